@@ -1,0 +1,66 @@
+# Shared build rules: warnings, linker, sanitizers, and the rooms.
+#
+# A room is one folder of src/ and one library target. Its headers are reached
+# as <zyk/ROOM/...> through a folder of links that holds only the room itself
+# and the rooms it depends on, so an include against the order of the rooms
+# does not compile.
+
+find_program(ZYK_CCACHE ccache)
+if(ZYK_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZYK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZYK_CCACHE})
+endif()
+
+find_program(ZYK_LLD ld.lld)
+if(ZYK_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+add_library(zyk_warnings INTERFACE)
+target_compile_options(zyk_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized)
+endif()
+
+if(ZYK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZYK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(ZYK_ROOM_INCLUDE ${CMAKE_BINARY_DIR}/rooms)
+set(ZYK_PCH_HEADERS <algorithm> <cstdint> <functional> <memory> <string> <string_view> <vector> <span> <optional>)
+
+# zyk_room(NAME rtl PATH platform/rtl SOURCES ... DEPS ... [PRIVATE_LIBS ...])
+function(zyk_room)
+  cmake_parse_arguments(R "" "NAME;PATH" "SOURCES;DEPS;PRIVATE_LIBS" ${ARGN})
+  set(target zyk_${R_NAME})
+  set(links ${ZYK_ROOM_INCLUDE}/${R_NAME})
+  file(MAKE_DIRECTORY ${links}/zyk)
+  get_filename_component(parent ${links}/zyk/${R_PATH} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${links}/zyk/${R_PATH})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${links}/zyk/${R_PATH} SYMBOLIC)
+  endif()
+  add_library(${target} STATIC ${R_SOURCES})
+  add_library(zyk::${R_NAME} ALIAS ${target})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${links}> $<INSTALL_INTERFACE:include>)
+  target_link_libraries(${target} PUBLIC ${R_DEPS} PRIVATE zyk_warnings ${R_PRIVATE_LIBS})
+  target_precompile_headers(${target} PRIVATE ${ZYK_PCH_HEADERS})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${R_NAME})
+endfunction()
+
+# zyk_room_tests(NAME rtl SOURCES ... [LIBS ...]): one test program per room.
+function(zyk_room_tests)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  set(target test_${T_NAME})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE zyk::${T_NAME} zyk_test_main zyk_warnings ${T_LIBS})
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${ZYK_PCH_HEADERS})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZYK_DISPLAY=headless;LC_ALL=C.UTF-8")
+endfunction()
