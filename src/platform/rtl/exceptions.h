@@ -20,11 +20,11 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define ZYK_EXCEPTION(Name, Base)                                     \
-  class Name : public Base {                                          \
-   public:                                                            \
-    using Base::Base;                                                 \
-    const char* ClassName() const override { return #Name; }          \
+#define ZYK_EXCEPTION(Name, Base)                            \
+  class Name : public Base {                                 \
+   public:                                                   \
+    using Base::Base;                                        \
+    const char* ClassName() const override { return #Name; } \
   }
 
 ZYK_EXCEPTION(EAbort, Exception);  ///< The silent exception: handlers show nothing.

@@ -65,8 +65,7 @@ class TFiler : public TObject {
   /// Either may be empty: a block that is only read, or only written.
   virtual void DefineProperty(const std::string& name, ReaderProc reader, WriterProc writer, bool hasData) = 0;
   /// The same for raw bytes, framed with their count.
-  virtual void DefineBinaryProperty(const std::string& name, StreamProc reader, StreamProc writer,
-                                    bool hasData) = 0;
+  virtual void DefineBinaryProperty(const std::string& name, StreamProc reader, StreamProc writer, bool hasData) = 0;
 
   TComponent* Root() const { return root_; }
   /// The object whose values a descendant form leaves out; nullptr when writing whole.
