@@ -8,5 +8,6 @@
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/palette.h>
 #include <zyk/platform/gdi/region.h>
+#include <zyk/platform/gdi/shapes.h>
 #include <zyk/platform/gdi/surface.h>
 #include <zyk/platform/gdi/sys_colors.h>
