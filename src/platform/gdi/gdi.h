@@ -4,6 +4,7 @@
 #include <zyk/platform/gdi/bitmap.h>
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/palette.h>

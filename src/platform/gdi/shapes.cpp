@@ -18,16 +18,20 @@ struct DashPattern {
   int count;
   int lengths[6];
 };
-constexpr DashPattern kDash{2, {18, 6}}, kDot{2, {3, 3}}, kDashDot{4, {9, 6, 3, 6}},
-    kDashDotDot{6, {9, 3, 3, 3, 3, 3}};
+constexpr DashPattern kDash{2, {18, 6}}, kDot{2, {3, 3}}, kDashDot{4, {9, 6, 3, 6}}, kDashDotDot{6, {9, 3, 3, 3, 3, 3}};
 
 const DashPattern* PatternOf(int style) {
   switch (style) {
-    case win::PS_DASH: return &kDash;
-    case win::PS_DOT: return &kDot;
-    case win::PS_DASHDOT: return &kDashDot;
-    case win::PS_DASHDOTDOT: return &kDashDotDot;
-    default: return nullptr;
+    case win::PS_DASH:
+      return &kDash;
+    case win::PS_DOT:
+      return &kDot;
+    case win::PS_DASHDOT:
+      return &kDashDot;
+    case win::PS_DASHDOTDOT:
+      return &kDashDotDot;
+    default:
+      return nullptr;
   }
 }
 
@@ -191,8 +195,8 @@ void StrokePath(DCObject& dc, Painter& painter, const std::vector<PointL>& pts, 
       const PointL& p = pts[i];
       const PointL& q = pts[(i + 1) % n];
       // Segments far outside are cut to the bounds first, so the row loop stays short.
-      if (std::max(p.x, q.x) < grown.Left || std::min(p.x, q.x) >= grown.Right ||
-          std::max(p.y, q.y) < grown.Top || std::min(p.y, q.y) >= grown.Bottom) {
+      if (std::max(p.x, q.x) < grown.Left || std::min(p.x, q.x) >= grown.Right || std::max(p.y, q.y) < grown.Top ||
+          std::min(p.y, q.y) >= grown.Bottom) {
         continue;
       }
       WideLine(double(p.x), double(p.y), double(q.x), double(q.y), pen.width, b, stroke.on);
@@ -228,8 +232,12 @@ void ShapeSpans(ShapeKind kind, const TRect& box, int cw, int ch, RowRange rows,
       for (int32_t y = r.top; y < r.bottom; ++y) out.push_back({y, box.Left, box.Right});
       return;
     }
-    case ShapeKind::Ellipse: EllipseSpans(box, rows, out); return;
-    case ShapeKind::RoundRect: RoundRectSpans(box, cw, ch, rows, out); return;
+    case ShapeKind::Ellipse:
+      EllipseSpans(box, rows, out);
+      return;
+    case ShapeKind::RoundRect:
+      RoundRectSpans(box, cw, ch, rows, out);
+      return;
   }
 }
 
@@ -276,8 +284,8 @@ BOOL DrawFigure(win::HDC h, ShapeKind kind, int l, int t, int r, int b, int cw, 
   if (pen.none) return TRUE;
   if (PatternOf(pen.style) && kind == ShapeKind::Rect) {
     // A styled outline runs round the box.
-    const std::vector<PointL> corners = {{box.Left, box.Top}, {box.Right - 1, box.Top},
-                                         {box.Right - 1, box.Bottom - 1}, {box.Left, box.Bottom - 1}};
+    const std::vector<PointL> corners = {
+        {box.Left, box.Top}, {box.Right - 1, box.Top}, {box.Right - 1, box.Bottom - 1}, {box.Left, box.Bottom - 1}};
     StrokePath(*dc, painter, corners, true);
     return TRUE;
   }

@@ -93,8 +93,8 @@ TEST(Shapes, PieRunsCounterClockwiseBetweenTheRays) {
   // From the east ray to the north ray: the top right quarter. The rays' points need not lie on the ellipse.
   Pie(c.dc(), 0, 0, 9, 9, 100, 4, 4, -50);
   const std::string top = c.Picture();
-  EXPECT_EQ(top, Lines({"....##..", "....###.", "....####", "....####", "........", "........", "........",
-                        "........"}));
+  EXPECT_EQ(top,
+            Lines({"....##..", "....###.", "....####", "....####", "........", "........", "........", "........"}));
   // Swapping the rays gives the other three quarters.
   PatBlt(c.dc(), 0, 0, 8, 8, WHITENESS);
   Pie(c.dc(), 0, 0, 9, 9, 4, -50, 100, 4);
