@@ -59,8 +59,8 @@ TEST_F(FormatTest, Directives) {
 
 TEST_F(FormatTest, BadOrMismatchedDirectivesRaise) {
   const std::vector<std::pair<const char*, std::vector<TVarRec>>> cases = {
-      {"%d", {"text"}}, {"%s", {5}},   {"%f", {5}},   {"%d", {1.5}}, {"%d", {}},
-      {"%y", {1}},      {"%", {1}},    {"%5", {1}},   {"%p", {1}},   {"%*d", {"x", 1}},
+      {"%d", {"text"}}, {"%s", {5}}, {"%f", {5}}, {"%d", {1.5}}, {"%d", {}},
+      {"%y", {1}},      {"%", {1}},  {"%5", {1}}, {"%p", {1}},   {"%*d", {"x", 1}},
   };
   for (const auto& [format, args] : cases) EXPECT_THROW(Format(format, args), EConvertError) << format;
   try {

@@ -88,8 +88,8 @@ TEST(CharClasses, AccentedLettersHaveClassesAndCases) {
     bool alpha, upper, lower, alnum;
   };
   const Case cases[] = {
-      {U'a', true, false, true, true},   {U'Z', true, true, false, true},  {U'é', true, false, true, true},
-      {U'Ø', true, true, false, true},   {U'ж', true, false, true, true},  {U'7', false, false, false, true},
+      {U'a', true, false, true, true},    {U'Z', true, true, false, true},    {U'é', true, false, true, true},
+      {U'Ø', true, true, false, true},    {U'ж', true, false, true, true},    {U'7', false, false, false, true},
       {U' ', false, false, false, false}, {U'€', false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -104,11 +104,12 @@ TEST(CharClasses, AccentedLettersHaveClassesAndCases) {
 }
 
 TEST(CharClasses, OemRoundTripReplacesWhatCodePage437Lacks) {
-  EXPECT_EQ(win::CharToOem("Ça"), "\x80"
-                                  "a");
+  EXPECT_EQ(win::CharToOem("Ça"),
+            "\x80"
+            "a");
   EXPECT_EQ(win::CharToOem("ñ½"), "\xA4\xAB");
   EXPECT_EQ(win::OemToChar(win::CharToOem("Müller ß é")), "Müller ß é");  // all in the code page
-  EXPECT_EQ(win::OemToChar(win::CharToOem("ÀÕ€x")), "AO?x");             // unaccented letters, or '?'
+  EXPECT_EQ(win::OemToChar(win::CharToOem("ÀÕ€x")), "AO?x");              // unaccented letters, or '?'
   EXPECT_EQ(win::OemToChar("\xC4\xDB"), "─█");
 }
 
@@ -131,7 +132,7 @@ TEST(Utf8, StepsByCharactersAndReadsStrayBytesAsWindows1252) {
   EXPECT_EQ(RepairUtf8(old), "café €Ã");
   EXPECT_EQ(PrevCharPos(old, 4), 3u);
   EXPECT_EQ(Utf32ToUtf8(Utf8ToUtf32("ok€")), "ok€");
-  EXPECT_EQ(Utf8Of(0xD800), "\xEF\xBF\xBD");  // a surrogate cannot be written
+  EXPECT_EQ(Utf8Of(0xD800), "\xEF\xBF\xBD");                                      // a surrogate cannot be written
   EXPECT_EQ(Utf8ToUtf32("\xED\xA0\x80"), std::u32string(U"\u00ED\u00A0\u20AC"));  // nor read
 }
 

@@ -54,9 +54,7 @@ bool ParseInteger(std::string_view text, int bits, int64_t& value) {
   return true;
 }
 
-[[noreturn]] void InvalidInteger(std::string_view text) {
-  throw EConvertError(Format(SInvalidInteger, {text}));
-}
+[[noreturn]] void InvalidInteger(std::string_view text) { throw EConvertError(Format(SInvalidInteger, {text})); }
 
 }  // namespace
 

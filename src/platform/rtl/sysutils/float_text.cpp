@@ -39,8 +39,8 @@ DecimalDigits RawDigits(long double value) {
     return d;
   }
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, 19);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 19);
   const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
   const size_t e = text.find('e');
   d.digits += text[0];
@@ -110,7 +110,8 @@ std::string Special(const DecimalDigits& d) { return d.negative ? "-" + d.digits
 
 std::string ExponentText(int exponent, int minDigits, bool plusSign) {
   std::string digits = std::to_string(std::abs(exponent));
-  if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
   return std::string(exponent < 0 ? "-" : plusSign ? "+" : "") + digits;
 }
 
@@ -182,9 +183,9 @@ std::string CurrencyForm(long double value, int decimals) {
   std::string number = Grouped(integer);
   if (decimals > 0) number += DecimalSeparator + fraction;
   static constexpr std::array<std::string_view, 4> kPositive = {"$1", "1$", "$ 1", "1 $"};
-  static constexpr std::array<std::string_view, 16> kNegative = {
-      "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-", "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $",
-      "($ 1)", "(1 $)"};
+  static constexpr std::array<std::string_view, 16> kNegative = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
+                                                                 "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
+                                                                 "$ -1", "1- $", "($ 1)", "(1 $)"};
   const std::string_view pattern =
       d.negative ? kNegative[NegCurrFormat % kNegative.size()] : kPositive[CurrencyFormat % kPositive.size()];
   std::string out;

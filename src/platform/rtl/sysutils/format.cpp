@@ -42,9 +42,7 @@ class Formatter {
   }
 
  private:
-  [[noreturn]] void Invalid() const {
-    throw EConvertError(zyk::Format(std::string(SInvalidFormat), {Current()}));
-  }
+  [[noreturn]] void Invalid() const { throw EConvertError(zyk::Format(std::string(SInvalidFormat), {Current()})); }
   std::string Current() const { return std::string(format_.substr(start_, pos_ - start_)); }
 
   const TVarRec& Next() {
@@ -106,8 +104,9 @@ class Formatter {
       case 'd': {
         if (arg.GetKind() != Kind::Integer) Invalid();
         const bool negative = !arg.IsUnsigned() && arg.Integer() < 0;
-        const uint64_t magnitude =
-            arg.IsUnsigned() ? arg.Unsigned() : negative ? 0 - static_cast<uint64_t>(arg.Integer()) : arg.Unsigned();
+        const uint64_t magnitude = arg.IsUnsigned() ? arg.Unsigned()
+                                   : negative       ? 0 - static_cast<uint64_t>(arg.Integer())
+                                                    : arg.Unsigned();
         return (negative ? "-" : "") + MinDigits(std::to_string(magnitude), d.precision);
       }
       case 'u':
@@ -121,7 +120,8 @@ class Formatter {
         return IntToHex(static_cast<int64_t>(reinterpret_cast<uintptr_t>(arg.Pointer())), 8);
       case 's':
         if (arg.GetKind() != Kind::String) Invalid();
-        if (d.precision >= 0) return arg.String().substr(0, CharIndexToByte(arg.String(), static_cast<size_t>(d.precision)));
+        if (d.precision >= 0)
+          return arg.String().substr(0, CharIndexToByte(arg.String(), static_cast<size_t>(d.precision)));
         return arg.String();
       case 'e':
         return FloatToStrF(Float(arg), ffExponent, d.precision < 0 ? 15 : d.precision, 3);

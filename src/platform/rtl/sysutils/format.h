@@ -29,28 +29,26 @@ class TVarRec {
   enum class Kind : uint8_t { Integer, Float, String, Pointer };
 
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-             !std::is_same_v<T, char32_t>)
-  TVarRec(T value)  // NOLINT: arguments convert
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+           !std::is_same_v<T, char32_t>) TVarRec(T value)  // NOLINT: arguments convert
       : kind_(Kind::Integer),
         integer_(static_cast<int64_t>(value)),
         wide_(sizeof(T) > 4),
         unsigned_(std::is_unsigned_v<T>) {}
   template <class T>
-    requires std::is_enum_v<T>
-  TVarRec(T value) : TVarRec(static_cast<std::underlying_type_t<T>>(value)) {}  // NOLINT
-  TVarRec(bool value) : kind_(Kind::Integer), integer_(value ? 1 : 0) {}  // NOLINT
-  TVarRec(float value) : kind_(Kind::Float), float_(value) {}             // NOLINT
-  TVarRec(double value) : kind_(Kind::Float), float_(value) {}            // NOLINT
-  TVarRec(long double value) : kind_(Kind::Float), float_(value) {}       // NOLINT
-  TVarRec(char value) : kind_(Kind::String), string_(1, value) {}         // NOLINT
-  TVarRec(char32_t value);                                                // NOLINT
-  TVarRec(const char* value) : kind_(Kind::String), string_(value ? value : "") {}  // NOLINT
-  TVarRec(std::string_view value) : kind_(Kind::String), string_(value) {}          // NOLINT
-  TVarRec(const std::string& value) : kind_(Kind::String), string_(value) {}        // NOLINT
-  TVarRec(const ResString& value) : kind_(Kind::String), string_(value) {}          // NOLINT
-  TVarRec(const void* value) : kind_(Kind::Pointer), pointer_(value) {}             // NOLINT
-  TVarRec(std::nullptr_t) : kind_(Kind::Pointer) {}                                 // NOLINT
+  requires std::is_enum_v<T> TVarRec(T value) : TVarRec(static_cast<std::underlying_type_t<T>>(value)) {}  // NOLINT
+  TVarRec(bool value) : kind_(Kind::Integer), integer_(value ? 1 : 0) {}                                   // NOLINT
+  TVarRec(float value) : kind_(Kind::Float), float_(value) {}                                              // NOLINT
+  TVarRec(double value) : kind_(Kind::Float), float_(value) {}                                             // NOLINT
+  TVarRec(long double value) : kind_(Kind::Float), float_(value) {}                                        // NOLINT
+  TVarRec(char value) : kind_(Kind::String), string_(1, value) {}                                          // NOLINT
+  TVarRec(char32_t value);                                                                                 // NOLINT
+  TVarRec(const char* value) : kind_(Kind::String), string_(value ? value : "") {}                         // NOLINT
+  TVarRec(std::string_view value) : kind_(Kind::String), string_(value) {}                                 // NOLINT
+  TVarRec(const std::string& value) : kind_(Kind::String), string_(value) {}                               // NOLINT
+  TVarRec(const ResString& value) : kind_(Kind::String), string_(value) {}                                 // NOLINT
+  TVarRec(const void* value) : kind_(Kind::Pointer), pointer_(value) {}                                    // NOLINT
+  TVarRec(std::nullptr_t) : kind_(Kind::Pointer) {}                                                        // NOLINT
 
   Kind GetKind() const { return kind_; }
   int64_t Integer() const { return integer_; }

@@ -4,8 +4,8 @@ namespace zyk {
 
 namespace {
 const NameTable<12> kShortMonths({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
-const NameTable<12> kLongMonths({"January", "February", "March", "April", "May", "June", "July", "August",
-                                 "September", "October", "November", "December"});
+const NameTable<12> kLongMonths({"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                                 "October", "November", "December"});
 const NameTable<7> kShortDays({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
 const NameTable<7> kLongDays({"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
 }  // namespace
