@@ -22,6 +22,10 @@ target_compile_options(zyk_warnings INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Create(...) of each class takes its own arguments and so hides its base's on purpose.
+  target_compile_options(zyk_warnings INTERFACE -Wno-overloaded-virtual)
+endif()
 
 if(ZYK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
