@@ -1,5 +1,8 @@
-// The general routines: compression, rectangles and numbers, coded strings,
-// strings, paths and bits.
+// The general routines: compression, rectangles, points and numbers, coded
+// strings, strings, paths and bits.
 #pragma once
 
 #include <zyk/foundation/compress/lzrw1kh.h>
+#include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/numbers/number_routines.h>
+#include <zyk/foundation/text/string_routines.h>
