@@ -5,4 +5,5 @@
 #include <zyk/foundation/compress/lzrw1kh.h>
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/numbers/number_routines.h>
+#include <zyk/foundation/text/coded_strings.h>
 #include <zyk/foundation/text/string_routines.h>
