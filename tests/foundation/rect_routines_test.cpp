@@ -4,12 +4,9 @@
 
 #include <vector>
 
-namespace zyk {
+#include "printers.h"
 
-std::ostream& operator<<(std::ostream& out, const TRect& r) {
-  return out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
-std::ostream& operator<<(std::ostream& out, const TPoint& p) { return out << "(" << p.X << ", " << p.Y << ")"; }
+namespace zyk {
 
 namespace {
 
