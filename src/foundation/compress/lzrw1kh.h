@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <zyk/platform/rtl/typeinfo.h>
+
 namespace zyk {
 
-enum TZYKCompressionType { ctLZRW };
+ZYK_ENUM(TZYKCompressionType, ctLZRW);
 
 /// Lengths passed to and returned by the compressor.
 using TBufferSize = uint16_t;
