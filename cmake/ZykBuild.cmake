@@ -21,9 +21,8 @@ target_compile_options(zyk_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized)
-endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Create(...) of each class takes its own arguments and so hides its base's on purpose.
+else()
+  # A class's Create with arguments hides TObject's on purpose: that is the two-step life.
   target_compile_options(zyk_warnings INTERFACE -Wno-overloaded-virtual)
 endif()
 

@@ -20,11 +20,11 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define ZYK_EXCEPTION(Name, Base)                                     \
-  class Name : public Base {                                          \
-   public:                                                            \
-    using Base::Base;                                                 \
-    const char* ClassName() const override { return #Name; }          \
+#define ZYK_EXCEPTION(Name, Base)                            \
+  class Name : public Base {                                 \
+   public:                                                   \
+    using Base::Base;                                        \
+    const char* ClassName() const override { return #Name; } \
   }
 
 ZYK_EXCEPTION(EAbort, Exception);  ///< The silent exception: handlers show nothing.
@@ -50,6 +50,7 @@ ZYK_EXCEPTION(EReadError, EFilerError);
 ZYK_EXCEPTION(EWriteError, EFilerError);
 ZYK_EXCEPTION(EFOpenError, EStreamError);
 ZYK_EXCEPTION(EFCreateError, EStreamError);
+ZYK_EXCEPTION(EParserError, Exception);
 ZYK_EXCEPTION(EInOutError, Exception);
 ZYK_EXCEPTION(ERegistryException, Exception);
 ZYK_EXCEPTION(EIniFileException, Exception);
