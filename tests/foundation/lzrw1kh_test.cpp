@@ -83,6 +83,23 @@ TEST(Lzrw1kh, FullChunkOfZerosIsNineRuns) {
   EXPECT_EQ(Unpack(expected), chunk);
 }
 
+TEST(Lzrw1kh, PositionsFrom32768OnAreNeverMatchSources) {
+  // Eight runs of zeros, literals up to position 32767, then WXYZ twice: the
+  // second WXYZ stays four literals, as the table keeps positions in 16 signed bits.
+  Bytes chunk(32760, 0);
+  const Bytes tail{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'W', 'X', 'Y',
+                   'Z', 'W', 'X', 'Y', 'Z', '1', '2', '3', '4', '5'};
+  chunk.insert(chunk.end(), tail.begin(), tail.end());
+  ASSERT_EQ(chunk.size(), ZYKLZRWChunkSize);
+  Bytes expected{0x40, 0xFF, 0x00};
+  for (int i = 0; i < 8; ++i) expected.insert(expected.end(), {0x00, 0x0F, 0xEF, 0x00});
+  expected.insert(expected.end(), tail.begin(), tail.begin() + 8);
+  expected.insert(expected.end(), {0x00, 0x00});
+  expected.insert(expected.end(), tail.begin() + 8, tail.end());
+  EXPECT_EQ(Pack(chunk), expected);
+  EXPECT_EQ(Unpack(expected), chunk);
+}
+
 TEST(Lzrw1kh, RandomFullChunkIsStored) {
   const Bytes chunk = Random(ZYKLZRWChunkSize, 1);
   const Bytes packed = Pack(chunk);
