@@ -18,7 +18,7 @@
 
 namespace zyk {
 
-ZYK_ENUM(TZYKCompressionType, ctLZRW);
+ZYK_ENUM(TZYKCompressionType, ctLZRW)
 
 /// Lengths passed to and returned by the compressor.
 using TBufferSize = uint16_t;

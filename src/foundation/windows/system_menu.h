@@ -9,7 +9,7 @@
 
 namespace zyk {
 
-ZYK_ENUM(TZYKSysMenuEntry, smRestore, smMove, smSize, smMinimize, smMaximize, smClose, smSwitch);
+ZYK_ENUM(TZYKSysMenuEntry, smRestore, smMove, smSize, smMinimize, smMaximize, smClose, smSwitch)
 using TZYKSysMenuEntries = Set<TZYKSysMenuEntry>;
 
 namespace detail {
