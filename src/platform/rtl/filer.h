@@ -170,6 +170,7 @@ class TReader : public TFiler {
   int64_t errorPosition_ = -1;
   std::vector<Fixup> fixups_;
   std::vector<TComponent*> loaded_;
+  std::vector<Weak<TComponent>> created_;
   TPersistent* definedInstance_ = nullptr;
 };
 
@@ -232,6 +233,6 @@ TComponent* FindRootComponent(std::string_view name);
 /// Writes a component and everything below it as a binary form into the stream.
 void WriteComponentToStream(TStream& stream, TComponent* root);
 /// Reads a binary form from the stream into `root` (or a new component of the stored class).
-TComponent* ReadComponentFromStream(TStream& stream, TComponent* root, TComponent* owner = nullptr);
+TComponent* ReadComponentFromStream(TStream& stream, TComponent* root);
 
 }  // namespace zyk

@@ -1,0 +1,6 @@
+// Settings texts and list parsing: points and rectangles as text, splitting
+// delimited text, divisors.
+#pragma once
+
+#include <zyk/foundation/settings/value_text.h>
+#include <zyk/foundation/text/list_parsing.h>
