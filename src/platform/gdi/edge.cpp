@@ -43,10 +43,14 @@ struct BorderColors {
 BorderColors ColorsOf(win::UINT border, bool soft) {
   using namespace win;
   switch (border) {
-    case BDR_RAISEDOUTER: return {Sys(soft ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW)};
-    case BDR_SUNKENOUTER: return {Sys(soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT)};
-    case BDR_RAISEDINNER: return {Sys(soft ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW)};
-    default: return {Sys(soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW), Sys(COLOR_3DLIGHT)};
+    case BDR_RAISEDOUTER:
+      return {Sys(soft ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW)};
+    case BDR_SUNKENOUTER:
+      return {Sys(soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT)};
+    case BDR_RAISEDINNER:
+      return {Sys(soft ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW)};
+    default:
+      return {Sys(soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW), Sys(COLOR_3DLIGHT)};
   }
 }
 
@@ -109,8 +113,8 @@ void CheckBox(Pencil& pen, const TRect& rect, win::UINT state) {
     Border(pen, r, BF_RECT, ColorsOf(BDR_SUNKENOUTER, false));
     Border(pen, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, BF_RECT, ColorsOf(BDR_SUNKENINNER, false));
   }
-  const bool grey = (state & (DFCS_INACTIVE | DFCS_PUSHED)) || ((state & 0xFF) == DFCS_BUTTON3STATE &&
-                                                                (state & DFCS_CHECKED));
+  const bool grey =
+      (state & (DFCS_INACTIVE | DFCS_PUSHED)) || ((state & 0xFF) == DFCS_BUTTON3STATE && (state & DFCS_CHECKED));
   pen.Rect(r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset, Sys(grey ? COLOR_BTNFACE : COLOR_WINDOW));
   if (!(state & DFCS_CHECKED)) return;
   const int markSize = std::max(1, size - 2 * inset - 2);
@@ -218,10 +222,18 @@ void Arrow(Pencil& pen, const TRect& r, Direction d, win::UINT state) {
     for (int i = 0; i < depth; ++i) {
       const int from = depth - 1 - i, len = 2 * i + 1;  // row i from the tip
       switch (d) {
-        case Direction::Up: pen.Rect(ox + from, oy + i, ox + from + len, oy + i + 1, color); break;
-        case Direction::Down: pen.Rect(ox + from, oy + depth - 1 - i, ox + from + len, oy + depth - i, color); break;
-        case Direction::Left: pen.Rect(ox + i, oy + from, ox + i + 1, oy + from + len, color); break;
-        case Direction::Right: pen.Rect(ox + depth - 1 - i, oy + from, ox + depth - i, oy + from + len, color); break;
+        case Direction::Up:
+          pen.Rect(ox + from, oy + i, ox + from + len, oy + i + 1, color);
+          break;
+        case Direction::Down:
+          pen.Rect(ox + from, oy + depth - 1 - i, ox + from + len, oy + depth - i, color);
+          break;
+        case Direction::Left:
+          pen.Rect(ox + i, oy + from, ox + i + 1, oy + from + len, color);
+          break;
+        case Direction::Right:
+          pen.Rect(ox + depth - 1 - i, oy + from, ox + depth - i, oy + from + len, color);
+          break;
       }
     }
   };
@@ -276,7 +288,9 @@ void CaptionGlyph(Pencil& pen, const TRect& r, win::UINT kind, win::UINT state) 
         }
         break;
       }
-      case DFCS_CAPTIONMIN: pen.Rect(gx + o, gy + o + gh - 2, gx + o + gw - 2, gy + o + gh, c); break;
+      case DFCS_CAPTIONMIN:
+        pen.Rect(gx + o, gy + o + gh - 2, gx + o + gw - 2, gy + o + gh, c);
+        break;
       case DFCS_CAPTIONMAX:
         pen.Rect(gx + o, gy + o, gx + o + gw, gy + o + 2, c);
         pen.Rect(gx + o, gy + o, gx + o + 1, gy + o + gh, c);
@@ -314,8 +328,12 @@ void MenuGlyph(Pencil& pen, const TRect& r, win::UINT kind) {
   const int size = std::min(r.Right - r.Left, r.Bottom - r.Top);
   const int64_t x = r.Left + (r.Right - r.Left - size) / 2, y = r.Top + (r.Bottom - r.Top - size) / 2;
   switch (kind) {
-    case DFCS_MENUCHECK: Mark(pen, kCheck, 7, x + size / 4, y + size / 4, std::max(1, size / 2), 0); break;
-    case DFCS_MENUBULLET: Mark(pen, kBullet, 6, x + size / 3, y + size / 3, std::max(1, size / 3), 0); break;
+    case DFCS_MENUCHECK:
+      Mark(pen, kCheck, 7, x + size / 4, y + size / 4, std::max(1, size / 2), 0);
+      break;
+    case DFCS_MENUBULLET:
+      Mark(pen, kBullet, 6, x + size / 3, y + size / 3, std::max(1, size / 3), 0);
+      break;
     default: {
       const int depth = std::max(1, size / 4);
       for (int i = 0; i < depth; ++i) {
@@ -342,10 +360,12 @@ BOOL DrawEdge(HDC h, RECT* rect, UINT edge, UINT flags) {
   const bool soft = flags & BF_SOFT;
   const UINT outer = edge & BDR_OUTER, inner = edge & BDR_INNER;
   auto colors = [&](UINT border) {
-    if (flags & BF_MONO) return BorderColors{GetSysColor(border & BDR_OUTER ? COLOR_WINDOWFRAME : COLOR_WINDOW),
-                                             GetSysColor(border & BDR_OUTER ? COLOR_WINDOWFRAME : COLOR_WINDOW)};
-    if (flags & BF_FLAT) return BorderColors{GetSysColor(border & BDR_OUTER ? COLOR_BTNSHADOW : COLOR_BTNFACE),
-                                             GetSysColor(border & BDR_OUTER ? COLOR_BTNSHADOW : COLOR_BTNFACE)};
+    if (flags & BF_MONO)
+      return BorderColors{GetSysColor(border & BDR_OUTER ? COLOR_WINDOWFRAME : COLOR_WINDOW),
+                          GetSysColor(border & BDR_OUTER ? COLOR_WINDOWFRAME : COLOR_WINDOW)};
+    if (flags & BF_FLAT)
+      return BorderColors{GetSysColor(border & BDR_OUTER ? COLOR_BTNSHADOW : COLOR_BTNFACE),
+                          GetSysColor(border & BDR_OUTER ? COLOR_BTNSHADOW : COLOR_BTNFACE)};
     // Both raised and sunken bits in one place: the sunken one.
     const UINT one = (border & BDR_OUTER) ? ((border & BDR_SUNKENOUTER) ? BDR_SUNKENOUTER : BDR_RAISEDOUTER)
                                           : ((border & BDR_SUNKENINNER) ? BDR_SUNKENINNER : BDR_RAISEDINNER);
@@ -412,15 +432,28 @@ BOOL DrawFrameControl(HDC h, RECT* rect, UINT type, UINT state) {
       }
       ButtonFace(pen, r, state);
       switch (kind) {
-        case DFCS_SCROLLUP: Arrow(pen, r, Direction::Up, state); break;
-        case DFCS_SCROLLLEFT: Arrow(pen, r, Direction::Left, state); break;
-        case DFCS_SCROLLRIGHT: Arrow(pen, r, Direction::Right, state); break;
-        default: Arrow(pen, r, Direction::Down, state); break;
+        case DFCS_SCROLLUP:
+          Arrow(pen, r, Direction::Up, state);
+          break;
+        case DFCS_SCROLLLEFT:
+          Arrow(pen, r, Direction::Left, state);
+          break;
+        case DFCS_SCROLLRIGHT:
+          Arrow(pen, r, Direction::Right, state);
+          break;
+        default:
+          Arrow(pen, r, Direction::Down, state);
+          break;
       }
       return TRUE;
-    case DFC_CAPTION: CaptionGlyph(pen, r, kind, state); return TRUE;
-    case DFC_MENU: MenuGlyph(pen, r, kind); return TRUE;
-    default: return FALSE;
+    case DFC_CAPTION:
+      CaptionGlyph(pen, r, kind, state);
+      return TRUE;
+    case DFC_MENU:
+      MenuGlyph(pen, r, kind);
+      return TRUE;
+    default:
+      return FALSE;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <zyk/platform/gdi/bitmap.h>
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
@@ -12,3 +13,4 @@
 #include <zyk/platform/gdi/shapes.h>
 #include <zyk/platform/gdi/surface.h>
 #include <zyk/platform/gdi/sys_colors.h>
+#include <zyk/platform/gdi/text.h>

@@ -10,8 +10,8 @@ using namespace zyk::win;
 
 // Classic colours: w highlight (and the white canvas), s shadow, k dark shadow, f face.
 const Legend& EdgeLegend() {
-  static const Legend legend = {{'w', RGB(255, 255, 255)}, {'f', RGB(192, 192, 192)}, {'s', RGB(128, 128, 128)},
-                                {'k', RGB(0, 0, 0)}};
+  static const Legend legend = {
+      {'w', RGB(255, 255, 255)}, {'f', RGB(192, 192, 192)}, {'s', RGB(128, 128, 128)}, {'k', RGB(0, 0, 0)}};
   return legend;
 }
 

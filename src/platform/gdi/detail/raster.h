@@ -57,6 +57,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   bool Empty() const { return boxCount_ == 0; }
+  /// The clip is one rectangle.
+  bool Simple() const { return boxCount_ == 1; }
   /// The clip's bounding box in surface coordinates.
   const TRect& Bounds() const { return bounds_; }
   void Fill(int y, int x0, int x1, const Paint& paint);
