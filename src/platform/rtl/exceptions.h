@@ -30,7 +30,7 @@ class Exception : public std::exception {
 ZYK_EXCEPTION(EAbort, Exception);  ///< The silent exception: handlers show nothing.
 ZYK_EXCEPTION(EConvertError, Exception);
 ZYK_EXCEPTION(EListError, Exception);
-ZYK_EXCEPTION(EStringListError, Exception);
+ZYK_EXCEPTION(EStringListError, EListError);  // caught as a list error too
 ZYK_EXCEPTION(EInvalidPointer, Exception);
 ZYK_EXCEPTION(EInvalidCast, Exception);
 ZYK_EXCEPTION(EInvalidOperation, Exception);
