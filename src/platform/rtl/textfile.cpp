@@ -57,6 +57,7 @@ void Reset(TextFile& file) { file.Open("rb", false); }
 
 void Write(TextFile& file, std::string_view text) {
   std::FILE* f = file.Need(true);
+  if (text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) Fail(file.name_, "Cannot write to file", errno);
 }
 
