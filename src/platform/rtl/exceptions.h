@@ -50,6 +50,7 @@ ZYK_EXCEPTION(EReadError, EFilerError);
 ZYK_EXCEPTION(EWriteError, EFilerError);
 ZYK_EXCEPTION(EFOpenError, EStreamError);
 ZYK_EXCEPTION(EFCreateError, EStreamError);
+ZYK_EXCEPTION(EResNotFound, Exception);
 ZYK_EXCEPTION(EParserError, Exception);
 ZYK_EXCEPTION(EInOutError, Exception);
 ZYK_EXCEPTION(ERegistryException, Exception);
