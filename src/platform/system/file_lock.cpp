@@ -18,7 +18,8 @@ FileLock::FileLock(const std::string& fileName) {
     if (fd_ < 0) throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
     while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
-    struct stat locked {}, current {};
+    struct stat locked {
+    }, current{};
     if (::fstat(fd_, &locked) == 0 && ::stat(fileName.c_str(), &current) == 0 && locked.st_dev == current.st_dev &&
         locked.st_ino == current.st_ino)
       return;

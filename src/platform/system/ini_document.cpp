@@ -186,8 +186,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     if (lines_[static_cast<size_t>(i)].kind == Kind::Entry) after = i;
   Line& previous = lines_[static_cast<size_t>(after)];
   if (!previous.raw.ends_with('\n')) previous.raw += lineBreak_;
-  lines_.insert(lines_.begin() + after + 1,
-                ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
+  lines_.insert(lines_.begin() + after + 1, ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
 }
 
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {

@@ -55,10 +55,10 @@ class IniDocument {
  private:
   enum class Kind : uint8_t { Other, Section, Entry };
   struct Line {
-    std::string raw;   // with its line break
+    std::string raw;  // with its line break
     Kind kind = Kind::Other;
-    std::string name;  // decoded
-    std::string value; // decoded
+    std::string name;      // decoded
+    std::string value;     // decoded
     size_t keyLength = 0;  // the raw key text before "=", trimmed
   };
 

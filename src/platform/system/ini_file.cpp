@@ -207,8 +207,7 @@ void TMemIniFile::Change(std::function<void(IniDocument&)> edit) {
   changes_.push_back(std::move(edit));
 }
 
-std::string TMemIniFile::ReadString(const std::string& section, const std::string& ident,
-                                    const std::string& fallback) {
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& fallback) {
   return document_.Value(section, ident).value_or(fallback);
 }
 

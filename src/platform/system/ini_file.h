@@ -31,8 +31,7 @@ class TCustomIniFile : public TObject {
   void Create(const std::string& fileName);
   const std::string& FileName() const { return fileName_; }
 
-  virtual std::string ReadString(const std::string& section, const std::string& ident,
-                                 const std::string& fallback) = 0;
+  virtual std::string ReadString(const std::string& section, const std::string& ident, const std::string& fallback) = 0;
   virtual void WriteString(const std::string& section, const std::string& ident, const std::string& value) = 0;
   /// The key names of the section, in file order.
   virtual void ReadSection(const std::string& section, std::vector<std::string>& strings) = 0;

@@ -65,8 +65,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
 
 UINT GetPrivateProfileInt(const char* section, const char* key, int fallback, const char* fileName) {
   char text[64];
-  if (GetPrivateProfileString(section, key, "", text, sizeof text, fileName) == 0)
-    return static_cast<UINT>(fallback);
+  if (GetPrivateProfileString(section, key, "", text, sizeof text, fileName) == 0) return static_cast<UINT>(fallback);
   const char* p = text;
   while (*p == ' ' || *p == '\t') ++p;
   const bool negative = *p == '-';

@@ -40,8 +40,8 @@ TEST(IniDocument, KeepsCommentsOrderAndUnknownLinesWhileEditing) {
   IniDocument document(original);
   EXPECT_EQ(document.Text(), original);
 
-  document.SetValue("window", "TOP", "25");      // found without regard to case, spelled as in the file
-  document.SetValue("Window", "Width", "300");   // after the section's last key, before its blank line
+  document.SetValue("window", "TOP", "25");        // found without regard to case, spelled as in the file
+  document.SetValue("Window", "Width", "300");     // after the section's last key, before its blank line
   document.SetValue("Colors", "Fore", "clBlack");  // the last line gets its break first
   document.SetValue("Fonts", "Name", "Arial");
   EXPECT_EQ(document.Text(),
@@ -146,8 +146,7 @@ TEST(IniFile, TypedValuesAndDefaults) {
   EXPECT_EQ(ini->ReadString("S", "Bytes", ""), "0001ABFF");
   bytes->Clear();
   EXPECT_EQ(ini->ReadBinaryStream("S", "bytes", *bytes), 4);
-  EXPECT_EQ(std::vector<uint8_t>(bytes->Bytes().begin(), bytes->Bytes().end()),
-            std::vector<uint8_t>(data, data + 4));
+  EXPECT_EQ(std::vector<uint8_t>(bytes->Bytes().begin(), bytes->Bytes().end()), std::vector<uint8_t>(data, data + 4));
   bytes->Free();
 
   EXPECT_TRUE(ini->SectionExists("s"));
@@ -199,9 +198,9 @@ TEST(IniFile, ProcessesWritingAtOnceLoseNothing) {
   Owned<TIniFile> ini(New<TIniFile>(file));
   for (int w = 0; w < kWriters; ++w)
     for (int i = 0; i < kValues; ++i)
-      ASSERT_EQ(ini->ReadInteger("Writer" + std::to_string(w % 2), "Value" + std::to_string(w) + "_" + std::to_string(i),
-                                 -1),
-                i);
+      ASSERT_EQ(
+          ini->ReadInteger("Writer" + std::to_string(w % 2), "Value" + std::to_string(w) + "_" + std::to_string(i), -1),
+          i);
 }
 
 TEST(IniFile, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
