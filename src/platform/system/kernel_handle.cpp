@@ -36,6 +36,20 @@ Slot* Lookup(Table& table, HANDLE handle) {
 
 }  // namespace
 
+DWORD KernelObject::Wait(DWORD) {
+  SetLastError(ERROR_INVALID_HANDLE);
+  return WAIT_FAILED;
+}
+
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+  const auto object = FindKernelObject(handle);
+  if (!object) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return WAIT_FAILED;
+  }
+  return object->Wait(milliseconds);
+}
+
 HANDLE AddHandle(std::shared_ptr<KernelObject> object) {
   Table& table = Handles();
   std::lock_guard lock(table.mutex);

@@ -14,7 +14,18 @@ constexpr HANDLE INVALID_HANDLE_VALUE = ~HANDLE{0};
 class KernelObject {
  public:
   virtual ~KernelObject() = default;
+  /// What WaitForSingleObject does with the object: WAIT_FAILED for objects that cannot be waited on.
+  virtual DWORD Wait(DWORD milliseconds);
 };
+
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_ABANDONED = 0x80;
+constexpr DWORD WAIT_TIMEOUT = 0x102;
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+/// Waits for the object; a handle that is not open (0 included) fails at once.
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 
 /// Never 0 or INVALID_HANDLE_VALUE.
 HANDLE AddHandle(std::shared_ptr<KernelObject> object);
