@@ -40,14 +40,18 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
       uint32_t* out = b->surface.Row(y);
       for (int x = 0; x < width; ++x) {
         switch (bitsPerPixel) {
-          case 1: out[x] = (row[x >> 3] >> (7 - (x & 7))) & 1 ? 0xFFFFFFu : 0u; break;
+          case 1:
+            out[x] = (row[x >> 3] >> (7 - (x & 7))) & 1 ? 0xFFFFFFu : 0u;
+            break;
           case 16: {
             const uint32_t v = row[2 * x] | (uint32_t{row[2 * x + 1]} << 8);  // 5-6-5
             const uint32_t r = (v >> 11) & 31, g = (v >> 5) & 63, bl = v & 31;
             out[x] = ((r * 255 / 31) << 16) | ((g * 255 / 63) << 8) | (bl * 255 / 31);
             break;
           }
-          case 24: out[x] = row[3 * x] | (uint32_t{row[3 * x + 1]} << 8) | (uint32_t{row[3 * x + 2]} << 16); break;
+          case 24:
+            out[x] = row[3 * x] | (uint32_t{row[3 * x + 1]} << 8) | (uint32_t{row[3 * x + 2]} << 16);
+            break;
           case 32: {
             uint32_t v;
             std::memcpy(&v, row + 4 * x, 4);
@@ -121,8 +125,8 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF color) {
   const uint32_t pixel = DevicePixel(*dc, color);
   dc->surface->Row(static_cast<int>(sy))[sx] = pixel;
   if (dc->surface->TracksDamage()) {
-    dc->surface->AddDamage({static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx) + 1,
-                            static_cast<int>(sy) + 1});
+    dc->surface->AddDamage(
+        {static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx) + 1, static_cast<int>(sy) + 1});
   }
   return FromPixel(pixel);
 }

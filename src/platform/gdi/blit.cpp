@@ -15,13 +15,16 @@ namespace {
 struct Conversion {
   enum Kind { None, MonoToColor, ColorToMono } kind = None;
   uint32_t zero = 0, one = 0;  // mono to colour: what 0 and 1 become
-  uint32_t key = 0;  // colour to mono: the source colour that becomes 1
+  uint32_t key = 0;            // colour to mono: the source colour that becomes 1
 
   uint32_t operator()(uint32_t v) const {
     switch (kind) {
-      case MonoToColor: return v ? one : zero;
-      case ColorToMono: return (v & kRgbMask) == key ? kRgbMask : 0u;
-      default: return v;
+      case MonoToColor:
+        return v ? one : zero;
+      case ColorToMono:
+        return (v & kRgbMask) == key ? kRgbMask : 0u;
+      default:
+        return v;
     }
   }
 };
@@ -124,7 +127,7 @@ win::BOOL Run(const Blit& b) {
 }
 
 win::BOOL Transfer(win::HDC hdst, int x, int y, int w, int h, win::HDC hsrc, int sx, int sy, int sw, int sh,
-              win::DWORD rop) {
+                   win::DWORD rop) {
   DCObject* dst = FindDC(hdst);
   if (!dst) return FALSE;
   const auto code = static_cast<uint8_t>((rop >> 16) & 0xFF);
@@ -194,8 +197,8 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   return Transfer(dst, x, y, width, height, src, srcX, srcY, width, height, rop);
 }
 
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop) {
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop) {
   return Transfer(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, rop);
 }
 

@@ -18,8 +18,8 @@ constexpr DWORD NOMIRRORBITMAP = 0x80000000, CAPTUREBLT = 0x40000000;
 /// of the source DC's background colour become 1 and all others 0.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 /// Nearest-pixel scaling; a negative width or height mirrors.
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop);
 /// The DC's brush against the destination; the code may not use a source.
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 

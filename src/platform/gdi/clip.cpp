@@ -15,8 +15,8 @@ namespace {
 /// The whole device when no clip is set: what the clip calls start from.
 Region DeviceArea(const DCObject& dc) {
   if (!dc.surface) return Region();
-  return Region(TRect{-dc.origin.X, -dc.origin.Y, dc.surface->Width() - dc.origin.X,
-                      dc.surface->Height() - dc.origin.Y});
+  return Region(
+      TRect{-dc.origin.X, -dc.origin.Y, dc.surface->Width() - dc.origin.X, dc.surface->Height() - dc.origin.Y});
 }
 
 int ResultOf(DCObject& dc) { return Complexity(dc.Clip()); }
@@ -51,9 +51,15 @@ int ExtSelectClipRgn(HDC h, HRGN region, int mode) {
     pixman_region32_t* a = current.Raw();
     pixman_region32_t* b = r->region.Raw();
     switch (mode) {
-      case RGN_AND: pixman_region32_intersect(result.Raw(), a, b); break;
-      case RGN_OR: pixman_region32_union(result.Raw(), a, b); break;
-      case RGN_DIFF: pixman_region32_subtract(result.Raw(), a, b); break;
+      case RGN_AND:
+        pixman_region32_intersect(result.Raw(), a, b);
+        break;
+      case RGN_OR:
+        pixman_region32_union(result.Raw(), a, b);
+        break;
+      case RGN_DIFF:
+        pixman_region32_subtract(result.Raw(), a, b);
+        break;
       case RGN_XOR: {
         Region ab, ba;
         pixman_region32_subtract(ab.Raw(), a, b);
@@ -61,7 +67,8 @@ int ExtSelectClipRgn(HDC h, HRGN region, int mode) {
         pixman_region32_union(result.Raw(), ab.Raw(), ba.Raw());
         break;
       }
-      default: return ERROR;
+      default:
+        return ERROR;
     }
     dc->state.clip = result;
   }
@@ -138,8 +145,7 @@ BOOL RectVisible(HDC h, const RECT* rect) {
   const TRect r = SurfaceRect(*dc, *rect);
   if (r.Left == r.Right || r.Top == r.Bottom) return FALSE;
   pixman_box32_t box{r.Left, r.Top, r.Right, r.Bottom};
-  return pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(dc->Clip().Raw()), &box) !=
-                 PIXMAN_REGION_OUT
+  return pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(dc->Clip().Raw()), &box) != PIXMAN_REGION_OUT
              ? TRUE
              : FALSE;
 }

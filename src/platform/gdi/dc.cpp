@@ -74,9 +74,8 @@ HDC CreateCompatibleDC(HDC) {
 HDC CreateDC(const char* driver, const char*, const char*, const void*) {
   if (!driver || !gdi::screenFactory) return 0;
   std::string_view d(driver);
-  if (d.size() != 7 || !std::equal(d.begin(), d.end(), "DISPLAY", [](char a, char b) {
-        return (a >= 'a' && a <= 'z' ? a - 32 : a) == b;
-      })) {
+  if (d.size() != 7 || !std::equal(d.begin(), d.end(), "DISPLAY",
+                                   [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == b; })) {
     return 0;
   }
   return gdi::screenFactory();
@@ -95,29 +94,44 @@ int GetDeviceCaps(HDC h, int index) {
   if (!dc) return 0;
   const int w = dc->surface ? dc->surface->Width() : 0, hgt = dc->surface ? dc->surface->Height() : 0;
   switch (index) {
-    case DRIVERVERSION: return 0x4000;
-    case TECHNOLOGY: return DT_RASDISPLAY;
+    case DRIVERVERSION:
+      return 0x4000;
+    case TECHNOLOGY:
+      return DT_RASDISPLAY;
     case HORZRES:
     case DESKTOPHORZRES:
-    case PHYSICALWIDTH: return w;
+    case PHYSICALWIDTH:
+      return w;
     case VERTRES:
     case DESKTOPVERTRES:
-    case PHYSICALHEIGHT: return hgt;
-    case HORZSIZE: return w * 254 / 960;  // millimetres at 96 dpi
-    case VERTSIZE: return hgt * 254 / 960;
-    case BITSPIXEL: return dc->Mono() ? 1 : 32;
-    case PLANES: return 1;
-    case NUMCOLORS: return dc->Mono() ? 2 : -1;
+    case PHYSICALHEIGHT:
+      return hgt;
+    case HORZSIZE:
+      return w * 254 / 960;  // millimetres at 96 dpi
+    case VERTSIZE:
+      return hgt * 254 / 960;
+    case BITSPIXEL:
+      return dc->Mono() ? 1 : 32;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return dc->Mono() ? 2 : -1;
     case RASTERCAPS:
       return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_FLOODFILL | RC_STRETCHDIB;
     case ASPECTX:
-    case ASPECTY: return 36;
-    case ASPECTXY: return 51;
+    case ASPECTY:
+      return 36;
+    case ASPECTXY:
+      return 51;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case COLORRES: return 24;
-    case VREFRESH: return 60;
-    default: return 0;
+    case LOGPIXELSY:
+      return 96;
+    case COLORRES:
+      return 24;
+    case VREFRESH:
+      return 60;
+    default:
+      return 0;
   }
 }
 
@@ -158,49 +172,75 @@ T Read(HDC h, T failure, F&& member) {
 }  // namespace
 
 COLORREF SetTextColor(HDC h, COLORREF c) {
-  return Exchange(h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.textColor; }, c);
+  return Exchange(
+      h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.textColor; }, c);
 }
-COLORREF GetTextColor(HDC h) { return Read(h, CLR_INVALID, [](DCState& s) { return s.textColor; }); }
+COLORREF GetTextColor(HDC h) {
+  return Read(h, CLR_INVALID, [](DCState& s) { return s.textColor; });
+}
 COLORREF SetBkColor(HDC h, COLORREF c) {
-  return Exchange(h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.bkColor; }, c);
+  return Exchange(
+      h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.bkColor; }, c);
 }
-COLORREF GetBkColor(HDC h) { return Read(h, CLR_INVALID, [](DCState& s) { return s.bkColor; }); }
+COLORREF GetBkColor(HDC h) {
+  return Read(h, CLR_INVALID, [](DCState& s) { return s.bkColor; });
+}
 int SetBkMode(HDC h, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.bkMode; }, mode);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.bkMode; }, mode);
 }
-int GetBkMode(HDC h) { return Read(h, 0, [](DCState& s) { return s.bkMode; }); }
+int GetBkMode(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.bkMode; });
+}
 int SetROP2(HDC h, int mode) {
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.rop2; }, mode);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.rop2; }, mode);
 }
-int GetROP2(HDC h) { return Read(h, 0, [](DCState& s) { return s.rop2; }); }
+int GetROP2(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.rop2; });
+}
 int SetPolyFillMode(HDC h, int mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.polyFillMode; }, mode);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.polyFillMode; }, mode);
 }
-int GetPolyFillMode(HDC h) { return Read(h, 0, [](DCState& s) { return s.polyFillMode; }); }
+int GetPolyFillMode(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.polyFillMode; });
+}
 int SetStretchBltMode(HDC h, int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.stretchMode; }, mode);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.stretchMode; }, mode);
 }
-int GetStretchBltMode(HDC h) { return Read(h, 0, [](DCState& s) { return s.stretchMode; }); }
+int GetStretchBltMode(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.stretchMode; });
+}
 int SetMapMode(HDC h, int mode) {
   if (mode != MM_TEXT) return 0;  // only pixels
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.mapMode; }, mode);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.mapMode; }, mode);
 }
-int GetMapMode(HDC h) { return Read(h, 0, [](DCState& s) { return s.mapMode; }); }
+int GetMapMode(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.mapMode; });
+}
 COLORREF SetDCBrushColor(HDC h, COLORREF c) {
-  return Exchange(h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.dcBrushColor; }, c);
+  return Exchange(
+      h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.dcBrushColor; }, c);
 }
 COLORREF SetDCPenColor(HDC h, COLORREF c) {
-  return Exchange(h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.dcPenColor; }, c);
+  return Exchange(
+      h, CLR_INVALID, [](DCState& s) -> COLORREF& { return s.dcPenColor; }, c);
 }
 int SetArcDirection(HDC h, int d) {
   if (d != AD_COUNTERCLOCKWISE && d != AD_CLOCKWISE) return 0;
-  return Exchange(h, 0, [](DCState& s) -> int& { return s.arcDirection; }, d);
+  return Exchange(
+      h, 0, [](DCState& s) -> int& { return s.arcDirection; }, d);
 }
-int GetArcDirection(HDC h) { return Read(h, 0, [](DCState& s) { return s.arcDirection; }); }
+int GetArcDirection(HDC h) {
+  return Read(h, 0, [](DCState& s) { return s.arcDirection; });
+}
 
 namespace {
 BOOL SetPoint(HDC h, TPoint DCState::*member, TPoint value, POINT* old, bool clipMoves) {
@@ -223,7 +263,9 @@ TPoint Plus(TPoint p, int dx, int dy) {
 }
 }  // namespace
 
-BOOL SetViewportOrgEx(HDC h, int x, int y, POINT* old) { return SetPoint(h, &DCState::viewportOrg, {x, y}, old, false); }
+BOOL SetViewportOrgEx(HDC h, int x, int y, POINT* old) {
+  return SetPoint(h, &DCState::viewportOrg, {x, y}, old, false);
+}
 BOOL GetViewportOrgEx(HDC h, POINT* o) { return GetPoint(h, &DCState::viewportOrg, o); }
 BOOL OffsetViewportOrgEx(HDC h, int dx, int dy, POINT* old) {
   DCObject* dc = FindDC(h);

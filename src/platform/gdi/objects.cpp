@@ -314,12 +314,18 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
   DCObject* d = FindDC(dc);
   if (!d) return 0;
   switch (type) {
-    case OBJ_PEN: return d->state.pen;
-    case OBJ_BRUSH: return d->state.brush;
-    case OBJ_FONT: return d->state.font;
-    case OBJ_PAL: return d->state.palette;
-    case OBJ_BITMAP: return d->state.bitmap;
-    default: return 0;
+    case OBJ_PEN:
+      return d->state.pen;
+    case OBJ_BRUSH:
+      return d->state.brush;
+    case OBJ_FONT:
+      return d->state.font;
+    case OBJ_PAL:
+      return d->state.palette;
+    case OBJ_BITMAP:
+      return d->state.bitmap;
+    default:
+      return 0;
   }
 }
 
@@ -369,12 +375,17 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush) {
   switch (brush.lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(brush.lbColor);
-    case BS_NULL: return GetStockObject(NULL_BRUSH);
-    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(brush.lbHatch), brush.lbColor);
+    case BS_SOLID:
+      return CreateSolidBrush(brush.lbColor);
+    case BS_NULL:
+      return GetStockObject(NULL_BRUSH);
+    case BS_HATCHED:
+      return CreateHatchBrush(static_cast<int>(brush.lbHatch), brush.lbColor);
     case BS_PATTERN:
-    case BS_PATTERN8X8: return CreatePatternBrush(static_cast<HBITMAP>(brush.lbHatch));
-    default: return 0;
+    case BS_PATTERN8X8:
+      return CreatePatternBrush(static_cast<HBITMAP>(brush.lbHatch));
+    default:
+      return 0;
   }
 }
 

@@ -117,8 +117,7 @@ HRGN CreateEllipticRgnIndirect(const RECT* rect) {
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   std::vector<Span> spans;
-  RoundRectSpans(Ordered(left, top, right, bottom), std::abs(cornerWidth), std::abs(cornerHeight), kRegionRows,
-                 spans);
+  RoundRectSpans(Ordered(left, top, right, bottom), std::abs(cornerWidth), std::abs(cornerHeight), kRegionRows, spans);
   return Make(RegionFromSpans(spans));
 }
 
@@ -163,16 +162,23 @@ int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
   pixman_region32_t* x = a->region.Raw();
   pixman_region32_t* y = b->region.Raw();
   switch (mode) {
-    case RGN_AND: pixman_region32_intersect(out, x, y); break;
-    case RGN_OR: pixman_region32_union(out, x, y); break;
-    case RGN_DIFF: pixman_region32_subtract(out, x, y); break;
+    case RGN_AND:
+      pixman_region32_intersect(out, x, y);
+      break;
+    case RGN_OR:
+      pixman_region32_union(out, x, y);
+      break;
+    case RGN_DIFF:
+      pixman_region32_subtract(out, x, y);
+      break;
     case RGN_XOR: {
       Region result;
       Xor(result, a->region, b->region);
       d->region = result;
       break;
     }
-    default: return ERROR;
+    default:
+      return ERROR;
   }
   return Complexity(d->region);
 }

@@ -1,6 +1,7 @@
 // The pixels that device contexts draw on, and device contexts for windows and the screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

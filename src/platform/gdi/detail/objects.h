@@ -19,7 +19,17 @@ using win::FALSE;
 using win::TRUE;
 
 /// Numbered as the OBJ_ types; Icon has none of its own.
-enum class Kind : uint8_t { None = 0, Pen = 1, Brush = 2, DC = 3, Palette = 5, Font = 6, Bitmap = 7, Region = 8, Icon = 15 };
+enum class Kind : uint8_t {
+  None = 0,
+  Pen = 1,
+  Brush = 2,
+  DC = 3,
+  Palette = 5,
+  Font = 6,
+  Bitmap = 7,
+  Region = 8,
+  Icon = 15
+};
 
 struct Object {
   explicit Object(Kind k) : kind(k) {}
@@ -41,7 +51,7 @@ struct BrushObject : Object {
   win::COLORREF color = 0;
   int hatch = 0;
   std::shared_ptr<const Surface> pattern;  ///< a copy of the pattern bitmap
-  bool monoPattern = false;  ///< paints 0 in the text colour, 1 in the background colour
+  bool monoPattern = false;                ///< paints 0 in the text colour, 1 in the background colour
 };
 
 struct PaletteObject : Object {
@@ -97,11 +107,11 @@ struct DCState {
   win::COLORREF bkColor = 0xFFFFFF;
   win::COLORREF dcBrushColor = 0xFFFFFF;
   win::COLORREF dcPenColor = 0;
-  int bkMode = 2;  // OPAQUE
-  int rop2 = 13;  // R2_COPYPEN
+  int bkMode = 2;        // OPAQUE
+  int rop2 = 13;         // R2_COPYPEN
   int polyFillMode = 1;  // ALTERNATE
-  int stretchMode = 1;  // BLACKONWHITE
-  int mapMode = 1;  // MM_TEXT
+  int stretchMode = 1;   // BLACKONWHITE
+  int mapMode = 1;       // MM_TEXT
   int arcDirection = 1;  // AD_COUNTERCLOCKWISE
   win::UINT textAlign = 0;
   int charExtra = 0;
@@ -112,8 +122,8 @@ struct DCState {
 struct DCObject : Object {
   DCObject() : Object(Kind::DC) {}
   bool memory = false;
-  Surface* surface = nullptr;  ///< for a memory DC, the selected bitmap's
-  TPoint origin;  ///< of device (0,0) in the surface
+  Surface* surface = nullptr;     ///< for a memory DC, the selected bitmap's
+  TPoint origin;                  ///< of device (0,0) in the surface
   std::optional<Region> visible;  ///< surface coordinates
   DCState state;
   std::vector<DCState> saved;

@@ -12,8 +12,8 @@ RowRange Clamp(RowRange rows, int32_t top, int32_t bottom) {
 namespace {
 
 /// Half the width of the ellipse at row offset dy from the centre, for radii a and b (pixel-centre units).
-/// The radii are those through the outermost pixel centres plus a quarter pixel, so that 3- and 4-pixel ellipses
-/// come out as a small plus and a rounded square, and large ones touch all four sides of their box.
+/// The radii are half the box less a tenth of a pixel: 3-pixel ellipses come out as a small plus, 4-pixel ones as a
+/// rounded square, and larger ones touch all four sides of their box.
 bool EllipseRow(double dy, double a, double b, double& half) {
   const double t = dy / b;
   if (t * t > 1.0) return false;
@@ -27,14 +27,15 @@ void EllipseSpans(const TRect& box, RowRange rows, std::vector<Span>& out) {
   if (box.Left >= box.Right || box.Top >= box.Bottom) return;
   const double w = double(box.Right) - box.Left, h = double(box.Bottom) - box.Top;
   const double cx = box.Left + (w - 1) / 2, cy = box.Top + (h - 1) / 2;
-  const double a = (w - 1) / 2 + 0.25, b = (h - 1) / 2 + 0.25;
+  const double a = w / 2 - 0.1, b = h / 2 - 0.1;
   const RowRange r = Clamp(rows, box.Top, box.Bottom);
   for (int32_t y = r.top; y < r.bottom; ++y) {
     double half;
     if (!EllipseRow(y - cy, a, b, half)) continue;
     const auto x0 = static_cast<int64_t>(std::ceil(cx - half - 1e-9));
     const auto x1 = static_cast<int64_t>(std::floor(cx + half + 1e-9)) + 1;
-    if (x0 < x1) out.push_back({y, ClampCoord(std::max<int64_t>(x0, box.Left)), ClampCoord(std::min<int64_t>(x1, box.Right))});
+    if (x0 < x1)
+      out.push_back({y, ClampCoord(std::max<int64_t>(x0, box.Left)), ClampCoord(std::min<int64_t>(x1, box.Right))});
   }
 }
 

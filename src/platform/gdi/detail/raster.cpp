@@ -11,12 +11,12 @@ namespace {
 
 /// Hatches as 8 rows of 8 bits, bit 7 leftmost.
 constexpr uint8_t kHatches[6][8] = {
-    {0xFF, 0, 0, 0, 0, 0, 0, 0},                              // horizontal
-    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},         // vertical
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},         // forward diagonal: top left to bottom right
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},         // backward diagonal
-    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},         // cross
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},         // diagonal cross
+    {0xFF, 0, 0, 0, 0, 0, 0, 0},                       // horizontal
+    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},  // vertical
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal: top left to bottom right
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // backward diagonal
+    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},  // cross
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
 int Mod(int64_t a, int m) {
@@ -171,7 +171,8 @@ void Painter::FillRun(int y, int x0, int x1, const Paint& paint) {
   }
   // A transparent hatch paints only its lines.
   const int pw = paint.patternWidth;
-  const uint8_t* mrow = paint.patternMask.data() + static_cast<size_t>(Mod(int64_t{y} - paint.originY, paint.patternHeight)) * pw;
+  const uint8_t* mrow =
+      paint.patternMask.data() + static_cast<size_t>(Mod(int64_t{y} - paint.originY, paint.patternHeight)) * pw;
   const int px = Mod(int64_t{x0} - paint.originX, pw);
   int i = 0;
   while (i < n) {

@@ -31,12 +31,12 @@ struct Paint {
   uint8_t rop = 0xF0;  ///< PATCOPY
   bool solid = true;
   uint32_t color = 0;
-  const Surface* pattern = nullptr;  ///< full-colour pattern pixels (already mapped to the surface's format)
+  const Surface* pattern = nullptr;     ///< full-colour pattern pixels (already mapped to the surface's format)
   std::vector<uint32_t> patternPixels;  ///< for hatches and monochrome patterns, resolved to colours
-  std::vector<uint8_t> patternMask;  ///< 1 where a transparent pattern paints
+  std::vector<uint8_t> patternMask;     ///< 1 where a transparent pattern paints
   int patternWidth = 0, patternHeight = 0;
   int originX = 0, originY = 0;  ///< surface coordinates of the pattern's (0,0)
-  bool none = false;  ///< a null brush or pen: nothing is painted
+  bool none = false;             ///< a null brush or pen: nothing is painted
 };
 
 /// The DC's brush (with the mix mode given as a ternary code).

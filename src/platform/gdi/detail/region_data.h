@@ -26,7 +26,9 @@ class Region {
   bool Empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&r_)); }
   TRect Box() const;
   void Offset(int dx, int dy);
-  void Intersect(const Region& other) { pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(&other.r_)); }
+  void Intersect(const Region& other) {
+    pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(&other.r_));
+  }
   void IntersectRect(const TRect& rect);
   const pixman_box32_t* Boxes(int& count) const {
     return pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &count);
