@@ -51,8 +51,7 @@ std::u32string StripPrefix(const std::u32string& text, int& marked) {
 
 class Layout {
  public:
-  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth)
-      : dc_(dc), format_(format), maxWidth_(maxWidth) {
+  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth) : dc_(dc), format_(format), maxWidth_(maxWidth) {
     const win::TEXTMETRIC& tm = FaceOf(dc).metrics;
     tabWidth_ = std::max(1, tabLength) * tm.tmAveCharWidth;
   }

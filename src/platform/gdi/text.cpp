@@ -83,14 +83,25 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
   // Where the first pen position lies in the text's frame, from the reference point.
   double s = 0, t = 0;
   switch (align & (win::TA_CENTER | win::TA_RIGHT)) {
-    case win::TA_RIGHT: s = -double(width); break;
-    case win::TA_CENTER: s = -double(width / 2); break;
-    default: break;
+    case win::TA_RIGHT:
+      s = -double(width);
+      break;
+    case win::TA_CENTER:
+      s = -double(width / 2);
+      break;
+    default:
+      break;
   }
   switch (align & win::TA_BASELINE) {
-    case win::TA_BASELINE: t = 0; break;
-    case win::TA_BOTTOM: t = -tm.tmDescent; break;
-    default: t = tm.tmAscent; break;
+    case win::TA_BASELINE:
+      t = 0;
+      break;
+    case win::TA_BOTTOM:
+      t = -tm.tmDescent;
+      break;
+    default:
+      t = tm.tmAscent;
+      break;
   }
   const double angle = face.angle;
   const double ux = std::cos(angle), uy = -std::sin(angle), vx = -uy, vy = ux;
@@ -114,11 +125,12 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
     if (left >= limit.Right || top >= limit.Bottom || left + g.width <= limit.Left || top + g.height <= limit.Top) {
       continue;
     }
-    const bool inside = left >= limit.Left && top >= limit.Top && left + g.width <= limit.Right &&
-                        top + g.height <= limit.Bottom;
+    const bool inside =
+        left >= limit.Left && top >= limit.Top && left + g.width <= limit.Right && top + g.height <= limit.Bottom;
     if (inside && painter.Simple()) {  // one clip box holds the glyph: write the runs directly
-      for (const Span& r : g.runs) std::fill(target.Row(static_cast<int>(top + r.y)) + left + r.x0,
-                                             target.Row(static_cast<int>(top + r.y)) + left + r.x1, color);
+      for (const Span& r : g.runs)
+        std::fill(target.Row(static_cast<int>(top + r.y)) + left + r.x0,
+                  target.Row(static_cast<int>(top + r.y)) + left + r.x1, color);
       painter.Touch({static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + g.width),
                      static_cast<int>(top + g.height)});
       continue;
@@ -137,8 +149,8 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
              face.underlinePosition + thick, ink);
   }
   if (lf && lf->lfStrikeOut) {
-    FillBand(dc, painter, limit, ox, oy, angle, 0, double(width), -face.strikePosition,
-             -face.strikePosition + thick, ink);
+    FillBand(dc, painter, limit, ox, oy, angle, 0, double(width), -face.strikePosition, -face.strikePosition + thick,
+             ink);
   }
   if (style.underlineFrom >= 0 && style.underlineTo > style.underlineFrom) {
     int64_t from = 0, to = 0;

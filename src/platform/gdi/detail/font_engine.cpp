@@ -25,15 +25,24 @@ struct FaceAlias {
   bool trueType;
 };
 constexpr FaceAlias kAliases[] = {
-    {"arial", "Liberation Sans", true},         {"helvetica", "Liberation Sans", true},
-    {"ms sans serif", "Liberation Sans", false}, {"ms shell dlg", "Liberation Sans", true},
-    {"ms shell dlg 2", "Liberation Sans", true}, {"tahoma", "Liberation Sans", true},
-    {"verdana", "DejaVu Sans", true},           {"small fonts", "Liberation Sans", false},
-    {"system", "DejaVu Sans", false},           {"times new roman", "Liberation Serif", true},
-    {"times", "Liberation Serif", true},        {"ms serif", "Liberation Serif", false},
-    {"courier new", "Liberation Mono", true},   {"courier", "Liberation Mono", false},
-    {"fixedsys", "DejaVu Sans Mono", false},    {"terminal", "DejaVu Sans Mono", false},
-    {"lucida console", "DejaVu Sans Mono", true}, {"", "Liberation Sans", true},
+    {"arial", "Liberation Sans", true},
+    {"helvetica", "Liberation Sans", true},
+    {"ms sans serif", "Liberation Sans", false},
+    {"ms shell dlg", "Liberation Sans", true},
+    {"ms shell dlg 2", "Liberation Sans", true},
+    {"tahoma", "Liberation Sans", true},
+    {"verdana", "DejaVu Sans", true},
+    {"small fonts", "Liberation Sans", false},
+    {"system", "DejaVu Sans", false},
+    {"times new roman", "Liberation Serif", true},
+    {"times", "Liberation Serif", true},
+    {"ms serif", "Liberation Serif", false},
+    {"courier new", "Liberation Mono", true},
+    {"courier", "Liberation Mono", false},
+    {"fixedsys", "DejaVu Sans Mono", false},
+    {"terminal", "DejaVu Sans Mono", false},
+    {"lucida console", "DejaVu Sans Mono", true},
+    {"", "Liberation Sans", true},
 };
 
 std::string Lower(std::string_view s) {
@@ -288,10 +297,11 @@ std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
   const bool mono = Lower(req.family).find("mono") != std::string::npos;
   win::BYTE kind = lf.lfPitchAndFamily & 0xF0;
   if (kind == win::FF_DONTCARE) {
-    kind = mono ? win::FF_MODERN : (Lower(req.family).find("serif") != std::string::npos &&
-                                              Lower(req.family).find("sans") == std::string::npos
-                                          ? win::FF_ROMAN
-                                          : win::FF_SWISS);
+    kind = mono ? win::FF_MODERN
+                : (Lower(req.family).find("serif") != std::string::npos &&
+                           Lower(req.family).find("sans") == std::string::npos
+                       ? win::FF_ROMAN
+                       : win::FF_SWISS);
   }
   tm.tmPitchAndFamily = static_cast<win::BYTE>(kind | (mono ? 0 : win::TMPF_FIXED_PITCH) |
                                                (trueType ? win::TMPF_TRUETYPE | win::TMPF_VECTOR : 0));

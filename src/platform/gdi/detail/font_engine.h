@@ -13,7 +13,7 @@ namespace zyk::gdi::detail {
 
 /// A glyph as runs of set pixels relative to the pen position on the baseline.
 struct Glyph {
-  int advance = 0;  ///< whole pixels along the baseline, before rotation
+  int advance = 0;        ///< whole pixels along the baseline, before rotation
   int left = 0, top = 0;  ///< the bitmap's top-left relative to the pen (top is up, as FreeType has it)
   int width = 0, height = 0;
   std::vector<Span> runs;  ///< y counted down from the bitmap's top
@@ -25,7 +25,7 @@ struct FontFace {
   win::TEXTMETRIC metrics;
   std::string faceName;  ///< the name asked for when it resolved, else the family found
   bool trueType = true;  ///< reported in metrics and enumeration
-  double angle = 0;  ///< escapement in radians, counter-clockwise; 0 for faces that do not rotate
+  double angle = 0;      ///< escapement in radians, counter-clockwise; 0 for faces that do not rotate
   int underlinePosition = 0, underlineThickness = 1, strikePosition = 0;
   std::shared_ptr<FaceFile> file;  ///< the FreeType face at this size
   std::unordered_map<char32_t, Glyph> glyphs;

@@ -16,9 +16,9 @@ std::vector<int> Advances(DCObject& dc, std::u32string_view text);
 int Extent(DCObject& dc, std::u32string_view text);
 
 struct LineStyle {
-  bool opaque = false;  ///< fill the cells with the background colour
-  const TRect* clip = nullptr;  ///< in logical coordinates
-  const int* dx = nullptr;  ///< advances to use instead of the font's
+  bool opaque = false;                       ///< fill the cells with the background colour
+  const TRect* clip = nullptr;               ///< in logical coordinates
+  const int* dx = nullptr;                   ///< advances to use instead of the font's
   int underlineFrom = -1, underlineTo = -1;  ///< characters [from, to) underlined (prefix marks)
 };
 
