@@ -9,6 +9,7 @@
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/gdi/region.h>
 #include <zyk/platform/gdi/shapes.h>
 #include <zyk/platform/gdi/surface.h>
