@@ -135,9 +135,7 @@ HANDLE GlobalAlloc(UINT flags, size_t bytes) {
   return h;
 }
 
-HANDLE GlobalFree(HANDLE block) {
-  return g_blocks.erase(block) ? 0 : block;
-}
+HANDLE GlobalFree(HANDLE block) { return g_blocks.erase(block) ? 0 : block; }
 
 void* GlobalLock(HANDLE block) {
   auto it = g_blocks.find(block);
@@ -179,7 +177,8 @@ BOOL CloseClipboard() {
     std::string text;
     if (it != g_clip.data.end()) {
       auto& bytes = g_blocks[it->second].bytes;
-      text.assign(reinterpret_cast<const char*>(bytes.data()), strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      text.assign(reinterpret_cast<const char*>(bytes.data()),
+                  strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } else if (wide != g_clip.data.end()) {
       auto& bytes = g_blocks[wide->second].bytes;
       text = Utf16ToUtf8(bytes.data(), bytes.size());
@@ -213,7 +212,9 @@ HANDLE GetClipboardData(UINT format) {
   // Text in one form gives the other.
   if (format == CF_UNICODETEXT && g_clip.data.count(CF_TEXT)) {
     auto& bytes = g_blocks[g_clip.data[CF_TEXT]].bytes;
-    std::vector<uint8_t> wide = Utf8ToUtf16(std::string(reinterpret_cast<const char*>(bytes.data()), strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    std::vector<uint8_t> wide =
+        Utf8ToUtf16(std::string(reinterpret_cast<const char*>(bytes.data()),
+                                strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
     return g_clip.data[CF_UNICODETEXT] = BlockOf(wide.data(), wide.size());
   }
   if (format == CF_TEXT && g_clip.data.count(CF_UNICODETEXT)) {

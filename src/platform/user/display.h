@@ -27,7 +27,20 @@ enum class ShowState : uint8_t { Normal, Minimized, Maximized };
 
 /// The shapes the layer asks for; the display maps them to its own cursors.
 enum class CursorShape : uint8_t {
-  None, Arrow, IBeam, Wait, Cross, UpArrow, SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS, No, Hand, AppStarting,
+  None,
+  Arrow,
+  IBeam,
+  Wait,
+  Cross,
+  UpArrow,
+  SizeAll,
+  SizeNWSE,
+  SizeNESW,
+  SizeWE,
+  SizeNS,
+  No,
+  Hand,
+  AppStarting,
   Help
 };
 
@@ -46,21 +59,21 @@ enum ModifierBits : uint8_t { modShift = 1, modControl = 2, modAlt = 4, modAltGr
 struct DisplayEvent {
   enum Kind : uint8_t {
     MouseMove,
-    ButtonDown,       ///< button: 1 left, 2 right, 3 middle
+    ButtonDown,  ///< button: 1 left, 2 right, 3 middle
     ButtonUp,
-    Wheel,            ///< delta: signed, 120 a notch, positive away from the user
-    KeyDown,          ///< vk, scan; text holds what the key types (may be empty); repeat for auto-repeat
+    Wheel,    ///< delta: signed, 120 a notch, positive away from the user
+    KeyDown,  ///< vk, scan; text holds what the key types (may be empty); repeat for auto-repeat
     KeyUp,
-    Text,             ///< text typed without a key of its own (input method, compose)
-    Configured,       ///< the window server moved or sized the window: bounds
-    StateChanged,     ///< state: minimised, maximised or normal by the window manager
-    CloseRequest,     ///< the window manager's close button
-    Exposed,          ///< part of the window must be shown again: bounds in window coordinates
+    Text,          ///< text typed without a key of its own (input method, compose)
+    Configured,    ///< the window server moved or sized the window: bounds
+    StateChanged,  ///< state: minimised, maximised or normal by the window manager
+    CloseRequest,  ///< the window manager's close button
+    Exposed,       ///< part of the window must be shown again: bounds in window coordinates
     FocusIn,
     FocusOut,
-    PointerLeft,      ///< the pointer left every window of this program
-    ClipboardLost,    ///< another program took the clipboard
-    ConnectionLost,   ///< the window server went away; the program ends in order
+    PointerLeft,     ///< the pointer left every window of this program
+    ClipboardLost,   ///< another program took the clipboard
+    ConnectionLost,  ///< the window server went away; the program ends in order
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;

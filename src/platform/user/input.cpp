@@ -98,12 +98,16 @@ void SetKey(int vk, bool down) {
 int GenericKey(int vk) {
   switch (vk) {
     case VK_LSHIFT:
-    case VK_RSHIFT: return VK_SHIFT;
+    case VK_RSHIFT:
+      return VK_SHIFT;
     case VK_LCONTROL:
-    case VK_RCONTROL: return VK_CONTROL;
+    case VK_RCONTROL:
+      return VK_CONTROL;
     case VK_LMENU:
-    case VK_RMENU: return VK_MENU;
-    default: return vk;
+    case VK_RMENU:
+      return VK_MENU;
+    default:
+      return vk;
   }
 }
 
@@ -122,8 +126,10 @@ bool IsExtendedKey(int vk) {
     case VK_UP:
     case VK_DOWN:
     case VK_DIVIDE:
-    case VK_NUMLOCK: return true;
-    default: return false;
+    case VK_NUMLOCK:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -137,7 +143,8 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
   if (e.kind == DisplayEvent::ConnectionLost) {
     if (!g_displayLost) {
       g_displayLost = true;
-      std::fprintf(stderr, "zyk: %s\n", e.text.empty() ? "the connection to the window server was lost" : e.text.c_str());
+      std::fprintf(stderr, "zyk: %s\n",
+                   e.text.empty() ? "the connection to the window server was lost" : e.text.c_str());
       PostQuitMessage(1);
     }
     return;
@@ -176,7 +183,9 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
         Send(hwnd, WM_SYSCOMMAND, command, 0);
       }
       break;
-    case DisplayEvent::CloseRequest: PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case DisplayEvent::CloseRequest:
+      PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
     case DisplayEvent::Exposed:
       if (w->buffer) MarkDamage(*w, RectSet(e.bounds));
       break;
@@ -198,7 +207,8 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
         g_fromDisplay = false;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -218,7 +228,9 @@ void PumpDisplay() {
       case DisplayEvent::Wheel:
       case DisplayEvent::KeyDown:
       case DisplayEvent::KeyUp:
-      case DisplayEvent::Text: d.rawInput.push_back(std::move(e)); break;
+      case DisplayEvent::Text:
+        d.rawInput.push_back(std::move(e));
+        break;
       case DisplayEvent::FocusOut: {
         // Focus moving between two of our windows is no deactivation.
         bool back = std::any_of(events.begin() + static_cast<ptrdiff_t>(i) + 1, events.end(),
@@ -226,7 +238,8 @@ void PumpDisplay() {
         if (!back) DispatchDisplayEvent(e);
         break;
       }
-      default: DispatchDisplayEvent(e);
+      default:
+        DispatchDisplayEvent(e);
     }
   }
 }
@@ -342,8 +355,8 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   }
 
   if (press && d.active != rootHandle && !d.capture) {
-    LRESULT how = Send(target, WM_MOUSEACTIVATE, rootHandle,
-                       MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(mouseMsg)));
+    LRESULT how =
+        Send(target, WM_MOUSEACTIVATE, rootHandle, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(mouseMsg)));
     if (!Find(target)) return;
     bool activate = how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT || how == 0;
     bool eat = how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT;
@@ -466,8 +479,12 @@ bool ConvertNextInput(ThreadQueue& q) {
   switch (e.kind) {
     case DisplayEvent::KeyDown:
     case DisplayEvent::KeyUp:
-    case DisplayEvent::Text: HandleKey(q, e); break;
-    default: HandlePointer(q, e); break;
+    case DisplayEvent::Text:
+      HandleKey(q, e);
+      break;
+    default:
+      HandlePointer(q, e);
+      break;
   }
   return true;
 }
@@ -665,9 +682,12 @@ void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t) {
   const uint8_t* k = TheDesktop().keys;
   bool shift = (k[VK_SHIFT] & 0x80) != 0;
   bool caps = (k[VK_CAPITAL] & 1) != 0;
-  if (vk >= 'A' && vk <= 'Z') e.text = std::string(1, static_cast<char>((shift != caps) ? vk : vk + 32));
-  else if (vk >= '0' && vk <= '9' && !shift) e.text = std::string(1, static_cast<char>(vk));
-  else if (vk == VK_SPACE) e.text = " ";
+  if (vk >= 'A' && vk <= 'Z')
+    e.text = std::string(1, static_cast<char>((shift != caps) ? vk : vk + 32));
+  else if (vk >= '0' && vk <= '9' && !shift)
+    e.text = std::string(1, static_cast<char>(vk));
+  else if (vk == VK_SPACE)
+    e.text = " ";
   TheDesktop().rawInput.push_back(e);
 }
 
@@ -704,23 +724,39 @@ BOOL TranslateMessage(const MSG* msg) {
 
 static CursorShape ShapeOf(HCURSOR cursor) {
   switch (cursor) {
-    case 0: return CursorShape::None;
-    case IDC_ARROW: return CursorShape::Arrow;
-    case IDC_IBEAM: return CursorShape::IBeam;
-    case IDC_WAIT: return CursorShape::Wait;
-    case IDC_CROSS: return CursorShape::Cross;
-    case IDC_UPARROW: return CursorShape::UpArrow;
+    case 0:
+      return CursorShape::None;
+    case IDC_ARROW:
+      return CursorShape::Arrow;
+    case IDC_IBEAM:
+      return CursorShape::IBeam;
+    case IDC_WAIT:
+      return CursorShape::Wait;
+    case IDC_CROSS:
+      return CursorShape::Cross;
+    case IDC_UPARROW:
+      return CursorShape::UpArrow;
     case IDC_SIZE:
-    case IDC_SIZEALL: return CursorShape::SizeAll;
-    case IDC_SIZENWSE: return CursorShape::SizeNWSE;
-    case IDC_SIZENESW: return CursorShape::SizeNESW;
-    case IDC_SIZEWE: return CursorShape::SizeWE;
-    case IDC_SIZENS: return CursorShape::SizeNS;
-    case IDC_NO: return CursorShape::No;
-    case IDC_HAND: return CursorShape::Hand;
-    case IDC_APPSTARTING: return CursorShape::AppStarting;
-    case IDC_HELP: return CursorShape::Help;
-    default: return CursorShape::Arrow;
+    case IDC_SIZEALL:
+      return CursorShape::SizeAll;
+    case IDC_SIZENWSE:
+      return CursorShape::SizeNWSE;
+    case IDC_SIZENESW:
+      return CursorShape::SizeNESW;
+    case IDC_SIZEWE:
+      return CursorShape::SizeWE;
+    case IDC_SIZENS:
+      return CursorShape::SizeNS;
+    case IDC_NO:
+      return CursorShape::No;
+    case IDC_HAND:
+      return CursorShape::Hand;
+    case IDC_APPSTARTING:
+      return CursorShape::AppStarting;
+    case IDC_HELP:
+      return CursorShape::Help;
+    default:
+      return CursorShape::Arrow;
   }
 }
 

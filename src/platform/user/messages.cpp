@@ -1,6 +1,6 @@
 // Sending and posting, the queues, fetching, dispatch and timers.
-#include <algorithm>
 #include <poll.h>
+#include <algorithm>
 
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
@@ -26,9 +26,7 @@ struct DepthGuard {
 };
 
 void WakeQueue(ThreadQueue& q) {
-  {
-    std::lock_guard guard(q.lock);
-  }
+  { std::lock_guard guard(q.lock); }
   q.wake.notify_all();
   if (q.usesDisplay)
     if (Display* d = CurrentDisplay()) d->Wake();
@@ -62,8 +60,10 @@ void SetMainThreadWork(std::function<bool()> work) {
 }
 
 void WakeMainThread() {
-  if (ThreadQueue* q = QueueOf(g_mainThread)) WakeQueue(*q);
-  else if (Display* d = CurrentDisplay()) d->Wake();
+  if (ThreadQueue* q = QueueOf(g_mainThread))
+    WakeQueue(*q);
+  else if (Display* d = CurrentDisplay())
+    d->Wake();
 }
 
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessage(hwnd, msg, wParam, lParam); }
@@ -118,8 +118,12 @@ static bool TakeTimer(ThreadQueue& q, MSG* out, HWND filter, UINT low, UINT high
   TimersDue(q);
   for (Timer& t : q.timers) {
     if (!t.posted || !ForWindow(t.hwnd, filter)) continue;
-    *out = MSG{t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc),
-               static_cast<DWORD>(HasDisplay() ? TheDisplay().Now() : 0), TheDesktop().pointer.pos};
+    *out = MSG{t.hwnd,
+               WM_TIMER,
+               t.id,
+               reinterpret_cast<LPARAM>(t.proc),
+               static_cast<DWORD>(HasDisplay() ? TheDisplay().Now() : 0),
+               TheDesktop().pointer.pos};
     if (remove) t.posted = false;
     return true;
   }

@@ -17,8 +17,8 @@ using namespace zyk::win;
 
 namespace metric {
 constexpr int kBorder = 1, kEdge = 2, kDialogFrame = 3, kSizeFrame = 4, kCaption = 19, kSmallCaption = 15,
-              kCaptionButton = 18, kSmallCaptionButton = 15, kScrollBar = 16, kIcon = 32, kSmallIcon = 16,
-              kMenu = 19, kMinTrackX = 112, kMinTrackY = 27;
+              kCaptionButton = 18, kSmallCaptionButton = 15, kScrollBar = 16, kIcon = 32, kSmallIcon = 16, kMenu = 19,
+              kMinTrackX = 112, kMinTrackY = 27;
 }
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
@@ -149,7 +149,7 @@ namespace {
 
 struct Painter {
   Window& root;
-  RectSet clip;  // root coordinates
+  RectSet clip;   // root coordinates
   TPoint origin;  // the window's top-left in the root's buffer
 
   void Fill(TRect r, uint32_t rgb) {
@@ -207,7 +207,9 @@ void DrawGlyph(Painter& p, TRect r, Glyph g, uint32_t rgb, bool pressed) {
       p.Fill({cx - 5, cy - 2, cx + 1, cy}, rgb);
       p.Frame({cx - 5, cy - 2, cx + 1, cy + 4}, rgb, rgb);
       break;
-    case Glyph::Minimize: p.Fill({cx - 4, cy + 2, cx + 2, cy + 4}, rgb); break;
+    case Glyph::Minimize:
+      p.Fill({cx - 4, cy + 2, cx + 2, cy + 4}, rgb);
+      break;
     case Glyph::Help:
       p.Fill({cx - 2, cy - 4, cx + 2, cy - 3}, rgb);
       p.Fill({cx + 2, cy - 3, cx + 3, cy - 1}, rgb);
@@ -431,9 +433,9 @@ static void TrackScrollBar(HWND hwnd, bool vertical, TPoint screen) {
       int offset = (vertical ? at.Y - now.track.Top : at.X - now.track.Left) - grab;
       const SCROLLINFO& info = (vertical ? w->vscroll : w->hscroll).info;
       int span = info.nMax - info.nMin + 1 - std::max<int>(static_cast<int>(info.nPage), 1);
-      int pos = track > size ? info.nMin + static_cast<int>(int64_t(span) * std::clamp(offset, 0, track - size) /
-                                                             (track - size))
-                             : info.nMin;
+      int pos = track > size
+                    ? info.nMin + static_cast<int>(int64_t(span) * std::clamp(offset, 0, track - size) / (track - size))
+                    : info.nMin;
       if (pos != trackPos) {
         trackPos = pos;
         (vertical ? w->vscroll : w->hscroll).info.nTrackPos = pos;
@@ -460,21 +462,35 @@ static TRect TrackedRect(TRect start, LRESULT hit, int dx, int dy, const MINMAXI
   if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT || hit == HTGROWBOX) r.Bottom += dy;
   int w = std::clamp(r.Width(), mm.ptMinTrackSize.X, std::max(mm.ptMinTrackSize.X, mm.ptMaxTrackSize.X));
   int h = std::clamp(r.Height(), mm.ptMinTrackSize.Y, std::max(mm.ptMinTrackSize.Y, mm.ptMaxTrackSize.Y));
-  if (r.Left != start.Left) r.Left = r.Right - w; else r.Right = r.Left + w;
-  if (r.Top != start.Top) r.Top = r.Bottom - h; else r.Bottom = r.Top + h;
+  if (r.Left != start.Left)
+    r.Left = r.Right - w;
+  else
+    r.Right = r.Left + w;
+  if (r.Top != start.Top)
+    r.Top = r.Bottom - h;
+  else
+    r.Bottom = r.Top + h;
   return r;
 }
 
 static UINT SizingEdge(LRESULT hit) {
   switch (hit) {
-    case HTLEFT: return 1;
-    case HTRIGHT: return 2;
-    case HTTOP: return 3;
-    case HTTOPLEFT: return 4;
-    case HTTOPRIGHT: return 5;
-    case HTBOTTOM: return 6;
-    case HTBOTTOMLEFT: return 7;
-    default: return 8;
+    case HTLEFT:
+      return 1;
+    case HTRIGHT:
+      return 2;
+    case HTTOP:
+      return 3;
+    case HTTOPLEFT:
+      return 4;
+    case HTTOPRIGHT:
+      return 5;
+    case HTBOTTOM:
+      return 6;
+    case HTBOTTOMLEFT:
+      return 7;
+    default:
+      return 8;
   }
 }
 
@@ -483,7 +499,8 @@ void RunMoveSizeLoop(HWND hwnd, LRESULT hit, TPoint start) {
   if (!w) return;
   Desktop& d = TheDesktop();
   Window* root = RootOf(*w);
-  if (!w->parent && root->buffer && TheDisplay().BeginMoveResize(root->buffer->display, static_cast<int>(hit), start, 1)) {
+  if (!w->parent && root->buffer &&
+      TheDisplay().BeginMoveResize(root->buffer->display, static_cast<int>(hit), start, 1)) {
     // The window manager has the gesture now; no release will reach us.
     d.keys[VK_LBUTTON] &= ~0x80;
     if (d.capture == hwnd) ReleaseCapture();
@@ -607,65 +624,101 @@ int GetSystemMetrics(int index) {
   TRect work = HasDisplay() ? TheDisplay().WorkArea() : screen;
   switch (index) {
     case SM_CXSCREEN:
-    case SM_CXVIRTUALSCREEN: return screen.Width();
+    case SM_CXVIRTUALSCREEN:
+      return screen.Width();
     case SM_CYSCREEN:
-    case SM_CYVIRTUALSCREEN: return screen.Height();
-    case SM_XVIRTUALSCREEN: return screen.Left;
-    case SM_YVIRTUALSCREEN: return screen.Top;
-    case SM_CXFULLSCREEN: return work.Width();
-    case SM_CYFULLSCREEN: return work.Height() - kCaption;
+    case SM_CYVIRTUALSCREEN:
+      return screen.Height();
+    case SM_XVIRTUALSCREEN:
+      return screen.Left;
+    case SM_YVIRTUALSCREEN:
+      return screen.Top;
+    case SM_CXFULLSCREEN:
+      return work.Width();
+    case SM_CYFULLSCREEN:
+      return work.Height() - kCaption;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return kScrollBar;
-    case SM_CYCAPTION: return kCaption;
+    case SM_CXHTHUMB:
+      return kScrollBar;
+    case SM_CYCAPTION:
+      return kCaption;
     case SM_CXBORDER:
-    case SM_CYBORDER: return kBorder;
+    case SM_CYBORDER:
+      return kBorder;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return kDialogFrame;
+    case SM_CYDLGFRAME:
+      return kDialogFrame;
     case SM_CXFRAME:
-    case SM_CYFRAME: return kSizeFrame;
+    case SM_CYFRAME:
+      return kSizeFrame;
     case SM_CXEDGE:
-    case SM_CYEDGE: return kEdge;
+    case SM_CYEDGE:
+      return kEdge;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return kIcon;
+    case SM_CYCURSOR:
+      return kIcon;
     case SM_CXSMICON:
-    case SM_CYSMICON: return kSmallIcon;
+    case SM_CYSMICON:
+      return kSmallIcon;
     case SM_CXICONSPACING:
-    case SM_CYICONSPACING: return 75;
+    case SM_CYICONSPACING:
+      return 75;
     case SM_CYMENU:
     case SM_CYMENUSIZE:
-    case SM_CXMENUSIZE: return kMenu;
+    case SM_CXMENUSIZE:
+      return kMenu;
     case SM_CXSIZE:
-    case SM_CYSIZE: return kCaptionButton;
+    case SM_CYSIZE:
+      return kCaptionButton;
     case SM_CXSMSIZE:
-    case SM_CYSMSIZE: return kSmallCaptionButton;
-    case SM_CYSMCAPTION: return kSmallCaption;
-    case SM_CXMIN: return kMinTrackX;
-    case SM_CYMIN: return kMinTrackY;
-    case SM_CXMINTRACK: return kMinTrackX;
-    case SM_CYMINTRACK: return kMinTrackY;
-    case SM_CXMAXTRACK: return screen.Width() + 12;
-    case SM_CYMAXTRACK: return screen.Height() + 12;
-    case SM_CXMAXIMIZED: return work.Width() + 2 * kSizeFrame;
-    case SM_CYMAXIMIZED: return work.Height() + 2 * kSizeFrame;
-    case SM_CXMINIMIZED: return 160;
-    case SM_CYMINIMIZED: return kCaption + 5;
+    case SM_CYSMSIZE:
+      return kSmallCaptionButton;
+    case SM_CYSMCAPTION:
+      return kSmallCaption;
+    case SM_CXMIN:
+      return kMinTrackX;
+    case SM_CYMIN:
+      return kMinTrackY;
+    case SM_CXMINTRACK:
+      return kMinTrackX;
+    case SM_CYMINTRACK:
+      return kMinTrackY;
+    case SM_CXMAXTRACK:
+      return screen.Width() + 12;
+    case SM_CYMAXTRACK:
+      return screen.Height() + 12;
+    case SM_CXMAXIMIZED:
+      return work.Width() + 2 * kSizeFrame;
+    case SM_CYMAXIMIZED:
+      return work.Height() + 2 * kSizeFrame;
+    case SM_CXMINIMIZED:
+      return 160;
+    case SM_CYMINIMIZED:
+      return kCaption + 5;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXDRAG:
-    case SM_CYDRAG: return 4;
+    case SM_CYDRAG:
+      return 4;
     case SM_CXMENUCHECK:
-    case SM_CYMENUCHECK: return 13;
-    case SM_CMOUSEBUTTONS: return 3;
-    case SM_MOUSEWHEELPRESENT: return 1;
-    case SM_CMONITORS: return 1;
-    case SM_NETWORK: return 1;
-    default: return 0;
+    case SM_CYMENUCHECK:
+      return 13;
+    case SM_CMOUSEBUTTONS:
+      return 3;
+    case SM_MOUSEWHEELPRESENT:
+      return 1;
+    case SM_CMONITORS:
+      return 1;
+    case SM_NETWORK:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -693,22 +746,54 @@ BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni) {
   BOOL changed = FALSE;
   BOOL result = TRUE;
   switch (action) {
-    case SPI_GETBEEP: return asBool(g_settings.beep);
-    case SPI_SETBEEP: g_settings.beep = param ? TRUE : FALSE; changed = TRUE; break;
-    case SPI_GETKEYBOARDSPEED: return asUint(g_settings.keyboardSpeed);
-    case SPI_SETKEYBOARDSPEED: g_settings.keyboardSpeed = std::min(param, 31u); changed = TRUE; break;
-    case SPI_GETKEYBOARDDELAY: return asUint(g_settings.keyboardDelay);
-    case SPI_SETKEYBOARDDELAY: g_settings.keyboardDelay = std::min(param, 3u); changed = TRUE; break;
-    case SPI_GETSCREENSAVETIMEOUT: return asUint(g_settings.screenSaveTimeout);
-    case SPI_SETSCREENSAVETIMEOUT: g_settings.screenSaveTimeout = param; changed = TRUE; break;
-    case SPI_GETSCREENSAVEACTIVE: return asBool(g_settings.screenSaveActive);
-    case SPI_SETSCREENSAVEACTIVE: g_settings.screenSaveActive = param ? TRUE : FALSE; changed = TRUE; break;
-    case SPI_GETDRAGFULLWINDOWS: return asBool(g_settings.dragFullWindows);
-    case SPI_SETDRAGFULLWINDOWS: g_settings.dragFullWindows = param ? TRUE : FALSE; changed = TRUE; break;
-    case SPI_GETFONTSMOOTHING: return asBool(g_settings.fontSmoothing);
-    case SPI_SETFONTSMOOTHING: g_settings.fontSmoothing = param ? TRUE : FALSE; changed = TRUE; break;
-    case SPI_GETSNAPTODEFBUTTON: return asBool(g_settings.snapToDefault);
-    case SPI_SETSNAPTODEFBUTTON: g_settings.snapToDefault = param ? TRUE : FALSE; changed = TRUE; break;
+    case SPI_GETBEEP:
+      return asBool(g_settings.beep);
+    case SPI_SETBEEP:
+      g_settings.beep = param ? TRUE : FALSE;
+      changed = TRUE;
+      break;
+    case SPI_GETKEYBOARDSPEED:
+      return asUint(g_settings.keyboardSpeed);
+    case SPI_SETKEYBOARDSPEED:
+      g_settings.keyboardSpeed = std::min(param, 31u);
+      changed = TRUE;
+      break;
+    case SPI_GETKEYBOARDDELAY:
+      return asUint(g_settings.keyboardDelay);
+    case SPI_SETKEYBOARDDELAY:
+      g_settings.keyboardDelay = std::min(param, 3u);
+      changed = TRUE;
+      break;
+    case SPI_GETSCREENSAVETIMEOUT:
+      return asUint(g_settings.screenSaveTimeout);
+    case SPI_SETSCREENSAVETIMEOUT:
+      g_settings.screenSaveTimeout = param;
+      changed = TRUE;
+      break;
+    case SPI_GETSCREENSAVEACTIVE:
+      return asBool(g_settings.screenSaveActive);
+    case SPI_SETSCREENSAVEACTIVE:
+      g_settings.screenSaveActive = param ? TRUE : FALSE;
+      changed = TRUE;
+      break;
+    case SPI_GETDRAGFULLWINDOWS:
+      return asBool(g_settings.dragFullWindows);
+    case SPI_SETDRAGFULLWINDOWS:
+      g_settings.dragFullWindows = param ? TRUE : FALSE;
+      changed = TRUE;
+      break;
+    case SPI_GETFONTSMOOTHING:
+      return asBool(g_settings.fontSmoothing);
+    case SPI_SETFONTSMOOTHING:
+      g_settings.fontSmoothing = param ? TRUE : FALSE;
+      changed = TRUE;
+      break;
+    case SPI_GETSNAPTODEFBUTTON:
+      return asBool(g_settings.snapToDefault);
+    case SPI_SETSNAPTODEFBUTTON:
+      g_settings.snapToDefault = param ? TRUE : FALSE;
+      changed = TRUE;
+      break;
     case SPI_GETANIMATION:
       if (!value) return FALSE;
       static_cast<int*>(value)[1] = g_settings.animation;
@@ -726,7 +811,8 @@ BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni) {
       if (!value) return FALSE;
       *static_cast<RECT*>(value) = TheDisplay().WorkArea();
       return TRUE;
-    case SPI_GETWINDOWSEXTENSION: return FALSE;
+    case SPI_GETWINDOWSEXTENSION:
+      return FALSE;
     case SPI_GETWHEELSCROLLLINES:
       if (!value) return FALSE;
       *static_cast<UINT*>(value) = 3;
@@ -748,7 +834,8 @@ BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni) {
       m->lfMenuFontHeight = m->lfStatusFontHeight = m->lfMessageFontHeight = -11;
       return TRUE;
     }
-    default: result = FALSE;
+    default:
+      result = FALSE;
   }
   if (changed && (winIni & SPIF_SENDCHANGE))
     for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) SendMessage(top, WM_SETTINGCHANGE, action, 0);
@@ -873,8 +960,7 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
 // The default window procedure.
 
 static void SendSysCommand(HWND hwnd, WPARAM command, TPoint screen) {
-  SendMessage(hwnd, WM_SYSCOMMAND, command,
-              MAKELPARAM(static_cast<WORD>(screen.X), static_cast<WORD>(screen.Y)));
+  SendMessage(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(static_cast<WORD>(screen.X), static_cast<WORD>(screen.Y)));
 }
 
 static LRESULT DefNcButtonDown(HWND hwnd, LRESULT hit, TPoint screen) {
@@ -908,8 +994,11 @@ static LRESULT DefNcButtonDown(HWND hwnd, LRESULT hit, TPoint screen) {
         SendSysCommand(hwnd, w->state == ShowState::Maximized ? SC_RESTORE : SC_MAXIMIZE, screen);
       break;
     case HTVSCROLL:
-    case HTHSCROLL: TrackScrollBar(hwnd, hit == HTVSCROLL, screen); break;
-    default: break;
+    case HTHSCROLL:
+      TrackScrollBar(hwnd, hit == HTVSCROLL, screen);
+      break;
+    default:
+      break;
   }
   return 0;
 }
@@ -917,15 +1006,20 @@ static LRESULT DefNcButtonDown(HWND hwnd, LRESULT hit, TPoint screen) {
 static HCURSOR FrameCursor(LRESULT hit) {
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return IDC_SIZEWE;
+    case HTRIGHT:
+      return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM: return IDC_SIZENS;
+    case HTBOTTOM:
+      return IDC_SIZENS;
     case HTTOPLEFT:
     case HTBOTTOMRIGHT:
-    case HTGROWBOX: return IDC_SIZENWSE;
+    case HTGROWBOX:
+      return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return IDC_ARROW;
+    case HTBOTTOMLEFT:
+      return IDC_SIZENESW;
+    default:
+      return IDC_ARROW;
   }
 }
 
@@ -938,22 +1032,29 @@ static LRESULT DefSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case SC_CLOSE:
       if (!(w->cls->info.style & CS_NOCLOSE)) SendMessage(hwnd, WM_CLOSE, 0, 0);
       break;
-    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
-    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_MINIMIZE:
+      ShowWindow(hwnd, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindow(hwnd, SW_MAXIMIZE);
+      break;
+    case SC_RESTORE:
+      ShowWindow(hwnd, SW_RESTORE);
+      break;
     case SC_MOVE:
     case SC_SIZE: {
       // The low bits say where the pointer took hold; without them the
       // gesture is a keyboard one, which comes with menus.
-      static constexpr LRESULT kEdges[] = {HTLEFT, HTRIGHT, HTTOP, HTTOPLEFT, HTTOPRIGHT, HTBOTTOM, HTBOTTOMLEFT,
-                                           HTBOTTOMRIGHT};
+      static constexpr LRESULT kEdges[] = {HTLEFT,     HTRIGHT,  HTTOP,        HTTOPLEFT,
+                                           HTTOPRIGHT, HTBOTTOM, HTBOTTOMLEFT, HTBOTTOMRIGHT};
       int low = static_cast<int>(wParam & 0xF);
       if (low == 0) break;
       LRESULT hit = command == SC_MOVE ? HTCAPTION : kEdges[std::clamp(low, 1, 8) - 1];
       RunMoveSizeLoop(hwnd, hit, at);
       break;
     }
-    default: break;  // unknown commands are ignored
+    default:
+      break;  // unknown commands are ignored
   }
   return 0;
 }
@@ -974,8 +1075,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       *r = ClientFromWindow(*w, *r);
       return 0;
     }
-    case WM_NCHITTEST: return HitTestFrame(*w, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_NCPAINT: PaintNonClient(*w); return 0;
+    case WM_NCHITTEST:
+      return HitTestFrame(*w, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+      PaintNonClient(*w);
+      return 0;
     case WM_NCACTIVATE:
       w->active = wParam != FALSE;
       if (CaptionHeight(w->style, w->exStyle)) {
@@ -1000,7 +1104,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       buffer[n] = 0;
       return static_cast<LRESULT>(n);
     }
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
     case WM_ERASEBKGND: {
       HBRUSH brush = w->cls->info.hbrBackground;
       if (!brush) return 0;
@@ -1077,8 +1182,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND: return DefSysCommand(hwnd, wParam, lParam);
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_SYSCOMMAND:
+      return DefSysCommand(hwnd, wParam, lParam);
     case WM_NCLBUTTONDOWN:
       return DefNcButtonDown(hwnd, static_cast<LRESULT>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCLBUTTONDBLCLK:
@@ -1104,10 +1212,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       return 0;
-    case WM_QUERYENDSESSION: return TRUE;
+    case WM_QUERYENDSESSION:
+      return TRUE;
     case WM_SHOWWINDOW:
     case WM_GETMINMAXINFO:
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

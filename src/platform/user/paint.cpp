@@ -14,14 +14,14 @@ using namespace zyk::win;
 
 namespace {
 // The classic grey scheme, as 0x00BBGGRR.
-COLORREF g_sysColors[31] = {
-    RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128), RGB(212, 208, 200),
-    RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
-    RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),       RGB(255, 255, 225),
-    RGB(181, 181, 181), RGB(0, 0, 128),     RGB(166, 202, 240), RGB(192, 192, 192), RGB(49, 106, 197),
-    RGB(212, 208, 200)};
+COLORREF g_sysColors[31] = {RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128),
+                            RGB(212, 208, 200), RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),
+                            RGB(0, 0, 0),       RGB(255, 255, 255), RGB(212, 208, 200), RGB(212, 208, 200),
+                            RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255), RGB(212, 208, 200),
+                            RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
+                            RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),
+                            RGB(255, 255, 225), RGB(181, 181, 181), RGB(0, 0, 128),     RGB(166, 202, 240),
+                            RGB(192, 192, 192), RGB(49, 106, 197),  RGB(212, 208, 200)};
 }  // namespace
 
 uint32_t SysColorRgb(int index) {
@@ -285,8 +285,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
           RectSet sub = area;
           sub.Translate({-w->client.Left - c->rect.Left, -w->client.Top - c->rect.Top});
           sub.IntersectWith(TRect{0, 0, c->rect.Width(), c->rect.Height()});
-          if (!sub.Empty())
-            RedrawWindow(h, nullptr, 0, (flags & ~RDW_UPDATENOW & ~RDW_ERASENOW) | RDW_ALLCHILDREN);
+          if (!sub.Empty()) RedrawWindow(h, nullptr, 0, (flags & ~RDW_UPDATENOW & ~RDW_ERASENOW) | RDW_ALLCHILDREN);
         }
     }
     if (flags & RDW_INTERNALPAINT) w->internalPaint = true;

@@ -101,11 +101,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     std::vector<HWND>* list = Siblings(*w);
     bool alreadyThere = false;
     if (list && !list->empty()) {
-      if (insertAfter == HWND_TOP) alreadyThere = list->front() == hwnd;
-      else if (insertAfter == HWND_BOTTOM) alreadyThere = list->back() == hwnd;
-      else if (insertAfter == HWND_TOPMOST) alreadyThere = (w->exStyle & WS_EX_TOPMOST) && list->front() == hwnd;
-      else if (insertAfter == HWND_NOTOPMOST) alreadyThere = !(w->exStyle & WS_EX_TOPMOST) && w->parent;
-      else if (insertAfter == hwnd) alreadyThere = true;
+      if (insertAfter == HWND_TOP)
+        alreadyThere = list->front() == hwnd;
+      else if (insertAfter == HWND_BOTTOM)
+        alreadyThere = list->back() == hwnd;
+      else if (insertAfter == HWND_TOPMOST)
+        alreadyThere = (w->exStyle & WS_EX_TOPMOST) && list->front() == hwnd;
+      else if (insertAfter == HWND_NOTOPMOST)
+        alreadyThere = !(w->exStyle & WS_EX_TOPMOST) && w->parent;
+      else if (insertAfter == hwnd)
+        alreadyThere = true;
       else {
         auto it = std::find(list->begin(), list->end(), insertAfter);
         alreadyThere = it != list->end() && it + 1 != list->end() && *(it + 1) == hwnd;
@@ -114,8 +119,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (alreadyThere) pos.flags |= SWP_NOZORDER;
   }
   constexpr UINT kChanges = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
-  bool nothing = (pos.flags & kChanges) == kChanges &&
-                 !(pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  bool nothing =
+      (pos.flags & kChanges) == kChanges && !(pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
   if (nothing && ((flags & SWP_NOACTIVATE) || w->parent)) return TRUE;
 
   if (!(pos.flags & SWP_NOSENDCHANGING) && !nothing) {
@@ -193,8 +198,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (HasDisplay() && w->buffer) {
       if (restacked) TheDisplay().Restack(w->buffer->display, pos.hwndInsertAfter != HWND_BOTTOM);
       if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
-        TheDisplay().SetVisible(w->buffer->display, (pos.flags & SWP_SHOWWINDOW) != 0,
-                                !(pos.flags & SWP_NOACTIVATE));
+        TheDisplay().SetVisible(w->buffer->display, (pos.flags & SWP_SHOWWINDOW) != 0, !(pos.flags & SWP_NOACTIVATE));
     }
   }
   if ((pos.flags & SWP_HIDEWINDOW) && wasShowing) {
@@ -213,11 +217,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (!nothing) Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   w = Find(hwnd);
   if (!w) return TRUE;
-  if ((pos.flags & SWP_SHOWWINDOW) && !w->parent && !(pos.flags & SWP_NOACTIVATE) &&
-      !(w->exStyle & WS_EX_NOACTIVATE) && !(w->style & WS_DISABLED) && w->state != ShowState::Minimized)
+  if ((pos.flags & SWP_SHOWWINDOW) && !w->parent && !(pos.flags & SWP_NOACTIVATE) && !(w->exStyle & WS_EX_NOACTIVATE) &&
+      !(w->style & WS_DISABLED) && w->state != ShowState::Minimized)
     SetActive(hwnd, WA_ACTIVE);
-  else if (!(pos.flags & SWP_NOACTIVATE) && !w->parent && nothing && TheDesktop().active != hwnd &&
-           IsShowing(*w))
+  else if (!(pos.flags & SWP_NOACTIVATE) && !w->parent && nothing && TheDesktop().active != hwnd && IsShowing(*w))
     SetActive(hwnd, WA_ACTIVE);
   if ((pos.flags & SWP_HIDEWINDOW) && !w->parent && TheDesktop().active == hwnd) {
     HWND next = 0;
@@ -303,8 +306,11 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWNA:
     case SW_SHOWMINNOACTIVE:
     case SW_MINIMIZE:
-    case SW_FORCEMINIMIZE: activate = SWP_NOACTIVATE; break;
-    default: break;
+    case SW_FORCEMINIMIZE:
+      activate = SWP_NOACTIVATE;
+      break;
+    default:
+      break;
   }
   if (w->parent) activate = SWP_NOACTIVATE;
   if (show != wasVisible) {
@@ -321,7 +327,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
     case SW_FORCEMINIMIZE:
-      if (!wasVisible) SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (!wasVisible)
+        SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       if (Window* live = Find(hwnd); live && live->state != ShowState::Minimized)
         ChangeState(hwnd, ShowState::Minimized, activate);
       if (Window* live = Find(hwnd); live && !live->parent && TheDesktop().active == hwnd) {
@@ -350,20 +357,21 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWDEFAULT:
     case SW_SHOWNOACTIVATE:
       if (Window* live = Find(hwnd); live && live->state != ShowState::Normal) {
-        ShowState target =
-            (cmd == SW_RESTORE && live->state == ShowState::Minimized && live->restoreToMaximized)
-                ? ShowState::Maximized
-                : ShowState::Normal;
+        ShowState target = (cmd == SW_RESTORE && live->state == ShowState::Minimized && live->restoreToMaximized)
+                               ? ShowState::Maximized
+                               : ShowState::Normal;
         ChangeState(hwnd, target, activate);
       }
-      SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate |
-                                                   (Find(hwnd) && Find(hwnd)->parent ? SWP_NOZORDER : 0));
+      SetWindowPos(
+          hwnd, HWND_TOP, 0, 0, 0, 0,
+          SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate | (Find(hwnd) && Find(hwnd)->parent ? SWP_NOZORDER : 0));
       break;
     case SW_SHOW:
     case SW_SHOWNA:
     default:
-      SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate |
-                                                   (w->parent || cmd == SW_SHOWNA ? SWP_NOZORDER : 0));
+      SetWindowPos(
+          hwnd, HWND_TOP, 0, 0, 0, 0,
+          SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate | (w->parent || cmd == SW_SHOWNA ? SWP_NOZORDER : 0));
       break;
   }
   return wasVisible ? TRUE : FALSE;

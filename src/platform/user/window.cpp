@@ -1,7 +1,7 @@
 // Making and destroying windows; their longs, text and tree.
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
-#include <unistd.h>
 
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
@@ -137,8 +137,8 @@ using namespace zyk::user;
 
 static int DefaultCoordinate(int v, int fallback) { return v == CW_USEDEFAULT ? fallback : v; }
 
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   WindowClass* cls = FindClass(className);
   if (!cls) return 0;
   Desktop& d = TheDesktop();
@@ -262,12 +262,13 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   if (!live) return 0;
   // The first size and place, as the window's handlers expect them at creation.
   WPARAM sizeType = (live->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
-  Send(hwnd, WM_SIZE, sizeType, MAKELPARAM(static_cast<WORD>(live->client.Width()),
-                                           static_cast<WORD>(live->client.Height())));
+  Send(hwnd, WM_SIZE, sizeType,
+       MAKELPARAM(static_cast<WORD>(live->client.Width()), static_cast<WORD>(live->client.Height())));
   live = Find(hwnd);
   if (!live) return 0;
-  Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(live->rect.Left + live->client.Left),
-                                    static_cast<WORD>(live->rect.Top + live->client.Top)));
+  Send(hwnd, WM_MOVE, 0,
+       MAKELPARAM(static_cast<WORD>(live->rect.Left + live->client.Left),
+                  static_cast<WORD>(live->rect.Top + live->client.Top)));
   live = Find(hwnd);
   if (!live) return 0;
   if (parent && !(exStyle & WS_EX_NOPARENTNOTIFY)) {
@@ -361,8 +362,7 @@ static void DestroyTree(HWND hwnd) {
   w = Find(hwnd);
   if (!w) return;
   if (w->style & WS_VISIBLE)
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   w = Find(hwnd);
   if (!w) return;
   // Focus, capture and activation leave the dying tree.
@@ -444,13 +444,20 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWL_HINSTANCE: return static_cast<LONG_PTR>(w->instance);
-    case GWL_HWNDPARENT: return static_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
-    case GWL_ID: return w->id;
-    case GWL_STYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
-    case GWL_USERDATA: return w->userData;
+    case GWL_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWL_HINSTANCE:
+      return static_cast<LONG_PTR>(w->instance);
+    case GWL_HWNDPARENT:
+      return static_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
+    case GWL_ID:
+      return w->id;
+    case GWL_STYLE:
+      return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
+    case GWL_EXSTYLE:
+      return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
+    case GWL_USERDATA:
+      return w->userData;
     default:
       if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
         LONG_PTR v;
@@ -471,8 +478,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
   if (!w) return 0;
   LONG_PTR old = GetWindowLongPtr(hwnd, index);
   switch (index) {
-    case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWL_HINSTANCE: w->instance = static_cast<HINSTANCE>(value); break;
+    case GWL_WNDPROC:
+      w->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GWL_HINSTANCE:
+      w->instance = static_cast<HINSTANCE>(value);
+      break;
     case GWL_HWNDPARENT:
       if (!w->parent) {
         Window* o = Find(static_cast<HWND>(value));
@@ -481,10 +492,16 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
           TheDisplay().SetOwner(w->buffer->display, o && RootOf(*o)->buffer ? RootOf(*o)->buffer->display : 0);
       }
       break;
-    case GWL_ID: w->id = value; break;
+    case GWL_ID:
+      w->id = value;
+      break;
     case GWL_STYLE:
-    case GWL_EXSTYLE: ChangeStyle(*w, index, static_cast<DWORD>(value)); break;
-    case GWL_USERDATA: w->userData = value; break;
+    case GWL_EXSTYLE:
+      ChangeStyle(*w, index, static_cast<DWORD>(value));
+      break;
+    case GWL_USERDATA:
+      w->userData = value;
+      break;
     default:
       if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size())
         std::memcpy(w->extra.data() + index, &value, sizeof value);
@@ -565,14 +582,17 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (flags) {
-    case GA_PARENT: return w->parent;
-    case GA_ROOT: return RootOf(*w)->handle;
+    case GA_PARENT:
+      return w->parent;
+    case GA_ROOT:
+      return RootOf(*w)->handle;
     case GA_ROOTOWNER: {
       Window* r = RootOf(*w);
       while (Window* o = Find(r->owner)) r = RootOf(*o);
       return r->handle;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -641,11 +661,16 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
   if (!list || list->empty()) return 0;
   auto it = std::find(list->begin(), list->end(), hwnd);
   switch (cmd) {
-    case GW_HWNDFIRST: return list->front();
-    case GW_HWNDLAST: return list->back();
-    case GW_HWNDNEXT: return it == list->end() || it + 1 == list->end() ? 0 : *(it + 1);
-    case GW_HWNDPREV: return it == list->begin() || it == list->end() ? 0 : *(it - 1);
-    default: return 0;
+    case GW_HWNDFIRST:
+      return list->front();
+    case GW_HWNDLAST:
+      return list->back();
+    case GW_HWNDNEXT:
+      return it == list->end() || it + 1 == list->end() ? 0 : *(it + 1);
+    case GW_HWNDPREV:
+      return it == list->begin() || it == list->end() ? 0 : *(it - 1);
+    default:
+      return 0;
   }
 }
 
@@ -679,9 +704,7 @@ HWND FindWindowEx(HWND parent, HWND after, const char* className, const char* wi
   return 0;
 }
 
-HWND FindWindow(const char* className, const char* windowName) {
-  return FindWindowEx(0, 0, className, windowName);
-}
+HWND FindWindow(const char* className, const char* windowName) { return FindWindowEx(0, 0, className, windowName); }
 
 static BOOL EnumTree(const std::vector<HWND>& list, WNDENUMPROC proc, LPARAM param, bool recurse) {
   for (HWND h : std::vector<HWND>(list)) {

@@ -54,8 +54,8 @@ struct Window {
   win::HWND parent = 0;  ///< 0 for top-level windows
   win::HWND owner = 0;
   std::vector<win::HWND> children;  ///< front (top of the z-order) first
-  TRect rect;    ///< in the parent's client coordinates, or on the screen
-  TRect client;  ///< in window coordinates
+  TRect rect;                       ///< in the parent's client coordinates, or on the screen
+  TRect client;                     ///< in window coordinates
   win::LONG_PTR id = 0;
   win::LONG_PTR userData = 0;
   win::HINSTANCE instance = 0;
@@ -77,7 +77,7 @@ struct Window {
   bool restoreToMaximized = false;
 
   bool hasRegion = false;
-  RectSet region;            ///< window coordinates
+  RectSet region;  ///< window coordinates
   win::HRGN regionHandle = 0;
 
   ScrollBarState hscroll, vscroll;
@@ -148,10 +148,10 @@ struct Caret {
   int width = 0;
   int height = 0;
   TPoint pos;
-  int hidden = 1;  ///< born hidden
+  int hidden = 1;   ///< born hidden
   bool on = false;  ///< blink phase
   uint64_t nextBlink = 0;
-  TRect drawnAt;     ///< in the top-level's buffer, when drawn
+  TRect drawnAt;  ///< in the top-level's buffer, when drawn
   win::HWND drawnIn = 0;
   std::vector<uint32_t> saved;  ///< pixels under the caret
 };

@@ -200,13 +200,20 @@ uintptr_t GetClassLongPtr(HWND hwnd, int index) {
   if (!w) return 0;
   const WNDCLASSEX& c = w->cls->info;
   switch (index) {
-    case GCL_STYLE: return c.style;
-    case GCL_WNDPROC: return reinterpret_cast<uintptr_t>(c.lpfnWndProc);
-    case GCL_HBRBACKGROUND: return c.hbrBackground;
-    case GCL_HCURSOR: return c.hCursor;
-    case GCL_HICON: return c.hIcon;
-    case GCL_CBWNDEXTRA: return static_cast<uintptr_t>(c.cbWndExtra);
-    case GCL_CBCLSEXTRA: return static_cast<uintptr_t>(c.cbClsExtra);
+    case GCL_STYLE:
+      return c.style;
+    case GCL_WNDPROC:
+      return reinterpret_cast<uintptr_t>(c.lpfnWndProc);
+    case GCL_HBRBACKGROUND:
+      return c.hbrBackground;
+    case GCL_HCURSOR:
+      return c.hCursor;
+    case GCL_HICON:
+      return c.hIcon;
+    case GCL_CBWNDEXTRA:
+      return static_cast<uintptr_t>(c.cbWndExtra);
+    case GCL_CBCLSEXTRA:
+      return static_cast<uintptr_t>(c.cbClsExtra);
     default:
       if (index >= 0 && static_cast<size_t>(index) + sizeof(uintptr_t) <= w->cls->classExtra.size()) {
         uintptr_t v;
@@ -223,11 +230,21 @@ uintptr_t SetClassLongPtr(HWND hwnd, int index, LONG_PTR value) {
   uintptr_t old = GetClassLongPtr(hwnd, index);
   WNDCLASSEX& c = w->cls->info;
   switch (index) {
-    case GCL_STYLE: c.style = static_cast<UINT>(value); break;
-    case GCL_WNDPROC: c.lpfnWndProc = reinterpret_cast<WNDPROC>(value); break;
-    case GCL_HBRBACKGROUND: c.hbrBackground = static_cast<HBRUSH>(value); break;
-    case GCL_HCURSOR: c.hCursor = static_cast<HCURSOR>(value); break;
-    case GCL_HICON: c.hIcon = static_cast<HICON>(value); break;
+    case GCL_STYLE:
+      c.style = static_cast<UINT>(value);
+      break;
+    case GCL_WNDPROC:
+      c.lpfnWndProc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GCL_HBRBACKGROUND:
+      c.hbrBackground = static_cast<HBRUSH>(value);
+      break;
+    case GCL_HCURSOR:
+      c.hCursor = static_cast<HCURSOR>(value);
+      break;
+    case GCL_HICON:
+      c.hIcon = static_cast<HICON>(value);
+      break;
     default:
       if (index >= 0 && static_cast<size_t>(index) + sizeof(uintptr_t) <= w->cls->classExtra.size())
         std::memcpy(w->cls->classExtra.data() + index, &value, sizeof value);

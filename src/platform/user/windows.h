@@ -16,8 +16,8 @@ BOOL GetClassInfo(HINSTANCE instance, const char* className, WNDCLASS* out);
 int GetClassName(HWND hwnd, char* buffer, int size);
 std::string GetClassName(HWND hwnd);
 
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
