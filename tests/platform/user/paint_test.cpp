@@ -1,4 +1,6 @@
 // Painting and the non-client area, checked on the headless screen's pixels.
+#include <zyk/platform/gdi/gdi.h>
+
 #include "user_fixture.h"
 
 namespace zyk::test {
@@ -6,7 +8,13 @@ namespace zyk::test {
 using namespace zyk::win;
 using S = std::vector<std::string>;
 
-constexpr uint32_t kWhite = 0xFFFFFF, kFace = 0xD4D0C8, kActiveCaption = 0x0A246A;
+/// A system colour as the screen's pixels hold it, 0x00RRGGBB.
+uint32_t Sys(int index) {
+  COLORREF c = GetSysColor(index);
+  return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+}
+const uint32_t kWhite = 0xFFFFFF;
+const uint32_t kFace = Sys(COLOR_BTNFACE), kActiveCaption = Sys(COLOR_ACTIVECAPTION);
 
 class PaintTest : public UserTest {
  protected:
@@ -253,6 +261,63 @@ TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
   InvalidateRect(child, nullptr, TRUE);
   ui->Pump();
   EXPECT_EQ(ui->Display().TakePresentedArea(), 40 * 20);
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+using namespace zyk::win;
+
+class DrawingTest : public PaintTest {};
+
+TEST_F(DrawingTest, PaintDrawsThroughItsDcAndDrawingOutsidePaintShowsWithoutInvalidation) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(10, 10, 100, 100));
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT r{0, 0, 10, 10};
+    FillRect(dc, &r, red);
+    EndPaint(h, &ps);
+    return true;
+  };
+  ui->Pump();
+  EXPECT_EQ(At(w, 5, 5), 0xFF0000u);
+  EXPECT_EQ(At(w, 15, 5), kWhite);
+  Clear();
+  HDC dc = GetDC(w);
+  RECT r{50, 50, 60, 60};
+  FillRect(dc, &r, red);
+  ReleaseDC(w, dc);
+  ui->Pump();
+  EXPECT_EQ(At(w, 55, 55), 0xFF0000u);
+  EXPECT_TRUE(Messages({WM_PAINT}).empty());
+  DeleteObject(red);
+}
+
+TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 200));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(50, 50, 100, 100), top, 0, "Face");
+  ui->Pump();
+  EXPECT_EQ(WindowFromPoint({55, 55}), child);
+  HRGN shape = CreateRectRgn(20, 20, 80, 80);
+  EXPECT_EQ(SetWindowRgn(child, shape, TRUE), 1);
+  EXPECT_EQ(SetWindowRgn(child, shape, TRUE), 1);  // the same handle again is harmless
+  ui->Pump();
+  EXPECT_EQ(WindowFromPoint({55, 55}), top);
+  EXPECT_EQ(WindowFromPoint({100, 100}), child);
+  EXPECT_EQ(ui->Pixel({55, 55}), kWhite);  // the parent shows through
+  EXPECT_EQ(ui->Pixel({100, 100}), kFace);
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(child, copy), ERROR);
+  RECT box;
+  GetRgnBox(copy, &box);
+  EXPECT_EQ(box, (RECT{20, 20, 80, 80}));
+  DeleteObject(copy);
+  SetWindowRgn(child, 0, TRUE);
+  EXPECT_EQ(WindowFromPoint({55, 55}), child);
 }
 
 }  // namespace zyk::test
