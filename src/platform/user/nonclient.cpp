@@ -1128,7 +1128,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         // Someone else's DC: erase there, within its clip.
         RECT client;
         GetClientRect(hwnd, &client);
-        FillRect(static_cast<HDC>(wParam), &client, brush <= 31 ? GetSysColorBrush(static_cast<int>(brush) - 1) : brush);
+        FillRect(static_cast<HDC>(wParam), &client,
+                 brush <= 31 ? GetSysColorBrush(static_cast<int>(brush) - 1) : brush);
         return 1;
       }
       FillArea(*root, area, brush <= 31 ? SysColorRgb(static_cast<int>(brush) - 1) : BrushRgb(brush));
