@@ -128,10 +128,9 @@ void TWinControl::CreateWnd() {
   RegisterWindowClass(params, &TWinControl::StdWndProc);
   TWinControl* saved = creating;
   creating = this;
-  const win::HWND hwnd =
-      win::CreateWindowEx(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
-                          params.Style & ~win::WS_VISIBLE, params.X, params.Y, params.Width, params.Height,
-                          params.WndParent, 0, 0, this);
+  const win::HWND hwnd = win::CreateWindowEx(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
+                                             params.Style & ~win::WS_VISIBLE, params.X, params.Y, params.Width,
+                                             params.Height, params.WndParent, 0, 0, this);
   creating = saved;
   if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
   handle_ = hwnd;
@@ -184,8 +183,8 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     tabList_.push_back(static_cast<TWinControl*>(control));
   } else {
-    auto firstWindowed = std::find_if(controls_.begin(), controls_.end(),
-                                      [](TControl* c) { return Cast<TWinControl>(c) != nullptr; });
+    auto firstWindowed =
+        std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return Cast<TWinControl>(c) != nullptr; });
     controls_.insert(firstWindowed, control);
   }
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
@@ -291,9 +290,11 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
-  const bool changed = left != Left() || top != Top() || std::max(0, width) != Width() || std::max(0, height) != Height();
+  const bool changed =
+      left != Left() || top != Top() || std::max(0, width) != Width() || std::max(0, height) != Height();
   Inherited::SetBounds(left, top, width, height);
-  if (changed && handle_) win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  if (changed && handle_)
+    win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 TRect TWinControl::ClientRect() const {

@@ -116,7 +116,7 @@ class TWinControl : public TControl {
   void AlignChildren();
 
   win::HWND handle_ = 0;
-  std::vector<TControl*> controls_;     // windowless children first, then windowed ones, in z-order from the back
+  std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
   Owned<TBrush> brush_;
   bool tabStop_ = false;

@@ -4,9 +4,9 @@
 
 #include <zyk/platform/display/open.h>
 #include <zyk/platform/rtl/thread.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/windows.h>
 
 namespace zyk {

@@ -29,8 +29,8 @@ void RegisterFormLayout(std::string_view className, std::string layout) {
 void TScrollingWinControl::Describe(ClassBuilder<TScrollingWinControl>&) {}
 void TForm::Describe(ClassBuilder<TForm>& c) {
   c.Publish({"Align", "Caption", "Color", "Font", "ParentFont", "Hint", "ShowHint", "Visible", "Enabled", "Cursor",
-             "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnKeyDown",
-             "OnKeyPress", "OnKeyUp"});
+             "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnKeyDown", "OnKeyPress",
+             "OnKeyUp"});
   c.Redeclare("Visible").Default(false);
   c.Redeclare("Color").Default(clBtnFace).Stored(true);
 }
@@ -66,6 +66,7 @@ void TCustomForm::CreateNew(TComponent* owner) {
   SetParentColor(false);
   SetParentFont(false);
   SetBounds(0, 0, 320, 240);
+  canvas_ = MakeOwned<TControlCanvas>(this);
   if (Screen) Screen->forms_.push_back(this);
 }
 
@@ -106,6 +107,7 @@ void TCustomForm::Destroy() {
   if (Screen) std::erase(Screen->forms_, this);
   if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
   Inherited::Destroy();
+  canvas_.Reset();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
@@ -297,7 +299,21 @@ void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
   Inherited::GetChildren(proc, root);
 }
 
-void TCustomForm::PaintWindow(win::HDC dc) { OnPaint(this); }
+void TCustomForm::PaintWindow(win::HDC dc) {
+  canvas_->FreeHandle();
+  canvas_->Lock();
+  canvas_->SetHandle(dc);
+  canvas_->Font().Assign(&Font());
+  try {
+    OnPaint(this);
+  } catch (...) {
+    canvas_->SetHandle(0);
+    canvas_->Unlock();
+    throw;
+  }
+  canvas_->SetHandle(0);
+  canvas_->Unlock();
+}
 
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {

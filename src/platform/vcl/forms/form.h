@@ -15,8 +15,8 @@ ZYK_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, 
 ZYK_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 
 using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+                       mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
 
 using TCloseEvent = Event<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
@@ -55,6 +55,8 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool Modal() const { return modal_; }
+  /// Draws on the form's client area; inside OnPaint, on what is being painted.
+  TCanvas& Canvas() const { return *canvas_; }
 
   /// Shows the form and brings it to the front.
   void Show();
@@ -101,6 +103,7 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;
+  Owned<TControlCanvas> canvas_;
 };
 
 class TForm : public TCustomForm {
