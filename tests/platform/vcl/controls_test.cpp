@@ -7,6 +7,7 @@
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
 namespace {
@@ -183,25 +184,25 @@ TEST_F(Controls, ClosingTheMainFormEndsTheApplication) {
   EXPECT_TRUE(Application->Terminated());
 }
 
-TEST_F(Controls, AModalFormReturnsItsResult) {
-  auto* main = Application->CreateForm<TTestForm>();
-  main->Show();
+TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {
+  TestUi ui;
+  RegisterClasses<TTestPanel, TTestSquare, TTestForm>();
+  RegisterFormLayout("TTestForm", kLayout);
+  auto* main = ui.Show(Application->CreateForm<TTestForm>());
   auto* dialog = New<TTestForm>(Application);
+  EXPECT_NE(dialog->Name(), main->Name());  // a second instance takes a name of its own
   dialog->Square1->OnClick = [dialog](TObject*) { dialog->SetModalResult(mrOk); };
-  dialog->OnShow = [&](TObject*) {
-    // Clicked once the dialog is up: from inside its own loop.
-    win::PostMessage(dialog->Handle(), win::WM_NULL, 0, 0);
-  };
-  bool clicked = false;
-  Application->OnIdle = [&](TObject*, bool& done) {
-    if (!clicked && dialog->Visible()) {
-      clicked = true;
-      driver->Click(dialog->Square1->ClientToScreen({3, 3}));
-    }
-    done = true;
-  };
+  ui.AnswerModal([&](TCustomForm& form) {
+    ui.Journal().push_back("answered " + form.Name());
+    ui.Click(static_cast<TTestForm&>(form).Square1);
+  });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
   EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"answered " + dialog->Name()}));
+  EXPECT_EQ(ui.Pixel(main->Panel1, {2, 2}), clLime);
+  main->Panel1->OnClick = ui.Record("panel");
+  ui.Click(main->Panel1);
+  EXPECT_EQ(ui.Journal().back(), "panel");
 }
 
 }  // namespace
