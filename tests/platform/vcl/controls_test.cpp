@@ -227,6 +227,21 @@ TEST_F(Controls, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
             (std::vector<std::string>{"mouse enter", "mouse leave"}));
 }
 
+TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
+  auto* host = Application->CreateForm<TTestForm>();
+  auto* guest = New<TTestForm>(Application);
+  guest->SetParent(host);
+  guest->SetBounds(150, 50, 100, 80);
+  guest->Show();
+  host->Show();
+  driver->Pump();
+  EXPECT_EQ(win::GetParent(guest->Handle()), host->Handle());
+  EXPECT_FALSE(win::GetWindowLong(guest->Handle(), win::GWL_STYLE) & win::WS_CAPTION);
+  // The guest's own panel, aligned to its top, shows inside the host.
+  EXPECT_EQ(guest->Panel1->Width(), 100);
+  EXPECT_EQ(driver->Pixel(guest->Panel1->ClientToScreen({3, 3})), 0x00FF00u);
+}
+
 TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {
   TestUi ui;
   RegisterClasses<TTestPanel, TTestSquare, TTestForm>();
