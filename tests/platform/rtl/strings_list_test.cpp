@@ -97,6 +97,8 @@ TEST_F(StringList, CommaAndDelimitedText) {
   EXPECT_EQ(list_->CommaText(), "plain,\"with space\",\"q\"\"uote\",\"co,mma\",");
   list_->SetText("\r\n");
   EXPECT_EQ(list_->CommaText(), "\"\"");
+  list_->SetCommaText(std::string("a\0b,\0", 6));  // #0 separates like any blank
+  EXPECT_EQ(Lines(*list_), (V{"a", "b"}));
   list_->SetDelimiter(';');
   list_->SetQuoteChar('\'');
   list_->SetDelimitedText("x;'y;z';w");

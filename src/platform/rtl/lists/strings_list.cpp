@@ -191,7 +191,7 @@ void TStrings::SetDelimitedText(std::string_view text) {
   Clear();
   size_t pos = 0;
   auto skipBlanks = [&] {
-    while (pos < text.size() && IsBlank(text[pos]) && text[pos] != '\0') ++pos;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
   };
   skipBlanks();
   while (pos < text.size()) {
