@@ -344,7 +344,7 @@ void TStringList::Insert(int index, const std::string& text) {
 
 void TStringList::InsertItem(int index, const std::string& text, TObject* object) {
   Changing();
-  items_.insert(items_.begin() + index, Item{text, object});
+  items_.insert(items_.begin() + index, std::make_unique<Item>(Item{text, object}));
   Changed();
 }
 
@@ -372,26 +372,26 @@ void TStringList::Exchange(int a, int b) {
 
 std::string TStringList::Get(int index) const {
   CheckIndex(index);
-  return items_[static_cast<size_t>(index)].text;
+  return items_[static_cast<size_t>(index)]->text;
 }
 
 TObject* TStringList::GetObject(int index) const {
   CheckIndex(index);
-  return items_[static_cast<size_t>(index)].object;
+  return items_[static_cast<size_t>(index)]->object;
 }
 
 void TStringList::Put(int index, const std::string& text) {
   if (sorted_) throw EStringListError(std::string(SSortedListError));
   CheckIndex(index);
   Changing();
-  items_[static_cast<size_t>(index)].text = text;
+  items_[static_cast<size_t>(index)]->text = text;
   Changed();
 }
 
 void TStringList::PutObject(int index, TObject* object) {
   CheckIndex(index);
   Changing();
-  items_[static_cast<size_t>(index)].object = object;
+  items_[static_cast<size_t>(index)]->object = object;
   Changed();
 }
 
@@ -399,14 +399,14 @@ bool TStringList::Find(std::string_view text, int& index) const {
   int low = 0, high = Count();
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (CompareStrings(items_[static_cast<size_t>(middle)].text, text) < 0) {
+    if (CompareStrings(items_[static_cast<size_t>(middle)]->text, text) < 0) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
   index = low;
-  return low < Count() && CompareStrings(items_[static_cast<size_t>(low)].text, text) == 0;
+  return low < Count() && CompareStrings(items_[static_cast<size_t>(low)]->text, text) == 0;
 }
 
 int TStringList::IndexOf(std::string_view text) const {
@@ -426,7 +426,7 @@ void TStringList::CustomSort(const TStringListSortCompare& compare) {
   std::vector<int> order(items_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(*this, a, b) < 0; });
-  std::vector<Item> sorted;
+  std::vector<std::unique_ptr<Item>> sorted;
   sorted.reserve(items_.size());
   for (int i : order) sorted.push_back(std::move(items_[static_cast<size_t>(i)]));
   items_ = std::move(sorted);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,7 +174,8 @@ class TStringList : public TStrings {
     TObject* object = nullptr;
   };
   void CheckIndex(int index) const;
-  std::vector<Item> items_;
+  // Held by pointer, so that inserting into a long sorted list moves little.
+  std::vector<std::unique_ptr<Item>> items_;
   bool sorted_ = false;
   bool caseSensitive_ = false;
   TDuplicates duplicates_ = dupIgnore;
