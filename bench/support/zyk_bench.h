@@ -43,11 +43,11 @@ class LineReporter : public benchmark::BenchmarkReporter {
 
 }  // namespace zyk::bench
 
-#define ZYK_BENCH_MAIN()                                  \
-  int main(int argc, char** argv) {                       \
-    ::benchmark::Initialize(&argc, argv);                 \
-    ::zyk::bench::LineReporter reporter;                  \
-    ::benchmark::RunSpecifiedBenchmarks(&reporter);       \
-    ::benchmark::Shutdown();                              \
-    return 0;                                             \
+#define ZYK_BENCH_MAIN()                            \
+  int main(int argc, char** argv) {                 \
+    ::benchmark::Initialize(&argc, argv);           \
+    ::zyk::bench::LineReporter reporter;            \
+    ::benchmark::RunSpecifiedBenchmarks(&reporter); \
+    ::benchmark::Shutdown();                        \
+    return 0;                                       \
   }

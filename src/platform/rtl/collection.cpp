@@ -95,8 +95,7 @@ TCollectionItem* TCollection::Add() {
     throw EInvalidOperation("The collection has no item class");
   TObject* object = itemClass_->Allocate();
   detail::RunCreate(
-      object,
-      [](TObject* o, void* self) { static_cast<TCollectionItem*>(o)->Create(static_cast<TCollection*>(self)); },
+      object, [](TObject* o, void* self) { static_cast<TCollectionItem*>(o)->Create(static_cast<TCollection*>(self)); },
       this);
   return static_cast<TCollectionItem*>(object);
 }

@@ -642,9 +642,8 @@ void TReader::ReadProperty(TPersistent* instance) {
   const PropInfo* prop = target->ClassType()->Properties().Find(last);
   // A block may carry the name of a published property that is never stored, or of an
   // object property whose value is a block: the block wins there.
-  const bool preferBlock =
-      prop && (prop->stored == PropInfo::Stored::Never ||
-               (prop->type->kind == TypeKind::Class && NextValue() == TValueType::vaBinary));
+  const bool preferBlock = prop && (prop->stored == PropInfo::Stored::Never ||
+                                    (prop->type->kind == TypeKind::Class && NextValue() == TValueType::vaBinary));
   if (prop && !preferBlock && prop->published) {
     ReadPropValue(target, *prop);
     return;
@@ -1036,8 +1035,7 @@ bool TWriter::SameAsAncestor(TPersistent* instance, const PropInfo& p, TPersiste
 }
 
 std::string TWriter::ReferenceName(TComponent* component) const {
-  if (component == lookupRoot_ || component->Owner() == lookupRoot_ || !component->Owner())
-    return component->Name();
+  if (component == lookupRoot_ || component->Owner() == lookupRoot_ || !component->Owner()) return component->Name();
   return component->Owner()->Name() + "." + component->Name();
 }
 

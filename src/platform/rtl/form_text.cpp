@@ -1,10 +1,10 @@
 #include <zyk/platform/rtl/form_text.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
-#include <cerrno>
 #include <cstring>
 
 #include <zyk/platform/rtl/text_compare.h>
@@ -477,7 +477,10 @@ class Parser {
       if (c == '}') break;
       if (c == '\n') ++line_;
       if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-      int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+      int v = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                     : -1;
       if (v < 0) Fail("Invalid binary value");
       if (high < 0) {
         high = v;
@@ -537,7 +540,8 @@ class Parser {
       while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) {
         if (pos_ - start >= 16) Fail("Number too large");
         const char d = text_[pos_++];
-        v = v * 16 + static_cast<uint64_t>(std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : (d | 0x20) - 'a' + 10);
+        v = v * 16 +
+            static_cast<uint64_t>(std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : (d | 0x20) - 'a' + 10);
       }
       if (pos_ == start) Fail("Invalid number");
       integer_ = static_cast<int64_t>(v);
@@ -571,7 +575,8 @@ class Parser {
     }
     const std::string digits(text_.substr(start, pos_ - start));
     floatSuffix_ = 0;
-    if (pos_ < text_.size() && std::strchr("sfdc", text_[pos_]) && !(pos_ + 1 < text_.size() && IsIdentChar(text_[pos_ + 1]))) {
+    if (pos_ < text_.size() && std::strchr("sfdc", text_[pos_]) &&
+        !(pos_ + 1 < text_.size() && IsIdentChar(text_[pos_ + 1]))) {
       floatSuffix_ = text_[pos_++];
       isFloat = true;
     }

@@ -33,10 +33,10 @@ class FormFiles : public ::testing::Test {
 };
 
 // Root1: Title 'Hi', one child T1 with Count = 5 and nothing else off its defaults.
-const std::vector<uint8_t> kSmallForm = Bytes({"TPF0", Short("TFixtureRoot"), Short("Root1"),  //
-                                               Short("Title"), "\x06\x02Hi", std::string_view("\0", 1),
-                                               Short("TFixtureThing"), Short("T1"),  //
-                                               Short("Count"), "\x02\x05", std::string_view("\0\0\0", 3)});
+const std::vector<uint8_t> kSmallForm =
+    Bytes({"TPF0", Short("TFixtureRoot"), Short("Root1"),                                                 //
+           Short("Title"), "\x06\x02Hi", std::string_view("\0", 1), Short("TFixtureThing"), Short("T1"),  //
+           Short("Count"), "\x02\x05", std::string_view("\0\0\0", 3)});
 
 TEST_F(FormFiles, ReadsTheBytesOfTheFormat) {
   Owned<TComponent> root(Load(kSmallForm));
@@ -197,21 +197,33 @@ struct DamageCase {
 
 std::vector<DamageCase> DamageCases() {
   auto body = [](std::string props) {
-    return Bytes({"TPF0", Short("TFixtureRoot"), Short("Root1"), std::string_view("\0", 1),
-                  Short("TFixtureThing"), Short("T1"), props, std::string_view("\0\0\0", 3)});
+    return Bytes({"TPF0", Short("TFixtureRoot"), Short("Root1"), std::string_view("\0", 1), Short("TFixtureThing"),
+                  Short("T1"), props, std::string_view("\0\0\0", 3)});
   };
   std::vector<DamageCase> cases;
   cases.push_back({"no signature", Bytes({"TPF1"}), "Invalid stream format"});
-  cases.push_back({"unknown class", Bytes({"TPF0", Short("TFixtureRoot"), Short("R"), std::string_view("\0", 1),
-                                           Short("TNoSuchThing"), Short("X1"), std::string_view("\0\0\0", 3)}),
+  cases.push_back({"unknown class",
+                   Bytes({"TPF0", Short("TFixtureRoot"), Short("R"), std::string_view("\0", 1), Short("TNoSuchThing"),
+                          Short("X1"), std::string_view("\0\0\0", 3)}),
                    "X1: Class TNoSuchThing not found"});
-  cases.push_back({"unknown property", body(Short("Colour") + "\x02\x05"), "T1.Colour: Property Colour does not exist"});
-  cases.push_back({"wrong value type", body(Short("Count") + "\x06\x01" "x"), "T1.Count: Invalid property value"});
-  cases.push_back({"enumeration name", body(Short("Align") + "\x07\x05" "faTip"), "T1.Align: Invalid property value"});
+  cases.push_back(
+      {"unknown property", body(Short("Colour") + "\x02\x05"), "T1.Colour: Property Colour does not exist"});
+  cases.push_back({"wrong value type",
+                   body(Short("Count") + "\x06\x01"
+                                         "x"),
+                   "T1.Count: Invalid property value"});
+  cases.push_back({"enumeration name",
+                   body(Short("Align") + "\x07\x05"
+                                         "faTip"),
+                   "T1.Align: Invalid property value"});
   cases.push_back({"byte out of range", body(Short("Small") + std::string("\x03\x00\x01", 3)), "T1.Small"});
-  cases.push_back({"missing method", body(Short("OnClick") + "\x07\x04" "Nope"), "Method Nope not found"});
+  cases.push_back({"missing method",
+                   body(Short("OnClick") + "\x07\x04"
+                                           "Nope"),
+                   "Method Nope not found"});
   cases.push_back({"lying length", body(Short("Text") + std::string("\x0C\xFF\xFF\xFF\x7F", 5)), "Stream read error"});
-  cases.push_back({"negative length", body(Short("Blob") + std::string("\x0A\xF0\xFF\xFF\xFF", 5)), "Stream read error"});
+  cases.push_back(
+      {"negative length", body(Short("Blob") + std::string("\x0A\xF0\xFF\xFF\xFF", 5)), "Stream read error"});
   auto truncated = kSmallForm;
   truncated.resize(truncated.size() - 4);
   cases.push_back({"truncated", truncated, "Stream read error"});

@@ -43,7 +43,8 @@ void TFixtureThing::Describe(ClassBuilder<TFixtureThing>& c) {
   c.Published("Mark", &TFixtureThing::Mark, &TFixtureThing::SetMark).Default(U'*');
   c.Published("Ratio", &TFixtureThing::Ratio, &TFixtureThing::SetRatio);
   c.Published("Scale", &TFixtureThing::Scale, &TFixtureThing::SetScale);
-  c.Published("When", &TFixtureThing::When, &TFixtureThing::SetWhen).Type(detail::FloatInfo("TDateTime", FloatType::Double));
+  c.Published("When", &TFixtureThing::When, &TFixtureThing::SetWhen)
+      .Type(detail::FloatInfo("TDateTime", FloatType::Double));
   c.Published("Caption", &TFixtureThing::Caption, &TFixtureThing::SetCaption);
   c.Published("Text", &TFixtureThing::Text, &TFixtureThing::SetText);
   c.Published("Font", &TFixtureThing::Font, &TFixtureThing::SetFont);

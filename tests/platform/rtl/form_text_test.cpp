@@ -78,7 +78,8 @@ TEST_F(FormText, AHandWrittenFormLoads) {
 TEST_F(FormText, ObjectToBinaryToTextToBinaryToObjectLosesNothing) {
   Owned<TComponent> root(TextToComponent(kForm, nullptr));
   auto* t1 = Cast<TFixtureThing>(root->FindComponent("Thing1"));
-  t1->SetText(std::string("zero\0byte, \xE9 an older file's byte, tab\t", 42) + std::string(300, 'z'));
+  static const char kOdd[] = "zero\0byte, \xE9 an older file's byte, tab\t";
+  t1->SetText(std::string(kOdd, sizeof kOdd - 1) + std::string(300, 'z'));
   t1->SetRatio(1.0L / 3);
   t1->SetWhen(-1.75);
   t1->SetBig(-(int64_t{1} << 45));

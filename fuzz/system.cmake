@@ -1,0 +1,1 @@
+zyk_fuzz_target(ini SOURCES fuzz_ini.cpp LIBS zyk::system)
