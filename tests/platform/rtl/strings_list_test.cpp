@@ -129,6 +129,8 @@ TEST_F(StringList, SortedListsAndDuplicates) {
   EXPECT_THROW(list_->Add("Pear"), EStringListError);
   EXPECT_THROW(list_->Insert(0, "x"), EStringListError);
   EXPECT_THROW(list_->SetStrings(0, "x"), EStringListError);
+  EXPECT_THROW(list_->Move(0, 2), EStringListError);
+  EXPECT_EQ(list_->Count(), 5);  // the line moved nowhere and is still there
   list_->SetSorted(false);
   list_->SetCaseSensitive(true);
   EXPECT_EQ(list_->IndexOf("PEAR"), -1);

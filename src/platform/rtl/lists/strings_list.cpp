@@ -370,6 +370,18 @@ void TStringList::Exchange(int a, int b) {
   Changed();
 }
 
+void TStringList::Move(int from, int to) {
+  if (from == to) return;
+  CheckIndex(from);
+  CheckIndex(to);
+  if (sorted_) throw EStringListError(std::string(SSortedListError));
+  Changing();
+  auto item = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(item));
+  Changed();
+}
+
 std::string TStringList::Get(int index) const {
   CheckIndex(index);
   return items_[static_cast<size_t>(index)]->text;

@@ -137,6 +137,8 @@ class TStringList : public TStrings {
   void Delete(int index) override;
   void Clear() override;
   void Exchange(int a, int b) override;
+  /// One change; raises EStringListError on a sorted list, leaving the line where it was.
+  void Move(int from, int to) override;
   int IndexOf(std::string_view text) const override;
 
   /// Binary search of a sorted list: true when found, `index` the first equal
