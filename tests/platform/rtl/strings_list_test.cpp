@@ -213,6 +213,54 @@ TEST_F(StringList, StreamsAndFiles) {
   EXPECT_EQ(Lines(*list_), (V{"one", "two"}));
 }
 
+// Lines kept elsewhere (as an edit control keeps its own): only the storage is its own.
+class TOwnStorage : public TStrings {
+  ZYK_CLASS(TOwnStorage, TStrings)
+
+ public:
+  int Count() const override { return static_cast<int>(lines.size()); }
+  void Insert(int index, const std::string& text) override {
+    lines.insert(lines.begin() + index, text);
+    objects.insert(objects.begin() + index, nullptr);
+  }
+  void Delete(int index) override {
+    lines.erase(lines.begin() + index);
+    objects.erase(objects.begin() + index);
+  }
+  void Clear() override {
+    lines.clear();
+    objects.clear();
+  }
+  std::vector<std::string> lines;
+  std::vector<TObject*> objects;
+
+ protected:
+  std::string Get(int index) const override { return lines.at(static_cast<size_t>(index)); }
+  TObject* GetObject(int index) const override { return objects.at(static_cast<size_t>(index)); }
+  void PutObject(int index, TObject* object) override { objects.at(static_cast<size_t>(index)) = object; }
+};
+void TOwnStorage::Describe(ClassBuilder<TOwnStorage>&) {}
+
+TEST(Strings, TheBaseServesADescendantThatOnlyStoresLines) {
+  Owned<TOwnStorage> own(New<TOwnStorage>());
+  own->SetText("a=1\r\nb\r\nc");
+  own->AddObject("d", IntToObject(4));
+  own->SetStrings(1, "B");  // Put through Delete and Insert, keeping the object
+  own->Move(3, 0);
+  own->Exchange(1, 3);
+  EXPECT_EQ(own->lines, (V{"d", "c", "B", "a=1"}));
+  EXPECT_EQ(ObjectToInt(own->Objects(0)), 4);
+  EXPECT_EQ(own->IndexOf("b"), 2);
+  own->SetValues("A", "2");
+  EXPECT_EQ(own->Values("a"), "2");
+  EXPECT_EQ(own->CommaText(), "d,c,B,A=2");  // the line takes the name as given
+  Owned<TStringList> copy(New<TStringList>());
+  copy->Assign(own.Get());
+  EXPECT_TRUE(copy->Equals(*own));
+  own->Assign(copy.Get());
+  EXPECT_EQ(own->Text(), "d\r\nc\r\nB\r\nA=2\r\n");
+}
+
 // A component with a published string list, as memos and list boxes have.
 class TLinesHolder : public TComponent {
   ZYK_CLASS(TLinesHolder, TComponent)
