@@ -286,6 +286,7 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
   Owned<TLinesHolder> holder(New<TLinesHolder>(nullptr));
   holder->SetName("Memo1");
   holder->Lines().SetText(std::string("first\r\nit's\r\n\r\n", 15) + std::string("nul\0!", 5));
+  holder->Lines().Add(std::string(300, 'x') + "Grüße");  // longer than a short string, and not ASCII
   const std::string text = ComponentToText(holder.Get());
   EXPECT_NE(text.find("Lines.Strings = (\n    'first'\n    'it''s'\n    ''\n"), std::string::npos) << text;
   Owned<TComponent> back(TextToComponent(text, nullptr));
@@ -293,6 +294,7 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->Lines().Equals(holder->Lines()));
   EXPECT_EQ(copy->Lines()[3], std::string("nul\0!", 5));
+  EXPECT_EQ(copy->Lines()[4].size(), 307u);
 
   // Binary: the block's name, then a list of strings.
   Owned<TMemoryStream> binary(New<TMemoryStream>());
@@ -303,6 +305,9 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
       "first",
       22);
   EXPECT_NE(bytes.find(block), std::string::npos);
+  binary->SetPosition(0);
+  Owned<TComponent> fromBinary(ReadComponentFromStream(*binary, nullptr));
+  EXPECT_TRUE(Cast<TLinesHolder>(fromBinary.Get())->Lines().Equals(holder->Lines()));
 
   Owned<TLinesHolder> empty(New<TLinesHolder>(nullptr));
   EXPECT_EQ(ComponentToText(empty.Get()).find("Strings"), std::string::npos);  // nothing to write
