@@ -173,20 +173,25 @@ void TStrings::SetText(std::string_view text) {
   }
 }
 
-std::string TStrings::DelimitedText() const {
-  if (Count() == 1 && Get(0).empty()) return std::string(2, quoteChar_);
+std::string TStrings::DelimitedText() const { return JoinDelimited(delimiter_, quoteChar_); }
+void TStrings::SetDelimitedText(std::string_view text) { SplitDelimited(text, delimiter_, quoteChar_); }
+std::string TStrings::CommaText() const { return JoinDelimited(',', '"'); }
+void TStrings::SetCommaText(std::string_view text) { SplitDelimited(text, ',', '"'); }
+
+std::string TStrings::JoinDelimited(char delimiter, char quoteChar) const {
+  if (Count() == 1 && Get(0).empty()) return std::string(2, quoteChar);
   std::string out;
   for (int i = 0; i < Count(); ++i) {
     const std::string line = Get(i);
     const bool quote =
-        std::any_of(line.begin(), line.end(), [&](char c) { return IsBlank(c) || c == quoteChar_ || c == delimiter_; });
-    if (i > 0) out += delimiter_;
-    out += quote ? AnsiQuotedStr(line, quoteChar_) : line;
+        std::any_of(line.begin(), line.end(), [&](char c) { return IsBlank(c) || c == quoteChar || c == delimiter; });
+    if (i > 0) out += delimiter;
+    out += quote ? AnsiQuotedStr(line, quoteChar) : line;
   }
   return out;
 }
 
-void TStrings::SetDelimitedText(std::string_view text) {
+void TStrings::SplitDelimited(std::string_view text, char delimiter, char quoteChar) {
   UpdateScope update(*this);
   Clear();
   size_t pos = 0;
@@ -195,41 +200,20 @@ void TStrings::SetDelimitedText(std::string_view text) {
   };
   skipBlanks();
   while (pos < text.size()) {
-    if (text[pos] == quoteChar_) {
-      Add(ExtractQuotedStr(text, pos, quoteChar_));
+    if (text[pos] == quoteChar) {
+      Add(ExtractQuotedStr(text, pos, quoteChar));
     } else {
       const size_t start = pos;
-      while (pos < text.size() && !IsBlank(text[pos]) && text[pos] != delimiter_) ++pos;
+      while (pos < text.size() && !IsBlank(text[pos]) && text[pos] != delimiter) ++pos;
       Add(std::string(text.substr(start, pos - start)));
     }
     skipBlanks();
-    if (pos < text.size() && text[pos] == delimiter_) {
+    if (pos < text.size() && text[pos] == delimiter) {
       if (pos + 1 == text.size()) Add(std::string());  // a trailing delimiter ends with an empty value
       ++pos;
       skipBlanks();
     }
   }
-}
-
-std::string TStrings::CommaText() const {
-  TStrings& self = const_cast<TStrings&>(*this);
-  const char delimiter = delimiter_, quote = quoteChar_;
-  self.delimiter_ = ',', self.quoteChar_ = '"';
-  std::string out = DelimitedText();
-  self.delimiter_ = delimiter, self.quoteChar_ = quote;
-  return out;
-}
-
-void TStrings::SetCommaText(std::string_view text) {
-  const char delimiter = delimiter_, quote = quoteChar_;
-  delimiter_ = ',', quoteChar_ = '"';
-  try {
-    SetDelimitedText(text);
-  } catch (...) {
-    delimiter_ = delimiter, quoteChar_ = quote;
-    throw;
-  }
-  delimiter_ = delimiter, quoteChar_ = quote;
 }
 
 void TStrings::BeginUpdate() {

@@ -114,6 +114,8 @@ class TStrings : public TPersistent {
  private:
   void ReadData(TReader& reader);
   void WriteData(TWriter& writer) const;
+  std::string JoinDelimited(char delimiter, char quoteChar) const;
+  void SplitDelimited(std::string_view text, char delimiter, char quoteChar);
 
   int updateCount_ = 0;
   char delimiter_ = ',';
