@@ -23,8 +23,8 @@ TEST(Colors, NamesAndHexRoundTrip) {
   EXPECT_EQ(ColorToString(clBtnFace), "clBtnFace");
   EXPECT_EQ(ColorToString(clSilver), "clSilver");
   EXPECT_EQ(ColorToString(static_cast<TColor>(0x00123456)), "$00123456");
-  for (TColor c : {clBtnFace, clNone, clDefault, clWhite, static_cast<TColor>(0x00ABCDEF),
-                   static_cast<TColor>(0x02000080)}) {
+  for (TColor c :
+       {clBtnFace, clNone, clDefault, clWhite, static_cast<TColor>(0x00ABCDEF), static_cast<TColor>(0x02000080)}) {
     EXPECT_EQ(StringToColor(ColorToString(c)), c);
   }
   EXPECT_EQ(StringToColor("CLRED"), clRed);

@@ -184,8 +184,8 @@ void TBitmap::SetMonochrome(bool value) {
   }
   Restore();
   FreeContext();
-  win::HBITMAP fresh = value ? win::CreateBitmap(width_, height_, 1, 1, nullptr)
-                             : win::CreateCompatibleBitmap(0, width_, height_);
+  win::HBITMAP fresh =
+      value ? win::CreateBitmap(width_, height_, 1, 1, nullptr) : win::CreateCompatibleBitmap(0, width_, height_);
   win::HDC src = win::CreateCompatibleDC(0), dst = win::CreateCompatibleDC(0);
   win::HGDIOBJ oldSrc = win::SelectObject(src, handle_), oldDst = win::SelectObject(dst, fresh);
   // Colour to mono: the source's background colour turns white. Mono to colour: black and white.

@@ -140,8 +140,8 @@ void WriteBmp(TStream& stream, win::HBITMAP bitmap, int bitCount) {
   info.header.biHeight = bm.bmHeight;
   const size_t rowBytes = ((static_cast<size_t>(bm.bmWidth) * bitCount + 31) / 32) * 4;
   std::vector<uint8_t> bits(rowBytes * static_cast<size_t>(bm.bmHeight));
-  if (win::GetDIBits(0, bitmap, 0, static_cast<win::UINT>(bm.bmHeight), bits.data(), info.get(),
-                     win::DIB_RGB_COLORS) == 0) {
+  if (win::GetDIBits(0, bitmap, 0, static_cast<win::UINT>(bm.bmHeight), bits.data(), info.get(), win::DIB_RGB_COLORS) ==
+      0) {
     throw EInvalidGraphic("Bitmap image is not valid");
   }
   const uint32_t tableBytes = bitCount <= 8 ? (4u << bitCount) : 0;

@@ -9,8 +9,8 @@ class TStream;
 
 struct BmpImage {
   win::HBITMAP bitmap = 0;  ///< owned by the caller
-  int bitCount = 0;  ///< as stored
-  bool mono = false;  ///< a black-and-white one-bit picture
+  int bitCount = 0;         ///< as stored
+  bool mono = false;        ///< a black-and-white one-bit picture
 };
 
 /// Reads 1, 4, 8, 16, 24 and 32 bits, BI_RGB, BI_BITFIELDS, RLE8 and RLE4, bottom-up or top-down. Raises

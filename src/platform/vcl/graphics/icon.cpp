@@ -39,8 +39,8 @@ std::vector<Entry> Directory(const std::vector<uint8_t>& file, bool& cursor) {
   std::vector<Entry> out;
   for (uint16_t i = 0; i < count; ++i) {
     const uint8_t* e = file.data() + kDirSize + kEntrySize * i;
-    Entry entry{e[0] ? e[0] : 256, e[1] ? e[1] : 256, Get<uint16_t>(e + 4), Get<uint16_t>(e + 6),
-                Get<uint32_t>(e + 8), Get<uint32_t>(e + 12)};
+    Entry entry{e[0] ? e[0] : 256,    e[1] ? e[1] : 256,    Get<uint16_t>(e + 4),
+                Get<uint16_t>(e + 6), Get<uint32_t>(e + 8), Get<uint32_t>(e + 12)};
     if (entry.offset > file.size() || entry.size > file.size() - entry.offset || entry.size < 40) Bad("entry");
     out.push_back(entry);
   }
@@ -59,7 +59,8 @@ int Best(const std::vector<uint8_t>& file, const std::vector<Entry>& entries) {
     }
     const Entry& b = entries[static_cast<size_t>(best)];
     const bool thisIs32 = entries[i].width == 32 && entries[i].height == 32, bestIs32 = b.width == 32 && b.height == 32;
-    if ((thisIs32 && !bestIs32) || (thisIs32 == bestIs32 && entries[i].width * entries[i].height > b.width * b.height)) {
+    if ((thisIs32 && !bestIs32) ||
+        (thisIs32 == bestIs32 && entries[i].width * entries[i].height > b.width * b.height)) {
       best = static_cast<int>(i);
     }
   }
