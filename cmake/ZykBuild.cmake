@@ -21,6 +21,9 @@ target_compile_options(zyk_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized)
+else()
+  # A class's Create with arguments hides TObject's on purpose: that is the two-step life.
+  target_compile_options(zyk_warnings INTERFACE -Wno-overloaded-virtual)
 endif()
 
 if(ZYK_SANITIZE)

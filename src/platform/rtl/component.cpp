@@ -54,7 +54,8 @@ void TComponent::DestroyComponents() {
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= ComponentCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   return components_[static_cast<size_t>(index)];
 }
 
@@ -66,19 +67,22 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_)
-    if (SameIdent(c->name_, name)) return c;
-  return nullptr;
+  auto it = names_.find(AsciiUpper(name));
+  return it == names_.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
-  if (!name.empty() && !IsValidIdent(name))
-    throw EComponentError("\"" + name + "\" is not a valid component name");
+  if (!name.empty() && !IsValidIdent(name)) throw EComponentError("\"" + name + "\" is not a valid component name");
   if (owner_) {
     owner_->ValidateRename(this, name_, name);
   } else {
     ValidateRename(nullptr, name_, name);
+  }
+  if (owner_) {
+    auto& names = owner_->names_;
+    if (auto it = names.find(AsciiUpper(name_)); it != names.end() && it->second == this) names.erase(it);
+    if (!name.empty()) names[AsciiUpper(name)] = this;
   }
   name_ = name;
 }
@@ -104,14 +108,45 @@ void TComponent::RemoveComponent(TComponent* component) {
   Remove(component);
 }
 
+namespace {
+bool ClassListens(const ClassInfo* cls) {
+  for (; cls && cls != TComponent::StaticClass(); cls = cls->Parent())
+    if (cls->DeclaresNotification()) return true;
+  return false;
+}
+
+// Removes from a list searched from the back: owned components mostly go newest first.
+void EraseFromBack(std::vector<TComponent*>& list, TComponent* c) {
+  for (auto i = list.size(); i-- > 0;) {
+    if (list[i] == c) {
+      list.erase(list.begin() + static_cast<ptrdiff_t>(i));
+      return;
+    }
+  }
+}
+}  // namespace
+
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
+  if (!component->name_.empty()) names_[AsciiUpper(component->name_)] = component;
+  if (ClassListens(component->ClassType()) || !component->components_.empty() || !component->freeNotifies_.empty())
+    component->Listen();
+  if (components_.size() == 1) Listen();  // it has something to pass the news on to now
+}
+
+void TComponent::Listen() {
+  if (listening_ || !owner_) return;
+  listening_ = true;
+  owner_->listeners_.push_back(this);
 }
 
 void TComponent::Remove(TComponent* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it != components_.end()) components_.erase(it);
+  EraseFromBack(components_, component);
+  if (component->listening_) EraseFromBack(listeners_, component);
+  component->listening_ = false;
+  if (auto it = names_.find(AsciiUpper(component->name_)); it != names_.end() && it->second == component)
+    names_.erase(it);
   component->owner_ = nullptr;
 }
 
@@ -119,10 +154,10 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component) RemoveFreeNotification(component);
   // The base passes it on to what it owns; a descendant's override calls this.
   // Newest first; a handler may free components, so the index is clamped each turn.
-  for (auto i = static_cast<ptrdiff_t>(components_.size()) - 1; i >= 0; --i) {
-    i = std::min(i, static_cast<ptrdiff_t>(components_.size()) - 1);
+  for (auto i = static_cast<ptrdiff_t>(listeners_.size()) - 1; i >= 0; --i) {
+    i = std::min(i, static_cast<ptrdiff_t>(listeners_.size()) - 1);
     if (i < 0) break;
-    components_[static_cast<size_t>(i)]->Notification(component, operation);
+    listeners_[static_cast<size_t>(i)]->Notification(component, operation);
   }
 }
 
@@ -135,6 +170,8 @@ void TComponent::FreeNotification(TComponent* component) {
   add(freeNotifies_, component);
   add(component->freeNotifies_, this);
   state_ += csFreeNotification;
+  Listen();
+  component->Listen();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <zyk/platform/rtl/persistent.h>
@@ -101,6 +102,8 @@ class TComponent : public TPersistent {
  private:
   void Insert(TComponent* component);
   void Remove(TComponent* component);
+  /// Puts this component among its owner's listeners, which insertions and removals are told to.
+  void Listen();
   void ReadLeft(TReader& reader);
   void ReadTop(TReader& reader);
   void WriteLeft(TWriter& writer);
@@ -112,7 +115,14 @@ class TComponent : public TPersistent {
   int32_t designInfo_ = 0;
   TComponentState state_;
   std::vector<TComponent*> components_;
+  // Owned components that hear of insertions and removals: those whose class
+  // declares Notification, or that own components or watch others themselves.
+  // The rest would only pass the news on to nobody, so a form of thousands of
+  // plain components loads in linear time.
+  std::vector<TComponent*> listeners_;
+  std::unordered_map<std::string, TComponent*> names_;  // upper-cased names of owned components
   std::vector<TComponent*> freeNotifies_;
+  bool listening_ = false;
 };
 
 using TComponentClass = const ClassInfo*;

@@ -44,8 +44,8 @@ class Event<R(A...)> {
   Event() = default;
   Event(std::nullptr_t) {}  // NOLINT: clears like an assignment of nil
   template <class F>
-    requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Event>)
-  Event(F handler) : handler_(std::move(handler)) {}  // NOLINT: a lambda converts to an event
+  requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Event>) Event(F handler)
+      : handler_(std::move(handler)) {}  // NOLINT: a lambda converts to an event
 
   /// Binds a method of an object: `Event::Bind(this, &TForm1::ButtonClick)`.
   template <class C, class Base, class Ret>

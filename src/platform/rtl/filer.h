@@ -65,8 +65,7 @@ class TFiler : public TObject {
   /// Either may be empty: a block that is only read, or only written.
   virtual void DefineProperty(const std::string& name, ReaderProc reader, WriterProc writer, bool hasData) = 0;
   /// The same for raw bytes, framed with their count.
-  virtual void DefineBinaryProperty(const std::string& name, StreamProc reader, StreamProc writer,
-                                    bool hasData) = 0;
+  virtual void DefineBinaryProperty(const std::string& name, StreamProc reader, StreamProc writer, bool hasData) = 0;
 
   TComponent* Root() const { return root_; }
   /// The object whose values a descendant form leaves out; nullptr when writing whole.
@@ -171,6 +170,7 @@ class TReader : public TFiler {
   int64_t errorPosition_ = -1;
   std::vector<Fixup> fixups_;
   std::vector<TComponent*> loaded_;
+  std::vector<Weak<TComponent>> created_;
   TPersistent* definedInstance_ = nullptr;
 };
 
@@ -233,6 +233,6 @@ TComponent* FindRootComponent(std::string_view name);
 /// Writes a component and everything below it as a binary form into the stream.
 void WriteComponentToStream(TStream& stream, TComponent* root);
 /// Reads a binary form from the stream into `root` (or a new component of the stored class).
-TComponent* ReadComponentFromStream(TStream& stream, TComponent* root, TComponent* owner = nullptr);
+TComponent* ReadComponentFromStream(TStream& stream, TComponent* root);
 
 }  // namespace zyk

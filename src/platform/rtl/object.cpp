@@ -11,8 +11,13 @@ namespace zyk {
 
 void Abort() { throw EAbort("Operation aborted"); }
 
-ClassInfo::ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe)
-    : name_(name), parent_(parent), factory_(factory), describe_(describe) {}
+ClassInfo::ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe,
+                     bool declaresNotification)
+    : name_(name),
+      parent_(parent),
+      factory_(factory),
+      describe_(describe),
+      declaresNotification_(declaresNotification) {}
 
 bool ClassInfo::InheritsFrom(const ClassInfo* other) const {
   for (const ClassInfo* c = this; c; c = c->parent_)
@@ -71,6 +76,7 @@ void TObject::Free() {
 void detail::RunCreate(TObject* object, void (*create)(TObject*, void*), void* arguments) {
   try {
     create(object, arguments);
+    object->AfterConstruction();
   } catch (...) {
     object->Free();
     throw;

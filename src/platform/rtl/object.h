@@ -25,7 +25,6 @@ class PropertyTableBuilder;
 template <class T>
 class ClassBuilder;
 
-/// A class reference: name, parent, factory and published interface.
 namespace detail {
 // Shared by an object and its weak references; outlives the object while referenced.
 struct Liveness {
@@ -34,12 +33,14 @@ struct Liveness {
 };
 }  // namespace detail
 
+/// A class reference: name, parent, factory and published interface.
 class ClassInfo {
  public:
   using Factory = TObject* (*)();
   using DescribeFn = void (*)(PropertyTableBuilder&);
 
-  ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe);
+  ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe,
+            bool declaresNotification = false);
 
   std::string_view Name() const { return name_; }
   const ClassInfo* Parent() const { return parent_; }
@@ -50,12 +51,15 @@ class ClassInfo {
   TObject* Allocate() const;
   /// Properties and published methods, built on first use from the Describe tables.
   const PropertyTable& Properties() const;
+  /// Whether this class declares its own Notification (components only).
+  bool DeclaresNotification() const { return declaresNotification_; }
 
  private:
   std::string_view name_;
   const ClassInfo* parent_;
   Factory factory_;
   DescribeFn describe_;
+  bool declaresNotification_;
   mutable const PropertyTable* properties_ = nullptr;
 };
 
@@ -81,29 +85,43 @@ template <class T>
 void DescribeThunk(PropertyTableBuilder& builder);
 
 template <class T, class Base>
-const ClassInfo* ClassInfoOf(std::string_view name) {
+const ClassInfo* ClassInfoOf(std::string_view name, bool declaresNotification) {
   static const ClassInfo info(name, Base::StaticClass(), std::is_abstract_v<T> ? nullptr : &Factory::Make<T>,
-                              &DescribeThunk<T>);
+                              &DescribeThunk<T>, declaresNotification);
   return &info;
 }
+
+// The class that declares a member, from the type of a pointer to it.
+template <class C, class R, class... A>
+C DeclaringClassOf(R (C::*)(A...));
 
 // Runs Create, or Destroy and delete when Create throws.
 void RunCreate(TObject* object, void (*create)(TObject*, void*), void* arguments);
 
 }  // namespace detail
 
-#define ZYK_CLASS(Self, Base)                                                                            \
- public:                                                                                                 \
-  using Inherited = Base;                                                                                \
-  static const ::zyk::ClassInfo* StaticClass() { return ::zyk::detail::ClassInfoOf<Self, Base>(#Self); } \
-  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }                           \
-  static void Describe(::zyk::ClassBuilder<Self>& c);                                                    \
-                                                                                                         \
- protected:                                                                                              \
-  Self() = default;                                                                                      \
-  ~Self() override = default;                                                                            \
-  friend struct ::zyk::detail::Factory;                                                                  \
-                                                                                                         \
+#define ZYK_CLASS(Self, Base)                                                                \
+ public:                                                                                     \
+  using Inherited = Base;                                                                    \
+  static const ::zyk::ClassInfo* StaticClass() {                                             \
+    return ::zyk::detail::ClassInfoOf<Self, Base>(#Self, ZykDeclaresNotification());         \
+  }                                                                                          \
+  template <class S = Self>                                                                  \
+  static constexpr bool ZykDeclaresNotification() {                                          \
+    if constexpr (requires { &S::Notification; }) {                                          \
+      return std::is_same_v<decltype(::zyk::detail::DeclaringClassOf(&S::Notification)), S>; \
+    } else {                                                                                 \
+      return false;                                                                          \
+    }                                                                                        \
+  }                                                                                          \
+  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }               \
+  static void Describe(::zyk::ClassBuilder<Self>& c);                                        \
+                                                                                             \
+ protected:                                                                                  \
+  Self() = default;                                                                          \
+  ~Self() override = default;                                                                \
+  friend struct ::zyk::detail::Factory;                                                      \
+                                                                                             \
  private:
 
 /// The root class.
@@ -135,6 +153,8 @@ class TObject {
   virtual ~TObject();
   /// Runs before the object is deleted, also after a Create that threw.
   virtual void Destroy() {}
+  /// Runs once Create has finished, when the object is whole.
+  virtual void AfterConstruction() {}
 
   friend struct detail::Factory;
   template <class T, class... A>

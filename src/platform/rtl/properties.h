@@ -36,7 +36,7 @@ struct PropInfo {
   const TypeInfo* type = nullptr;
   const ClassInfo* declaredIn = nullptr;
   bool published = false;
-  bool readOnly = false;  ///< no setter; read-only published properties are not written
+  bool readOnly = false;                ///< no setter; read-only published properties are not written
   std::optional<int64_t> defaultValue;  ///< ordinals and sets; none = always written
   enum class Stored : uint8_t { Always, Never, ByFunction } stored = Stored::Always;
   std::function<bool(const TObject*)> storedFn;
@@ -172,7 +172,7 @@ const void* SignatureTag() {
 
 // Which accessor family a C++ value type uses.
 template <class V>
-constexpr bool IsObjectPointer = std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
+constexpr bool IsObjectPointer = std::is_pointer_v<V>&& std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
 
 template <class V>
 void FillAccessors(PropInfo& p, std::function<V(const TObject*)> get, std::function<void(TObject*, V)> set);
@@ -209,10 +209,7 @@ void FillAccessors(PropInfo& p, std::function<V(const TObject*)> get, std::funct
   p.readOnly = !set;
   if constexpr (IsObjectPointer<V>) {
     p.getObject = [get](const TObject* o) -> TObject* { return get(o); };
-    if (set)
-      p.setObject = [set](TObject* o, TObject* v) {
-        set(o, Cast<std::remove_pointer_t<V>>(v));
-      };
+    if (set) p.setObject = [set](TObject* o, TObject* v) { set(o, Cast<std::remove_pointer_t<V>>(v)); };
   } else if constexpr (std::is_floating_point_v<V>) {
     p.getFloat = [get](const TObject* o) { return static_cast<long double>(get(o)); };
     if (set) p.setFloat = [set](TObject* o, long double v) { set(o, static_cast<V>(v)); };
@@ -316,9 +313,7 @@ class ClassBuilder {
       }
       detail::FillAccessors<P>(p, get, set);
     } else {
-      std::function<V(const TObject*)> get = [getter](const TObject* o) -> V {
-        return std::invoke(getter, Self(o));
-      };
+      std::function<V(const TObject*)> get = [getter](const TObject* o) -> V { return std::invoke(getter, Self(o)); };
       std::function<void(TObject*, V)> set;
       if constexpr (!std::is_same_v<S, std::nullptr_t>) {
         set = [setter](TObject* o, V v) { std::invoke(setter, static_cast<T*>(o), std::move(v)); };

@@ -182,9 +182,7 @@ void TFileStream::Destroy() {
 }
 
 int64_t TFileStream::Read(void* buffer, int64_t count) { return count <= 0 ? 0 : ReadAll(fd_, buffer, count); }
-int64_t TFileStream::Write(const void* buffer, int64_t count) {
-  return count <= 0 ? 0 : WriteAll(fd_, buffer, count);
-}
+int64_t TFileStream::Write(const void* buffer, int64_t count) { return count <= 0 ? 0 : WriteAll(fd_, buffer, count); }
 
 int64_t TFileStream::Seek(int64_t offset, SeekOrigin origin) {
   const int whence = origin == SeekOrigin::Beginning ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;

@@ -32,11 +32,11 @@ struct TypeInfo {
   OrdType ordType = OrdType::SLong;
   int64_t minValue = INT32_MIN;
   int64_t maxValue = INT32_MAX;
-  std::vector<std::string> names;  ///< enumeration value names, in order
+  std::vector<std::string> names;     ///< enumeration value names, in order
   const TypeInfo* element = nullptr;  ///< the element type of a set
   FloatType floatType = FloatType::Double;
   const ClassInfo* classType = nullptr;  ///< of a class-typed property
-  const void* signature = nullptr;  ///< identity of a method type's parameter list
+  const void* signature = nullptr;       ///< identity of a method type's parameter list
   IdentMap idents;
 
   /// -1 when the name (case-insensitive) is no value of this enumeration.
@@ -58,22 +58,24 @@ const TypeInfo* MethodTypeInfo(const char* name, const void* signature);
 const TypeInfo* NamedStringInfo(const char* name);
 
 template <class T>
-concept HasZykTypeInfo = requires { ZykTypeInfo(static_cast<T*>(nullptr)); };
+concept HasZykTypeInfo = requires {
+  ZykTypeInfo(static_cast<T*>(nullptr));
+};
 }  // namespace detail
 
 /// Defines an enumeration whose values are numbered 0, 1, ... and known by name.
-#define ZYK_ENUM(Name, ...)                                                                 \
-  enum Name : uint8_t { __VA_ARGS__ };                                                      \
-  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                                        \
+#define ZYK_ENUM(Name, ...)                                                                       \
+  enum Name : uint8_t { __VA_ARGS__ };                                                            \
+  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                                              \
     static const ::zyk::TypeInfo* info = ::zyk::detail::MakeEnumInfo(#Name, #__VA_ARGS__, false); \
-    return info;                                                                            \
+    return info;                                                                                  \
   }
 /// The same for an enumeration whose value names clash with another's.
-#define ZYK_ENUM_CLASS(Name, ...)                                                          \
-  enum class Name : uint8_t { __VA_ARGS__ };                                                \
-  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                                        \
+#define ZYK_ENUM_CLASS(Name, ...)                                                                \
+  enum class Name : uint8_t { __VA_ARGS__ };                                                     \
+  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                                             \
     static const ::zyk::TypeInfo* info = ::zyk::detail::MakeEnumInfo(#Name, #__VA_ARGS__, true); \
-    return info;                                                                            \
+    return info;                                                                                 \
   }
 
 /// A string type that keeps its own name in the type information (TCaption and kin).
@@ -82,16 +84,16 @@ class NamedString : public std::string {
  public:
   using std::string::string;
   NamedString() = default;
-  NamedString(const std::string& s) : std::string(s) {}  // NOLINT: converts like the string it is
+  NamedString(const std::string& s) : std::string(s) {}        // NOLINT: converts like the string it is
   NamedString(std::string&& s) : std::string(std::move(s)) {}  // NOLINT
-  NamedString(std::string_view s) : std::string(s) {}  // NOLINT
+  NamedString(std::string_view s) : std::string(s) {}          // NOLINT
 };
-#define ZYK_NAMED_STRING(Name)                                                    \
-  struct Name##Tag;                                                               \
-  using Name = ::zyk::NamedString<Name##Tag>;                                     \
-  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                              \
-    static const ::zyk::TypeInfo* info = ::zyk::detail::NamedStringInfo(#Name);  \
-    return info;                                                                  \
+#define ZYK_NAMED_STRING(Name)                                                  \
+  struct Name##Tag;                                                             \
+  using Name = ::zyk::NamedString<Name##Tag>;                                   \
+  inline const ::zyk::TypeInfo* ZykTypeInfo(Name*) {                            \
+    static const ::zyk::TypeInfo* info = ::zyk::detail::NamedStringInfo(#Name); \
+    return info;                                                                \
   }
 
 template <class E>

@@ -1,0 +1,1 @@
+zyk_bench(compress SOURCES bench_compress.cpp LIBS zyk::foundation)

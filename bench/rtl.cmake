@@ -1,0 +1,2 @@
+zyk_bench(form_read SOURCES form_read.cpp ${PROJECT_SOURCE_DIR}/tests/platform/rtl/form_fixture.cpp LIBS zyk::rtl)
+target_include_directories(bench_form_read PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})

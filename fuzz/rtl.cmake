@@ -1,0 +1,6 @@
+set(ZYK_FORM_FIXTURE ${PROJECT_SOURCE_DIR}/tests/platform/rtl/form_fixture.cpp)
+zyk_fuzz_target(form_binary SOURCES form_binary.cpp ${ZYK_FORM_FIXTURE} LIBS zyk::rtl)
+zyk_fuzz_target(form_text SOURCES form_text.cpp ${ZYK_FORM_FIXTURE} LIBS zyk::rtl)
+foreach(t form_binary form_text)
+  target_include_directories(fuzz_${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+endforeach()

@@ -1,0 +1,20 @@
+#include <zyk/foundation/lists/collection.h>
+
+namespace zyk {
+
+void TZYKCollection::Describe(ClassBuilder<TZYKCollection>& c) {}
+
+void TZYKCollection::Create(const ClassInfo* itemClass) {
+  Inherited::Create(itemClass);
+  editorForm_ = nullptr;
+}
+
+void TZYKCollection::Destroy() {
+  if (IZYKCollectionEditor* editor = editorForm_) {
+    editorForm_ = nullptr;
+    editor->Close();
+  }
+  Inherited::Destroy();
+}
+
+}  // namespace zyk

@@ -1,0 +1,12 @@
+// The general routines: compression, rectangles, points and numbers, coded
+// strings, strings, paths, bits and the busy wait.
+#pragma once
+
+#include <zyk/foundation/compress/lzrw1kh.h>
+#include <zyk/foundation/files/path_routines.h>
+#include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/numbers/bit_routines.h>
+#include <zyk/foundation/numbers/number_routines.h>
+#include <zyk/foundation/text/coded_strings.h>
+#include <zyk/foundation/text/string_routines.h>
+#include <zyk/foundation/timing/delay.h>

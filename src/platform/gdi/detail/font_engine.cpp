@@ -1,0 +1,362 @@
+#include <zyk/platform/gdi/detail/font_engine.h>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <set>
+
+namespace zyk::gdi::detail {
+
+namespace {
+
+/// The names the library asks for, and the families that stand in for them.
+struct FaceAlias {
+  const char* asked;
+  const char* family;
+  bool trueType;
+};
+constexpr FaceAlias kAliases[] = {
+    {"arial", "Liberation Sans", true},
+    {"helvetica", "Liberation Sans", true},
+    {"ms sans serif", "Liberation Sans", false},
+    {"ms shell dlg", "Liberation Sans", true},
+    {"ms shell dlg 2", "Liberation Sans", true},
+    {"tahoma", "Liberation Sans", true},
+    {"verdana", "DejaVu Sans", true},
+    {"small fonts", "Liberation Sans", false},
+    {"system", "DejaVu Sans", false},
+    {"times new roman", "Liberation Serif", true},
+    {"times", "Liberation Serif", true},
+    {"ms serif", "Liberation Serif", false},
+    {"courier new", "Liberation Mono", true},
+    {"courier", "Liberation Mono", false},
+    {"fixedsys", "DejaVu Sans Mono", false},
+    {"terminal", "DejaVu Sans Mono", false},
+    {"lucida console", "DejaVu Sans Mono", true},
+    {"", "Liberation Sans", true},
+};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return out;
+}
+
+const FaceAlias* AliasOf(const std::string& name) {
+  const std::string key = Lower(name);
+  for (const FaceAlias& a : kAliases) {
+    if (key == a.asked) return &a;
+  }
+  return nullptr;
+}
+
+FT_Library Library() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    FT_Init_FreeType(&l);
+    FcInit();
+    return l;
+  }();
+  return lib;
+}
+
+struct Match {
+  std::string file;
+  int index = 0;
+  std::string family;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+};
+
+/// Asks fontconfig for the best face of the family, optionally one that has character `need`.
+Match Find(const std::string& family, bool bold, bool italic, char32_t need) {
+  Library();
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcCharSet* cs = nullptr;
+  if (need) {
+    cs = FcCharSetCreate();
+    FcCharSetAddChar(cs, need);
+    FcPatternAddCharSet(pat, FC_CHARSET, cs);
+  }
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result;
+  FcPattern* found = FcFontMatch(nullptr, pat, &result);
+  Match m;
+  if (found) {
+    FcChar8* s = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch) m.file = reinterpret_cast<const char*>(s);
+    if (FcPatternGetString(found, FC_FAMILY, 0, &s) == FcResultMatch) m.family = reinterpret_cast<const char*>(s);
+    FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
+    FcPatternGetInteger(found, FC_WEIGHT, 0, &m.weight);
+    FcPatternGetInteger(found, FC_SLANT, 0, &m.slant);
+    FcPatternDestroy(found);
+  }
+  if (cs) FcCharSetDestroy(cs);
+  FcPatternDestroy(pat);
+  return m;
+}
+
+}  // namespace
+
+struct FaceFile {
+  FT_Face face = nullptr;
+  bool emboldened = false, slanted = false;
+  ~FaceFile() {
+    if (face) FT_Done_Face(face);
+  }
+};
+
+namespace {
+
+struct FaceRequest {
+  std::string family;
+  bool bold, italic;
+  int ppem, widthPpem;
+  double angle;
+};
+
+std::shared_ptr<FaceFile> Open(const Match& m, const FaceRequest& r) {
+  auto f = std::make_shared<FaceFile>();
+  if (m.file.empty() || FT_New_Face(Library(), m.file.c_str(), m.index, &f->face) != 0) {
+    f->face = nullptr;
+    return f;
+  }
+  FT_Set_Pixel_Sizes(f->face, static_cast<FT_UInt>(r.widthPpem), static_cast<FT_UInt>(r.ppem));
+  f->emboldened = r.bold && m.weight < FC_WEIGHT_DEMIBOLD;
+  f->slanted = r.italic && m.slant == FC_SLANT_ROMAN;
+  if (r.angle != 0) {
+    FT_Matrix rot;
+    rot.xx = static_cast<FT_Fixed>(std::cos(r.angle) * 65536);
+    rot.xy = static_cast<FT_Fixed>(-std::sin(r.angle) * 65536);
+    rot.yx = static_cast<FT_Fixed>(std::sin(r.angle) * 65536);
+    rot.yy = rot.xx;
+    FT_Set_Transform(f->face, &rot, nullptr);
+  }
+  return f;
+}
+
+/// Renders one glyph of `file` into runs; false when the face lacks the character.
+bool Render(FaceFile& file, char32_t c, bool rotated, Glyph& g) {
+  FT_Face face = file.face;
+  if (!face) return false;
+  const FT_UInt index = FT_Get_Char_Index(face, c);
+  if (index == 0 && c != 0) return false;
+  const FT_Int32 flags = FT_LOAD_TARGET_MONO | (rotated ? FT_LOAD_NO_HINTING : 0);
+  if (FT_Load_Glyph(face, index, flags) != 0) return false;
+  FT_GlyphSlot slot = face->glyph;
+  g.advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
+  if (file.slanted) FT_GlyphSlot_Oblique(slot);
+  if (file.emboldened) {
+    FT_Outline_Embolden(&slot->outline, 1 << 6);
+    g.advance += 1;
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return true;  // nothing to show, still a glyph
+  const FT_Bitmap& bm = slot->bitmap;
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  g.width = static_cast<int>(bm.width);
+  g.height = static_cast<int>(bm.rows);
+  for (int y = 0; y < g.height; ++y) {
+    const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+    int x = 0;
+    while (x < g.width) {
+      while (x < g.width && !((row[x >> 3] >> (7 - (x & 7))) & 1)) ++x;
+      const int start = x;
+      while (x < g.width && ((row[x >> 3] >> (7 - (x & 7))) & 1)) ++x;
+      if (x > start) g.runs.push_back({y, start, x});
+    }
+  }
+  return true;
+}
+
+int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+}  // namespace
+
+const Glyph& FontFace::GlyphOf(char32_t c) {
+  auto it = glyphs.find(c);
+  if (it != glyphs.end()) return it->second;
+  Glyph g;
+  if (c < 0x20) return glyphs.emplace(c, g).first->second;  // control characters: nothing, no advance
+  const bool rotated = angle != 0;
+  if (!file || !Render(*file, c, rotated, g)) {
+    // A face that has it, at the same size; else the face's own missing-glyph box.
+    bool done = false;
+    {
+      const Match m = Find(family, bold, italic, c);
+      if (!m.file.empty()) {
+        auto& fb = fallbacks[m.file + "#" + std::to_string(m.index)];
+        if (!fb) fb = Open(m, {family, bold, italic, ppem, widthPpem, angle});
+        g = Glyph{};
+        done = Render(*fb, c, rotated, g);
+      }
+    }
+    if (!done) {
+      g = Glyph{};
+      if (file) Render(*file, 0, rotated, g);
+    }
+  }
+  return glyphs.emplace(c, std::move(g)).first->second;
+}
+
+std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
+  const std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE));
+  const FaceAlias* alias = AliasOf(asked);
+  const bool trueType = alias ? alias->trueType : true;
+  const bool bold = lf.lfWeight >= win::FW_SEMIBOLD;
+  const bool italic = lf.lfItalic != 0;
+  // Whole tenths of a degree, counter-clockwise, brought into [0, 3600).
+  const int tenths = ((lf.lfEscapement % 3600) + 3600) % 3600;
+  const double angle = trueType ? tenths * std::numbers::pi / 1800.0 : 0.0;
+  const std::string key = Lower(asked) + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(lf.lfWidth) + "|" +
+                          std::to_string(bold) + std::to_string(italic) + "|" + std::to_string(trueType ? tenths : 0);
+  static std::map<std::string, std::weak_ptr<FontFace>> cache;
+  if (auto hit = cache[key].lock()) return hit;
+
+  const std::string family = alias ? alias->family : (asked.empty() ? "Liberation Sans" : asked);
+  const Match m = Find(family, bold, italic, 0);
+  auto face = std::make_shared<FontFace>();
+  face->trueType = trueType;
+  face->angle = angle;
+  face->faceName = asked.empty() || (!alias && Lower(m.family) != Lower(asked)) ? m.family : asked;
+  // Pixels per em from the height: negative is the character height, positive the cell height.
+  FaceRequest req{m.family.empty() ? family : m.family, bold, italic, 12, 0, angle};
+  FT_Face probe = nullptr;
+  double unitsPerEm = 2048, winAscent = 1854, winDescent = 434, lineGap = 67, avgWidth = 1176, maxWidth = 2000;
+  double ulPos = -217, ulThick = 150, strikePos = 530;
+  if (!m.file.empty() && FT_New_Face(Library(), m.file.c_str(), m.index, &probe) == 0) {
+    unitsPerEm = probe->units_per_EM ? probe->units_per_EM : 2048;
+    winAscent = probe->ascender;
+    winDescent = -probe->descender;
+    lineGap = std::max(0, probe->height - (probe->ascender - probe->descender));
+    maxWidth = probe->bbox.xMax - probe->bbox.xMin;
+    ulPos = probe->underline_position;
+    ulThick = probe->underline_thickness;
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(probe, FT_SFNT_OS2))) {
+      if (os2->usWinAscent + os2->usWinDescent > 0) {
+        winAscent = os2->usWinAscent;
+        winDescent = os2->usWinDescent;
+      }
+      if (os2->xAvgCharWidth > 0) avgWidth = os2->xAvgCharWidth;
+      strikePos = os2->yStrikeoutPosition;
+    }
+    FT_Done_Face(probe);
+  }
+  const double cellUnits = winAscent + winDescent;
+  double ppem = 12;
+  if (lf.lfHeight < 0) {
+    ppem = std::min<double>(-int64_t{lf.lfHeight}, 2000);
+  } else if (lf.lfHeight > 0) {
+    ppem = std::max(1.0, std::round(std::min<double>(lf.lfHeight, 2000) * unitsPerEm / cellUnits));
+  }
+  req.ppem = static_cast<int>(ppem);
+  const double scale = ppem / unitsPerEm;
+  if (lf.lfWidth > 0) {
+    req.widthPpem = static_cast<int>(std::clamp(std::round(lf.lfWidth / (avgWidth * scale) * ppem), 1.0, 4000.0));
+  }
+  face->file = Open(m, req);
+  face->family = req.family;
+  face->bold = bold;
+  face->italic = italic;
+  face->ppem = req.ppem;
+  face->widthPpem = req.widthPpem;
+
+  win::TEXTMETRIC& tm = face->metrics;
+  tm.tmAscent = RoundHalfUp(winAscent * scale);
+  tm.tmDescent = RoundHalfUp(winDescent * scale);
+  if (lf.lfHeight > 0) {  // the cell height asked for, shared out as the face shares it
+    const int cell = static_cast<int>(std::min<int64_t>(lf.lfHeight, 2000));
+    tm.tmAscent = RoundHalfUp(cell * winAscent / cellUnits);
+    tm.tmDescent = cell - tm.tmAscent;
+  }
+  tm.tmHeight = tm.tmAscent + tm.tmDescent;
+  tm.tmInternalLeading = std::max(0, tm.tmHeight - static_cast<int>(ppem));
+  tm.tmExternalLeading = RoundHalfUp(lineGap * scale);
+  const double widthScale = req.widthPpem ? req.widthPpem / unitsPerEm : scale;
+  tm.tmAveCharWidth = std::max(1, RoundHalfUp(avgWidth * widthScale));
+  tm.tmMaxCharWidth = std::max(1, RoundHalfUp(maxWidth * widthScale));
+  tm.tmWeight = bold ? win::FW_BOLD : (lf.lfWeight > 0 ? lf.lfWeight : win::FW_NORMAL);
+  tm.tmItalic = italic;
+  tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+  tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+  tm.tmCharSet = lf.lfCharSet == win::DEFAULT_CHARSET ? win::ANSI_CHARSET : lf.lfCharSet;
+  const bool mono = Lower(req.family).find("mono") != std::string::npos;
+  win::BYTE kind = lf.lfPitchAndFamily & 0xF0;
+  if (kind == win::FF_DONTCARE) {
+    kind = mono ? win::FF_MODERN
+                : (Lower(req.family).find("serif") != std::string::npos &&
+                           Lower(req.family).find("sans") == std::string::npos
+                       ? win::FF_ROMAN
+                       : win::FF_SWISS);
+  }
+  tm.tmPitchAndFamily = static_cast<win::BYTE>(kind | (mono ? 0 : win::TMPF_FIXED_PITCH) |
+                                               (trueType ? win::TMPF_TRUETYPE | win::TMPF_VECTOR : 0));
+  if (bold && face->file && face->file->emboldened) tm.tmOverhang = 0;
+  face->underlinePosition = std::max(1, RoundHalfUp(-ulPos * scale));
+  face->underlineThickness = std::max(1, RoundHalfUp(ulThick * scale));
+  face->strikePosition = std::max(1, RoundHalfUp(strikePos * scale));
+  cache[key] = face;
+  return face;
+}
+
+FontFace& FaceOf(DCObject& dc) {
+  FontObject* font = dc.state.fontObj.get();
+  if (!font) {
+    dc.state.font = win::GetStockObject(win::SYSTEM_FONT);
+    dc.state.fontObj = FindSharedAs<FontObject>(dc.state.font, Kind::Font);
+    font = dc.state.fontObj.get();
+  }
+  if (!font->face) font->face = ResolveFace(font->lf);
+  return *font->face;
+}
+
+std::vector<std::string> FamilyNames() {
+  Library();
+  std::set<std::string> names;
+  FcPattern* pat = FcPatternCreate();
+  FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_SCALABLE, nullptr);
+  FcFontSet* set = FcFontList(nullptr, pat, os);
+  if (set) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* s = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &s) == FcResultMatch) {
+        names.insert(reinterpret_cast<const char*>(s));
+      }
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(os);
+  FcPatternDestroy(pat);
+  for (const char* n : {"Arial", "Courier New", "MS Sans Serif", "System", "Times New Roman"}) names.insert(n);
+  return {names.begin(), names.end()};
+}
+
+bool FamilyKnown(const std::string& name) {
+  if (AliasOf(name)) return !name.empty();
+  const std::string key = Lower(name);
+  for (const std::string& n : FamilyNames()) {
+    if (Lower(n) == key) return true;
+  }
+  return false;
+}
+
+bool ReportsTrueType(const std::string& name) {
+  const FaceAlias* a = AliasOf(name);
+  return a ? a->trueType : true;
+}
+
+}  // namespace zyk::gdi::detail

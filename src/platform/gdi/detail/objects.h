@@ -1,0 +1,172 @@
+// The objects behind GDI handles, and the table that hands them out.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/detail/region_data.h>
+#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/surface.h>
+
+namespace zyk::gdi::detail {
+
+using win::BOOL;
+using win::FALSE;
+using win::TRUE;
+
+/// Numbered as the OBJ_ types; Icon has none of its own.
+enum class Kind : uint8_t {
+  None = 0,
+  Pen = 1,
+  Brush = 2,
+  DC = 3,
+  Palette = 5,
+  Font = 6,
+  Bitmap = 7,
+  Region = 8,
+  Icon = 15
+};
+
+struct Object {
+  explicit Object(Kind k) : kind(k) {}
+  virtual ~Object() = default;
+  Kind kind;
+  bool stock = false;
+};
+
+struct PenObject : Object {
+  PenObject() : Object(Kind::Pen) {}
+  int style = win::PS_SOLID;
+  int width = 1;
+  win::COLORREF color = 0;
+};
+
+struct BrushObject : Object {
+  BrushObject() : Object(Kind::Brush) {}
+  win::UINT style = win::BS_SOLID;
+  win::COLORREF color = 0;
+  int hatch = 0;
+  std::shared_ptr<const Surface> pattern;  ///< a copy of the pattern bitmap
+  bool monoPattern = false;                ///< paints 0 in the text colour, 1 in the background colour
+};
+
+struct PaletteObject : Object {
+  PaletteObject() : Object(Kind::Palette) {}
+  std::vector<win::PALETTEENTRY> entries;
+};
+
+struct FontFace;  // the resolved face and its glyph cache (text room part)
+
+struct FontObject : Object {
+  FontObject() : Object(Kind::Font) {}
+  win::LOGFONT lf;
+  std::shared_ptr<FontFace> face;  ///< resolved on first use
+};
+
+struct BitmapObject : Object {
+  BitmapObject(int w, int h) : Object(Kind::Bitmap), surface(w, h) { surface.SetDamageTracking(false); }
+  Surface surface;
+  int bitsPixel = 32;  ///< as reported; the pixels are 32-bit colour, or black/white when mono
+  bool mono = false;
+  bool dib = false;  ///< a DIB section: surface.Bits() are the caller's bits
+  win::BITMAPINFOHEADER dibHeader;
+  std::vector<win::RGBQUAD> dibColors;
+  int selectedIn = 0;  ///< DCs it is selected into
+};
+
+struct RegionObject : Object {
+  RegionObject() : Object(Kind::Region) {}
+  Region region;
+};
+
+struct IconObject : Object {
+  IconObject() : Object(Kind::Icon) {}
+  bool isIcon = true;
+  TPoint hotspot;
+  std::shared_ptr<BitmapObject> mask;  ///< monochrome; twice as high when there is no colour part
+  std::shared_ptr<BitmapObject> color;
+};
+
+/// What SaveDC keeps and ResetDC sets back.
+struct DCState {
+  win::HPEN pen = 0;
+  std::shared_ptr<PenObject> penObj;
+  win::HBRUSH brush = 0;
+  std::shared_ptr<BrushObject> brushObj;
+  win::HFONT font = 0;
+  std::shared_ptr<FontObject> fontObj;
+  win::HPALETTE palette = 0;
+  std::shared_ptr<PaletteObject> paletteObj;
+  win::HBITMAP bitmap = 0;
+  std::shared_ptr<BitmapObject> bitmapObj;
+  win::COLORREF textColor = 0;
+  win::COLORREF bkColor = 0xFFFFFF;
+  win::COLORREF dcBrushColor = 0xFFFFFF;
+  win::COLORREF dcPenColor = 0;
+  int bkMode = 2;        // OPAQUE
+  int rop2 = 13;         // R2_COPYPEN
+  int polyFillMode = 1;  // ALTERNATE
+  int stretchMode = 1;   // BLACKONWHITE
+  int mapMode = 1;       // MM_TEXT
+  int arcDirection = 1;  // AD_COUNTERCLOCKWISE
+  win::UINT textAlign = 0;
+  int charExtra = 0;
+  TPoint viewportOrg, windowOrg, brushOrg, position;
+  std::optional<Region> clip;  ///< device coordinates
+};
+
+struct DCObject : Object {
+  DCObject() : Object(Kind::DC) {}
+  bool memory = false;
+  Surface* surface = nullptr;     ///< for a memory DC, the selected bitmap's
+  TPoint origin;                  ///< of device (0,0) in the surface
+  std::optional<Region> visible;  ///< surface coordinates
+  DCState state;
+  std::vector<DCState> saved;
+  Region clip;  ///< the effective clip in surface coordinates
+  bool clipDirty = true;
+
+  bool Mono() const { return memory && state.bitmapObj && state.bitmapObj->mono; }
+  /// Recomputes the effective clip if it is out of date.
+  const Region& Clip();
+  void InvalidateClip() { clipDirty = true; }
+  /// Logical to surface coordinates.
+  int64_t OffsetX() const { return int64_t{origin.X} + state.viewportOrg.X - state.windowOrg.X; }
+  int64_t OffsetY() const { return int64_t{origin.Y} + state.viewportOrg.Y - state.windowOrg.Y; }
+};
+
+/// Handles: index + 1 in the low 32 bits, a generation above it, the kind in the top byte.
+win::HANDLE AddObject(std::shared_ptr<Object> object);
+/// Null for 0, a stale handle or one of another kind.
+Object* Find(win::HANDLE h);
+std::shared_ptr<Object> FindShared(win::HANDLE h);
+bool RemoveObject(win::HANDLE h);
+inline Kind KindOf(win::HANDLE h) { return static_cast<Kind>(h >> 56); }
+
+template <class T>
+T* FindAs(win::HANDLE h, Kind kind) {
+  if (KindOf(h) != kind) return nullptr;
+  return static_cast<T*>(Find(h));
+}
+template <class T>
+std::shared_ptr<T> FindSharedAs(win::HANDLE h, Kind kind) {
+  if (KindOf(h) != kind) return nullptr;
+  return std::static_pointer_cast<T>(FindShared(h));
+}
+inline DCObject* FindDC(win::HDC h) { return FindAs<DCObject>(h, Kind::DC); }
+inline BitmapObject* FindBitmap(win::HBITMAP h) { return FindAs<BitmapObject>(h, Kind::Bitmap); }
+inline RegionObject* FindRegion(win::HRGN h) { return FindAs<RegionObject>(h, Kind::Region); }
+
+/// The objects a fresh DC starts with.
+void SetDefaultObjects(DCState& state);
+/// Replaces the DC's state with `state`, keeping bitmap selection counts right.
+void AssignState(DCObject& dc, DCState state);
+
+/// The stock 1x1 monochrome bitmap of a new memory DC.
+win::HBITMAP StockBitmap();
+
+}  // namespace zyk::gdi::detail

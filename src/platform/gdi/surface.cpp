@@ -1,0 +1,65 @@
+#include <zyk/platform/gdi/surface.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace zyk::gdi {
+
+namespace {
+constexpr size_t kMaxDamageRects = 32;  // beyond that the damage becomes its bounding box
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+}  // namespace
+
+Surface::Surface(int width, int height)
+    : pixels_(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0u),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)) {}
+
+void Surface::Resize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  Surface resized(width, height);
+  resized.bottomUp_ = bottomUp_;
+  resized.trackDamage_ = trackDamage_;
+  const int keepW = std::min(width, width_), keepH = std::min(height, height_);
+  for (int y = 0; y < keepH; ++y) std::memcpy(resized.Row(y), Row(y), static_cast<size_t>(keepW) * 4);
+  pixels_.swap(resized.pixels_);
+  width_ = width;
+  height_ = height;
+  damage_.clear();
+  if (trackDamage_) AddDamage({0, 0, width, height});
+}
+
+void Surface::SetBottomUp(bool bottomUp) {
+  if (bottomUp == bottomUp_) return;
+  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(Row(y), Row(y) + width_, Row(height_ - 1 - y));
+  bottomUp_ = bottomUp;
+}
+
+void Surface::AddDamage(const TRect& r) {
+  if (!trackDamage_) return;
+  TRect c{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width_), std::min(r.Bottom, height_)};
+  if (c.Left >= c.Right || c.Top >= c.Bottom) return;
+  for (const TRect& d : damage_) {
+    if (d.Left <= c.Left && d.Top <= c.Top && d.Right >= c.Right && d.Bottom >= c.Bottom) return;
+  }
+  if (damage_.size() >= kMaxDamageRects) {
+    TRect all = c;
+    for (const TRect& d : damage_) all = Union(all, d);
+    damage_.assign(1, all);
+    return;
+  }
+  damage_.push_back(c);
+}
+
+std::vector<TRect> Surface::TakeDamage() {
+  std::vector<TRect> out;
+  out.swap(damage_);
+  return out;
+}
+
+}  // namespace zyk::gdi

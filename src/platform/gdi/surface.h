@@ -1,0 +1,68 @@
+// The pixels that device contexts draw on, and device contexts for windows and the screen.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <zyk/platform/rtl/wintypes.h>
+
+namespace zyk::gdi {
+
+/// 32-bit pixels 0x00RRGGBB (memory order B,G,R,X), as X11 ZPixmap depth 24 and pixman x8r8g8b8 take them.
+class Surface {
+ public:
+  /// Owns its pixels, zero-filled. Negative sizes count as 0.
+  Surface(int width, int height);
+
+  uint32_t* Row(int y) { return pixels_.data() + RowIndex(y); }
+  const uint32_t* Row(int y) const { return pixels_.data() + RowIndex(y); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int StrideBytes() const { return width_ * 4; }
+
+  /// Keeps the top-left pixels; new ones are 0.
+  void Resize(int width, int height);
+
+  /// Every drawing call through a DC on this surface adds the rectangle it may have changed, clipped to the surface.
+  void AddDamage(const TRect& r);
+  std::vector<TRect> TakeDamage();
+  bool HasDamage() const { return !damage_.empty(); }
+  /// Off for bitmaps, whose damage nobody takes.
+  void SetDamageTracking(bool on) { trackDamage_ = on; }
+  bool TracksDamage() const { return trackDamage_; }
+
+  /// Rows stored bottom row first, as a device-independent bitmap's bits are; Row(0) is still the top.
+  void SetBottomUp(bool bottomUp);
+  bool BottomUp() const { return bottomUp_; }
+  /// The first stored row (the bottom one when bottom-up).
+  uint32_t* Bits() { return pixels_.data(); }
+
+ private:
+  size_t RowIndex(int y) const {
+    return static_cast<size_t>(bottomUp_ ? height_ - 1 - y : y) * static_cast<size_t>(width_);
+  }
+
+  std::vector<uint32_t> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+  bool bottomUp_ = false;
+  bool trackDamage_ = true;
+  std::vector<TRect> damage_;
+};
+
+/// A DC drawing on `surface`; its device point (0,0) lies at `origin` in the surface, and it never touches pixels
+/// outside `visible` (a region in surface coordinates, copied; 0 = the whole surface). The application's clip
+/// (SelectClipRgn, in the DC's device coordinates) is intersected with it. For window, client and screen DCs.
+/// The surface must outlive the DC (DeleteDC).
+win::HDC CreateSurfaceDC(Surface& surface, TPoint origin, win::HRGN visible);
+void SetSurfaceDCGeometry(win::HDC dc, TPoint origin, win::HRGN visible);
+/// Back to the state of a fresh DC (objects, colours, modes, origins, clip): what ReleaseDC does.
+void ResetDC(win::HDC dc);
+
+}  // namespace zyk::gdi
+
+namespace zyk::gdi {
+/// Makes the screen's DC for CreateDC("DISPLAY"); the windows layer sets it. Without one that call fails.
+void SetScreenDCFactory(win::HDC (*factory)());
+}  // namespace zyk::gdi

@@ -1,0 +1,198 @@
+#include <zyk/platform/vcl/graphics/icon.h>
+
+#include <cstring>
+
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/vcl/graphics/bmp_file.h>
+
+namespace zyk {
+
+void TIcon::Describe(ClassBuilder<TIcon>&) {}
+
+namespace {
+
+constexpr int kDirHeader = 6, kDirEntry = 16;
+constexpr int kMaxIconSide = 1024;
+
+[[noreturn]] void Invalid() { throw EInvalidGraphic("Icon image is not valid"); }
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void FillBitmap(TBitmap& target, int width, int height, const std::vector<uint32_t>& pixels) {
+  target.SetMonochrome(false);
+  target.SetSize(width, height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(target.ScanLine(y), pixels.data() + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
+}
+
+}  // namespace
+
+void TIcon::Create() {
+  Inherited::Create();
+  image_ = MakeOwned<TBitmap>();
+  mask_ = MakeOwned<TBitmap>();
+}
+
+void TIcon::Destroy() {
+  image_.Reset();
+  mask_.Reset();
+  Inherited::Destroy();
+}
+
+void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
+void TIcon::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
+
+void TIcon::LoadFromStream(TStream& stream) {
+  const int64_t start = stream.Position();
+  const int64_t size = stream.Size() - start;
+  if (size < kDirHeader + kDirEntry) Invalid();
+  std::vector<uint8_t> file(static_cast<size_t>(size));
+  stream.ReadBuffer(file.data(), size);
+  const uint16_t type = U16(file.data() + 2);
+  const uint16_t count = U16(file.data() + 4);
+  if (U16(file.data()) != 0 || (type != 1 && type != 2) || count == 0 ||
+      kDirHeader + int64_t{count} * kDirEntry > size)
+    Invalid();
+  // The largest picture, the deepest among those of one size.
+  int best = -1;
+  int64_t bestArea = -1;
+  int bestBits = -1;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* e = file.data() + kDirHeader + i * kDirEntry;
+    const int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
+    const int bits = type == 1 ? U16(e + 6) : 0;
+    if (int64_t{w} * h > bestArea || (int64_t{w} * h == bestArea && bits > bestBits)) {
+      best = i;
+      bestArea = int64_t{w} * h;
+      bestBits = bits;
+    }
+  }
+  const uint8_t* e = file.data() + kDirHeader + best * kDirEntry;
+  const uint32_t bytes = U32(e + 8), offset = U32(e + 12);
+  if (offset < kDirHeader || offset > size || bytes > size - offset || bytes < 40) Invalid();
+  const uint8_t* dib = file.data() + offset;
+  if (std::memcmp(dib, "\x89PNG", 4) == 0) throw EInvalidGraphic("Icon pictures stored as PNG are not read");
+  // The picture is a device-independent bitmap of twice the height: the colours, then the one-bit mask.
+  const uint32_t headerSize = U32(dib);
+  if (headerSize < 40 || headerSize > bytes) Invalid();
+  const auto width = static_cast<int32_t>(U32(dib + 4));
+  const auto doubled = static_cast<int32_t>(U32(dib + 8));
+  if (width <= 0 || width > kMaxIconSide || doubled <= 0 || doubled % 2 || doubled / 2 > kMaxIconSide) Invalid();
+  const int height = doubled / 2;
+  const int bits = U16(dib + 14);
+  const uint32_t colorsUsed = U32(dib + 32);
+  const uint32_t tableSize = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) * 4 : 0;
+  const size_t colorRow = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  const size_t maskRow = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  if (uint64_t{headerSize} + tableSize + colorRow * height + maskRow * height > bytes) Invalid();
+
+  // Read the colour half as a BMP of half the height through the BMP reader.
+  std::vector<uint8_t> bmp = {'B', 'M'};
+  const uint32_t colorBytes = static_cast<uint32_t>(colorRow * height);
+  Put32(bmp, 14 + headerSize + tableSize + colorBytes);
+  Put32(bmp, 0);
+  Put32(bmp, 14 + headerSize + tableSize);
+  const size_t headerAt = bmp.size();
+  bmp.insert(bmp.end(), dib, dib + headerSize + tableSize + colorBytes);
+  bmp[headerAt + 8] = static_cast<uint8_t>(height);
+  bmp[headerAt + 9] = static_cast<uint8_t>(height >> 8);
+  bmp[headerAt + 10] = bmp[headerAt + 11] = 0;
+  if (headerSize >= 24) std::memset(&bmp[headerAt + 20], 0, 4);  // the image size of the doubled picture
+  Owned<TBytesStream> colorStream(New<TBytesStream>(std::span<const uint8_t>(bmp)));
+  bmp::Image colors = bmp::Read(*colorStream);
+
+  std::vector<uint32_t> maskPixels(static_cast<size_t>(width) * height);
+  const uint8_t* maskBits = dib + headerSize + tableSize + colorBytes;
+  for (int row = 0; row < height; ++row) {
+    const uint8_t* in = maskBits + maskRow * row;
+    const int y = height - 1 - row;  // bottom-up
+    for (int x = 0; x < width; ++x)
+      maskPixels[static_cast<size_t>(y) * width + x] = ((in[x >> 3] >> (7 - (x & 7))) & 1) ? 0xFFFFFF : 0;
+  }
+  // A 32-bit picture carries its transparency in the alpha channel; the mask may then be empty.
+  for (size_t i = 0; i < colors.pixels.size(); ++i)
+    if (maskPixels[i]) colors.pixels[i] = 0;
+
+  FillBitmap(*image_, width, height, colors.pixels);
+  FillBitmap(*mask_, width, height, maskPixels);
+  cursor_ = type == 2;
+  hotSpot_ = cursor_ ? TPoint{U16(e + 4), U16(e + 6)} : TPoint{};
+  Changed();
+}
+
+void TIcon::SaveToStream(TStream& stream) {
+  if (Empty()) return;
+  const int w = Width(), h = Height();
+  const size_t colorRow = static_cast<size_t>(w) * 4;
+  const size_t maskRow = ((static_cast<size_t>(w) + 31) / 32) * 4;
+  const uint32_t dibBytes = static_cast<uint32_t>(40 + colorRow * h + maskRow * h);
+  std::vector<uint8_t> out;
+  Put16(out, 0);
+  Put16(out, cursor_ ? 2 : 1);
+  Put16(out, 1);
+  out.push_back(static_cast<uint8_t>(w >= 256 ? 0 : w));
+  out.push_back(static_cast<uint8_t>(h >= 256 ? 0 : h));
+  out.push_back(0);
+  out.push_back(0);
+  Put16(out, static_cast<uint16_t>(cursor_ ? hotSpot_.X : 1));
+  Put16(out, static_cast<uint16_t>(cursor_ ? hotSpot_.Y : 32));
+  Put32(out, dibBytes);
+  Put32(out, kDirHeader + kDirEntry);
+  Put32(out, 40);
+  Put32(out, static_cast<uint32_t>(w));
+  Put32(out, static_cast<uint32_t>(2 * h));
+  Put16(out, 1);
+  Put16(out, 32);
+  for (int i = 0; i < 6; ++i) Put32(out, 0);
+  for (int y = h - 1; y >= 0; --y) {
+    const uint32_t* row = image_->ScanLine(y);
+    const uint32_t* maskRowPixels = mask_->ScanLine(y);
+    for (int x = 0; x < w; ++x) Put32(out, (row[x] & 0xFFFFFF) | ((maskRowPixels[x] & 0xFFFFFF) ? 0 : 0xFF000000u));
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    std::vector<uint8_t> bitsRow(maskRow, 0);
+    const uint32_t* maskRowPixels = mask_->ScanLine(y);
+    for (int x = 0; x < w; ++x)
+      if (maskRowPixels[x] & 0xFFFFFF) bitsRow[static_cast<size_t>(x) >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+    out.insert(out.end(), bitsRow.begin(), bitsRow.end());
+  }
+  stream.WriteBuffer(out.data(), static_cast<int64_t>(out.size()));
+}
+
+void TIcon::Assign(TPersistent* source) {
+  if (!source) {
+    image_->Assign(nullptr);
+    mask_->Assign(nullptr);
+    Changed();
+    return;
+  }
+  if (auto* other = Cast<TIcon>(source)) {
+    if (other == this) return;
+    image_->Assign(other->image_.Get());
+    mask_->Assign(other->mask_.Get());
+    hotSpot_ = other->hotSpot_;
+    cursor_ = other->cursor_;
+    Changed();
+    return;
+  }
+  Inherited::Assign(source);
+}
+
+void TIcon::Draw(TCanvas& canvas, const TRect& rect) {
+  if (Empty()) return;
+  win::HDC dst = canvas.Handle();
+  const int w = rect.Width(), h = rect.Height();
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, mask_->Canvas().Handle(), 0, 0, Width(), Height(), win::SRCAND);
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, image_->Canvas().Handle(), 0, 0, Width(), Height(),
+                  win::SRCPAINT);
+}
+
+}  // namespace zyk

@@ -1,0 +1,209 @@
+// Surfaces, handles, memory and surface DCs, fills and copies.
+#include <gtest/gtest.h>
+
+#include "picture.h"
+
+namespace zyk::gdi::test {
+namespace {
+
+using namespace zyk::win;
+
+TEST(SurfaceTest, ResizeKeepsTopLeftAndDamageIsClipped) {
+  Surface s(4, 3);
+  EXPECT_EQ(s.StrideBytes(), 16);
+  s.Row(1)[2] = 0x123456;
+  s.Resize(6, 2);
+  EXPECT_EQ(s.Row(1)[2], 0x123456u);
+  EXPECT_EQ(s.Row(1)[5], 0u);
+  s.TakeDamage();
+  s.AddDamage({-5, -5, 2, 1});
+  s.AddDamage({10, 10, 20, 20});
+  const auto damage = s.TakeDamage();
+  ASSERT_EQ(damage.size(), 1u);
+  EXPECT_EQ(damage[0], (TRect{0, 0, 2, 1}));
+  EXPECT_FALSE(s.HasDamage());
+}
+
+TEST(Handles, StaleAndZeroHandlesFailQuietly) {
+  HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  ASSERT_NE(brush, 0u);
+  EXPECT_EQ(GetObjectType(brush), OBJ_BRUSH);
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_FALSE(DeleteObject(brush));
+  EXPECT_EQ(GetObjectType(brush), 0u);
+  HBRUSH reuse = CreateSolidBrush(0);  // takes the freed slot with a new generation
+  EXPECT_NE(reuse, brush);
+  LOGBRUSH lb;
+  EXPECT_EQ(GetObject(brush, sizeof lb, &lb), 0);
+  Canvas c(2, 2);
+  RECT r{0, 0, 2, 2};
+  EXPECT_EQ(FillRect(c.dc(), &r, brush), 0);
+  EXPECT_EQ(FillRect(0, &r, reuse), 0);
+  EXPECT_EQ(SelectObject(c.dc(), brush), 0u);
+  EXPECT_EQ(GetPixel(c.dc(), 0, 0), RGB(255, 255, 255));
+  EXPECT_FALSE(BitBlt(0, 0, 0, 1, 1, c.dc(), 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(c.dc(), 0, 0, 1, 1, 0, 0, 0, SRCCOPY));
+  EXPECT_EQ(CombineRgn(0, 0, 0, RGN_OR), ERROR);
+  DeleteObject(reuse);
+  // A handle of one kind is no handle of another.
+  HRGN rgn = CreateRectRgn(0, 0, 1, 1);
+  EXPECT_EQ(FillRect(c.dc(), &r, static_cast<HBRUSH>(rgn)), 0);
+  DeleteObject(rgn);
+}
+
+TEST(Handles, SelectedObjectsKeepWorkingAfterDeleteAndBitmapsRefuse) {
+  Canvas c(3, 1);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(c.dc(), red);
+  EXPECT_TRUE(DeleteObject(red));
+  PatBlt(c.dc(), 0, 0, 3, 1, PATCOPY);
+  EXPECT_EQ(GetPixel(c.dc(), 1, 0), RGB(255, 0, 0));
+  SelectObject(c.dc(), old);
+  EXPECT_FALSE(DeleteObject(c.bitmap()));  // still selected
+  EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));
+  EXPECT_NE(GetObjectType(GetStockObject(WHITE_BRUSH)), 0u);
+}
+
+TEST(Fills, FillRectExcludesRightAndBottomAndTakesSysColorIndices) {
+  Canvas c(5, 4);
+  RECT r{1, 1, 4, 3};
+  FillRect(c.dc(), &r, GetStockObject(BLACK_BRUSH));
+  EXPECT_EQ(c.Picture(), Lines({".....", ".###.", ".###.", "....."}));
+  RECT all{0, 0, 5, 4};
+  FillRect(c.dc(), &all, static_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  EXPECT_EQ(GetPixel(c.dc(), 4, 3), GetSysColor(COLOR_BTNFACE));
+  FrameRect(c.dc(), &all, GetStockObject(BLACK_BRUSH));
+  EXPECT_EQ(c.Picture(), Lines({"#####", "#fff#", "#fff#", "#####"}));
+  RECT inverted{4, 3, 1, 1};
+  EXPECT_EQ(FillRect(c.dc(), &inverted, GetStockObject(WHITE_BRUSH)), 1);
+  EXPECT_EQ(GetPixel(c.dc(), 2, 2), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST(Blit, OverlappingCopiesWithinOneBitmapAreRightBothWays) {
+  for (int shift : {-2, 2}) {
+    Canvas c(8, 8);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) SetPixel(c.dc(), x, y, RGB(x * 10, y * 10, 0));
+    }
+    BitBlt(c.dc(), 2 + shift, 2 + shift, 3, 3, c.dc(), 2, 2, SRCCOPY);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(GetPixel(c.dc(), 2 + shift + x, 2 + shift + y), RGB((2 + x) * 10, (2 + y) * 10, 0))
+            << "shift " << shift << " at " << x << "," << y;
+      }
+    }
+    // Sideways in the same row, with an operation that reads the destination too.
+    for (int x = 0; x < 8; ++x) SetPixel(c.dc(), x, 0, RGB(1 << x, 0, 0));
+    BitBlt(c.dc(), 2 + shift / 2, 0, 4, 1, c.dc(), 2, 0, SRCPAINT);
+    for (int x = 0; x < 4; ++x) {
+      const int d = 2 + shift / 2 + x;
+      EXPECT_EQ(GetPixel(c.dc(), d, 0), RGB((1 << d) | (1 << (2 + x)), 0, 0)) << shift << " " << x;
+    }
+  }
+}
+
+TEST(Blit, SourceOutsideItsBitmapLeavesTheDestinationAlone) {
+  Canvas src(3, 3), dst(5, 5);
+  PatBlt(src.dc(), 0, 0, 3, 3, BLACKNESS);
+  BitBlt(dst.dc(), 0, 0, 5, 5, src.dc(), -1, -1, SRCCOPY);
+  EXPECT_EQ(dst.Picture(), Lines({".....", ".###.", ".###.", ".###.", "....."}));
+  // Far outside: nothing, and quickly.
+  EXPECT_TRUE(BitBlt(dst.dc(), -2000000000, -2000000000, 2000000000, 2000000000, src.dc(), 2000000000, 0, SRCCOPY));
+  EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 2000000000, 5, src.dc(), 0, 0, 3, 3, SRCCOPY));
+}
+
+TEST(Blit, MonoToColourUsesTextAndBackgroundAndBack) {
+  Canvas mono(4, 1, true), colour(4, 1);
+  SetPixel(mono.dc(), 1, 0, RGB(0, 0, 0));
+  SetPixel(mono.dc(), 2, 0, RGB(0, 0, 0));
+  SetTextColor(colour.dc(), RGB(255, 0, 0));
+  SetBkColor(colour.dc(), RGB(0, 255, 0));
+  BitBlt(colour.dc(), 0, 0, 4, 1, mono.dc(), 0, 0, SRCCOPY);
+  EXPECT_EQ(colour.Picture(), "grrg\n");
+  // Colour to mono: the source's background colour becomes 1 (white), the rest 0.
+  SetBkColor(colour.dc(), RGB(255, 0, 0));
+  BitBlt(mono.dc(), 0, 0, 4, 1, colour.dc(), 0, 0, SRCCOPY);
+  EXPECT_EQ(mono.Picture(), "#..#\n");
+  // A black fill on mono gives 0; a grey pen maps to the nearer of black and white.
+  PatBlt(mono.dc(), 0, 0, 4, 1, BLACKNESS);
+  EXPECT_EQ(mono.Picture(), "####\n");
+  EXPECT_EQ(CreateCompatibleBitmap(mono.dc(), 1, 1) != 0, true);
+  BITMAP bm;
+  HBITMAP compatible = CreateCompatibleBitmap(mono.dc(), 2, 2);
+  GetObject(compatible, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmBitsPixel, 1);  // the DC holds a monochrome bitmap
+  DeleteObject(compatible);
+}
+
+TEST(SurfaceDC, OriginVisibleRegionAndApplicationClip) {
+  Surface s(8, 4);
+  HRGN visible = CreateRectRgn(2, 0, 8, 4);
+  HDC dc = gdi::CreateSurfaceDC(s, {1, 1}, visible);
+  DeleteObject(visible);
+  RECT r{0, 0, 6, 2};
+  FillRect(dc, &r, GetStockObject(WHITE_BRUSH));
+  // Device (0,0) is surface (1,1); column 1 is outside the visible region.
+  EXPECT_EQ(s.Row(0)[1], 0u);
+  EXPECT_EQ(s.Row(1)[1], 0u);
+  EXPECT_EQ(s.Row(1)[2], 0xFFFFFFu);
+  EXPECT_EQ(s.Row(2)[6], 0xFFFFFFu);
+  EXPECT_EQ(s.Row(2)[7], 0u);
+  auto damage = s.TakeDamage();
+  ASSERT_FALSE(damage.empty());
+  EXPECT_EQ(damage[0], (TRect{2, 1, 7, 3}));
+  // The application's clip is in device coordinates, untouched by the viewport origin.
+  HRGN clip = CreateRectRgn(3, 0, 4, 1);
+  SelectClipRgn(dc, clip);
+  DeleteObject(clip);
+  SetViewportOrgEx(dc, -3, 0, nullptr);
+  RECT all{-100, -100, 100, 100};
+  FillRect(dc, &all, GetStockObject(GRAY_BRUSH));
+  EXPECT_EQ(s.Row(1)[4], 0x808080u);
+  EXPECT_EQ(s.Row(1)[3], 0xFFFFFFu);
+  RECT box;
+  EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{6, 0, 7, 1}));  // logical
+  gdi::ResetDC(dc);
+  EXPECT_EQ(GetClipRgn(dc, CreateRectRgn(0, 0, 0, 0)), 0);
+  POINT org;
+  GetViewportOrgEx(dc, &org);
+  EXPECT_EQ(org, (POINT{0, 0}));
+  DeleteDC(dc);
+}
+
+TEST(DCState, SaveAndRestoreByLevel) {
+  Canvas c(1, 1);
+  SetTextColor(c.dc(), RGB(1, 1, 1));
+  const int first = SaveDC(c.dc());
+  SetTextColor(c.dc(), RGB(2, 2, 2));
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  SelectClipRgn(c.dc(), clip);
+  SaveDC(c.dc());
+  SetTextColor(c.dc(), RGB(3, 3, 3));
+  EXPECT_TRUE(RestoreDC(c.dc(), -1));
+  EXPECT_EQ(GetTextColor(c.dc()), RGB(2, 2, 2));
+  EXPECT_EQ(SetPixel(c.dc(), 0, 0, 0), CLR_INVALID);  // clipped away
+  EXPECT_TRUE(RestoreDC(c.dc(), first));
+  EXPECT_EQ(GetTextColor(c.dc()), RGB(1, 1, 1));
+  EXPECT_NE(SetPixel(c.dc(), 0, 0, 0), CLR_INVALID);
+  EXPECT_FALSE(RestoreDC(c.dc(), 1));
+  DeleteObject(clip);
+}
+
+TEST(Brushes, HatchOpaqueAndTransparentAndPatternOrigin) {
+  Canvas c(8, 2);
+  HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));
+  SetBkColor(c.dc(), RGB(255, 0, 0));
+  RECT r{0, 0, 8, 1};
+  FillRect(c.dc(), &r, hatch);
+  EXPECT_EQ(c.Picture(), Lines({"#rrrrrrr", "........"}));
+  SetBkMode(c.dc(), TRANSPARENT);
+  SetBrushOrgEx(c.dc(), 3, 0, nullptr);
+  RECT r2{0, 1, 8, 2};
+  FillRect(c.dc(), &r2, hatch);
+  EXPECT_EQ(c.Picture(), Lines({"#rrrrrrr", "...#...."}));
+  DeleteObject(hatch);
+}
+
+}  // namespace
+}  // namespace zyk::gdi::test
