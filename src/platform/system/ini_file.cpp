@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <zyk/platform/rtl/datetime/date_text.h>
+#include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/system/file_lock.h>
 #include <zyk/platform/system/folders.h>
@@ -112,35 +114,39 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
 }
 
 double TCustomIniFile::ReadFloat(const std::string& section, const std::string& ident, double fallback) {
-  return setting_text::ParseFloat(ReadString(section, ident, "")).value_or(fallback);
+  double value = 0;
+  return TryStrToFloat(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteFloat(const std::string& section, const std::string& ident, double value) {
-  WriteString(section, ident, setting_text::FormatFloat(value));
+  WriteString(section, ident, FloatToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadDate(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseDate(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToDate(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteDate(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatDate(value));
+  WriteString(section, ident, DateToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadTime(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseTime(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToTime(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteTime(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatTime(value));
+  WriteString(section, ident, TimeToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadDateTime(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseDateTime(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToDateTime(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteDateTime(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatDateTime(value));
+  WriteString(section, ident, DateTimeToStr(value));
 }
 
 int64_t TCustomIniFile::ReadBinaryStream(const std::string& section, const std::string& ident, TStream& value) {
@@ -154,6 +160,31 @@ void TCustomIniFile::WriteBinaryStream(const std::string& section, const std::st
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max<int64_t>(0, value.Remaining())));
   value.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
   WriteString(section, ident, setting_text::FormatBinary(bytes));
+}
+
+void TCustomIniFile::ReadSection(const std::string& section, TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSection(section, names);
+  AssignLines(strings, names);
+}
+
+void TCustomIniFile::ReadSections(TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSections(names);
+  AssignLines(strings, names);
+}
+
+void TCustomIniFile::ReadSectionValues(const std::string& section, TStrings& strings) {
+  std::vector<std::string> lines;
+  ReadSectionValues(section, lines);
+  AssignLines(strings, lines);
+}
+
+void AssignLines(TStrings& strings, const std::vector<std::string>& lines) {
+  strings.BeginUpdate();
+  strings.Clear();
+  for (const std::string& line : lines) strings.Add(line);
+  strings.EndUpdate();
 }
 
 namespace {

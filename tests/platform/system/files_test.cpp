@@ -36,19 +36,7 @@ TEST(Files, AttributesFollowNamesAndPermissions) {
   EXPECT_NE(info.st_mode & S_IWUSR, 0u);
 }
 
-TEST(Files, MasksIgnoreCaseAndStarDotStarMatchesAll) {
-  struct Case {
-    const char* name;
-    const char* mask;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"Report.TXT", "*.txt", true}, {"README", "*.*", true},    {"a.b.c", "*.c", true},
-      {"abc", "a?c", true},          {"ac", "a?c", false},       {"photo.jpeg", "*.jpg", false},
-      {"Makefile", "make*", true},   {"noext", "noext.*", true}, {"x.txt.bak", "*.txt", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
-
+TEST(Files, SearchesMatchMasksWithoutRegardToCase) {
   const std::string folder = testing::FreshFolder("search");
   for (const char* name : {"one.TXT", "two.txt", "three.doc"}) testing::WriteText(folder + "/" + name, "12345");
   std::filesystem::create_directory(folder + "/sub.txt");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/last_error.h>
@@ -134,7 +135,7 @@ TEST(IniFile, TypedValuesAndDefaults) {
   EXPECT_EQ(ini->ReadString("S", "Flag", ""), "1");
   EXPECT_DOUBLE_EQ(ini->ReadFloat("S", "Float", 0), 2.5);
   EXPECT_DOUBLE_EQ(ini->ReadFloat("S", "Junk", 1.5), 1.5);
-  EXPECT_EQ(ini->ReadString("S", "When", ""), "1/1/2000 18:00:00");
+  EXPECT_EQ(ini->ReadString("S", "When", ""), "1/1/2000 18:00:00");  // the default format settings
   EXPECT_DOUBLE_EQ(ini->ReadDateTime("S", "When", 0), 36526.75);
   EXPECT_DOUBLE_EQ(ini->ReadDate("S", "When", 0), 0);  // not a bare date: the fallback
 
@@ -154,6 +155,11 @@ TEST(IniFile, TypedValuesAndDefaults) {
   std::vector<std::string> lines;
   ini->ReadSectionValues("S", lines);
   EXPECT_EQ(lines.front(), "Int=-42");
+  Owned<TStringList> list(New<TStringList>());
+  list->Add("stale");
+  ini->ReadSectionValues("S", *list);  // a string list is cleared first
+  EXPECT_EQ(list->Count(), static_cast<int>(lines.size()));
+  EXPECT_EQ(list->Values("Hex"), "$FF");
   ini->DeleteKey("S", "Int");
   EXPECT_FALSE(ini->ValueExists("S", "Int"));
   ini->EraseSection("S");

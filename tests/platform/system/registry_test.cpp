@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/registry.h>
@@ -222,6 +223,9 @@ TEST(RegIniFile, SectionsAreSubkeysAndTheEmptySectionIsTheKey) {
   EXPECT_EQ(lines, (std::vector<std::string>{"Caption=Hello", "Left=40", "Visible=0"}));
   ini->ReadSections(lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"Window"}));
+  Owned<TStringList> list(New<TStringList>());
+  ini->ReadSectionValues("Window", *list);
+  EXPECT_EQ(list->Values("Left"), "40");
   ini->DeleteKey("Window", "Left");
   ini->ReadSection("Window", lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"Caption", "Visible"}));
