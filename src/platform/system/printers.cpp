@@ -18,6 +18,7 @@ struct Cups {
   decltype(&cupsGetDests2) getDests = nullptr;
   decltype(&cupsFreeDests) freeDests = nullptr;
   decltype(&cupsGetOption) getOption = nullptr;
+  decltype(&cupsPrintFile) printFile = nullptr;
   bool loaded = false;
 };
 
@@ -29,7 +30,8 @@ const Cups& LoadCups() {
     c.getDests = reinterpret_cast<decltype(c.getDests)>(::dlsym(library, "cupsGetDests2"));
     c.freeDests = reinterpret_cast<decltype(c.freeDests)>(::dlsym(library, "cupsFreeDests"));
     c.getOption = reinterpret_cast<decltype(c.getOption)>(::dlsym(library, "cupsGetOption"));
-    c.loaded = c.getDests && c.freeDests && c.getOption;
+    c.printFile = reinterpret_cast<decltype(c.printFile)>(::dlsym(library, "cupsPrintFile"));
+    c.loaded = c.getDests && c.freeDests && c.getOption && c.printFile;
     return c;
   }();
   return cups;
@@ -87,6 +89,15 @@ std::optional<PrinterInfo> FindPrinter(std::string_view name) {
   for (PrinterInfo& printer : InstalledPrinters())
     if (SameIdent(printer.name, name)) return std::move(printer);
   return std::nullopt;
+}
+
+bool PrintDocument(const std::string& fileName, const std::string& title) {
+  std::string target;
+  for (const PrinterInfo& printer : InstalledPrinters())
+    if (printer.isDefault) target = printer.name;
+  const Cups& cups = LoadCups();
+  if (target.empty() || !cups.loaded) return false;
+  return cups.printFile(target.c_str(), fileName.c_str(), title.c_str(), 0, nullptr) > 0;
 }
 
 }  // namespace zyk

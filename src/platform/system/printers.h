@@ -29,6 +29,9 @@ void SetPrinterSource(PrinterSource source);
 /// The printers as they are now.
 std::vector<PrinterInfo> InstalledPrinters();
 std::optional<PrinterInfo> FindPrinter(std::string_view name);
+/// Sends a document file to the default printer, which converts it as its
+/// filters can; false when there is no default printer or the job is refused.
+bool PrintDocument(const std::string& fileName, const std::string& title);
 
 }  // namespace zyk
 

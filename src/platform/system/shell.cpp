@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include <zyk/platform/system/last_error.h>
+#include <zyk/platform/system/printers.h>
 #include <zyk/platform/system/process.h>
 #include <zyk/platform/system/sound.h>
 
@@ -170,7 +171,10 @@ LaunchResult LaunchWithDesktop(const LaunchRequest& request) {
     const pid_t child = Spawn(path, request.arguments, request.directory, false);
     return {child ? 0 : static_cast<int>(win::SE_ERR_ACCESSDENIED), child};
   }
-  if (request.verb == "print") return {static_cast<int>(win::SE_ERR_NOASSOC), 0};
+  if (request.verb == "print") {
+    const std::string title = path.substr(path.rfind('/') + 1);
+    return {PrintDocument(path, title) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
+  }
   const auto opened = OpenWithGio(path);
   if (opened) return {*opened ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
   return {RunToEnd("xdg-open", {path}) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};

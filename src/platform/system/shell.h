@@ -4,8 +4,9 @@
 //
 // A program is started directly; a document, folder or address (URL, mailto)
 // is handed to the desktop's default application (GIO, loaded on first use,
-// or xdg-open). Parameters are split into arguments as a command line is, and
-// are never given to a command shell.
+// or xdg-open); "print" sends a document to the default printer. Parameters
+// are split into arguments as a command line is, and are never given to a
+// command shell.
 #pragma once
 
 #include <sys/types.h>

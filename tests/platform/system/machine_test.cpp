@@ -98,6 +98,20 @@ TEST(Machine, EnvironmentAndLanguage) {
   EXPECT_EQ(LoadLibrary("user32.dll"), 0u);
 }
 
+TEST(Machine, TimeZone) {
+  setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  TIME_ZONE_INFORMATION zone;
+  const DWORD kind = GetTimeZoneInformation(&zone);
+  EXPECT_EQ(zone.Bias, 300);  // universal time is five hours later
+  EXPECT_EQ(zone.StandardName, "EST");
+  EXPECT_EQ(zone.DaylightName, "EDT");
+  EXPECT_TRUE(kind == TIME_ZONE_ID_STANDARD || kind == TIME_ZONE_ID_DAYLIGHT);
+  setenv("TZ", "UTC0", 1);
+  EXPECT_EQ(GetTimeZoneInformation(&zone), TIME_ZONE_ID_UNKNOWN);
+  EXPECT_EQ(zone.Bias, 0);
+  unsetenv("TZ");
+}
+
 TEST(Drives, TheRootIsCAndSizesComeFromTheFileSystem) {
   EXPECT_NE(GetLogicalDrives() & (1u << 2), 0u);
   char list[256];

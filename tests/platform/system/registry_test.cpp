@@ -237,6 +237,34 @@ TEST(RegIniFile, SectionsAreSubkeysAndTheEmptySectionIsTheKey) {
   EXPECT_FALSE(asObject->Is(TCustomIniFile::StaticClass()));
 }
 
+// A descendant that opens its key below a root of its choice, without the
+// usual constructor.
+class RootedRegIniFile : public TRegIniFile {
+  ZYK_CLASS(RootedRegIniFile, TRegIniFile)
+
+ public:
+  void Create(HKEY root, const std::string& key) {
+    TRegistry::Create();
+    SetLazyWrite(true);
+    SetFileName(key);
+    SetRootKey(root);
+    OpenKey(key, true);
+  }
+};
+void RootedRegIniFile::Describe(ClassBuilder<RootedRegIniFile>&) {}
+
+TEST(RegIniFile, ADescendantMayChooseItsRoot) {
+  Owned<RootedRegIniFile> ini(New<RootedRegIniFile>(HKEY_LOCAL_MACHINE, "Software\\Zyk\\"));
+  EXPECT_EQ(ini->FileName(), "Software\\Zyk\\");
+  ini->WriteString("Options", "Mode", "fast");
+  Owned<TRegistry> reg(New<TRegistry>());
+  reg->SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg->OpenKeyReadOnly("\\Software\\Zyk\\Options"));
+  EXPECT_EQ(reg->ReadString("Mode"), "fast");
+  reg->SetRootKey(HKEY_CURRENT_USER);
+  EXPECT_FALSE(reg->KeyExists("\\Software\\Zyk"));
+}
+
 TEST(Registry, RegisteredOwnerDefaultsToTheUsersFullNameAndCanBeSet) {
   const passwd* entry = ::getpwuid(::getuid());
   ASSERT_NE(entry, nullptr);

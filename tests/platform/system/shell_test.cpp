@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <zyk/platform/system/last_error.h>
 #include <zyk/platform/system/process.h>
 #include <zyk/platform/system/shell.h>
@@ -101,6 +103,9 @@ TEST(Shell, TheDesktopLauncherReportsMissingTargets) {
   EXPECT_EQ(LaunchWithDesktop({"", folder + "/none.txt", {}, "", 1}).error, 2);
   EXPECT_EQ(LaunchWithDesktop({"", folder + "/no/none.txt", {}, "", 1}).error, 3);
   EXPECT_EQ(LaunchWithDesktop({"", "", {}, "", 1}).error, 2);
+  setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+  testing::WriteText(folder + "/letter.txt", "Dear Ann");
+  EXPECT_EQ(LaunchWithDesktop({"print", folder + "/letter.txt", {}, "", 1}).error, 31);  // no printer: no association
 }
 
 TEST(Shell, EndingTheSessionGoesThroughItsSeam) {
