@@ -1,11 +1,14 @@
 #include <zyk/platform/system/ini_file.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
@@ -41,20 +44,63 @@ std::string ReadText(int fd) {
 
 }  // namespace
 
-IniDocument Load(const std::string& fileName) {
+// What identifies one version of a file: writers always put a new file in place.
+struct FileVersion {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const FileVersion& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileVersion VersionOf(const struct stat& info) {
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+struct CachedFile {
+  FileVersion version;
+  std::shared_ptr<const IniDocument> document;
+};
+
+std::mutex cacheMutex;
+std::unordered_map<std::string, CachedFile>& Cache() {
+  static auto* cache = new std::unordered_map<std::string, CachedFile>;
+  return *cache;
+}
+
+std::shared_ptr<const IniDocument> Load(const std::string& fileName) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
+    if (errno == ENOENT || errno == ENOTDIR) return std::make_shared<const IniDocument>();
     throw EIniFileException("Unable to read \"" + fileName + "\". " + std::strerror(errno));
   }
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (known) {
+    std::lock_guard lock(cacheMutex);
+    auto it = Cache().find(fileName);
+    if (it != Cache().end() && it->second.version == VersionOf(info)) {
+      ::close(fd);
+      return it->second.document;
+    }
+  }
+  std::shared_ptr<const IniDocument> document;
   try {
-    IniDocument document(ReadText(fd));
-    ::close(fd);
-    return document;
+    document = std::make_shared<const IniDocument>(ReadText(fd));
   } catch (...) {
     ::close(fd);
     throw;
   }
+  ::close(fd);
+  if (known) {
+    std::lock_guard lock(cacheMutex);
+    Cache()[fileName] = {VersionOf(info), document};
+  }
+  return document;
 }
 
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit) {
@@ -201,7 +247,7 @@ void AsLines(const std::vector<std::pair<std::string, std::string>>& values, std
 void TIniFile::Create(const std::string& fileName) { Inherited::Create(InConfigFolder(fileName)); }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& fallback) {
-  return ini_store::Load(fileName_).Value(section, ident).value_or(fallback);
+  return ini_store::Load(fileName_)->Value(section, ident).value_or(fallback);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
@@ -209,13 +255,13 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 }
 
 void TIniFile::ReadSection(const std::string& section, std::vector<std::string>& strings) {
-  strings = ini_store::Load(fileName_).KeyNames(section);
+  strings = ini_store::Load(fileName_)->KeyNames(section);
 }
 
-void TIniFile::ReadSections(std::vector<std::string>& strings) { strings = ini_store::Load(fileName_).SectionNames(); }
+void TIniFile::ReadSections(std::vector<std::string>& strings) { strings = ini_store::Load(fileName_)->SectionNames(); }
 
 void TIniFile::ReadSectionValues(const std::string& section, std::vector<std::string>& strings) {
-  AsLines(ini_store::Load(fileName_).SectionValues(section), strings);
+  AsLines(ini_store::Load(fileName_)->SectionValues(section), strings);
 }
 
 void TIniFile::EraseSection(const std::string& section) {
@@ -226,17 +272,17 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& ident) {
   ini_store::Update(fileName_, [&](IniDocument& d) { d.DeleteKey(section, ident); });
 }
 
-bool TIniFile::SectionExists(const std::string& section) { return ini_store::Load(fileName_).SectionExists(section); }
+bool TIniFile::SectionExists(const std::string& section) { return ini_store::Load(fileName_)->SectionExists(section); }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) {
-  return ini_store::Load(fileName_).Value(section, ident).has_value();
+  return ini_store::Load(fileName_)->Value(section, ident).has_value();
 }
 
 // In memory until UpdateFile.
 
 void TMemIniFile::Create(const std::string& fileName) {
   Inherited::Create(InConfigFolder(fileName));
-  document_ = ini_store::Load(fileName_);
+  document_ = *ini_store::Load(fileName_);
 }
 
 void TMemIniFile::Change(std::function<void(IniDocument&)> edit) {

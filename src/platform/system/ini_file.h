@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,9 @@ class TMemIniFile : public TCustomIniFile {
 
 namespace ini_store {
 /// The document in the file; empty when the file is missing. Raises EIniFileException when unreadable.
-IniDocument Load(const std::string& fileName);
+/// A file that has not changed since it was last read (same identity, size
+/// and times; every write replaces the file) is not read again.
+std::shared_ptr<const IniDocument> Load(const std::string& fileName);
 /// Locks the file, reads it, runs `edit` and writes the result if it changed.
 /// Raises EIniFileException when the file cannot be written. Answers the document written.
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit);
