@@ -1,10 +1,12 @@
 #include <zyk/platform/system/ini_file.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -103,6 +105,26 @@ std::shared_ptr<const IniDocument> Load(const std::string& fileName) {
   return document;
 }
 
+namespace {
+
+// A writer killed between creating its temporary file and the rename leaves
+// the temporary file behind ("name.tmp-PID-N"); the next writer, holding the
+// lock, removes those of processes that are gone.
+void RemoveAbandonedTemporaries(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
+  const std::string prefix = path.filename().string() + ".tmp-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const pid_t writer = static_cast<pid_t>(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
+
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit) {
   try {
     const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
@@ -111,6 +133,7 @@ IniDocument Update(const std::string& fileName, const std::function<void(IniDocu
       std::filesystem::create_directories(folder, ignored);
     }
     FileLock lock(fileName);
+    RemoveAbandonedTemporaries(fileName);
     const std::string before = ReadText(lock.Handle());
     IniDocument document(before);
     edit(document);

@@ -121,13 +121,6 @@ void Store::Update(win::HKEY root, const std::function<void(Store&)>& edit) {
 
 bool Store::KeyExists(std::string_view path) const { return path.empty() || view_->SectionExists(path); }
 
-std::optional<std::string> Store::StoredName(std::string_view path) const {
-  if (path.empty()) return std::string();
-  for (const std::string& name : view_->SectionNames())
-    if (SameIdent(name, path)) return name;
-  return std::nullopt;
-}
-
 bool Store::CreateKey(std::string_view path) {
   if (KeyExists(path)) return false;
   if (const std::string parent = ParentKey(path); !parent.empty()) CreateKey(parent);

@@ -54,8 +54,6 @@ class Store {
   static void Update(win::HKEY root, const std::function<void(Store&)>& edit);
 
   bool KeyExists(std::string_view path) const;
-  /// The spelling of the key as stored.
-  std::optional<std::string> StoredName(std::string_view path) const;
   /// Creates the key and its missing parents; answers whether it was new. The
   /// changes are for views that Update hands out.
   bool CreateKey(std::string_view path);

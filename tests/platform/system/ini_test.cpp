@@ -238,6 +238,20 @@ TEST(IniFile, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
   }
 }
 
+TEST(IniFile, TheNextWriterClearsTemporaryFilesOfKilledWriters) {
+  const std::string folder = FreshFolder("abandoned");
+  const pid_t gone = testing::StartChild([] { return 0; });
+  testing::WaitForChild(gone);
+  const std::string abandoned = folder + "/a.ini.tmp-" + std::to_string(gone) + "-1";
+  const std::string live = folder + "/a.ini.tmp-" + std::to_string(::getpid()) + "-2";  // a writer still at work
+  WriteText(abandoned, "[half");
+  WriteText(live, "[half");
+  Owned<TIniFile> ini(New<TIniFile>(folder + "/a.ini"));
+  ini->WriteString("S", "k", "v");
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(live));
+}
+
 TEST(IniFile, AFullDiskIsReportedAndLeavesTheOldFile) {
   const std::string file = FreshFolder("full") + "/full.ini";
   WriteText(file, "[Old]\nkept=yes\n");
