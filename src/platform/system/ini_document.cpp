@@ -1,5 +1,6 @@
 #include <zyk/platform/system/ini_document.h>
 
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::string_view kMark = "\\:";
 constexpr std::string_view kBlanks = " \t";
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(kBlanks);
@@ -21,7 +22,7 @@ bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 // `special` are the characters that matter anywhere in this kind of text;
 // `leading` those that matter only as its first character.
 std::string Encode(std::string_view text, std::string_view special, std::string_view leading) {
-  bool plain = !text.starts_with(kMark) && Trim(text).size() == text.size();
+  bool plain = !text.starts_with(kMark) && TrimBlanks(text).size() == text.size();
   if (plain && !text.empty() && leading.find(text.front()) != std::string_view::npos) plain = false;
   for (size_t i = 0; plain && i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -54,6 +55,16 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+bool IniDocument::SameName(std::string_view a, std::string_view b) {
+  if (SameIdent(a, b)) return true;
+  const auto beyondAscii = [](std::string_view text) {
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+  };
+  return (beyondAscii(a) || beyondAscii(b)) && AnsiSameText(a, b);
+}
 
 std::string IniDocument::EncodeSection(std::string_view name) { return Encode(name, "[]", ";"); }
 std::string IniDocument::EncodeKey(std::string_view name) { return Encode(name, "=", "[;"); }
@@ -100,18 +111,19 @@ IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
   std::string_view content = raw;
   if (content.ends_with('\n')) content.remove_suffix(1);
   if (content.ends_with('\r')) content.remove_suffix(1);
-  content = Trim(content);
+  content = TrimBlanks(content);
   if (content.starts_with('[')) {
     const size_t close = content.find(']');
     line.kind = Kind::Section;
-    line.name = Decode(Trim(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+    line.name =
+        Decode(TrimBlanks(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
   } else if (inSection && !content.starts_with(';')) {
     const size_t equals = content.find('=');
     if (equals != std::string_view::npos) {
       line.kind = Kind::Entry;
-      const std::string_view key = Trim(content.substr(0, equals));
+      const std::string_view key = TrimBlanks(content.substr(0, equals));
       line.name = Decode(key);
-      line.value = Decode(Trim(content.substr(equals + 1)));
+      line.value = Decode(TrimBlanks(content.substr(equals + 1)));
       line.keyLength = key.size();
     }
   }
@@ -127,7 +139,7 @@ std::string IniDocument::Text() const {
 
 int IniDocument::FindSection(std::string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Kind::Section && SameIdent(lines_[i].name, section)) return static_cast<int>(i);
+    if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section)) return static_cast<int>(i);
   return -1;
 }
 
@@ -141,7 +153,7 @@ int IniDocument::FindKey(int header, std::string_view key) const {
   const int end = SectionEnd(header);
   for (int i = header + 1; i < end; ++i) {
     const Line& line = lines_[static_cast<size_t>(i)];
-    if (line.kind == Kind::Entry && SameIdent(line.name, key)) return i;
+    if (line.kind == Kind::Entry && SameName(line.name, key)) return i;
   }
   return -1;
 }
@@ -175,7 +187,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     // Keep the key as the file spells it, and the line's own break.
     std::string_view content = line.raw;
     const std::string_view ending = content.ends_with("\r\n") ? "\r\n" : content.ends_with('\n') ? "\n" : "";
-    const std::string spelled(Trim(content.substr(0, content.find('='))));
+    const std::string spelled(TrimBlanks(content.substr(0, content.find('='))));
     line.raw = spelled + "=" + EncodeValue(value) + std::string(ending);
     line.value = std::string(value);
     return;

@@ -1,8 +1,8 @@
 // The text of an INI file as lines, edited in place: comments, blank lines,
 // unknown lines and the order of everything survive every change.
 //
-// Names of sections and keys match without regard to ASCII case; the first of
-// two equal names wins. Lines before the first section belong to none.
+// Names of sections and keys match without regard to case (of accented
+// letters too); the first of two equal names wins. Lines before the first section belong to none.
 //
 // Safe encoding. A name or value that would read back as something else is
 // written as "\:" followed by the text with '%', control characters and the
@@ -45,6 +45,9 @@ class IniDocument {
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
   std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view section) const;
+
+  /// Whether two names of sections or keys are the same name.
+  static bool SameName(std::string_view a, std::string_view b);
 
   static std::string EncodeSection(std::string_view name);
   static std::string EncodeKey(std::string_view name);

@@ -14,7 +14,6 @@
 
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
-#include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/system/file_lock.h>
 #include <zyk/platform/system/folders.h>
 
@@ -162,7 +161,7 @@ bool TCustomIniFile::ValueExists(const std::string& section, const std::string& 
   std::vector<std::string> keys;
   ReadSection(section, keys);
   for (const std::string& key : keys)
-    if (SameIdent(key, ident)) return true;
+    if (IniDocument::SameName(key, ident)) return true;
   return false;
 }
 

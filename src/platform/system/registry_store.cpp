@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/registry_types.h>
@@ -26,7 +25,8 @@ constexpr RootName kRoots[] = {
 };
 
 bool StartsWithKey(std::string_view path, std::string_view prefix) {
-  return path.size() > prefix.size() && path[prefix.size()] == '\\' && SameIdent(path.substr(0, prefix.size()), prefix);
+  return path.size() > prefix.size() && path[prefix.size()] == '\\' &&
+         IniDocument::SameName(path.substr(0, prefix.size()), prefix);
 }
 
 std::string UserFullName() {
@@ -130,7 +130,7 @@ bool Store::CreateKey(std::string_view path) {
 
 void Store::DeleteTree(std::string_view path) {
   for (const std::string& name : view_->SectionNames())
-    if (StartsWithKey(name, path) || SameIdent(name, path)) Edit().EraseSection(name);
+    if (StartsWithKey(name, path) || IniDocument::SameName(name, path)) Edit().EraseSection(name);
 }
 
 std::vector<std::string> Store::SubKeys(std::string_view path) const {

@@ -60,6 +60,10 @@ TEST(IniDocument, KeepsCommentsOrderAndUnknownLinesWhileEditing) {
             "[Fonts]\r\n"
             "Name=Arial\r\n");
 
+  document.SetValue("Größe", "Äpfel", "3");
+  EXPECT_EQ(document.Value("GRÖßE", "äpfel"), "3");  // accented letters match without regard to case too
+  EXPECT_TRUE(document.EraseSection("größe"));
+
   EXPECT_TRUE(document.DeleteKey("WINDOW", "left"));
   EXPECT_TRUE(document.EraseSection("colors"));
   EXPECT_FALSE(document.EraseSection("colors"));

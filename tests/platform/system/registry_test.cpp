@@ -254,15 +254,15 @@ class RootedRegIniFile : public TRegIniFile {
 void RootedRegIniFile::Describe(ClassBuilder<RootedRegIniFile>&) {}
 
 TEST(RegIniFile, ADescendantMayChooseItsRoot) {
-  Owned<RootedRegIniFile> ini(New<RootedRegIniFile>(HKEY_LOCAL_MACHINE, "Software\\Zyk\\"));
-  EXPECT_EQ(ini->FileName(), "Software\\Zyk\\");
+  Owned<RootedRegIniFile> ini(New<RootedRegIniFile>(HKEY_LOCAL_MACHINE, "Software\\Rooted\\"));
+  EXPECT_EQ(ini->FileName(), "Software\\Rooted\\");
   ini->WriteString("Options", "Mode", "fast");
   Owned<TRegistry> reg(New<TRegistry>());
   reg->SetRootKey(HKEY_LOCAL_MACHINE);
-  ASSERT_TRUE(reg->OpenKeyReadOnly("\\Software\\Zyk\\Options"));
+  ASSERT_TRUE(reg->OpenKeyReadOnly("\\Software\\Rooted\\Options"));
   EXPECT_EQ(reg->ReadString("Mode"), "fast");
   reg->SetRootKey(HKEY_CURRENT_USER);
-  EXPECT_FALSE(reg->KeyExists("\\Software\\Zyk"));
+  EXPECT_FALSE(reg->KeyExists("\\Software\\Rooted"));
 }
 
 TEST(Registry, RegisteredOwnerDefaultsToTheUsersFullNameAndCanBeSet) {
