@@ -57,13 +57,16 @@ int HexDigit(char c) {
 }  // namespace
 
 bool IniDocument::SameName(std::string_view a, std::string_view b) {
-  if (SameIdent(a, b)) return true;
-  const auto beyondAscii = [](std::string_view text) {
-    for (char c : text)
-      if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
-  };
-  return (beyondAscii(a) || beyondAscii(b)) && AnsiSameText(a, b);
+  // ASCII alike as far as both go; the full comparison only from the first other character.
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) return AnsiSameText(a, b);
+    if (AsciiUpperChar(static_cast<char>(x)) != AsciiUpperChar(static_cast<char>(y))) return false;
+  }
+  if (a.size() == b.size()) return true;
+  const std::string_view rest = a.size() > b.size() ? a.substr(common) : b.substr(common);
+  return static_cast<unsigned char>(rest.front()) >= 0x80 && AnsiSameText(a, b);
 }
 
 std::string IniDocument::EncodeSection(std::string_view name) { return Encode(name, "[]", ";"); }
@@ -104,6 +107,25 @@ IniDocument::IniDocument(std::string_view text) {
     if (line.kind == Kind::Section) inSection = true;
     lines_.push_back(std::move(line));
   }
+  BuildIndex();
+}
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+void IniDocument::BuildIndex() const {
+  sectionIndex_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].kind == Kind::Section && IsAscii(lines_[i].name))
+      sectionIndex_.emplace(AsciiUpper(lines_[i].name), static_cast<int>(i));
+  indexed_ = true;
 }
 
 IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
@@ -138,6 +160,11 @@ std::string IniDocument::Text() const {
 }
 
 int IniDocument::FindSection(std::string_view section) const {
+  if (IsAscii(section)) {
+    if (!indexed_) BuildIndex();
+    const auto it = sectionIndex_.find(AsciiUpper(section));
+    return it == sectionIndex_.end() ? -1 : it->second;
+  }
   for (size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section)) return static_cast<int>(i);
   return -1;
@@ -174,6 +201,7 @@ void IniDocument::AddSection(std::string_view section) {
   if (FindSection(section) >= 0) return;
   EnsureFinalBreak();
   lines_.push_back(ParseLine(Terminated("[" + EncodeSection(section) + "]"), true));
+  Changed();
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -199,6 +227,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
   Line& previous = lines_[static_cast<size_t>(after)];
   if (!previous.raw.ends_with('\n')) previous.raw += lineBreak_;
   lines_.insert(lines_.begin() + after + 1, ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
+  Changed();
 }
 
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
@@ -206,6 +235,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   const int at = header < 0 ? -1 : FindKey(header, key);
   if (at < 0) return false;
   lines_.erase(lines_.begin() + at);
+  Changed();
   return true;
 }
 
@@ -213,6 +243,7 @@ bool IniDocument::EraseSection(std::string_view section) {
   const int header = FindSection(section);
   if (header < 0) return false;
   lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+  Changed();
   return true;
 }
 

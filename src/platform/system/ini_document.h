@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,8 +73,16 @@ class IniDocument {
   std::string Terminated(std::string text) const { return text + lineBreak_; }
   void EnsureFinalBreak();
 
+  void Changed() { indexed_ = false; }
+  void BuildIndex() const;
+
   std::vector<Line> lines_;
   std::string lineBreak_ = "\n";
+  // The first header of each ASCII section name, upper-cased. Built with the
+  // document, so that a document shared between threads is only read; built
+  // again on the first lookup after a change.
+  mutable std::unordered_map<std::string, int> sectionIndex_;
+  mutable bool indexed_ = true;  // an empty document has an empty index
 };
 
 }  // namespace zyk
