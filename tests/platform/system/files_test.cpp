@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <zyk/platform/system/files.h>
@@ -103,6 +105,16 @@ TEST(FileTimes, ConvertAndSetEachTimeAlone) {
   SYSTEMTIME invalid{2023, 2, 0, 29, 0, 0, 0, 0};
   EXPECT_FALSE(SystemTimeToFileTime(&invalid, &time));
   EXPECT_EQ(CompareFileTime(&epoch, &time), -1);
+
+  setenv("TZ", "EST5", 1);  // five hours behind universal time, all year
+  tzset();
+  FILETIME local, universal;
+  ASSERT_TRUE(FileTimeToLocalFileTime(&time, &local));
+  EXPECT_EQ(FileTimeValue(time) - FileTimeValue(local), 5ull * 3600 * 10000000);
+  ASSERT_TRUE(LocalFileTimeToFileTime(&local, &universal));
+  EXPECT_EQ(FileTimeValue(universal), FileTimeValue(time));
+  unsetenv("TZ");
+  tzset();
 
   const std::string file = testing::FreshFolder("times") + "/t";
   HANDLE handle = CreateFile(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, 0);
