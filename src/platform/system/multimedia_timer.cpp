@@ -66,7 +66,8 @@ class TimerThread {
       for (auto it = timers_.begin(); it != timers_.end(); ++it)
         if (it->second.due < next->second.due) next = it;
       if (const Clock::time_point due = next->second.due; Clock::now() < due) {
-        changed_.wait_until(lock, due);  // a copy: the timer may be killed meanwhile
+        // A copy: the timer may be killed, and its entry freed, while this thread waits.
+        changed_.wait_until(lock, due);
         continue;
       }
       const UINT id = next->first;
