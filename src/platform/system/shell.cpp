@@ -1,6 +1,7 @@
 #include <zyk/platform/system/shell.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,21 @@ bool IsAddress(std::string_view target) {
     if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
   }
   return std::isalpha(static_cast<unsigned char>(target[0]));
+}
+
+// A program is a machine-code file or a script; a document that merely has
+// its execute permission set (as on some removable media) is opened instead.
+bool LooksLikeProgram(const std::string& path) {
+  char start[4] = {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t n = ::read(fd, start, sizeof start);
+  ::close(fd);
+  return (n == 4 && std::memcmp(start,
+                                "\x7F"
+                                "ELF",
+                                4) == 0) ||
+         (n >= 2 && start[0] == '#' && start[1] == '!');
 }
 
 // Starts a program with arguments, never through a shell; 0 on failure.
@@ -158,7 +174,8 @@ LaunchResult LaunchWithDesktop(const LaunchRequest& request) {
     return {RunToEnd("xdg-open", {request.target}) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
   }
   std::string path = request.target;
-  if (path.front() != '/' && !request.directory.empty()) path = request.directory + "/" + path;
+  if (path.front() != '/')
+    path = (request.directory.empty() ? "." : request.directory) + "/" + path;  // never an option
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     const size_t slash = path.rfind('/');
@@ -166,7 +183,7 @@ LaunchResult LaunchWithDesktop(const LaunchRequest& request) {
     struct stat parent {};
     return {::stat(folder.c_str(), &parent) == 0 ? 2 : 3, 0};
   }
-  const bool program = S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+  const bool program = S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0 && LooksLikeProgram(path);
   if (program && (request.verb.empty() || request.verb == "open")) {
     const pid_t child = Spawn(path, request.arguments, request.directory, false);
     return {child ? 0 : static_cast<int>(win::SE_ERR_ACCESSDENIED), child};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -106,6 +107,22 @@ TEST(Shell, TheDesktopLauncherReportsMissingTargets) {
   setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
   testing::WriteText(folder + "/letter.txt", "Dear Ann");
   EXPECT_EQ(LaunchWithDesktop({"print", folder + "/letter.txt", {}, "", 1}).error, 31);  // no printer: no association
+}
+
+TEST(Shell, TheDesktopLauncherStartsProgramsItselfAndOpensDocuments) {
+  const std::string folder = testing::FreshFolder("programs");
+  const std::string script = folder + "/tool";
+  testing::WriteText(script, "#!/bin/sh\nexit 3\n");
+  ::chmod(script.c_str(), 0755);
+  const LaunchResult started = LaunchWithDesktop({"", script, {"a b"}, folder, 1});
+  ASSERT_EQ(started.error, 0);
+  ASSERT_NE(started.process, 0);
+  const HANDLE process = AdoptChildProcess(started.process);
+  EXPECT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  EXPECT_EQ(code, 3u);
+  CloseHandle(process);
 }
 
 TEST(Shell, EndingTheSessionGoesThroughItsSeam) {
