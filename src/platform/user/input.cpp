@@ -682,13 +682,13 @@ void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t) {
   const uint8_t* k = TheDesktop().keys;
   bool shift = (k[VK_SHIFT] & 0x80) != 0;
   bool caps = (k[VK_CAPITAL] & 1) != 0;
+  char typed = 0;
   if (vk >= 'A' && vk <= 'Z')
-    e.text = std::string(1, static_cast<char>((shift != caps) ? vk : vk + 32));
-  else if (vk >= '0' && vk <= '9' && !shift)
-    e.text = std::string(1, static_cast<char>(vk));
-  else if (vk == VK_SPACE)
-    e.text = " ";
-  TheDesktop().rawInput.push_back(e);
+    typed = static_cast<char>((shift != caps) ? vk : vk + 32);
+  else if ((vk >= '0' && vk <= '9' && !shift) || vk == VK_SPACE)
+    typed = static_cast<char>(vk);
+  if (typed) e.text.push_back(typed);
+  TheDesktop().rawInput.push_back(std::move(e));
 }
 
 UINT MapVirtualKey(UINT code, UINT mapType) {
