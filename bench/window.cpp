@@ -59,8 +59,8 @@ int Child(int idleMs) {
   RegisterClassEx(&wc);
   RECT r{0, 0, 400, 150};
   AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  HWND form = CreateWindowEx(0, "BenchForm", "startup", WS_OVERLAPPEDWINDOW, 100, 100, r.Width(), r.Height(), 0, 0,
-                             0, nullptr);
+  HWND form =
+      CreateWindowEx(0, "BenchForm", "startup", WS_OVERLAPPEDWINDOW, 100, 100, r.Width(), r.Height(), 0, 0, 0, nullptr);
   ShowWindow(form, SW_SHOW);
   UpdateWindow(form);
   MSG msg;

@@ -20,8 +20,7 @@ std::unique_ptr<user::Display> Open(bool headlessFallback) {
   std::string why;
   if (auto x11 = X11Display::Connect(why)) return x11;
   if (headlessFallback) return std::make_unique<HeadlessDisplay>();
-  std::fprintf(stderr, "zyk: no display: %s (set DISPLAY, or ZYK_DISPLAY=headless to run without one)\n",
-               why.c_str());
+  std::fprintf(stderr, "zyk: no display: %s (set DISPLAY, or ZYK_DISPLAY=headless to run without one)\n", why.c_str());
   std::exit(1);
 }
 

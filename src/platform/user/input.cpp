@@ -338,7 +338,6 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
     return;
   }
 
-
   UINT mouseMsg = e.kind == DisplayEvent::MouseMove ? WM_MOUSEMOVE
                   : e.kind == DisplayEvent::Wheel   ? WM_MOUSEWHEEL
                                                     : ButtonMessage(e.button, press, true);

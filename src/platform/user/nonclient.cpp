@@ -315,7 +315,8 @@ bool DrawCaptionText(Window& w, const CaptionLayout& l, const RectSet& clip, boo
   HGDIOBJ old = SelectObject(dc, (live->exStyle & WS_EX_TOOLWINDOW) ? small : bold);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+           DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   SelectObject(dc, old);
   ReleaseDC(hwnd, dc);
   return true;
@@ -1157,7 +1158,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         // Someone else's DC: erase there, within its clip.
         RECT client;
         GetClientRect(hwnd, &client);
-        FillRect(static_cast<HDC>(wParam), &client, brush <= 31 ? GetSysColorBrush(static_cast<int>(brush) - 1) : brush);
+        FillRect(static_cast<HDC>(wParam), &client,
+                 brush <= 31 ? GetSysColorBrush(static_cast<int>(brush) - 1) : brush);
         return 1;
       }
       FillArea(*root, area, brush <= 31 ? SysColorRgb(static_cast<int>(brush) - 1) : BrushRgb(brush));

@@ -130,7 +130,8 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   // What the old shape covered shows the parent again.
   TPoint origin = w->rect.TopLeft();
   if (Window* p = Find(w->parent); p && IsShowing(*w)) {
-    RectSet old(Offset(TRect{0, 0, w->rect.Width(), w->rect.Height()}, {origin.X + p->client.Left, origin.Y + p->client.Top}));
+    RectSet old(
+        Offset(TRect{0, 0, w->rect.Width(), w->rect.Height()}, {origin.X + p->client.Left, origin.Y + p->client.Top}));
     InvalidateWindow(*p, &old, true, true, false);
   }
   if (w->regionHandle && w->regionHandle != region) DeleteObject(w->regionHandle);

@@ -63,7 +63,8 @@ LRESULT EditProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       EndPaint(h, &ps);
       return 0;
     }
-    default: return DefWindowProc(h, m, w, l);
+    default:
+      return DefWindowProc(h, m, w, l);
   }
 }
 
@@ -77,8 +78,11 @@ LRESULT FormProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       Say("close");
       DestroyWindow(h);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProc(h, m, w, l);
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProc(h, m, w, l);
   }
 }
 
@@ -100,8 +104,8 @@ int main() {
   edit.lpszClassName = "ZykProbeEdit";
   RegisterClassEx(&edit);
   HWND main = CreateWindowEx(0, "ZykProbe", "zyk probe", WS_OVERLAPPEDWINDOW, 100, 100, 420, 200, 0, 0, 0, nullptr);
-  g_edit = CreateWindowEx(WS_EX_CLIENTEDGE, "ZykProbeEdit", "", WS_CHILD | WS_VISIBLE, 10, 10, 380, 24, main, 0, 0,
-                          nullptr);
+  g_edit =
+      CreateWindowEx(WS_EX_CLIENTEDGE, "ZykProbeEdit", "", WS_CHILD | WS_VISIBLE, 10, 10, 380, 24, main, 0, 0, nullptr);
   ShowWindow(main, SW_SHOW);
   UpdateWindow(main);
   Say("ready");

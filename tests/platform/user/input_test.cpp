@@ -35,7 +35,9 @@ TEST_F(InputTest, SetFocusKillsTheOldFirstAndIsSynchronous) {
   EXPECT_EQ(Trace({WM_KILLFOCUS, WM_SETFOCUS}), (S{"edit:KILLFOCUS", "button:SETFOCUS"}));
   EXPECT_EQ(GetFocus(), button);
   for (const Received& r : log)
-    if (r.msg == WM_SETFOCUS) { EXPECT_EQ(r.wParam, edit); }
+    if (r.msg == WM_SETFOCUS) {
+      EXPECT_EQ(r.wParam, edit);
+    }
   (void)seenInKill;
 }
 
@@ -67,7 +69,9 @@ TEST_F(InputTest, ActivationMovesBetweenTopLevelWindowsInOrder) {
   EXPECT_EQ(Trace({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}),
             (S{"edit:MOUSEACTIVATE", "form:MOUSEACTIVATE", "other:ACTIVATE", "form:ACTIVATE", "edit:LBUTTONDOWN"}));
   for (const Received& r : log)
-    if (r.hwnd == form && r.msg == WM_ACTIVATE) { EXPECT_EQ(LOWORD(r.wParam), WA_CLICKACTIVE); }
+    if (r.hwnd == form && r.msg == WM_ACTIVATE) {
+      EXPECT_EQ(LOWORD(r.wParam), WA_CLICKACTIVE);
+    }
 }
 
 TEST_F(InputTest, EveryMouseEventComesAfterHitTestAndCursorAndAMoveToItsPoint) {
@@ -81,7 +85,9 @@ TEST_F(InputTest, EveryMouseEventComesAfterHitTestAndCursorAndAMoveToItsPoint) {
       EXPECT_EQ(r.lParam, MAKELPARAM(3, 4));
       EXPECT_EQ(r.wParam, MK_LBUTTON);  // no lock-key bits
     }
-    if (r.msg == WM_SETCURSOR) { EXPECT_EQ(LOWORD(r.lParam), HTCLIENT); }
+    if (r.msg == WM_SETCURSOR) {
+      EXPECT_EQ(LOWORD(r.lParam), HTCLIENT);
+    }
   }
   ui->Release();
 }
@@ -195,7 +201,9 @@ TEST_F(InputTest, KeyboardTranslationRules) {
       if (r.hwnd != edit) continue;
       if (r.msg >= WM_KEYFIRST && r.msg <= WM_KEYLAST) got.push_back(r.msg);
       if (r.msg == WM_CHAR || r.msg == WM_SYSCHAR) chars.push_back(r.wParam);
-      if (r.msg == WM_KEYDOWN || r.msg == WM_SYSKEYDOWN) { EXPECT_EQ(static_cast<int>(r.wParam), c.vk) << c.name; }
+      if (r.msg == WM_KEYDOWN || r.msg == WM_SYSKEYDOWN) {
+        EXPECT_EQ(static_cast<int>(r.wParam), c.vk) << c.name;
+      }
     }
     EXPECT_EQ(got, c.messages) << c.name;
     EXPECT_EQ(chars, c.chars) << c.name;
@@ -233,8 +241,12 @@ TEST_F(InputTest, ComposedTextGetsAKeyDownInRangeFirstAndRepeatSendsDowns) {
   std::vector<UINT> got = Messages({WM_KEYDOWN, WM_CHAR, WM_KEYUP}, edit);
   ASSERT_EQ(got, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR}));
   for (const Received& r : log) {
-    if (r.msg == WM_KEYDOWN) { EXPECT_TRUE(r.wParam >= 32 && r.wParam <= 255); }
-    if (r.msg == WM_CHAR) { EXPECT_EQ(r.wParam, 0xE9u); }
+    if (r.msg == WM_KEYDOWN) {
+      EXPECT_TRUE(r.wParam >= 32 && r.wParam <= 255);
+    }
+    if (r.msg == WM_CHAR) {
+      EXPECT_EQ(r.wParam, 0xE9u);
+    }
   }
   Clear();
   ui->KeyDown('X', "x");

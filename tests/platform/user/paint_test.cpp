@@ -321,3 +321,23 @@ TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
 }
 
 }  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, TheScreenPictureSavesAsPng) {
+  HWND w = Make(win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, Bounds(40, 40, 320, 200));
+  win::SetWindowText(w, "Picture");
+  Make(win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL, Bounds(10, 10, 120, 80), w);
+  ui->Pump();
+  std::string path = ::testing::TempDir() + "/screen.png";
+  ASSERT_TRUE(ui->SavePng(path));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char magic[8] = {};
+  EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(magic[1], 'P');
+  if (const char* keep = std::getenv("ZYK_KEEP_PICTURES")) ui->SavePng(std::string(keep) + "/frames.png");
+}
+
+}  // namespace zyk::test

@@ -12,8 +12,8 @@ class WindowTest : public UserTest {};
 TEST_F(WindowTest, CreationSendsItsMessagesInOrder) {
   HWND top = Make(WS_OVERLAPPEDWINDOW, Bounds(10, 10, 300, 200));
   names = {{top, "top"}};
-  EXPECT_EQ(Trace({}), (S{"top:GETMINMAXINFO", "top:NCCREATE", "top:NCCALCSIZE", "top:CREATE", "top:SIZE",
-                          "top:MOVE"}));
+  EXPECT_EQ(Trace({}),
+            (S{"top:GETMINMAXINFO", "top:NCCREATE", "top:NCCALCSIZE", "top:CREATE", "top:SIZE", "top:MOVE"}));
   Clear();
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(5, 5, 50, 20), top);
   names.push_back({child, "child"});
@@ -21,7 +21,9 @@ TEST_F(WindowTest, CreationSendsItsMessagesInOrder) {
             (S{"child:NCCREATE", "child:CREATE", "child:SIZE", "child:MOVE", "top:PARENTNOTIFY", "child:SHOWWINDOW"}));
   // WM_SIZE at creation carries the client size.
   for (const Received& r : log)
-    if (r.hwnd == child && r.msg == WM_SIZE) { EXPECT_EQ(r.lParam, MAKELPARAM(50, 20)); }
+    if (r.hwnd == child && r.msg == WM_SIZE) {
+      EXPECT_EQ(r.lParam, MAKELPARAM(50, 20));
+    }
 }
 
 TEST_F(WindowTest, CreationFailsWhenNcCreateOrCreateRefuses) {
@@ -44,8 +46,8 @@ TEST_F(WindowTest, DestroyGoesParentFirstThenChildrenFirstAndLeavesStaleHandles)
   names = {{top, "top"}, {child, "child"}, {grandchild, "grand"}};
   Clear();
   EXPECT_TRUE(DestroyWindow(top));
-  EXPECT_EQ(Trace({WM_DESTROY, WM_NCDESTROY}), (S{"top:DESTROY", "child:DESTROY", "grand:DESTROY",
-                                                  "grand:NCDESTROY", "child:NCDESTROY", "top:NCDESTROY"}));
+  EXPECT_EQ(Trace({WM_DESTROY, WM_NCDESTROY}), (S{"top:DESTROY", "child:DESTROY", "grand:DESTROY", "grand:NCDESTROY",
+                                                  "child:NCDESTROY", "top:NCDESTROY"}));
   for (HWND h : {top, child, grandchild}) EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(SetWindowText(child, "x"));
   EXPECT_EQ(SendMessage(top, WM_USER, 0, 0), 0);

@@ -68,7 +68,8 @@ void ClipboardRequest(X11State& s, xcb_selection_request_event_t* r) {
   xcb_atom_t property = r->property ? r->property : r->target;
   xcb_atom_t utf8 = s.Atom("UTF8_STRING");
   if (r->target == s.Atom("TARGETS")) {
-    xcb_atom_t targets[] = {s.Atom("TARGETS"), utf8, XCB_ATOM_STRING, s.Atom("TEXT"), s.Atom("text/plain;charset=utf-8")};
+    xcb_atom_t targets[] = {s.Atom("TARGETS"), utf8, XCB_ATOM_STRING, s.Atom("TEXT"),
+                            s.Atom("text/plain;charset=utf-8")};
     xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM, 32, 5, targets);
     Notify(s, r, property);
     return;
@@ -81,8 +82,8 @@ void ClipboardRequest(X11State& s, xcb_selection_request_event_t* r) {
   xcb_atom_t type = r->target == XCB_ATOM_STRING ? xcb_atom_t{XCB_ATOM_STRING} : utf8;
   const std::string& text = s.clipboardText;
   if (text.size() <= ChunkSize(s)) {
-    xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, r->requestor, property, type, 8,
-                        static_cast<uint32_t>(text.size()), text.data());
+    xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, r->requestor, property, type, 8, static_cast<uint32_t>(text.size()),
+                        text.data());
     Notify(s, r, property);
     return;
   }
@@ -106,8 +107,8 @@ bool ClipboardProperty(X11State& s, xcb_property_notify_event_t* e) {
   for (IncrSend& out : s.outgoing) {
     if (out.requestor != e->window || out.property != e->atom) continue;
     size_t n = std::min(ChunkSize(s), out.data.size() - out.offset);
-    xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, out.requestor, out.property, out.type, 8,
-                        static_cast<uint32_t>(n), out.data.data() + out.offset);
+    xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, out.requestor, out.property, out.type, 8, static_cast<uint32_t>(n),
+                        out.data.data() + out.offset);
     out.offset += n;
     out.lastActivity = std::chrono::steady_clock::now();
     if (n == 0) out.done = true;  // the empty chunk ends the transfer

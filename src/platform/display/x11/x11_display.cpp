@@ -122,8 +122,8 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
 
   s.helper = xcb_generate_id(c);
   uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
   xcb_cursor_context_new(c, s.screen, &s.cursorContext);
   if (!SetUpKeyboard(s)) {
     why = "the X server has no usable keyboard extension";
@@ -232,8 +232,7 @@ void X11Display::SetVisible(DisplayWindow window, bool visible, bool activate) {
       e.response_type = XCB_UNMAP_NOTIFY;
       e.event = s.screen->root;
       e.window = w->id;
-      xcb_send_event(s.c, 0, s.screen->root,
-                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+      xcb_send_event(s.c, 0, s.screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                      reinterpret_cast<const char*>(&e));
     }
   }
@@ -406,17 +405,29 @@ void X11Display::SetCursor(DisplayWindow window, CursorShape shape) {
   X11State& s = *s_;
   X11Window* w = s.Find(window);
   if (!w || !s.cursorContext) return;
-  static const char* const kNames[] = {"none",     "left_ptr",       "xterm",           "watch",
-                                       "crosshair", "sb_up_arrow",   "fleur",           "bottom_right_corner",
-                                       "bottom_left_corner", "sb_h_double_arrow", "sb_v_double_arrow", "crossed_circle",
-                                       "hand2",    "left_ptr_watch", "question_arrow"};
+  static const char* const kNames[] = {"none",
+                                       "left_ptr",
+                                       "xterm",
+                                       "watch",
+                                       "crosshair",
+                                       "sb_up_arrow",
+                                       "fleur",
+                                       "bottom_right_corner",
+                                       "bottom_left_corner",
+                                       "sb_h_double_arrow",
+                                       "sb_v_double_arrow",
+                                       "crossed_circle",
+                                       "hand2",
+                                       "left_ptr_watch",
+                                       "question_arrow"};
   int index = static_cast<int>(shape);
   auto it = s.cursors.find(index);
   xcb_cursor_t cursor;
   if (it != s.cursors.end()) {
     cursor = it->second;
   } else {
-    cursor = shape == CursorShape::None ? xcb_cursor_t{XCB_CURSOR_NONE} : xcb_cursor_load_cursor(s.cursorContext, kNames[index]);
+    cursor = shape == CursorShape::None ? xcb_cursor_t{XCB_CURSOR_NONE}
+                                        : xcb_cursor_load_cursor(s.cursorContext, kNames[index]);
     s.cursors[index] = cursor;
   }
   xcb_change_window_attributes(s.c, w->id, XCB_CW_CURSOR, &cursor);
@@ -518,7 +529,7 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       X11Window* w = Find(id);
       if (!w) break;
       TRect b = (ev->response_type & 0x80) || !haveWm ? Bounds(x->x, x->y, x->width, x->height)
-                                                     : RootBounds(*this, x->window, x->width, x->height);
+                                                      : RootBounds(*this, x->window, x->width, x->height);
       if (b == w->bounds) break;
       w->bounds = b;
       e.kind = DisplayEvent::Configured;
@@ -601,9 +612,14 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       }
       break;
     }
-    case XCB_SELECTION_REQUEST: ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev)); break;
-    case XCB_SELECTION_CLEAR: ClipboardClear(*this, reinterpret_cast<xcb_selection_clear_event_t*>(ev)); break;
-    default: break;
+    case XCB_SELECTION_REQUEST:
+      ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev));
+      break;
+    case XCB_SELECTION_CLEAR:
+      ClipboardClear(*this, reinterpret_cast<xcb_selection_clear_event_t*>(ev));
+      break;
+    default:
+      break;
   }
 }
 

@@ -29,74 +29,122 @@ int VirtualKey(xkb_keysym_t sym) {
   // Letters of other alphabets keep the position's Latin number where the layout has one.
   if (sym >= 0xC0 && sym <= 0xFF) return vk::VK_OEM_7;
   switch (sym) {
-    case XKB_KEY_BackSpace: return vk::VK_BACK;
+    case XKB_KEY_BackSpace:
+      return vk::VK_BACK;
     case XKB_KEY_Tab:
-    case XKB_KEY_ISO_Left_Tab: return vk::VK_TAB;
+    case XKB_KEY_ISO_Left_Tab:
+      return vk::VK_TAB;
     case XKB_KEY_Return:
-    case XKB_KEY_KP_Enter: return vk::VK_RETURN;
-    case XKB_KEY_Escape: return vk::VK_ESCAPE;
-    case XKB_KEY_space: return vk::VK_SPACE;
+    case XKB_KEY_KP_Enter:
+      return vk::VK_RETURN;
+    case XKB_KEY_Escape:
+      return vk::VK_ESCAPE;
+    case XKB_KEY_space:
+      return vk::VK_SPACE;
     case XKB_KEY_Prior:
-    case XKB_KEY_KP_Prior: return vk::VK_PRIOR;
+    case XKB_KEY_KP_Prior:
+      return vk::VK_PRIOR;
     case XKB_KEY_Next:
-    case XKB_KEY_KP_Next: return vk::VK_NEXT;
+    case XKB_KEY_KP_Next:
+      return vk::VK_NEXT;
     case XKB_KEY_End:
-    case XKB_KEY_KP_End: return vk::VK_END;
+    case XKB_KEY_KP_End:
+      return vk::VK_END;
     case XKB_KEY_Home:
-    case XKB_KEY_KP_Home: return vk::VK_HOME;
+    case XKB_KEY_KP_Home:
+      return vk::VK_HOME;
     case XKB_KEY_Left:
-    case XKB_KEY_KP_Left: return vk::VK_LEFT;
+    case XKB_KEY_KP_Left:
+      return vk::VK_LEFT;
     case XKB_KEY_Up:
-    case XKB_KEY_KP_Up: return vk::VK_UP;
+    case XKB_KEY_KP_Up:
+      return vk::VK_UP;
     case XKB_KEY_Right:
-    case XKB_KEY_KP_Right: return vk::VK_RIGHT;
+    case XKB_KEY_KP_Right:
+      return vk::VK_RIGHT;
     case XKB_KEY_Down:
-    case XKB_KEY_KP_Down: return vk::VK_DOWN;
+    case XKB_KEY_KP_Down:
+      return vk::VK_DOWN;
     case XKB_KEY_Insert:
-    case XKB_KEY_KP_Insert: return vk::VK_INSERT;
+    case XKB_KEY_KP_Insert:
+      return vk::VK_INSERT;
     case XKB_KEY_Delete:
-    case XKB_KEY_KP_Delete: return vk::VK_DELETE;
-    case XKB_KEY_Shift_L: return vk::VK_LSHIFT;
-    case XKB_KEY_Shift_R: return vk::VK_RSHIFT;
-    case XKB_KEY_Control_L: return vk::VK_LCONTROL;
-    case XKB_KEY_Control_R: return vk::VK_RCONTROL;
+    case XKB_KEY_KP_Delete:
+      return vk::VK_DELETE;
+    case XKB_KEY_Shift_L:
+      return vk::VK_LSHIFT;
+    case XKB_KEY_Shift_R:
+      return vk::VK_RSHIFT;
+    case XKB_KEY_Control_L:
+      return vk::VK_LCONTROL;
+    case XKB_KEY_Control_R:
+      return vk::VK_RCONTROL;
     case XKB_KEY_Alt_L:
-    case XKB_KEY_Meta_L: return vk::VK_LMENU;
+    case XKB_KEY_Meta_L:
+      return vk::VK_LMENU;
     case XKB_KEY_Alt_R:
-    case XKB_KEY_Meta_R: return vk::VK_RMENU;
+    case XKB_KEY_Meta_R:
+      return vk::VK_RMENU;
     case XKB_KEY_ISO_Level3_Shift:
-    case XKB_KEY_Mode_switch: return 0;  // AltGr: neither Ctrl nor Alt
-    case XKB_KEY_Super_L: return vk::VK_LWIN;
-    case XKB_KEY_Super_R: return vk::VK_RWIN;
-    case XKB_KEY_Menu: return vk::VK_APPS;
-    case XKB_KEY_Caps_Lock: return vk::VK_CAPITAL;
-    case XKB_KEY_Num_Lock: return vk::VK_NUMLOCK;
-    case XKB_KEY_Scroll_Lock: return vk::VK_SCROLL;
-    case XKB_KEY_Pause: return vk::VK_PAUSE;
-    case XKB_KEY_Print: return vk::VK_SNAPSHOT;
-    case XKB_KEY_KP_Multiply: return vk::VK_MULTIPLY;
-    case XKB_KEY_KP_Add: return vk::VK_ADD;
-    case XKB_KEY_KP_Subtract: return vk::VK_SUBTRACT;
-    case XKB_KEY_KP_Decimal: return vk::VK_DECIMAL;
-    case XKB_KEY_KP_Divide: return vk::VK_DIVIDE;
-    case XKB_KEY_semicolon: return vk::VK_OEM_1;
-    case XKB_KEY_equal: return vk::VK_OEM_PLUS;
-    case XKB_KEY_comma: return vk::VK_OEM_COMMA;
-    case XKB_KEY_minus: return vk::VK_OEM_MINUS;
-    case XKB_KEY_period: return vk::VK_OEM_PERIOD;
-    case XKB_KEY_slash: return vk::VK_OEM_2;
+    case XKB_KEY_Mode_switch:
+      return 0;  // AltGr: neither Ctrl nor Alt
+    case XKB_KEY_Super_L:
+      return vk::VK_LWIN;
+    case XKB_KEY_Super_R:
+      return vk::VK_RWIN;
+    case XKB_KEY_Menu:
+      return vk::VK_APPS;
+    case XKB_KEY_Caps_Lock:
+      return vk::VK_CAPITAL;
+    case XKB_KEY_Num_Lock:
+      return vk::VK_NUMLOCK;
+    case XKB_KEY_Scroll_Lock:
+      return vk::VK_SCROLL;
+    case XKB_KEY_Pause:
+      return vk::VK_PAUSE;
+    case XKB_KEY_Print:
+      return vk::VK_SNAPSHOT;
+    case XKB_KEY_KP_Multiply:
+      return vk::VK_MULTIPLY;
+    case XKB_KEY_KP_Add:
+      return vk::VK_ADD;
+    case XKB_KEY_KP_Subtract:
+      return vk::VK_SUBTRACT;
+    case XKB_KEY_KP_Decimal:
+      return vk::VK_DECIMAL;
+    case XKB_KEY_KP_Divide:
+      return vk::VK_DIVIDE;
+    case XKB_KEY_semicolon:
+      return vk::VK_OEM_1;
+    case XKB_KEY_equal:
+      return vk::VK_OEM_PLUS;
+    case XKB_KEY_comma:
+      return vk::VK_OEM_COMMA;
+    case XKB_KEY_minus:
+      return vk::VK_OEM_MINUS;
+    case XKB_KEY_period:
+      return vk::VK_OEM_PERIOD;
+    case XKB_KEY_slash:
+      return vk::VK_OEM_2;
     case XKB_KEY_grave:
     case XKB_KEY_dead_grave:
-    case XKB_KEY_dead_tilde: return vk::VK_OEM_3;
-    case XKB_KEY_bracketleft: return vk::VK_OEM_4;
-    case XKB_KEY_backslash: return vk::VK_OEM_5;
+    case XKB_KEY_dead_tilde:
+      return vk::VK_OEM_3;
+    case XKB_KEY_bracketleft:
+      return vk::VK_OEM_4;
+    case XKB_KEY_backslash:
+      return vk::VK_OEM_5;
     case XKB_KEY_bracketright:
-    case XKB_KEY_dead_circumflex: return vk::VK_OEM_6;
+    case XKB_KEY_dead_circumflex:
+      return vk::VK_OEM_6;
     case XKB_KEY_apostrophe:
     case XKB_KEY_dead_acute:
-    case XKB_KEY_dead_diaeresis: return vk::VK_OEM_7;
-    case XKB_KEY_less: return vk::VK_OEM_102;
-    default: return 0;
+    case XKB_KEY_dead_diaeresis:
+      return vk::VK_OEM_7;
+    case XKB_KEY_less:
+      return vk::VK_OEM_102;
+    default:
+      return 0;
   }
 }
 
@@ -135,22 +183,22 @@ bool SetUpKeyboard(X11State& s) {
   k.device = xkb_x11_get_core_keyboard_device_id(s.c);
   if (!k.context || k.device < 0 || !Reload(s)) return false;
   k.composeTable = xkb_compose_table_new_from_locale(k.context, Locale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
-  if (!k.composeTable) k.composeTable = xkb_compose_table_new_from_locale(k.context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (!k.composeTable)
+    k.composeTable = xkb_compose_table_new_from_locale(k.context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS);
   if (k.composeTable) k.compose = xkb_compose_state_new(k.composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
 
-  uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY |
-                    XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
+  uint16_t events =
+      XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY | XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
   uint16_t maps = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
-                  XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
-                  XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+                  XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_VIRTUAL_MODS |
+                  XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
   xcb_xkb_select_events(s.c, static_cast<xcb_xkb_device_spec_t>(k.device), events, 0, events, maps, maps, nullptr);
   // Held keys repeat as presses without releases in between.
-  free(xcb_xkb_per_client_flags_reply(
-      s.c,
-      xcb_xkb_per_client_flags(s.c, static_cast<xcb_xkb_device_spec_t>(k.device),
-                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
-      nullptr));
+  free(xcb_xkb_per_client_flags_reply(s.c,
+                                      xcb_xkb_per_client_flags(s.c, static_cast<xcb_xkb_device_spec_t>(k.device),
+                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+                                      nullptr));
   return true;
 }
 
@@ -178,16 +226,18 @@ bool HandleXkbEvent(X11State& s, xcb_generic_event_t* ev) {
   if (h->deviceID != k.device) return true;
   switch (h->xkbType) {
     case XCB_XKB_NEW_KEYBOARD_NOTIFY:
-    case XCB_XKB_MAP_NOTIFY: Reload(s); break;
+    case XCB_XKB_MAP_NOTIFY:
+      Reload(s);
+      break;
     case XCB_XKB_STATE_NOTIFY: {
       auto* e = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
-      xkb_state_update_mask(k.state, e->baseMods, e->latchedMods, e->lockedMods,
-                            static_cast<xkb_layout_index_t>(e->baseGroup),
-                            static_cast<xkb_layout_index_t>(e->latchedGroup),
-                            static_cast<xkb_layout_index_t>(e->lockedGroup));
+      xkb_state_update_mask(
+          k.state, e->baseMods, e->latchedMods, e->lockedMods, static_cast<xkb_layout_index_t>(e->baseGroup),
+          static_cast<xkb_layout_index_t>(e->latchedGroup), static_cast<xkb_layout_index_t>(e->lockedGroup));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -229,7 +279,9 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
   if (k.compose && !e.repeat) {
     xkb_compose_state_feed(k.compose, sym);
     switch (xkb_compose_state_get_status(k.compose)) {
-      case XKB_COMPOSE_COMPOSING: composing = true; break;
+      case XKB_COMPOSE_COMPOSING:
+        composing = true;
+        break;
       case XKB_COMPOSE_COMPOSED: {
         char text[64];
         int len = xkb_compose_state_get_utf8(k.compose, text, sizeof text);
@@ -244,7 +296,8 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
         composing = true;  // nothing typed
         e.text.clear();
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (!composing) {

@@ -3,8 +3,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb_icccm.h>
 
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 
 #include <zyk/platform/display/x11/x11_state.h>
 
@@ -138,17 +138,36 @@ bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button) 
   // Directions of the protocol, by hit-test code.
   int direction;
   switch (hit) {
-    case 2: direction = 8; break;    // caption: move
-    case 13: direction = 0; break;   // top left
-    case 12: direction = 1; break;   // top
-    case 14: direction = 2; break;   // top right
-    case 11: direction = 3; break;   // right
+    case 2:
+      direction = 8;
+      break;  // caption: move
+    case 13:
+      direction = 0;
+      break;  // top left
+    case 12:
+      direction = 1;
+      break;  // top
+    case 14:
+      direction = 2;
+      break;  // top right
+    case 11:
+      direction = 3;
+      break;  // right
     case 17:
-    case 4: direction = 4; break;    // bottom right, grow box
-    case 15: direction = 5; break;   // bottom
-    case 16: direction = 6; break;   // bottom left
-    case 10: direction = 7; break;   // left
-    default: return false;
+    case 4:
+      direction = 4;
+      break;  // bottom right, grow box
+    case 15:
+      direction = 5;
+      break;  // bottom
+    case 16:
+      direction = 6;
+      break;  // bottom left
+    case 10:
+      direction = 7;
+      break;  // left
+    default:
+      return false;
   }
   // The manager takes the pointer; our own grab must go first.
   xcb_ungrab_pointer(s.c, XCB_CURRENT_TIME);
