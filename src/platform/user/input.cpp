@@ -25,7 +25,6 @@ struct KeyText {
 };
 std::deque<KeyText> g_keyTexts;
 bool g_fromDisplay = false;
-bool g_displayLost = false;
 
 std::u32string DecodeUtf8(const std::string& s) {
   std::u32string out;
@@ -141,8 +140,8 @@ bool IsExtendedKey(int vk) {
 void DispatchDisplayEvent(const DisplayEvent& e) {
   Desktop& d = TheDesktop();
   if (e.kind == DisplayEvent::ConnectionLost) {
-    if (!g_displayLost) {
-      g_displayLost = true;
+    if (!d.displayLost) {
+      d.displayLost = true;
       std::fprintf(stderr, "zyk: %s\n",
                    e.text.empty() ? "the connection to the window server was lost" : e.text.c_str());
       PostQuitMessage(1);

@@ -1,5 +1,7 @@
 // Sending and posting, the queues, fetching, dispatch and timers.
 #include <poll.h>
+
+#include <zyk/platform/rtl/thread.h>
 #include <algorithm>
 
 #include <zyk/platform/user/input.h>
@@ -43,7 +45,23 @@ bool ForWindow(HWND target, HWND filter) {
   return target == filter || IsChild(filter, target);
 }
 
+/// The run-time library's calls from workers run in the main thread's loop.
+void HookSynchronize() {
+  static bool hooked = false;
+  if (hooked || !zyk::IsMainThread()) return;
+  hooked = true;
+  {
+    std::lock_guard guard(g_mainWorkLock);
+    if (!g_mainWork) {
+      g_mainWork = [] { return zyk::CheckSynchronize(0); };
+      g_mainThread = std::this_thread::get_id();
+    }
+  }
+  zyk::SetWakeMainThread([] { WakeMainThread(); });
+}
+
 bool RunMainWork() {
+  HookSynchronize();
   std::function<bool()> work;
   {
     std::lock_guard guard(g_mainWorkLock);

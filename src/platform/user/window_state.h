@@ -188,6 +188,7 @@ struct Desktop {
   std::deque<DisplayEvent> rawInput;
   int beeps = 0;
   bool moveLoop = false;
+  bool displayLost = false;  ///< told once, then the loop ends
 };
 
 Desktop& TheDesktop();

@@ -32,11 +32,15 @@ Display& TheDisplay() {
   if (!g_display) {
     if (!g_factory) throw EInvalidOperation("no display: the program was started without a window server");
     g_display = g_factory();
+    TheDesktop().displayLost = false;
   }
   return *g_display;
 }
 
-void InstallDisplay(std::unique_ptr<Display> display) { g_display = std::move(display); }
+void InstallDisplay(std::unique_ptr<Display> display) {
+  g_display = std::move(display);
+  TheDesktop().displayLost = false;
+}
 std::unique_ptr<Display> UninstallDisplay() { return std::move(g_display); }
 void SetDisplayFactory(std::unique_ptr<Display> (*factory)()) { g_factory = factory; }
 

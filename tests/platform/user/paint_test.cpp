@@ -341,3 +341,31 @@ TEST_F(DrawingTest, TheScreenPictureSavesAsPng) {
 }
 
 }  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, TheScreenDcCoversOurWindowsAndInvertsOverAllOfThem) {
+  HWND a = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 100, 100));
+  HWND b = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(80, 0, 100, 100), 0, 0, "Face");
+  ui->Pump();
+  win::HDC screen = win::GetDC(0);
+  RECT across{50, 10, 150, 20};
+  win::InvertRect(screen, &across);
+  win::ReleaseDC(0, screen);
+  // Seen at once, over both windows, without a return to the loop.
+  EXPECT_EQ(ui->Pixel({60, 15}), 0x000000u);
+  EXPECT_EQ(ui->Pixel({120, 15}), kFace ^ 0xFFFFFFu);
+  EXPECT_EQ(ui->Pixel({60, 25}), kWhite);
+  // Inverting again restores what was there; reading the screen gives our pixels.
+  screen = win::GetDC(0);
+  EXPECT_EQ(win::GetPixel(screen, 120, 15), win::RGB(0xFF - win::GetRValue(win::GetSysColor(win::COLOR_BTNFACE)),
+                                                      0xFF - win::GetGValue(win::GetSysColor(win::COLOR_BTNFACE)),
+                                                      0xFF - win::GetBValue(win::GetSysColor(win::COLOR_BTNFACE))));
+  win::InvertRect(screen, &across);
+  win::ReleaseDC(0, screen);
+  EXPECT_EQ(ui->Pixel({120, 15}), kFace);
+  (void)a;
+  (void)b;
+}
+
+}  // namespace zyk::test
