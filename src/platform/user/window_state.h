@@ -198,6 +198,8 @@ bool HasDisplay();
 // Handles.
 Window* Find(win::HWND hwnd);
 Window& Get(win::HWND hwnd);  ///< raises on a bad handle
+/// The thread of a window, read under the table's lock: safe from any thread.
+bool ThreadOf(win::HWND hwnd, std::thread::id& thread);
 win::HWND NewHandle(std::unique_ptr<Window> window);
 void RetireHandle(win::HWND hwnd);
 void BuryDeadWindows();

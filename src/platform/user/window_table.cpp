@@ -56,6 +56,19 @@ Window* Find(win::HWND hwnd) {
   return slot.window.get();
 }
 
+bool ThreadOf(win::HWND hwnd, std::thread::id& thread) {
+  if (hwnd == 0) return false;
+  Desktop& d = TheDesktop();
+  uint32_t index = static_cast<uint32_t>(hwnd & kIndexMask);
+  uint64_t generation = static_cast<uint64_t>(hwnd) >> kIndexBits;
+  std::lock_guard guard(d.tableLock);
+  if (index >= d.slots.size()) return false;
+  Desktop::Slot& slot = d.slots[index];
+  if (slot.generation != generation || !slot.window) return false;
+  thread = slot.window->thread;
+  return true;
+}
+
 Window& Get(win::HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) throw EInvalidOperation("invalid window handle");
