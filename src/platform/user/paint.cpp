@@ -250,7 +250,16 @@ BOOL UpdateWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
+  if (region && hwnd) {
+    // A region stands for its rectangles, one redraw each.
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    RectSet area = RegionRects(region);
+    for (const TRect& r : area.Rects()) RedrawWindow(hwnd, &r, 0, flags & ~(RDW_UPDATENOW | RDW_ERASENOW));
+    if (area.Empty() && (flags & RDW_VALIDATE)) ValidateRect(hwnd, nullptr);
+    return RedrawWindow(hwnd, nullptr, 0, flags & (RDW_UPDATENOW | RDW_ERASENOW | RDW_ALLCHILDREN | RDW_NOCHILDREN));
+  }
   if (!hwnd) {
     for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) RedrawWindow(top, rect, 0, flags);
     return TRUE;

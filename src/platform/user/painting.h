@@ -7,6 +7,11 @@ namespace zyk::win {
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
+/// Regions are in client coordinates; 0 means the whole client area.
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+BOOL ValidateRgn(HWND hwnd, HRGN region);
+/// Copies the update area (client coordinates) into `region`; the result's complexity.
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 BOOL GetUpdateRect(HWND hwnd, RECT* out, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);

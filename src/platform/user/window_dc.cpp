@@ -5,6 +5,7 @@
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/region.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/window_state.h>
@@ -37,8 +38,9 @@ HDC MakeScreenDC() {
     area.IntersectWith(screen);
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::copy_n(w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
-                    r.Width(), surface->Row(y - screen.Top) + (r.Left - screen.Left));
+        std::copy_n(
+            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
+            r.Width(), surface->Row(y - screen.Top) + (r.Left - screen.Left));
     ours.Add(area);
   }
   ours.Translate({-screen.Left, -screen.Top});
@@ -64,8 +66,9 @@ void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
     area.IntersectWith(changed);
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::copy_n(surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
-                    w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
+        std::copy_n(
+            surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
+            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
     changed.Subtract(area);
     area.Translate({-w->rect.Left, -w->rect.Top});
     MarkDamage(*w, area);
@@ -211,6 +214,41 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN
 HWND WindowFromDC(HDC dc) {
   auto it = g_windowDCs.find(dc);
   return it == g_windowDCs.end() ? 0 : it->second;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (!region) return InvalidateRect(hwnd, nullptr, erase);
+  RectSet area = RegionRects(region);
+  area.Translate(w->client.TopLeft());
+  InvalidateWindow(*w, &area, erase != FALSE, true, false);
+  return TRUE;
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN region) {
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (!region) return ValidateRect(hwnd, nullptr);
+  RectSet area = RegionRects(region);
+  area.Translate(w->client.TopLeft());
+  w->update.Subtract(area);
+  return TRUE;
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = Find(hwnd);
+  if (!w || !region) return ERROR;
+  RectSet area = w->update;
+  area.Translate({-w->client.Left, -w->client.Top});
+  HRGN copy = MakeRegion(area);
+  int kind = CombineRgn(region, copy, 0, RGN_COPY);
+  DeleteObject(copy);
+  if (erase && w->erase && !w->update.Empty()) {
+    w->erase = false;
+    SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
+  }
+  return kind;
 }
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {

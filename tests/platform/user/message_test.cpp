@@ -175,10 +175,12 @@ TEST_F(MessageTest, BroadcastReachesEveryTopLevelWindow) {
 
 TEST_F(MessageTest, CallsQueuedByWorkersRunInTheMessageLoop) {
   bool ran = false;
-  std::thread worker([&] { TThread::Queue(nullptr, [&] {
-                             ran = true;
-                             PostQuitMessage(7);
-                           }); });
+  std::thread worker([&] {
+    TThread::Queue(nullptr, [&] {
+      ran = true;
+      PostQuitMessage(7);
+    });
+  });
   worker.join();
   MSG m;
   while (GetMessage(&m, 0, 0, 0) > 0) DispatchMessage(&m);

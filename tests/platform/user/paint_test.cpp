@@ -359,13 +359,31 @@ TEST_F(DrawingTest, TheScreenDcCoversOurWindowsAndInvertsOverAllOfThem) {
   // Inverting again restores what was there; reading the screen gives our pixels.
   screen = win::GetDC(0);
   EXPECT_EQ(win::GetPixel(screen, 120, 15), win::RGB(0xFF - win::GetRValue(win::GetSysColor(win::COLOR_BTNFACE)),
-                                                      0xFF - win::GetGValue(win::GetSysColor(win::COLOR_BTNFACE)),
-                                                      0xFF - win::GetBValue(win::GetSysColor(win::COLOR_BTNFACE))));
+                                                     0xFF - win::GetGValue(win::GetSysColor(win::COLOR_BTNFACE)),
+                                                     0xFF - win::GetBValue(win::GetSysColor(win::COLOR_BTNFACE))));
   win::InvertRect(screen, &across);
   win::ReleaseDC(0, screen);
   EXPECT_EQ(ui->Pixel({120, 15}), kFace);
   (void)a;
   (void)b;
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, RegionsInvalidateAndComeBackAsTheUpdateRegion) {
+  HWND w = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 100, 100));
+  ui->Pump();
+  win::HRGN a = win::CreateRectRgn(10, 10, 20, 20);
+  win::HRGN b = win::CreateRectRgn(50, 50, 60, 70);
+  win::InvalidateRgn(w, a, TRUE);
+  win::InvalidateRgn(w, b, TRUE);
+  win::ValidateRgn(w, a);
+  win::HRGN got = win::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(win::GetUpdateRgn(w, got, FALSE), win::SIMPLEREGION);
+  EXPECT_TRUE(win::EqualRgn(got, b));
+  for (win::HRGN r : {a, b, got}) win::DeleteObject(r);
 }
 
 }  // namespace zyk::test
