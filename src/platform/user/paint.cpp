@@ -44,6 +44,12 @@ void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children,
   }
 }
 
+void InvalidateUncovered(Window& w) {
+  InvalidateWindow(w, nullptr, true, false, true);
+  for (HWND h : std::vector<HWND>(w.children))
+    if (Window* c = Find(h); c && (c->style & WS_VISIBLE)) InvalidateUncovered(*c);
+}
+
 static bool NeedsPaint(const Window& w) { return !w.update.Empty() || w.internalPaint || w.ncPaint; }
 
 static bool Locked(Window& w) {

@@ -223,6 +223,9 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
 
 // Painting inside the layer.
 void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);
+/// All of a window that has just come into view, and every visible descendant: they are uncovered
+/// whatever the clipping styles say.
+void InvalidateUncovered(Window& w);
 void FillArea(Window& root, const RectSet& area, uint32_t rgb);
 void MarkDamage(Window& root, const RectSet& area);
 void PresentAll();
