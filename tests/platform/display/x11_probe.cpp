@@ -74,6 +74,12 @@ LRESULT FormProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       Say("size " + std::to_string(LOWORD(l)) + " " + std::to_string(HIWORD(l)));
       if (g_edit) MoveWindow(g_edit, 10, 10, LOWORD(l) - 20, 24, TRUE);
       return 0;
+    case WM_SYSCOMMAND: {
+      char line[32];
+      std::snprintf(line, sizeof line, "syscommand %x", static_cast<unsigned>(w));
+      Say(line);
+      return DefWindowProc(h, m, w, l);
+    }
     case WM_CLOSE:
       Say("close");
       DestroyWindow(h);
