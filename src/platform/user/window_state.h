@@ -155,7 +155,8 @@ struct Caret {
   uint64_t nextBlink = 0;
   TRect drawnAt;  ///< in the top-level's buffer, when drawn
   win::HWND drawnIn = 0;
-  std::vector<uint32_t> saved;  ///< pixels under the caret
+  std::vector<uint32_t> saved;    ///< pixels under the caret
+  std::vector<uint32_t> pattern;  ///< a bitmap caret's pixels, 0x00RRGGBB, row by row
 };
 
 struct Desktop {

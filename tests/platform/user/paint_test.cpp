@@ -387,3 +387,24 @@ TEST_F(DrawingTest, RegionsInvalidateAndComeBackAsTheUpdateRegion) {
 }
 
 }  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, ABitmapCaretShowsItsPixelsOverTheWindow) {
+  HWND w = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 60, 60));
+  ui->Pump();
+  uint32_t green[2 * 3] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00};
+  win::HBITMAP bitmap = win::CreateBitmap(2, 3, 1, 32, green);
+  ASSERT_TRUE(win::CreateCaret(w, bitmap, 0, 0));
+  win::SetCaretPos(20, 20);
+  win::ShowCaret(w);
+  ui->Pump();
+  EXPECT_EQ(At(w, 21, 22), 0xFF00FFu);  // white through green
+  EXPECT_EQ(At(w, 22, 22), kWhite);     // two pixels wide, as the bitmap
+  win::DestroyCaret();
+  ui->Pump();
+  EXPECT_EQ(At(w, 21, 22), kWhite);
+  win::DeleteObject(bitmap);
+}
+
+}  // namespace zyk::test
