@@ -152,6 +152,8 @@ class Display {
   /// Milliseconds since an arbitrary start; the headless clock moves only when told.
   virtual uint64_t Now() = 0;
   virtual void Flush() = 0;
+  /// Flushes and waits until the server has handled every request so far.
+  virtual void Sync() { Flush(); }
   /// Whether waiting can bring input that is not here yet. False for the
   /// headless display, whose input is all injected beforehand, so that the
   /// layer's own loops (moving, sizing, scroll bars) end when it runs out.

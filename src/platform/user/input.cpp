@@ -25,7 +25,6 @@ struct KeyText {
 };
 std::deque<KeyText> g_keyTexts;
 bool g_fromDisplay = false;
-bool g_displayLost = false;
 
 std::u32string DecodeUtf8(const std::string& s) {
   std::u32string out;
@@ -141,8 +140,8 @@ bool IsExtendedKey(int vk) {
 void DispatchDisplayEvent(const DisplayEvent& e) {
   Desktop& d = TheDesktop();
   if (e.kind == DisplayEvent::ConnectionLost) {
-    if (!g_displayLost) {
-      g_displayLost = true;
+    if (!d.displayLost) {
+      d.displayLost = true;
       std::fprintf(stderr, "zyk: %s\n",
                    e.text.empty() ? "the connection to the window server was lost" : e.text.c_str());
       PostQuitMessage(1);
@@ -681,13 +680,13 @@ void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t) {
   const uint8_t* k = TheDesktop().keys;
   bool shift = (k[VK_SHIFT] & 0x80) != 0;
   bool caps = (k[VK_CAPITAL] & 1) != 0;
+  char typed = 0;
   if (vk >= 'A' && vk <= 'Z')
-    e.text = std::string(1, static_cast<char>((shift != caps) ? vk : vk + 32));
-  else if (vk >= '0' && vk <= '9' && !shift)
-    e.text = std::string(1, static_cast<char>(vk));
-  else if (vk == VK_SPACE)
-    e.text = " ";
-  TheDesktop().rawInput.push_back(e);
+    typed = static_cast<char>((shift != caps) ? vk : vk + 32);
+  else if ((vk >= '0' && vk <= '9' && !shift) || vk == VK_SPACE)
+    typed = static_cast<char>(vk);
+  if (typed) e.text.push_back(typed);
+  TheDesktop().rawInput.push_back(std::move(e));
 }
 
 UINT MapVirtualKey(UINT code, UINT mapType) {

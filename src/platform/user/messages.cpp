@@ -1,5 +1,7 @@
 // Sending and posting, the queues, fetching, dispatch and timers.
 #include <poll.h>
+
+#include <zyk/platform/rtl/thread.h>
 #include <algorithm>
 
 #include <zyk/platform/user/input.h>
@@ -43,7 +45,23 @@ bool ForWindow(HWND target, HWND filter) {
   return target == filter || IsChild(filter, target);
 }
 
+/// The run-time library's calls from workers run in the main thread's loop.
+void HookSynchronize() {
+  static bool hooked = false;
+  if (hooked || !zyk::IsMainThread()) return;
+  hooked = true;
+  {
+    std::lock_guard guard(g_mainWorkLock);
+    if (!g_mainWork) {
+      g_mainWork = [] { return zyk::CheckSynchronize(0); };
+      g_mainThread = std::this_thread::get_id();
+    }
+  }
+  zyk::SetWakeMainThread([] { WakeMainThread(); });
+}
+
 bool RunMainWork() {
+  HookSynchronize();
   std::function<bool()> work;
   {
     std::lock_guard guard(g_mainWorkLock);
@@ -226,11 +244,11 @@ void SentMessageDone(const std::shared_ptr<SentMessage>&) {
   for (ThreadQueue* s : g_senders) WakeQueue(*s);
 }
 
-static LRESULT SendToOtherThread(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ThreadQueue* target = QueueOf(w.thread);
+static LRESULT SendToOtherThread(HWND hwnd, std::thread::id thread, UINT msg, WPARAM wParam, LPARAM lParam) {
+  ThreadQueue* target = QueueOf(thread);
   if (!target) return 0;
   auto item = std::make_shared<SentMessage>();
-  item->hwnd = w.handle;
+  item->hwnd = hwnd;
   item->msg = msg;
   item->wParam = wParam;
   item->lParam = lParam;
@@ -249,7 +267,8 @@ static LRESULT SendToOtherThread(Window& w, UINT msg, WPARAM wParam, LPARAM lPar
       std::lock_guard guard(target->lock);
       if (item->done) break;
     }
-    if (!Find(item->hwnd)) break;
+    std::thread::id alive;
+    if (!ThreadOf(item->hwnd, alive)) break;
     ReceiveSent(me);
     std::unique_lock guard(me.lock);
     me.wake.wait_for(guard, std::chrono::milliseconds(50), [&] { return !me.sent.empty(); });
@@ -294,15 +313,16 @@ static BOOL Broadcast(UINT msg, WPARAM wParam, LPARAM lParam, bool post) {
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (hwnd == HWND_BROADCAST) return Broadcast(msg, wParam, lParam, false);
+  std::thread::id thread;
+  if (!ThreadOf(hwnd, thread)) return 0;
+  if (thread != std::this_thread::get_id()) return SendToOtherThread(hwnd, thread, msg, wParam, lParam);
   Window* w = Find(hwnd);
-  if (!w) return 0;
-  if (w->thread != std::this_thread::get_id()) return SendToOtherThread(*w, msg, wParam, lParam);
-  return CallWindowProc(w->proc, hwnd, msg, wParam, lParam);
+  return w ? CallWindowProc(w->proc, hwnd, msg, wParam, lParam) : 0;
 }
 
 BOOL SendNotifyMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = Find(hwnd);
-  if (w && w->thread == std::this_thread::get_id()) {
+  std::thread::id thread;
+  if (ThreadOf(hwnd, thread) && thread == std::this_thread::get_id()) {
     SendMessage(hwnd, msg, wParam, lParam);
     return TRUE;
   }
@@ -325,11 +345,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   std::thread::id thread;
-  {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    thread = w->thread;
-  }
+  if (!ThreadOf(hwnd, thread)) return FALSE;
   ThreadQueue* q = QueueOf(thread);
   if (!q) return FALSE;
   Enqueue(*q, MSG{hwnd, msg, wParam, lParam, time, {}});

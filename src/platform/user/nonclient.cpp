@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/menus.h>
@@ -293,6 +296,32 @@ void DrawScrollBar(Painter& p, Window& w, bool vertical) {
   if (!IsEmpty(s.thumb) && !disabled) Button(p, s.thumb, false);
 }
 
+/// The caption's text, asked for through the window's procedure chain.
+/// False when the window died meanwhile.
+bool DrawCaptionText(Window& w, const CaptionLayout& l, const RectSet& clip, bool active) {
+  HWND hwnd = w.handle;
+  std::string text = GetWindowText(hwnd);
+  Window* live = Find(hwnd);
+  if (!live) return false;
+  if (text.empty()) return true;
+  static HFONT bold = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  static HFONT small = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  RECT r = l.bar;
+  r.Left = IsEmpty(l.icon) ? l.bar.Left + 3 : l.icon.Right + 3;
+  for (const TRect& b : {l.minimize, l.maximize, l.help, l.close})
+    if (!IsEmpty(b)) r.Right = std::min(r.Right, b.Left - 2);
+  if (r.Right <= r.Left) return true;
+  HDC dc = MakeWindowDC(*live, false, false, &clip);
+  HGDIOBJ old = SelectObject(dc, (live->exStyle & WS_EX_TOOLWINDOW) ? small : bold);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+           DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return true;
+}
+
 }  // namespace
 
 void PaintNonClient(Window& w) {
@@ -343,6 +372,7 @@ void PaintNonClient(Window& w) {
       Button(p, l.help, false);
       DrawGlyph(p, l.help, Glyph::Help, ink, false);
     }
+    if (!DrawCaptionText(w, l, p.clip, active)) return;
     r.Top += h;
   }
   if (ex & WS_EX_CLIENTEDGE) {

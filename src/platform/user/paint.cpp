@@ -1,6 +1,10 @@
 // Update areas, painting, the back buffers, presenting, the caret and scrolling.
 #include <algorithm>
 
+#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/objects.h>
+
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -134,7 +138,14 @@ static void ApplyCaret(Window& root, bool put) {
         uint32_t& px = b.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
         if (put) {
           c.saved.push_back(px);
-          px = 0x000000;  // a solid black bar, laid over, never XORed into the buffer
+          // Shown inverted (or through the caret's bitmap) only in what goes to the
+          // display: the buffer gets its own pixels back at once.
+          int cx = x - r.Left, cy = y - r.Top;
+          uint32_t mask =
+              c.pattern.empty()
+                  ? 0xFFFFFFu
+                  : c.pattern[static_cast<size_t>(cy) * static_cast<size_t>(c.width) + static_cast<size_t>(cx)];
+          px = (px ^ mask) & 0xFFFFFFu;
         } else if (at < c.saved.size()) {
           px = c.saved[at++];
         }
@@ -256,7 +267,16 @@ BOOL UpdateWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
+  if (region && hwnd) {
+    // A region stands for its rectangles, one redraw each.
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    RectSet area = RegionRects(region);
+    for (const TRect& r : area.Rects()) RedrawWindow(hwnd, &r, 0, flags & ~(RDW_UPDATENOW | RDW_ERASENOW));
+    if (area.Empty() && (flags & RDW_VALIDATE)) ValidateRect(hwnd, nullptr);
+    return RedrawWindow(hwnd, nullptr, 0, flags & (RDW_UPDATENOW | RDW_ERASENOW | RDW_ALLCHILDREN | RDW_NOCHILDREN));
+  }
   if (!hwnd) {
     for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) RedrawWindow(top, rect, 0, flags);
     return TRUE;
@@ -419,6 +439,20 @@ BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height) {
   c.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
   c.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
   c.hidden = 1;
+  BITMAP bm{};
+  if (bitmap && GetObject(bitmap, sizeof bm, &bm) && bm.bmWidth > 0 && bm.bmHeight > 0) {
+    // The caret takes the bitmap's size and pixels; the caller keeps the bitmap.
+    c.width = bm.bmWidth;
+    c.height = bm.bmHeight;
+    c.pattern.assign(static_cast<size_t>(c.width) * static_cast<size_t>(c.height), 0);
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = c.width;
+    info.bmiHeader.biHeight = -c.height;  // top-down
+    info.bmiHeader.biBitCount = 32;
+    HDC dc = CreateCompatibleDC(0);
+    GetDIBits(dc, bitmap, 0, static_cast<UINT>(c.height), c.pattern.data(), &info, DIB_RGB_COLORS);
+    DeleteDC(dc);
+  }
   return TRUE;
 }
 

@@ -199,6 +199,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     SyncDisplayBounds(*w);
     if (HasDisplay() && w->buffer) {
       if (restacked) TheDisplay().Restack(w->buffer->display, pos.hwndInsertAfter != HWND_BOTTOM);
+      if (!(pos.flags & SWP_NOZORDER) && (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST))
+        TheDisplay().SetTopmost(w->buffer->display, (w->exStyle & WS_EX_TOPMOST) != 0);
       if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
         TheDisplay().SetVisible(w->buffer->display, (pos.flags & SWP_SHOWWINDOW) != 0, !(pos.flags & SWP_NOACTIVATE));
     }

@@ -1,9 +1,11 @@
 // Device contexts of windows on their top-level back buffer, and window regions.
 #include <map>
 
+#include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/region.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/window_state.h>
@@ -14,8 +16,66 @@ namespace zyk::user {
 using namespace zyk::win;
 
 namespace {
+HRGN MakeRegion(const RectSet& area);
+
 /// The window each DC we made draws on.
 std::map<HDC, HWND> g_windowDCs;
+/// Screen DCs and the picture of the screen each draws on.
+std::map<HDC, std::unique_ptr<gdi::Surface>> g_screenDCs;
+uint64_t g_lastPresent = 0;
+
+/// The screen as this program's windows show it, drawn on by a screen DC.
+HDC MakeScreenDC() {
+  Desktop& d = TheDesktop();
+  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
+  auto surface = std::make_unique<gdi::Surface>(screen.Width(), screen.Height());
+  RectSet ours;
+  for (auto it = d.topLevels.rbegin(); it != d.topLevels.rend(); ++it) {
+    Window* w = Find(*it);
+    if (!w || !w->buffer || !IsShowing(*w)) continue;
+    RectSet area = VisibleArea(*w, false, false);
+    area.Translate(w->rect.TopLeft());
+    area.IntersectWith(screen);
+    for (const TRect& r : area.Rects())
+      for (int y = r.Top; y < r.Bottom; ++y)
+        std::copy_n(
+            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
+            r.Width(), surface->Row(y - screen.Top) + (r.Left - screen.Left));
+    ours.Add(area);
+  }
+  ours.Translate({-screen.Left, -screen.Top});
+  HRGN region = MakeRegion(ours);
+  HDC dc = gdi::CreateSurfaceDC(*surface, {-screen.Left, -screen.Top}, region);
+  DeleteObject(region);
+  surface->TakeDamage();
+  g_screenDCs[dc] = std::move(surface);
+  return dc;
+}
+
+/// What a screen DC changed goes back into the windows' buffers, and shows at once.
+void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
+  Desktop& d = TheDesktop();
+  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
+  RectSet changed;
+  for (const TRect& r : surface.TakeDamage()) changed.Add(Offset(r, screen.TopLeft()));
+  for (HWND h : d.topLevels) {  // front first: each takes what it shows
+    Window* w = Find(h);
+    if (!w || !w->buffer || !IsShowing(*w) || changed.Empty()) continue;
+    RectSet area = VisibleArea(*w, false, false);
+    area.Translate(w->rect.TopLeft());
+    area.IntersectWith(changed);
+    for (const TRect& r : area.Rects())
+      for (int y = r.Top; y < r.Bottom; ++y)
+        std::copy_n(
+            surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
+            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
+    changed.Subtract(area);
+    area.Translate({-w->rect.Left, -w->rect.Top});
+    MarkDamage(*w, area);
+  }
+  DeleteDC(dc);
+  PresentAll();
+}
 
 /// Drawing on a window that does not show goes nowhere; text still measures.
 gdi::Surface& Nowhere() {
@@ -77,13 +137,7 @@ HDC GetDC(HWND hwnd) { return GetDCEx(hwnd, 0, 0); }
 HDC GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, 0, DCX_WINDOW); }
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
-  if (!hwnd) {
-    // The screen: measuring works; this program's windows are drawn through their own DCs.
-    HRGN none = CreateRectRgn(0, 0, 0, 0);
-    HDC dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
-    DeleteObject(none);
-    return dc;
-  }
+  if (!hwnd) return MakeScreenDC();
   Window* w = Find(hwnd);
   if (!w) return 0;
   Window* target = w;
@@ -108,19 +162,93 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
 }
 
 int ReleaseDC(HWND, HDC dc) {
-  auto it = g_windowDCs.find(dc);
-  if (it == g_windowDCs.end()) {
-    DeleteDC(dc);  // the screen's
+  if (auto screen = g_screenDCs.find(dc); screen != g_screenDCs.end()) {
+    std::unique_ptr<gdi::Surface> surface = std::move(screen->second);
+    g_screenDCs.erase(screen);
+    ReleaseScreenDC(dc, *surface);
     return 1;
   }
+  auto it = g_windowDCs.find(dc);
+  if (it == g_windowDCs.end()) return 0;
+  HWND hwnd = it->second;
   g_windowDCs.erase(it);
   DeleteDC(dc);
+  // Drawing outside a paint shows without a return to the loop, some sixty times a second at most.
+  Window* w = Find(hwnd);
+  if (w && !w->inPaint && HasDisplay()) {
+    uint64_t now = TheDisplay().Now();
+    if (now - g_lastPresent >= 16) {
+      g_lastPresent = now;
+      PresentAll();
+    }
+  }
   return 1;
+}
+
+BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* updateRect) {
+  if (!dc) return FALSE;
+  RECT area;
+  if (scroll)
+    area = *scroll;
+  else
+    GetClipBox(dc, &area);
+  if (clip) IntersectRect(&area, &area, clip);
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
+  BitBlt(dc, area.Left + dx, area.Top + dy, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
+  RestoreDC(dc, saved);
+  RectSet exposed(area);
+  exposed.Subtract(Offset(area, {dx, dy}));
+  if (updateRect) *updateRect = exposed.Empty() ? RECT{} : exposed.Bounds();
+  if (update) {
+    SetRectRgn(update, 0, 0, 0, 0);
+    for (const TRect& r : exposed.Rects()) {
+      HRGN part = CreateRectRgnIndirect(&r);
+      CombineRgn(update, update, part, RGN_OR);
+      DeleteObject(part);
+    }
+  }
+  return TRUE;
 }
 
 HWND WindowFromDC(HDC dc) {
   auto it = g_windowDCs.find(dc);
   return it == g_windowDCs.end() ? 0 : it->second;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (!region) return InvalidateRect(hwnd, nullptr, erase);
+  RectSet area = RegionRects(region);
+  area.Translate(w->client.TopLeft());
+  InvalidateWindow(*w, &area, erase != FALSE, true, false);
+  return TRUE;
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN region) {
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (!region) return ValidateRect(hwnd, nullptr);
+  RectSet area = RegionRects(region);
+  area.Translate(w->client.TopLeft());
+  w->update.Subtract(area);
+  return TRUE;
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = Find(hwnd);
+  if (!w || !region) return ERROR;
+  RectSet area = w->update;
+  area.Translate({-w->client.Left, -w->client.Top});
+  HRGN copy = MakeRegion(area);
+  int kind = CombineRgn(region, copy, 0, RGN_COPY);
+  DeleteObject(copy);
+  if (erase && w->erase && !w->update.Empty()) {
+    w->erase = false;
+    SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
+  }
+  return kind;
 }
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {

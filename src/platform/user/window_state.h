@@ -155,7 +155,8 @@ struct Caret {
   uint64_t nextBlink = 0;
   TRect drawnAt;  ///< in the top-level's buffer, when drawn
   win::HWND drawnIn = 0;
-  std::vector<uint32_t> saved;  ///< pixels under the caret
+  std::vector<uint32_t> saved;    ///< pixels under the caret
+  std::vector<uint32_t> pattern;  ///< a bitmap caret's pixels, 0x00RRGGBB, row by row
 };
 
 struct Desktop {
@@ -188,6 +189,7 @@ struct Desktop {
   std::deque<DisplayEvent> rawInput;
   int beeps = 0;
   bool moveLoop = false;
+  bool displayLost = false;  ///< told once, then the loop ends
 };
 
 Desktop& TheDesktop();
@@ -197,6 +199,8 @@ bool HasDisplay();
 // Handles.
 Window* Find(win::HWND hwnd);
 Window& Get(win::HWND hwnd);  ///< raises on a bad handle
+/// The thread of a window, read under the table's lock: safe from any thread.
+bool ThreadOf(win::HWND hwnd, std::thread::id& thread);
 win::HWND NewHandle(std::unique_ptr<Window> window);
 void RetireHandle(win::HWND hwnd);
 void BuryDeadWindows();

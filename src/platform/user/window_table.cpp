@@ -32,11 +32,15 @@ Display& TheDisplay() {
   if (!g_display) {
     if (!g_factory) throw EInvalidOperation("no display: the program was started without a window server");
     g_display = g_factory();
+    TheDesktop().displayLost = false;
   }
   return *g_display;
 }
 
-void InstallDisplay(std::unique_ptr<Display> display) { g_display = std::move(display); }
+void InstallDisplay(std::unique_ptr<Display> display) {
+  g_display = std::move(display);
+  TheDesktop().displayLost = false;
+}
 std::unique_ptr<Display> UninstallDisplay() { return std::move(g_display); }
 void SetDisplayFactory(std::unique_ptr<Display> (*factory)()) { g_factory = factory; }
 
@@ -50,6 +54,19 @@ Window* Find(win::HWND hwnd) {
   Desktop::Slot& slot = d.slots[index];
   if (slot.generation != generation || !slot.window) return nullptr;
   return slot.window.get();
+}
+
+bool ThreadOf(win::HWND hwnd, std::thread::id& thread) {
+  if (hwnd == 0) return false;
+  Desktop& d = TheDesktop();
+  uint32_t index = static_cast<uint32_t>(hwnd & kIndexMask);
+  uint64_t generation = static_cast<uint64_t>(hwnd) >> kIndexBits;
+  std::lock_guard guard(d.tableLock);
+  if (index >= d.slots.size()) return false;
+  Desktop::Slot& slot = d.slots[index];
+  if (slot.generation != generation || !slot.window) return false;
+  thread = slot.window->thread;
+  return true;
 }
 
 Window& Get(win::HWND hwnd) {

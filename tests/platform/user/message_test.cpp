@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include <zyk/platform/rtl/thread.h>
+
 #include "user_fixture.h"
 
 namespace zyk::test {
@@ -169,6 +171,29 @@ TEST_F(MessageTest, BroadcastReachesEveryTopLevelWindow) {
   ui->Pump();
   EXPECT_EQ(Messages({WM_FONTCHANGE}, a).size(), 1u);
   EXPECT_EQ(Messages({WM_FONTCHANGE}, b).size(), 1u);
+}
+
+TEST_F(MessageTest, CallsQueuedByWorkersRunInTheMessageLoop) {
+  bool ran = false;
+  std::thread worker([&] {
+    TThread::Queue(nullptr, [&] {
+      ran = true;
+      PostQuitMessage(7);
+    });
+  });
+  worker.join();
+  MSG m;
+  while (GetMessage(&m, 0, 0, 0) > 0) DispatchMessage(&m);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(m.wParam, 7u);  // the call's own quit, not the headless display giving up
+}
+
+TEST_F(MessageTest, ALoopWaitingForInputThatCannotComeEndsInOrder) {
+  Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 10, 10));
+  MSG m;
+  while (GetMessage(&m, 0, 0, 0) > 0) DispatchMessage(&m);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 1u);
 }
 
 TEST_F(MessageTest, MainThreadWorkRunsWhileTheLoopWaits) {

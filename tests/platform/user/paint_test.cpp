@@ -321,3 +321,90 @@ TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
 }
 
 }  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, TheScreenPictureSavesAsPng) {
+  HWND w = Make(win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, Bounds(40, 40, 320, 200));
+  win::SetWindowText(w, "Picture");
+  Make(win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL, Bounds(10, 10, 120, 80), w);
+  ui->Pump();
+  std::string path = ::testing::TempDir() + "/screen.png";
+  ASSERT_TRUE(ui->SavePng(path));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char magic[8] = {};
+  EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(magic[1], 'P');
+  if (const char* keep = std::getenv("ZYK_KEEP_PICTURES")) ui->SavePng(std::string(keep) + "/frames.png");
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, TheScreenDcCoversOurWindowsAndInvertsOverAllOfThem) {
+  HWND a = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 100, 100));
+  HWND b = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(80, 0, 100, 100), 0, 0, "Face");
+  ui->Pump();
+  win::HDC screen = win::GetDC(0);
+  RECT across{50, 10, 150, 20};
+  win::InvertRect(screen, &across);
+  win::ReleaseDC(0, screen);
+  // Seen at once, over both windows, without a return to the loop.
+  EXPECT_EQ(ui->Pixel({60, 15}), 0x000000u);
+  EXPECT_EQ(ui->Pixel({120, 15}), kFace ^ 0xFFFFFFu);
+  EXPECT_EQ(ui->Pixel({60, 25}), kWhite);
+  // Inverting again restores what was there; reading the screen gives our pixels.
+  screen = win::GetDC(0);
+  EXPECT_EQ(win::GetPixel(screen, 120, 15), win::RGB(0xFF - win::GetRValue(win::GetSysColor(win::COLOR_BTNFACE)),
+                                                     0xFF - win::GetGValue(win::GetSysColor(win::COLOR_BTNFACE)),
+                                                     0xFF - win::GetBValue(win::GetSysColor(win::COLOR_BTNFACE))));
+  win::InvertRect(screen, &across);
+  win::ReleaseDC(0, screen);
+  EXPECT_EQ(ui->Pixel({120, 15}), kFace);
+  (void)a;
+  (void)b;
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, RegionsInvalidateAndComeBackAsTheUpdateRegion) {
+  HWND w = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 100, 100));
+  ui->Pump();
+  win::HRGN a = win::CreateRectRgn(10, 10, 20, 20);
+  win::HRGN b = win::CreateRectRgn(50, 50, 60, 70);
+  win::InvalidateRgn(w, a, TRUE);
+  win::InvalidateRgn(w, b, TRUE);
+  win::ValidateRgn(w, a);
+  win::HRGN got = win::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(win::GetUpdateRgn(w, got, FALSE), win::SIMPLEREGION);
+  EXPECT_TRUE(win::EqualRgn(got, b));
+  for (win::HRGN r : {a, b, got}) win::DeleteObject(r);
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+TEST_F(DrawingTest, ABitmapCaretShowsItsPixelsOverTheWindow) {
+  HWND w = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 60, 60));
+  ui->Pump();
+  uint32_t green[2 * 3] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00};
+  win::HBITMAP bitmap = win::CreateBitmap(2, 3, 1, 32, green);
+  ASSERT_TRUE(win::CreateCaret(w, bitmap, 0, 0));
+  win::SetCaretPos(20, 20);
+  win::ShowCaret(w);
+  ui->Pump();
+  EXPECT_EQ(At(w, 21, 22), 0xFF00FFu);  // white through green
+  EXPECT_EQ(At(w, 22, 22), kWhite);     // two pixels wide, as the bitmap
+  win::DestroyCaret();
+  ui->Pump();
+  EXPECT_EQ(At(w, 21, 22), kWhite);
+  win::DeleteObject(bitmap);
+}
+
+}  // namespace zyk::test

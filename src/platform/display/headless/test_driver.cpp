@@ -1,6 +1,10 @@
 #include <zyk/platform/display/headless/test_driver.h>
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <zyk/platform/gdi/png.h>
+#include <zyk/platform/gdi/surface.h>
 
 #include <zyk/platform/user/user.h>
 
@@ -33,6 +37,15 @@ TestDriver::~TestDriver() {
   while (win::PeekMessage(&m, 0, 0, 0, win::PM_REMOVE)) {
   }
   UninstallDisplay();
+}
+
+bool TestDriver::SavePng(const std::string& path) const {
+  std::vector<uint32_t> picture = display_->Picture();
+  TRect screen = display_->ScreenRect();
+  gdi::Surface surface(screen.Width(), screen.Height());
+  for (int y = 0; y < screen.Height(); ++y)
+    std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * screen.Width(), screen.Width(), surface.Row(y));
+  return gdi::SavePng(surface, path);
 }
 
 void TestDriver::Inject(DisplayEvent e) {

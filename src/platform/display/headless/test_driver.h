@@ -52,6 +52,8 @@ class TestDriver {
   uint32_t Pixel(TPoint screen) const { return display_->PixelAt(screen); }
   std::vector<uint32_t> Picture() const { return display_->Picture(); }
   int Beeps() const { return display_->Beeps(); }
+  /// The screen's picture as a PNG file; false when it cannot be written.
+  bool SavePng(const std::string& path) const;
 
  private:
   void Inject(user::DisplayEvent e);

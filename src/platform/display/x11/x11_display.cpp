@@ -672,6 +672,10 @@ void X11Display::Flush() {
   if (!s_->lost) xcb_flush(s_->c);
 }
 
+void X11Display::Sync() {
+  if (!s_->lost) free(xcb_get_input_focus_reply(s_->c, xcb_get_input_focus(s_->c), nullptr));
+}
+
 void X11Display::ClipboardSetText(const std::string& text) { ClipboardOwn(*s_, text); }
 std::optional<std::string> X11Display::ClipboardText() { return ClipboardRead(*s_); }
 bool X11Display::ClipboardOwned() { return s_->clipboardOwned; }

@@ -48,6 +48,7 @@ class X11Display : public user::Display {
   void Wake() override;
   uint64_t Now() override;
   void Flush() override;
+  void Sync() override;
 
   void ClipboardSetText(const std::string& text) override;
   std::optional<std::string> ClipboardText() override;
