@@ -11,7 +11,6 @@
 
 namespace zyk::gdi::detail {
 
-
 namespace {
 
 /// Where the colour table of `info` starts.
@@ -112,8 +111,10 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINF
     case 8:
     case 16:
     case 24:
-    case 32: break;
-    default: return 0;
+    case 32:
+      break;
+    default:
+      return 0;
   }
   const bool topDown = h.biHeight < 0;
   h.biWidth = w;
@@ -173,7 +174,8 @@ int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, con
   const auto* in = static_cast<const uint8_t*>(bits);
   for (UINT i = 0; i < count; ++i) {
     const UINT stored = first + i;
-    const int y = rle ? static_cast<int>(stored) : (f.topDown ? static_cast<int>(stored) : f.height - 1 - static_cast<int>(stored));
+    const int y = rle ? static_cast<int>(stored)
+                      : (f.topDown ? static_cast<int>(stored) : f.height - 1 - static_cast<int>(stored));
     if (y >= b->surface.Height()) continue;
     if (rle) {
       std::memcpy(row.data(), &pixels[static_cast<size_t>(y) * f.width], static_cast<size_t>(f.width) * 4);
@@ -181,7 +183,8 @@ int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, con
       ReadRow(f, in + static_cast<size_t>(i) * f.rowBytes, row.data());
     }
     uint32_t* dst = b->surface.Row(y);
-    for (int x = 0; x < w; ++x) dst[x] = b->mono ? ToMonoPixel(row[static_cast<size_t>(x)]) : row[static_cast<size_t>(x)];
+    for (int x = 0; x < w; ++x)
+      dst[x] = b->mono ? ToMonoPixel(row[static_cast<size_t>(x)]) : row[static_cast<size_t>(x)];
   }
   return static_cast<int>(count);
 }
@@ -191,7 +194,8 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int srcX,
   if (!FindDC(dc)) return 0;
   DibSource src(info, bits, usage);
   if (!src.dc()) return 0;
-  const int w = static_cast<int>(std::min<DWORD>(width, 0x7FFFFFFF)), h = static_cast<int>(std::min<DWORD>(height, 0x7FFFFFFF));
+  const int w = static_cast<int>(std::min<DWORD>(width, 0x7FFFFFFF)),
+            h = static_cast<int>(std::min<DWORD>(height, 0x7FFFFFFF));
   BitBlt(dc, x, y, w, h, src.dc(), srcX, src.Top(srcY, h), SRCCOPY);
   return static_cast<int>(lines);
 }

@@ -48,6 +48,7 @@ void TComponent::Destroying() {
 void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* c = components_.back();
+    c->SetReference(false);
     Remove(c);
     c->Free();
   }
@@ -79,12 +80,19 @@ void TComponent::SetName(const std::string& name) {
   } else {
     ValidateRename(nullptr, name_, name);
   }
+  SetReference(false);
   if (owner_) {
     auto& names = owner_->names_;
     if (auto it = names.find(AsciiUpper(name_)); it != names.end() && it->second == this) names.erase(it);
     if (!name.empty()) names[AsciiUpper(name)] = this;
   }
   name_ = name;
+  SetReference(true);
+}
+
+void TComponent::SetReference(bool enable) {
+  if (!owner_ || name_.empty()) return;
+  if (const FieldInfo* f = owner_->ClassType()->Properties().FindField(name_)) f->set(owner_, enable ? this : nullptr);
 }
 
 void TComponent::ValidateRename(TComponent* component, const std::string& current, const std::string& next) {
@@ -99,12 +107,14 @@ void TComponent::InsertComponent(TComponent* component) {
   ValidateContainer(component);
   if (!component->name_.empty()) ValidateRename(component, {}, component->name_);
   Insert(component);
+  component->SetReference(true);
   // Every component of the owner hears of it, the new one included.
   Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
   Notification(component, opRemove);
+  component->SetReference(false);
   Remove(component);
 }
 

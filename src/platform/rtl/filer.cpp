@@ -493,7 +493,16 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     root->state_ += csLoading;
     root->state_ += csReading;
     currentComponent_ = name;
-    if (!name.empty() && root->Name() != name) root->SetName(name);
+    if (!name.empty() && root->Name() != name) {
+      // A second instance of a form in one owner takes the next free name: Form1_1, Form1_2, ...
+      std::string unique = name;
+      TComponent* owner = root->Owner();
+      for (int n = 1; owner && !root->ComponentState().Contains(csDesigning) && owner->FindComponent(unique) &&
+                      owner->FindComponent(unique) != root;
+           ++n)
+        unique = name + "_" + std::to_string(n);
+      root->SetName(unique);
+    }
     loaded_.push_back(root);
     root->ReadState(*this);
     root->state_ -= csReading;

@@ -167,6 +167,10 @@ BOOL OpenClipboard(HWND owner) {
 BOOL CloseClipboard() {
   if (!g_clip.open) return FALSE;
   g_clip.open = false;
+  if (!g_clip.ours) {
+    DropData();  // another program's data is asked for again next time
+    return TRUE;
+  }
   if (g_clip.ours && HasDisplay()) {
     auto it = g_clip.data.find(CF_TEXT);
     auto wide = g_clip.data.find(CF_UNICODETEXT);

@@ -292,12 +292,25 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   bool press = e.kind == DisplayEvent::ButtonDown;
   bool release = e.kind == DisplayEvent::ButtonUp;
 
+  // A press comes after a move to its point.
+  if ((press || release) && d.pointer.lastMovePoint != p) {
+    DisplayEvent move = e;
+    move.kind = DisplayEvent::MouseMove;
+    d.rawInput.push_front(e);
+    HandlePointer(q, move);
+    return;
+  }
+
+  if (e.kind == DisplayEvent::MouseMove) d.pointer.lastMovePoint = p;
+
   HWND target = d.capture;
   LRESULT hit = HTCLIENT;
   if (!target) {
     target = InputWindowAt(p);
     if (!target) {
       if (press || release) SetKey(vkButton, press);
+      d.pointer.lastMovePoint = p;
+      d.pointer.lastMoveWindow = 0;
       EndLeaveTracking(0, HTNOWHERE);
       return;
     }
@@ -322,15 +335,6 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
       MessageBeep(0);
     }
     if (press || release) SetKey(vkButton, press);
-    return;
-  }
-
-  // A press comes after a move to its point.
-  if ((press || release) && (d.pointer.lastMovePoint != p || d.pointer.lastMoveWindow != target)) {
-    DisplayEvent move = e;
-    move.kind = DisplayEvent::MouseMove;
-    d.rawInput.push_front(e);
-    HandlePointer(q, move);
     return;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
@@ -959,6 +961,14 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
 // ---------------------------------------------------------------------------
 // The default window procedure.
 
+/// The colour of a solid brush as 0x00RRGGBB; other brushes erase in face colour.
+static uint32_t BrushRgb(HBRUSH brush) {
+  LOGBRUSH lb{};
+  if (GetObjectType(brush) != OBJ_BRUSH || !GetObject(brush, sizeof lb, &lb) || lb.lbStyle != BS_SOLID)
+    return SysColorRgb(COLOR_BTNFACE);
+  return (uint32_t{GetRValue(lb.lbColor)} << 16) | (uint32_t{GetGValue(lb.lbColor)} << 8) | GetBValue(lb.lbColor);
+}
+
 static void SendSysCommand(HWND hwnd, WPARAM command, TPoint screen) {
   SendMessage(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(static_cast<WORD>(screen.X), static_cast<WORD>(screen.Y)));
 }
@@ -1114,7 +1124,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (area.Empty()) {
         area = VisibleArea(*w, true, (w->style & WS_CLIPCHILDREN) != 0);
       }
-      if (brush <= 31) FillArea(*root, area, SysColorRgb(static_cast<int>(brush) - 1));
+      if (w->paintArea.Empty() && wParam) {
+        // Someone else's DC: erase there, within its clip.
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(static_cast<HDC>(wParam), &client,
+                 brush <= 31 ? GetSysColorBrush(static_cast<int>(brush) - 1) : brush);
+        return 1;
+      }
+      FillArea(*root, area, brush <= 31 ? SysColorRgb(static_cast<int>(brush) - 1) : BrushRgb(brush));
       return 1;
     }
     case WM_PAINT: {

@@ -20,6 +20,12 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos);
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 
+/// Window coordinates, frame and caption included. The window takes the region
+/// over and deletes the one it had; 0 removes it. It clips drawing and hits.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+/// Copies the window's region into `region`; ERROR when it has none.
+int GetWindowRgn(HWND hwnd, HRGN region);
+
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL DrawMenuBar(HWND hwnd);
 BOOL FlashWindow(HWND hwnd, BOOL invert);

@@ -12,20 +12,8 @@ namespace zyk::user {
 
 using namespace zyk::win;
 
-namespace {
-// The classic grey scheme, as 0x00BBGGRR.
-COLORREF g_sysColors[31] = {RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128),
-                            RGB(212, 208, 200), RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),
-                            RGB(0, 0, 0),       RGB(255, 255, 255), RGB(212, 208, 200), RGB(212, 208, 200),
-                            RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255), RGB(212, 208, 200),
-                            RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
-                            RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),
-                            RGB(255, 255, 225), RGB(181, 181, 181), RGB(0, 0, 128),     RGB(166, 202, 240),
-                            RGB(192, 192, 192), RGB(49, 106, 197),  RGB(212, 208, 200)};
-}  // namespace
-
 uint32_t SysColorRgb(int index) {
-  COLORREF c = (index >= 0 && index < 31) ? g_sysColors[index] : 0;
+  COLORREF c = GetSysColor(index);
   return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
 }
 
@@ -54,6 +42,12 @@ void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children,
     }());
     InvalidateWindow(*c, &sub, erase, true, touchesFrame || frame);
   }
+}
+
+void InvalidateUncovered(Window& w) {
+  InvalidateWindow(w, nullptr, true, false, true);
+  for (HWND h : std::vector<HWND>(w.children))
+    if (Window* c = Find(h); c && (c->style & WS_VISIBLE)) InvalidateUncovered(*c);
 }
 
 static bool NeedsPaint(const Window& w) { return !w.update.Empty() || w.internalPaint || w.ncPaint; }
@@ -90,7 +84,7 @@ void FillArea(Window& root, const RectSet& area, uint32_t rgb) {
   for (const TRect& r0 : area.Rects()) {
     TRect r = Intersect(r0, {0, 0, b.width, b.height});
     for (int y = r.Top; y < r.Bottom; ++y)
-      std::fill_n(b.pixels.begin() + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
+      std::fill_n(b.Pixels() + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
   }
   MarkDamage(root, area);
 }
@@ -137,7 +131,7 @@ static void ApplyCaret(Window& root, bool put) {
   for (const TRect& part : visible.Rects())
     for (int y = part.Top; y < part.Bottom; ++y)
       for (int x = part.Left; x < part.Right; ++x) {
-        uint32_t& px = b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
+        uint32_t& px = b.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
         if (put) {
           c.saved.push_back(px);
           px = 0x000000;  // a solid black bar, laid over, never XORed into the buffer
@@ -159,7 +153,10 @@ void PresentAll() {
   }
   for (HWND h : d.topLevels) {
     Window* w = Find(h);
-    if (!w || !w->buffer || w->buffer->damage.Empty()) continue;
+    if (!w || !w->buffer) continue;
+    // What device contexts drew since the last turn.
+    for (const TRect& r : w->buffer->surface.TakeDamage()) w->buffer->damage.Add(r);
+    if (w->buffer->damage.Empty()) continue;
     if (!(w->style & WS_VISIBLE)) {
       w->buffer->damage.Clear();
       continue;
@@ -167,7 +164,7 @@ void PresentAll() {
     BackBuffer& b = *w->buffer;
     ApplyCaret(*w, true);
     std::vector<TRect> damage(b.damage.Rects().begin(), b.damage.Rects().end());
-    TheDisplay().Present(b.display, PixelView{b.pixels.data(), b.width, b.height, b.width}, damage);
+    TheDisplay().Present(b.display, PixelView{b.Pixels(), b.width, b.height, b.width}, damage);
     ApplyCaret(*w, false);
     b.damage.Clear();
   }
@@ -184,15 +181,6 @@ void DestroyCaretOf(HWND hwnd) {
 namespace zyk::win {
 
 using namespace zyk::user;
-
-COLORREF GetSysColor(int index) { return index >= 0 && index < 31 ? g_sysColors[index] : 0; }
-
-BOOL SetSysColors(int count, const int* indices, const COLORREF* colours) {
-  for (int i = 0; i < count; ++i)
-    if (indices[i] >= 0 && indices[i] < 31) g_sysColors[indices[i]] = colours[i];
-  for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) SendMessage(top, WM_SYSCOLORCHANGE, 0, 0);
-  return TRUE;
-}
 
 static RectSet ClientArea(Window& w, const RECT* rect) {
   if (!rect) return RectSet(w.client);
@@ -336,7 +324,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   w->internalPaint = false;
   bool erase = w->erase;
   w->erase = false;
-  ps->hdc = 0;
+  ps->hdc = MakeWindowDC(*w, true, (w->style & WS_CLIPCHILDREN) != 0, &area);
   if (erase && !area.Empty()) {
     // The default erase fills this area with the class background.
     w->paintArea = area;
@@ -348,19 +336,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   return ps->hdc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT*) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+  if (ps && ps->hdc) ReleaseDC(hwnd, ps->hdc);
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   w->inPaint = false;
   ShowCaret(hwnd);
   return TRUE;
 }
-
-HDC GetDC(HWND) { return 0; }
-HDC GetWindowDC(HWND) { return 0; }
-HDC GetDCEx(HWND, HRGN, DWORD) { return 0; }
-int ReleaseDC(HWND, HDC) { return 1; }
-HWND WindowFromDC(HDC) { return 0; }
 
 int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN, RECT* updateRect,
                    UINT flags) {
@@ -383,13 +366,13 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   moved.IntersectWith(visible);
   if (root->buffer && IsShowing(*w)) {
     BackBuffer& b = *root->buffer;
-    std::vector<uint32_t> copy = b.pixels;
+    std::vector<uint32_t> copy(b.Pixels(), b.Pixels() + static_cast<ptrdiff_t>(b.width) * b.height);
     for (const TRect& r : moved.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x) {
           int sx = x - dx, sy = y - dy;
           if (sx < 0 || sy < 0 || sx >= b.width || sy >= b.height) continue;
-          b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] =
+          b.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] =
               copy[static_cast<size_t>(sy) * static_cast<size_t>(b.width) + static_cast<size_t>(sx)];
         }
     MarkDamage(*root, moved);

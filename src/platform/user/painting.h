@@ -25,8 +25,4 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
 int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* updateRect,
                    UINT flags);
 
-/// The colour of a system colour number, as 0x00BBGGRR.
-COLORREF GetSysColor(int index);
-BOOL SetSysColors(int count, const int* indices, const COLORREF* colours);
-
 }  // namespace zyk::win

@@ -182,7 +182,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
                    (newClient.Height() != oldClient.Height() && (classStyle & CS_VREDRAW)) ||
                    newClient.TopLeft() != oldClient.TopLeft() || moved;
       if (whole || sized) {
-        if (whole) {
+        if (!wasShowing) {
+          InvalidateUncovered(*w);
+        } else if (whole) {
           InvalidateWindow(*w, nullptr, true, true, true);
         } else {
           RectSet grown(newClient);

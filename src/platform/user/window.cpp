@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -106,11 +107,7 @@ void ResizeBuffer(Window& w) {
   BackBuffer& b = *w.buffer;
   int width = std::max(0, w.rect.Width()), height = std::max(0, w.rect.Height());
   if (b.width == width && b.height == height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  for (int y = 0; y < std::min(height, b.height); ++y)
-    std::copy_n(b.pixels.begin() + static_cast<ptrdiff_t>(y) * b.width, std::min(width, b.width),
-                pixels.begin() + static_cast<ptrdiff_t>(y) * width);
-  b.pixels.swap(pixels);
+  b.surface.Resize(width, height);
   b.width = width;
   b.height = height;
   b.damage.IntersectWith(TRect{0, 0, width, height});
@@ -332,7 +329,8 @@ static void Release(HWND hwnd) {
   ForgetWindowInput(hwnd);
   DestroyCaretOf(hwnd);
   DestroySystemMenu(*w);
-  if (w->regionHandle) w->regionHandle = 0;
+  if (w->regionHandle) win::DeleteObject(w->regionHandle);
+  w->regionHandle = 0;
   if (d.focus == hwnd) d.focus = 0;
   if (d.active == hwnd) d.active = 0;
   if (d.capture == hwnd) d.capture = 0;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <zyk/platform/gdi/surface.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/user/rect_set.h>
 #include <zyk/platform/user/types.h>
@@ -37,11 +38,12 @@ struct ScrollBarState {
 
 /// The back buffer of a top-level window and what of it waits to be shown.
 struct BackBuffer {
-  std::vector<uint32_t> pixels;
+  gdi::Surface surface{0, 0};  ///< top-down rows of `width` pixels
   int width = 0;
   int height = 0;
   RectSet damage;
   DisplayWindow display = 0;
+  uint32_t* Pixels() { return surface.Row(0); }
 };
 
 struct Window {
@@ -218,6 +220,9 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
 
 // Painting inside the layer.
 void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);
+/// All of a window that has just come into view, and every visible descendant: they are uncovered
+/// whatever the clipping styles say.
+void InvalidateUncovered(Window& w);
 void FillArea(Window& root, const RectSet& area, uint32_t rgb);
 void MarkDamage(Window& root, const RectSet& area);
 void PresentAll();
@@ -225,6 +230,12 @@ Window* FindPaintWindow(ThreadQueue& q);
 void PaintNonClient(Window& w);
 void ResizeBuffer(Window& w);
 uint32_t SysColorRgb(int index);
+
+/// A DC on the window's part of its top-level buffer, clipped to where it shows
+/// (and to `limit`, in root coordinates, when given). Drawing reaches the
+/// screen at the next present, without invalidation. Freed by ReleaseDC.
+win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit);
+RectSet RegionRects(win::HRGN region);
 
 // The non-client area.
 TRect FrameInsets(win::DWORD style, win::DWORD exStyle);

@@ -302,42 +302,4 @@ HANDLE RemoveProp(HWND hwnd, const char* name) {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
-// Rectangles.
-
-BOOL PtInRect(const RECT* r, POINT p) { return r && user::Contains(*r, p) ? TRUE : FALSE; }
-BOOL IsRectEmpty(const RECT* r) { return !r || user::IsEmpty(*r) ? TRUE : FALSE; }
-BOOL OffsetRect(RECT* r, int dx, int dy) {
-  if (!r) return FALSE;
-  *r = user::Offset(*r, {dx, dy});
-  return TRUE;
-}
-BOOL InflateRect(RECT* r, int dx, int dy) {
-  if (!r) return FALSE;
-  *r = {r->Left - dx, r->Top - dy, r->Right + dx, r->Bottom + dy};
-  return TRUE;
-}
-BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
-  if (!out || !a || !b) return FALSE;
-  *out = user::Intersect(*a, *b);
-  return user::IsEmpty(*out) ? FALSE : TRUE;
-}
-BOOL UnionRect(RECT* out, const RECT* a, const RECT* b) {
-  if (!out || !a || !b) return FALSE;
-  *out = user::Union(*a, *b);
-  return user::IsEmpty(*out) ? FALSE : TRUE;
-}
-BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
-  if (!r) return FALSE;
-  *r = {left, top, right, bottom};
-  return TRUE;
-}
-BOOL SetRectEmpty(RECT* r) { return SetRect(r, 0, 0, 0, 0); }
-BOOL EqualRect(const RECT* a, const RECT* b) { return a && b && *a == *b ? TRUE : FALSE; }
-BOOL CopyRect(RECT* out, const RECT* from) {
-  if (!out || !from) return FALSE;
-  *out = *from;
-  return TRUE;
-}
-
 }  // namespace zyk::win

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/user/types.h>
 
 namespace zyk::win {
@@ -77,16 +78,5 @@ BOOL ScreenToClient(HWND hwnd, POINT* point);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
-
-BOOL PtInRect(const RECT* rect, POINT point);
-BOOL IsRectEmpty(const RECT* rect);
-BOOL OffsetRect(RECT* rect, int dx, int dy);
-BOOL InflateRect(RECT* rect, int dx, int dy);
-BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
-BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
-BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
-BOOL SetRectEmpty(RECT* rect);
-BOOL EqualRect(const RECT* a, const RECT* b);
-BOOL CopyRect(RECT* out, const RECT* from);
 
 }  // namespace zyk::win

@@ -146,7 +146,7 @@ TEST(Palettes, RealHandlesThatChangeNothingVisible) {
 }
 
 TEST(RectHelpers, MulDivAndRectangles) {
-  EXPECT_EQ(MulDiv(3, 5, 2), 8);    // 7.5 away from zero
+  EXPECT_EQ(MulDiv(3, 5, 2), 8);  // 7.5 away from zero
   EXPECT_EQ(MulDiv(-3, 5, 2), -8);
   EXPECT_EQ(MulDiv(1, 1, 0), -1);
   EXPECT_EQ(MulDiv(INT32_MAX, INT32_MAX, INT32_MAX), INT32_MAX);

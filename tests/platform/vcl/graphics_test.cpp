@@ -32,7 +32,8 @@ TEST(Colors, NamesAndNumbersMakeTheRoundTrip) {
   }
   EXPECT_EQ(StringToColor("255"), clRed);
   EXPECT_EQ(StringToColor("clwindow"), clWindow);
-  for (const char* junk : {"", "$", "clNoSuch", "12x", "$123456789"}) EXPECT_THROW(StringToColor(junk), EConvertError) << junk;
+  for (const char* junk : {"", "$", "clNoSuch", "12x", "$123456789"})
+    EXPECT_THROW(StringToColor(junk), EConvertError) << junk;
   EXPECT_EQ(ColorToRGB(MakeColor(0x02336699)), 0x336699u);  // the palette flag paints as its RGB
   EXPECT_EQ(ColorToRGB(clBtnFace), win::GetSysColor(win::COLOR_BTNFACE));
   std::vector<std::string> names;
@@ -237,10 +238,13 @@ TEST(BmpFiles, RunLengthCodedFourBitsAsTheFormatHasThem) {
   // 4 x 2 pixels, colours 0 black, 1 red, 2 blue. Bottom row: a run of 4 pixels alternating 1 and 2;
   // top row: an absolute run of 3 (2, 1, 2), then one pixel of 0 by a run, end of bitmap.
   const uint8_t rle[] = {0x04, 0x12, 0x00, 0x00, 0x00, 0x03, 0x21, 0x20, 0x01, 0x00, 0x00, 0x01};
-  std::vector<uint8_t> file = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 12, 0, 0, 0,  //
-                               40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 4, 0, 2, 0, 0, 0,
-                               sizeof rle, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0};
+  std::vector<uint8_t> file = {'B', 'M', 0,    0, 0,    0, 0, 0, 0, 0,          14 + 40 + 12,
+                               0,   0,   0,  //
+                               40,  0,   0,    0, 4,    0, 0, 0, 2, 0,          0,
+                               0,   1,   0,    4, 0,    2, 0, 0, 0, sizeof rle, 0,
+                               0,   0,   0,    0, 0,    0, 0, 0, 0, 0,          3,
+                               0,   0,   0,    0, 0,    0, 0, 0, 0, 0,          0,
+                               0,   0,   0xFF, 0, 0xFF, 0, 0, 0};
   file.insert(file.end(), rle, rle + sizeof rle);
   Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(file)));
   Owned<TBitmap> b(New<TBitmap>());
@@ -326,10 +330,10 @@ TEST(BmpFiles, DamagedPicturesRaiseAndKeepTheOldOne) {
       {},
       {'B', 'M'},
       patched(0, {'X'}),
-      patched(18, {0xFF, 0xFF, 0xFF, 0x7F}),              // absurd width
-      patched(22, {0x00, 0x00, 0x00, 0x80}),              // absurd height
-      patched(28, {7, 0}),                                // 7 bits a pixel
-      patched(10, {0xFF, 0xFF, 0, 0}),                    // bits beyond the file
+      patched(18, {0xFF, 0xFF, 0xFF, 0x7F}),                  // absurd width
+      patched(22, {0x00, 0x00, 0x00, 0x80}),                  // absurd height
+      patched(28, {7, 0}),                                    // 7 bits a pixel
+      patched(10, {0xFF, 0xFF, 0, 0}),                        // bits beyond the file
       std::vector<uint8_t>(bytes.begin(), bytes.end() - 10),  // cut short
   };
   for (size_t i = 0; i < damaged.size(); ++i) {

@@ -80,8 +80,10 @@ bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::
     case 8:
     case 16:
     case 24:
-    case 32: break;
-    default: return false;
+    case 32:
+      break;
+    default:
+      return false;
   }
   if (f.compression == win::BI_RLE8 && (f.bitCount != 8 || f.topDown)) return false;
   if (f.compression == win::BI_RLE4 && (f.bitCount != 4 || f.topDown)) return false;
@@ -176,8 +178,9 @@ bool DecodeRle(const DibFormat& f, std::span<const uint8_t> data, std::vector<ui
         x = 0;
         ++y;
         break;
-      case 1: return true;  // end of bitmap
-      case 2:  // delta
+      case 1:
+        return true;  // end of bitmap
+      case 2:         // delta
         if (i + 1 >= data.size()) return false;
         x += data[i];
         y += data[i + 1];
@@ -186,7 +189,8 @@ bool DecodeRle(const DibFormat& f, std::span<const uint8_t> data, std::vector<ui
       default: {  // absolute: `value` pixels follow, padded to 16 bits
         const size_t bytes = four ? (value + 1) / 2 : value;
         if (i + bytes > data.size()) return false;
-        for (int k = 0; k < value; ++k) put(four ? ((k & 1) ? data[i + k / 2] & 15 : data[i + k / 2] >> 4) : data[i + k]);
+        for (int k = 0; k < value; ++k)
+          put(four ? ((k & 1) ? data[i + k / 2] & 15 : data[i + k / 2] >> 4) : data[i + k]);
         i += (bytes + 1) & ~size_t{1};
       }
     }
@@ -205,9 +209,14 @@ void WriteRow(const DibFormat& f, const uint32_t* in, uint8_t* out) {
       auto it = cache.find(c);
       const int index = it != cache.end() ? it->second : (cache[c] = Nearest(f.colors, c));
       switch (f.bitCount) {
-        case 1: out[x >> 3] |= static_cast<uint8_t>((index & 1) << (7 - (x & 7))); break;
-        case 4: out[x >> 1] |= static_cast<uint8_t>((index & 15) << ((x & 1) ? 0 : 4)); break;
-        default: out[x] = static_cast<uint8_t>(index);
+        case 1:
+          out[x >> 3] |= static_cast<uint8_t>((index & 1) << (7 - (x & 7)));
+          break;
+        case 4:
+          out[x >> 1] |= static_cast<uint8_t>((index & 15) << ((x & 1) ? 0 : 4));
+          break;
+        default:
+          out[x] = static_cast<uint8_t>(index);
       }
     }
     return;
@@ -261,7 +270,8 @@ std::vector<uint32_t> ChooseTable(int bitCount, bool mono, const std::vector<con
   // 8 bits: a 6x6x6 cube and 40 greys.
   for (int r = 0; r < 6; ++r) {
     for (int g = 0; g < 6; ++g) {
-      for (int b = 0; b < 6; ++b) table.push_back((uint32_t(r * 51) << 16) | (uint32_t(g * 51) << 8) | uint32_t(b * 51));
+      for (int b = 0; b < 6; ++b)
+        table.push_back((uint32_t(r * 51) << 16) | (uint32_t(g * 51) << 8) | uint32_t(b * 51));
     }
   }
   for (int i = 0; i < 40; ++i) table.push_back(uint32_t(i * 255 / 39) * 0x010101u);

@@ -15,8 +15,8 @@ struct DibFormat {
   bool topDown = false;
   int bitCount = 0;
   win::DWORD compression = win::BI_RGB;
-  size_t rowBytes = 0;  ///< rows padded to 32 bits (uncompressed)
-  std::vector<uint32_t> colors;  ///< the table as 0x00RRGGBB
+  size_t rowBytes = 0;            ///< rows padded to 32 bits (uncompressed)
+  std::vector<uint32_t> colors;   ///< the table as 0x00RRGGBB
   uint32_t masks[3] = {0, 0, 0};  ///< red, green, blue for 16 and 32 bits
 
   size_t ImageBytes() const { return rowBytes * static_cast<size_t>(height); }

@@ -64,7 +64,6 @@ class TBitmap : public TGraphic {
   void Assign(TPersistent* source) override;
   void Draw(TCanvas& canvas, const TRect& rect) override;
 
-
  public:
   void Create() override;
 

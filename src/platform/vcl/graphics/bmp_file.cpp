@@ -129,7 +129,8 @@ Image Read(TStream& stream) {
   const bool paletted = bitCount == 1 || bitCount == 4 || bitCount == 8;
   if (!paletted && bitCount != 16 && bitCount != 24 && bitCount != 32) Invalid();
   if ((compression == kRle8 && bitCount != 8) || (compression == kRle4 && bitCount != 4) ||
-      (compression == kBitFields && bitCount != 16 && bitCount != 32) || compression > kBitFields || (topDown && (compression == kRle4 || compression == kRle8)))
+      (compression == kBitFields && bitCount != 16 && bitCount != 32) || compression > kBitFields ||
+      (topDown && (compression == kRle4 || compression == kRle8)))
     Invalid();
 
   // Bit fields of a 40-byte header follow it as three masks.
@@ -184,7 +185,8 @@ Image Read(TStream& stream) {
     DecodeRle(data.data(), data.size(), image.width, image.height, compression == kRle4, indices);
     for (int row = 0; row < image.height; ++row) {
       uint32_t* out = target(row);
-      for (int x = 0; x < image.width; ++x) out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
+      for (int x = 0; x < image.width; ++x)
+        out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
     }
   } else {
     const Field red(masks[0]), green(masks[1]), blue(masks[2]);

@@ -277,8 +277,8 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
   Changing();
   RequiredState({csHandleValid, csFontValid, csBrushValid});
   source.RequiredState({csHandleValid, csFontValid, csBrushValid});
-  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.dc_, sourceRect.Left,
-                  sourceRect.Top, sourceRect.Width(), sourceRect.Height(), static_cast<win::DWORD>(copyMode_));
+  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.dc_, sourceRect.Left, sourceRect.Top,
+                  sourceRect.Width(), sourceRect.Height(), static_cast<win::DWORD>(copyMode_));
   Changed();
 }
 

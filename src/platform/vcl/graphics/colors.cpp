@@ -114,7 +114,8 @@ TColor StringToColor(std::string_view text) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  if (digits.empty() || digits.size() > (hex ? 8u : 10u)) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  if (digits.empty() || digits.size() > (hex ? 8u : 10u))
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
   uint64_t v = 0;
   for (char c : digits) {
     int d;

@@ -15,10 +15,10 @@ void TGraphicsObject::Describe(ClassBuilder<TGraphicsObject>&) {}
 // Pen.
 
 int PenModeToRop2(TPenMode mode) {
-  static constexpr int kRop2[] = {win::R2_BLACK,       win::R2_WHITE,       win::R2_NOP,        win::R2_NOT,
-                                  win::R2_COPYPEN,     win::R2_NOTCOPYPEN,  win::R2_MERGEPENNOT, win::R2_MASKPENNOT,
-                                  win::R2_MERGENOTPEN, win::R2_MASKNOTPEN,  win::R2_MERGEPEN,    win::R2_NOTMERGEPEN,
-                                  win::R2_MASKPEN,     win::R2_NOTMASKPEN,  win::R2_XORPEN,      win::R2_NOTXORPEN};
+  static constexpr int kRop2[] = {win::R2_BLACK,       win::R2_WHITE,      win::R2_NOP,         win::R2_NOT,
+                                  win::R2_COPYPEN,     win::R2_NOTCOPYPEN, win::R2_MERGEPENNOT, win::R2_MASKPENNOT,
+                                  win::R2_MERGENOTPEN, win::R2_MASKNOTPEN, win::R2_MERGEPEN,    win::R2_NOTMERGEPEN,
+                                  win::R2_MASKPEN,     win::R2_NOTMASKPEN, win::R2_XORPEN,      win::R2_NOTXORPEN};
   return kRop2[mode];
 }
 
@@ -62,7 +62,7 @@ void TPen::DropHandle() {
 
 win::HPEN TPen::Handle() {
   if (!handle_) {
-    static constexpr int kStyles[] = {win::PS_SOLID, win::PS_DASH,  win::PS_DOT,        win::PS_DASHDOT,
+    static constexpr int kStyles[] = {win::PS_SOLID,      win::PS_DASH, win::PS_DOT,        win::PS_DASHDOT,
                                       win::PS_DASHDOTDOT, win::PS_NULL, win::PS_INSIDEFRAME};
     handle_ = win::CreatePen(kStyles[style_], width_, ColorToRGB(color_));
   }

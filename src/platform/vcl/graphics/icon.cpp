@@ -58,8 +58,7 @@ void TIcon::LoadFromStream(TStream& stream) {
   stream.ReadBuffer(file.data(), size);
   const uint16_t type = U16(file.data() + 2);
   const uint16_t count = U16(file.data() + 4);
-  if (U16(file.data()) != 0 || (type != 1 && type != 2) || count == 0 ||
-      kDirHeader + int64_t{count} * kDirEntry > size)
+  if (U16(file.data()) != 0 || (type != 1 && type != 2) || count == 0 || kDirHeader + int64_t{count} * kDirEntry > size)
     Invalid();
   // The largest picture, the deepest among those of one size.
   int best = -1;
@@ -191,8 +190,7 @@ void TIcon::Draw(TCanvas& canvas, const TRect& rect) {
   win::HDC dst = canvas.Handle();
   const int w = rect.Width(), h = rect.Height();
   win::StretchBlt(dst, rect.Left, rect.Top, w, h, mask_->Canvas().Handle(), 0, 0, Width(), Height(), win::SRCAND);
-  win::StretchBlt(dst, rect.Left, rect.Top, w, h, image_->Canvas().Handle(), 0, 0, Width(), Height(),
-                  win::SRCPAINT);
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, image_->Canvas().Handle(), 0, 0, Width(), Height(), win::SRCPAINT);
 }
 
 }  // namespace zyk

@@ -34,7 +34,8 @@ void TPicture::SetGraphic(TGraphic* value) {
   }
   if (value == graphic_.Get()) return;
   TObject* copy = value->ClassType()->Allocate();
-  detail::RunCreate(copy, [](TObject* o, void*) { o->Create(); }, nullptr);
+  detail::RunCreate(
+      copy, [](TObject* o, void*) { o->Create(); }, nullptr);
   auto* graphic = static_cast<TGraphic*>(copy);
   try {
     graphic->Assign(value);
@@ -119,7 +120,8 @@ void TPicture::DefineProperties(TFiler& filer) {
                                                                : nullptr;
         if (!cls) throw EReadError("Unknown picture class " + className);
         TObject* object = cls->Allocate();
-        detail::RunCreate(object, [](TObject* o, void*) { o->Create(); }, nullptr);
+        detail::RunCreate(
+            object, [](TObject* o, void*) { o->Create(); }, nullptr);
         auto* graphic = static_cast<TGraphic*>(object);
         try {
           if (auto* b = Cast<TBitmap>(graphic)) {
