@@ -42,9 +42,69 @@ void TIcon::Create() {
 }
 
 void TIcon::Destroy() {
+  DropHandle();
   image_.Reset();
   mask_.Reset();
   Inherited::Destroy();
+}
+
+void TIcon::DropHandle() {
+  if (handle_) win::DestroyIcon(handle_);
+  handle_ = 0;
+}
+
+win::HICON TIcon::Handle() {
+  if (!handle_ && !Empty()) {
+    win::ICONINFO info;
+    info.fIcon = cursor_ ? win::FALSE : win::TRUE;
+    info.xHotspot = static_cast<win::DWORD>(hotSpot_.X);
+    info.yHotspot = static_cast<win::DWORD>(hotSpot_.Y);
+    // The mask as one bit a pixel: white (transparent) is 1.
+    Owned<TBitmap> mask(New<TBitmap>());
+    mask->Assign(mask_.Get());
+    mask->Mask(clWhite);
+    info.hbmMask = mask->Handle();
+    info.hbmColor = image_->Handle();
+    handle_ = win::CreateIconIndirect(&info);
+  }
+  return handle_;
+}
+
+void TIcon::SetHandle(win::HICON icon) {
+  if (icon == handle_) return;
+  win::ICONINFO info;
+  if (icon && !win::GetIconInfo(icon, &info)) throw EInvalidGraphic("Icon image is not valid");
+  DropHandle();
+  if (!icon) {
+    image_->Assign(nullptr);
+    mask_->Assign(nullptr);
+    Changed();
+    return;
+  }
+  Owned<TBitmap> mask(New<TBitmap>());
+  mask->SetHandle(info.hbmMask);
+  if (info.hbmColor) {
+    image_->SetHandle(info.hbmColor);
+    image_->SetMonochrome(false);
+  } else {
+    // A monochrome icon: AND mask above XOR image in one bitmap twice as high.
+    const int h = mask->Height() / 2;
+    image_->SetSize(mask->Width(), h);
+    win::BitBlt(image_->Canvas().Handle(), 0, 0, mask->Width(), h, mask->Canvas().Handle(), 0, h, win::SRCCOPY);
+    mask->SetHeight(h);
+  }
+  mask->SetMonochrome(false);
+  mask_->Assign(mask.Get());
+  cursor_ = !info.fIcon;
+  hotSpot_ = {static_cast<int>(info.xHotspot), static_cast<int>(info.yHotspot)};
+  handle_ = icon;
+  Changed();
+}
+
+win::HICON TIcon::ReleaseHandle() {
+  const win::HICON h = Handle();
+  handle_ = 0;
+  return h;
 }
 
 void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
@@ -120,6 +180,7 @@ void TIcon::LoadFromStream(TStream& stream) {
   for (size_t i = 0; i < colors.pixels.size(); ++i)
     if (maskPixels[i]) colors.pixels[i] = 0;
 
+  DropHandle();
   FillBitmap(*image_, width, height, colors.pixels);
   FillBitmap(*mask_, width, height, maskPixels);
   cursor_ = type == 2;
@@ -168,6 +229,7 @@ void TIcon::SaveToStream(TStream& stream) {
 
 void TIcon::Assign(TPersistent* source) {
   if (!source) {
+    DropHandle();
     image_->Assign(nullptr);
     mask_->Assign(nullptr);
     Changed();
@@ -175,6 +237,7 @@ void TIcon::Assign(TPersistent* source) {
   }
   if (auto* other = Cast<TIcon>(source)) {
     if (other == this) return;
+    DropHandle();
     image_->Assign(other->image_.Get());
     mask_->Assign(other->mask_.Get());
     hotSpot_ = other->hotSpot_;
