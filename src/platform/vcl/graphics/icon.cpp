@@ -4,6 +4,7 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
+#include <zyk/platform/vcl/graphics/little_endian.h>
 
 namespace zyk {
 
@@ -16,15 +17,10 @@ constexpr int kMaxIconSide = 1024;
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Icon image is not valid"); }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using graphics_io::Put16;
+using graphics_io::Put32;
+using graphics_io::U16;
+using graphics_io::U32;
 
 void FillBitmap(TBitmap& target, int width, int height, const std::vector<uint32_t>& pixels) {
   target.SetMonochrome(false);
