@@ -1,5 +1,6 @@
-// Damaged setting texts: the decoders of points, rectangles, coded strings and
-// delimited lists answer their default or a conversion error, never a crash.
+// Damaged setting texts: the decoders of fonts, points, rectangles, coded
+// strings and delimited lists answer their default or a conversion error,
+// never a crash.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <zyk/foundation/settings/font_text.h>
 #include <zyk/foundation/settings/value_text.h>
 #include <zyk/foundation/text/coded_strings.h>
 #include <zyk/foundation/text/list_parsing.h>
@@ -39,8 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   if (index >= 0 && ZYKGetCodedCount(changed, delimiter) < std::max(count, index + 1)) std::abort();
 
-  std::vector<std::string> lines{"kept"};
-  ZYKParseToStrList(text, delimiter, &lines);
-  if (lines.size() > text.size() + 1) std::abort();
+  Owned<TStringList> lines(New<TStringList>());
+  lines->Add("kept");
+  ZYKParseToStrList(text, delimiter, lines.Get());
+  if (static_cast<size_t>(lines->Count()) > text.size() + 1) std::abort();
+
+  Owned<TFont> font(New<TFont>());
+  try {
+    ZYKStringToFont(text, *font);
+    // What a font writes, it reads back unchanged (unless its name holds the delimiter).
+    const std::string written = ZYKFontToString(*font);
+    if (std::string(font->Name()).find(IDS_DEFAULTDELIMITER) == std::string::npos) {
+      Owned<TFont> again(New<TFont>());
+      ZYKStringToFont(written, *again);
+      if (ZYKFontToString(*again) != written) std::abort();
+    }
+  } catch (const EConvertError&) {
+  }
   return 0;
 }

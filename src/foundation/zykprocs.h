@@ -1,5 +1,5 @@
 // The general routines: compression, rectangles, points and numbers, coded
-// strings, strings, paths, bits and the busy wait.
+// strings, strings, paths, bits, the busy wait and the system menu.
 #pragma once
 
 #include <zyk/foundation/compress/lzrw1kh.h>
@@ -10,3 +10,4 @@
 #include <zyk/foundation/text/coded_strings.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/foundation/timing/delay.h>
+#include <zyk/foundation/windows/system_menu.h>

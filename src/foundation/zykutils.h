@@ -1,7 +1,9 @@
-// Custom colour lists, settings texts and list parsing: points and rectangles as text, splitting
-// delimited text, divisors.
+// Custom colour lists; fonts, points and rectangles as settings texts;
+// splitting delimited text; divisors; the parent-chain test of controls.
 #pragma once
 
+#include <zyk/foundation/controls/is_child.h>
 #include <zyk/foundation/settings/custom_colors.h>
+#include <zyk/foundation/settings/font_text.h>
 #include <zyk/foundation/settings/value_text.h>
 #include <zyk/foundation/text/list_parsing.h>

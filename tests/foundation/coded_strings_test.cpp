@@ -11,6 +11,8 @@ TEST(CodedStrings, CodeJoinsWithTheDelimiter) {
   EXPECT_EQ(ZYKCodeString({"one"}, ','), "one");
   EXPECT_EQ(ZYKCodeString({"a", "", "c"}, '|'), "a||c");
   EXPECT_EQ(ZYKCodeInt({0, -5, 640}, ','), "0,-5,640");
+  const std::vector<std::string> texts{"x", "y"};
+  EXPECT_EQ(ZYKCodeString(texts, ';'), "x;y");
 }
 
 TEST(CodedStrings, CountFields) {

@@ -7,10 +7,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Parse(std::string_view text, char delimiter = ',') {
-  Lines lines{"old"};
-  ZYKParseToStrList(text, delimiter, &lines);
+Lines LinesOf(const TStrings& list) {
+  Lines lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
   return lines;
+}
+
+Lines Parse(std::string_view text, char delimiter = ',') {
+  Owned<TStringList> list(New<TStringList>());
+  list->Add("old");
+  ZYKParseToStrList(text, delimiter, list.Get());
+  return LinesOf(*list);
 }
 
 TEST(ListParsing, SplitsAtEveryDelimiterButATrailingOne) {
@@ -57,10 +64,13 @@ TEST(ListParsing, DividersInAscendingOrder) {
                  "200000", "250000", "400000", "500000", "1000000", "2000000"}},
       {2147483647, {"1", "2147483647"}},
   };
+  Owned<TStringList> list(New<TStringList>());
+  list->SetSorted(true);
   for (const auto& c : cases) {
-    Lines lines{"old"};
-    ZYKGetDivider(&lines, c.number);
-    EXPECT_EQ(lines, c.expected) << c.number;
+    list->Add("old");
+    ZYKGetDivider(list.Get(), c.number);
+    EXPECT_EQ(LinesOf(*list), c.expected) << c.number;
+    EXPECT_FALSE(list->Sorted());
   }
   ZYKGetDivider(nullptr, 12);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace zyk {
 namespace {
 
@@ -24,6 +27,20 @@ TEST(PathRoutines, ProgramFolderAndName) {
   EXPECT_EQ(ZYKExtractFileName("/home/ann/report.final.txt"), "report.final");
   EXPECT_EQ(ZYKExtractFileName("notes"), "notes");
   EXPECT_EQ(ZYKExtractFileName("/a.b/notes"), "notes");
+}
+
+TEST(PathRoutines, SystemFoldersAndPrefixes) {
+  const std::string config = std::getenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(ZYKSlashRemove(ZYKWindowsDirectory()), ZYKSlashRemove(config));
+  EXPECT_FALSE(ZYKSystemDirectory().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(ZYKSystemDirectory()));
+  EXPECT_EQ(ZYKCreatePathPrefix(ppWindows, true), ZYKSlashRemove(config) + "/");
+  EXPECT_EQ(ZYKCreatePathPrefix(ppWindows, false), ZYKSlashRemove(config));
+  EXPECT_EQ(ZYKCreatePathPrefix(ppSystem, true), ZYKSlashAdd(ZYKSystemDirectory()));
+  EXPECT_EQ(ZYKCreatePathPrefix(ppProgram, true), ZYKAppPath());
+  EXPECT_EQ(ZYKCreatePathPrefix(ppProgram, false) + "/", ZYKAppPath());
+  EXPECT_EQ(ZYKCreatePathPrefix(ppFixed, true), "");
+  EXPECT_EQ(ZYKCreatePathPrefix(ppFixed, false), "");
 }
 
 TEST(PathRoutines, ShrunkFileNameDropsLeadingFolders) {

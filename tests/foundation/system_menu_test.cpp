@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/menus.h>
+
 namespace zyk {
 namespace {
 
@@ -36,6 +39,40 @@ TEST(SystemMenu, DeletionsByPositionInRowOrder) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(detail::SystemMenuDeletions(c.entries, c.dialog, c.newStyle), c.expected) << c.what;
+}
+
+/// A window's system menu as the window layer lays it out.
+win::HMENU StandardMenu() {
+  const win::HMENU menu = win::CreatePopupMenu();
+  for (win::UINT command : {win::SC_RESTORE, win::SC_MOVE, win::SC_SIZE, win::SC_MINIMIZE, win::SC_MAXIMIZE})
+    win::AppendMenu(menu, win::MF_STRING, command, "entry");
+  win::AppendMenu(menu, win::MF_SEPARATOR, 0, nullptr);
+  win::AppendMenu(menu, win::MF_STRING, win::SC_CLOSE, "Close");
+  return menu;
+}
+
+std::vector<win::UINT> Commands(win::HMENU menu) {
+  std::vector<win::UINT> ids;
+  for (int i = 0; i < win::GetMenuItemCount(menu); ++i) ids.push_back(win::GetMenuItemID(menu, i));
+  return ids;
+}
+
+TEST(SystemMenu, TrimsARealMenu) {
+  const win::HMENU menu = StandardMenu();
+  ZYKCheckSystemMenu({smMove, smClose}, menu, false);
+  EXPECT_EQ(Commands(menu), (std::vector<win::UINT>{win::SC_MOVE, 0, win::SC_CLOSE}));
+  win::DestroyMenu(menu);
+
+  const win::HMENU closeOnly = StandardMenu();
+  ZYKCheckSystemMenu({smClose}, closeOnly, false);
+  EXPECT_EQ(Commands(closeOnly), (std::vector<win::UINT>{win::SC_CLOSE})) << "the separator above Close goes too";
+  win::DestroyMenu(closeOnly);
+
+  const win::HMENU all = StandardMenu();
+  ZYKCheckSystemMenu(kAll, all, false);
+  EXPECT_EQ(win::GetMenuItemCount(all), 7);
+  win::DestroyMenu(all);
+  ZYKCheckSystemMenu({}, 0, false);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <zyk/foundation/files/path_routines.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/system/files.h>
 
 namespace zyk {
 
@@ -14,9 +12,17 @@ constexpr char kSlash = '/';
 constexpr std::string_view kShortened = ".../";
 
 std::string ProgramFile() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
+  std::string buffer(4096, '\0');
+  const win::DWORD length = win::GetModuleFileName(0, buffer.data(), static_cast<win::DWORD>(buffer.size()));
+  buffer.resize(length < buffer.size() ? length : 0);
+  return buffer;
+}
+
+/// What a folder query of the system writes into a buffer of MAX_PATH bytes.
+std::string FolderFrom(win::UINT (*query)(char*, win::UINT)) {
+  char buffer[win::MAX_PATH] = {};
+  const win::UINT length = query(buffer, win::MAX_PATH);
+  return length == 0 || length >= win::MAX_PATH ? std::string() : std::string(buffer, length);
 }
 
 /// Dir, shortened by one more leading folder behind the ".../" mark.
@@ -49,6 +55,28 @@ std::string ZYKAppPath() {
 }
 
 std::string ZYKAppIniName() { return "SOFTWARE\\" + ZYKExtractFileName(ProgramFile()); }
+
+std::string ZYKSystemDirectory() { return FolderFrom(win::GetSystemDirectory); }
+
+std::string ZYKWindowsDirectory() { return FolderFrom(win::GetWindowsDirectory); }
+
+std::string ZYKCreatePathPrefix(TZYKPathPrefix prefix, bool withSlash) {
+  std::string folder;
+  switch (prefix) {
+    case ppWindows:
+      folder = ZYKWindowsDirectory();
+      break;
+    case ppSystem:
+      folder = ZYKSystemDirectory();
+      break;
+    case ppProgram:
+      folder = ZYKAppPath();
+      break;
+    case ppFixed:
+      return {};
+  }
+  return withSlash ? ZYKSlashAdd(folder) : ZYKSlashRemove(folder);
+}
 
 std::string ZYKExtractFileName(std::string_view fileName) {
   const size_t slash = fileName.rfind(kSlash);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <zyk/platform/gdi/rect.h>
+
 namespace zyk {
 
 namespace {
@@ -49,10 +51,7 @@ void ZYKGetRectWH(const TRect& r, int32_t& width, int32_t& height) {
 }
 
 bool ZYKRectinRect(const TRect& inner, const TRect& outer) {
-  auto inside = [&](int32_t x, int32_t y) {
-    return x >= outer.Left && x < outer.Right && y >= outer.Top && y < outer.Bottom;
-  };
-  return inside(inner.Left, inner.Top) && inside(inner.Right, inner.Bottom);
+  return win::PtInRect(&outer, inner.TopLeft()) && win::PtInRect(&outer, inner.BottomRight());
 }
 
 TRect ZYKAffineRect(const TRect& source, const TRect& target) {

@@ -1,8 +1,10 @@
 #include <zyk/foundation/settings/custom_colors.h>
 
+#include <vector>
+
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/ini_file.h>
+#include <zyk/platform/system/registry.h>
 
 namespace zyk {
 
@@ -10,60 +12,60 @@ namespace {
 
 constexpr const char* kDelphiIni = "DELPHI32.INI";
 
-/// The INI object when it is of a class that keeps custom colours, else nullptr.
-TCustomIniFile* Suitable(TObject* ini) {
-  if (ini == nullptr || !ini->InheritsFrom(TIniFile::StaticClass())) return nullptr;
-  return static_cast<TCustomIniFile*>(ini);
+bool IsIniFile(TObject* ini) { return ini != nullptr && ini->InheritsFrom(TIniFile::StaticClass()); }
+bool IsRegIniFile(TObject* ini) { return ini != nullptr && ini->InheritsFrom(TRegIniFile::StaticClass()); }
+
+void ReadSectionValues(TObject* ini, const std::string& section, std::vector<std::string>& lines) {
+  if (IsIniFile(ini)) {
+    static_cast<TIniFile*>(ini)->ReadSectionValues(section, lines);
+  } else {
+    static_cast<TRegIniFile*>(ini)->ReadSectionValues(section, lines);
+  }
 }
 
-/// The value of the first line named `name`, as a string list's Values gives it.
-std::string ValueOf(const std::vector<std::string>& strings, std::string_view name) {
-  for (const std::string& line : strings) {
-    const size_t equals = line.find('=');
-    if (equals != std::string::npos && SameText(std::string_view(line).substr(0, equals), name))
-      return line.substr(equals + 1);
+void WriteString(TObject* ini, const std::string& section, const std::string& name, const std::string& value) {
+  if (IsIniFile(ini)) {
+    static_cast<TIniFile*>(ini)->WriteString(section, name, value);
+  } else {
+    static_cast<TRegIniFile*>(ini)->WriteString(section, name, value);
   }
-  return {};
 }
 
 }  // namespace
 
-void ZYKLoadCustomColorList(TObject* ini, const std::string& section, std::vector<std::string>& strings) {
-  TCustomIniFile* file = Suitable(ini);
-  if (file == nullptr) return;
-  strings.clear();
-  file->ReadSectionValues(section, strings);
+void ZYKLoadCustomColorList(TObject* ini, const std::string& section, TStrings* strings) {
+  if (strings == nullptr || !(IsIniFile(ini) || IsRegIniFile(ini))) return;
+  std::vector<std::string> lines;
+  ReadSectionValues(ini, section, lines);
+  strings->BeginUpdate();
+  strings->Clear();
+  for (const std::string& line : lines) strings->Add(line);
+  strings->EndUpdate();
 }
 
-void ZYKSaveCustomColorList(TObject* ini, const std::string& section, const std::vector<std::string>& strings) {
-  TCustomIniFile* file = Suitable(ini);
-  if (file == nullptr) return;
-  for (const std::string& line : strings) {
+void ZYKSaveCustomColorList(TObject* ini, const std::string& section, TStrings* strings) {
+  if (strings == nullptr || !(IsIniFile(ini) || IsRegIniFile(ini))) return;
+  for (int i = 0; i < strings->Count(); ++i) {
+    const std::string line = strings->Strings(i);
     const size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
     const std::string name = line.substr(0, equals);
-    file->WriteString(section, name, ValueOf(strings, name));
+    WriteString(ini, section, name, strings->Values(name));
   }
 }
 
-void ZYKLoadCustomColorFromIniFile(const std::string& fileName, const std::string& section,
-                                   std::vector<std::string>& strings) {
+void ZYKLoadCustomColorFromIniFile(const std::string& fileName, const std::string& section, TStrings* strings) {
   Owned<TIniFile> ini(New<TIniFile>(fileName));
   ZYKLoadCustomColorList(ini.Get(), section, strings);
 }
 
-void ZYKSaveCustomColorToIniFile(const std::string& fileName, const std::string& section,
-                                 const std::vector<std::string>& strings) {
+void ZYKSaveCustomColorToIniFile(const std::string& fileName, const std::string& section, TStrings* strings) {
   Owned<TIniFile> ini(New<TIniFile>(fileName));
   ZYKSaveCustomColorList(ini.Get(), section, strings);
 }
 
-void ZYKLoadDelphiCustomColor(std::vector<std::string>& strings) {
-  ZYKLoadCustomColorFromIniFile(kDelphiIni, SCustomColors, strings);
-}
+void ZYKLoadDelphiCustomColor(TStrings* strings) { ZYKLoadCustomColorFromIniFile(kDelphiIni, SCustomColors, strings); }
 
-void ZYKSaveDelphiCustomColor(const std::vector<std::string>& strings) {
-  ZYKSaveCustomColorToIniFile(kDelphiIni, SCustomColors, strings);
-}
+void ZYKSaveDelphiCustomColor(TStrings* strings) { ZYKSaveCustomColorToIniFile(kDelphiIni, SCustomColors, strings); }
 
 }  // namespace zyk

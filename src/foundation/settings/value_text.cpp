@@ -31,8 +31,7 @@ std::string ZYKRectToString(const TRect& r) {
 }
 
 TRect ZYKStringToRect(std::string_view s) {
-  std::vector<std::string> fields;
-  ZYKParseToStrList(s, IDS_DEFAULTDELIMITER, &fields);
+  const std::vector<std::string> fields = detail::SplitFields(s, IDS_DEFAULTDELIMITER);
   if (fields.size() != 4) return {0, 0, 0, 0};
   return {IntOrZero(fields[0]), IntOrZero(fields[1]), IntOrZero(fields[2]), IntOrZero(fields[3])};
 }

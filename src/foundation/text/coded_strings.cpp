@@ -1,6 +1,7 @@
 #include <zyk/foundation/text/coded_strings.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <zyk/platform/rtl/sysutils/conversions.h>
 
@@ -26,9 +27,8 @@ Field FindField(std::string_view s, char delimiter, int32_t index) {
   return {start, end == std::string_view::npos ? s.size() : end};
 }
 
-}  // namespace
-
-std::string ZYKCodeString(std::span<const std::string_view> values, char delimiter) {
+template <class Text>
+std::string Join(std::span<const Text> values, char delimiter) {
   std::string out;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += delimiter;
@@ -37,13 +37,16 @@ std::string ZYKCodeString(std::span<const std::string_view> values, char delimit
   return out;
 }
 
+}  // namespace
+
+std::string ZYKCodeString(std::span<const std::string_view> values, char delimiter) { return Join(values, delimiter); }
+std::string ZYKCodeString(std::span<const std::string> values, char delimiter) { return Join(values, delimiter); }
+
 std::string ZYKCodeInt(std::span<const int32_t> values, char delimiter) {
-  std::string out;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out += delimiter;
-    out += IntToStr(values[i]);
-  }
-  return out;
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  for (int32_t value : values) texts.push_back(IntToStr(value));
+  return ZYKCodeString(texts, delimiter);
 }
 
 int32_t ZYKGetCodedCount(std::string_view s, char delimiter) {

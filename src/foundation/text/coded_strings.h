@@ -17,6 +17,7 @@ constexpr char IDS_DEFAULTDELIMITER = ',';
 
 /// The values joined by the delimiter.
 std::string ZYKCodeString(std::span<const std::string_view> values, char delimiter);
+std::string ZYKCodeString(std::span<const std::string> values, char delimiter);
 inline std::string ZYKCodeString(std::initializer_list<std::string_view> values, char delimiter) {
   return ZYKCodeString(std::span(values.begin(), values.size()), delimiter);
 }

@@ -1,28 +1,34 @@
 #include <zyk/foundation/text/list_parsing.h>
 
-#include <algorithm>
-
 #include <zyk/platform/rtl/sysutils/conversions.h>
 
 namespace zyk {
 
-void ZYKParseToStrList(std::string_view text, char delimiter, std::vector<std::string>* list) {
-  if (list == nullptr || text.empty()) return;
-  list->clear();
+std::vector<std::string> detail::SplitFields(std::string_view text, char delimiter) {
+  std::vector<std::string> fields;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == delimiter) {
-      list->emplace_back(text.substr(start, i - start));
+      fields.emplace_back(text.substr(start, i - start));
       start = i + 1;
     } else if (i + 1 == text.size()) {
-      list->emplace_back(text.substr(start));
+      fields.emplace_back(text.substr(start));
     }
   }
+  return fields;
 }
 
-void ZYKGetDivider(std::vector<std::string>* list, int32_t number) {
+void ZYKParseToStrList(std::string_view text, char delimiter, TStrings* list) {
+  if (list == nullptr || text.empty()) return;
+  list->Clear();
+  for (const std::string& field : detail::SplitFields(text, delimiter)) list->Add(field);
+}
+
+void ZYKGetDivider(TStringList* list, int32_t number) {
   if (list == nullptr) return;
-  list->clear();
+  list->Clear();
+  list->SetSorted(false);
+  list->SetDuplicates(dupIgnore);
   if (number < 2) return;
   // Each divisor up to the square root brings its partner above it.
   std::vector<int32_t> low, high;
@@ -31,8 +37,8 @@ void ZYKGetDivider(std::vector<std::string>* list, int32_t number) {
     low.push_back(i);
     if (number / i != i) high.push_back(number / i);
   }
-  for (int32_t divisor : low) list->push_back(IntToStr(divisor));
-  for (auto it = high.rbegin(); it != high.rend(); ++it) list->push_back(IntToStr(*it));
+  for (int32_t divisor : low) list->Add(IntToStr(divisor));
+  for (auto it = high.rbegin(); it != high.rend(); ++it) list->Add(IntToStr(*it));
 }
 
 }  // namespace zyk

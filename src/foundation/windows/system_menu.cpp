@@ -1,5 +1,26 @@
 #include <zyk/foundation/windows/system_menu.h>
 
+#include <zyk/platform/system/machine.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/menus.h>
+
+namespace zyk {
+
+namespace {
+
+/// The system menu has the layout of the Windows 95 shell and later from major version 4 on.
+bool NewStyleControls() { return (win::GetVersion() & 0xFF) >= 4; }
+
+}  // namespace
+
+void ZYKCheckSystemMenu(TZYKSysMenuEntries entries, win::HMENU menu, bool dialogMenu) {
+  if (menu == 0) return;
+  for (int32_t position : detail::SystemMenuDeletions(entries, dialogMenu, NewStyleControls()))
+    win::DeleteMenu(menu, static_cast<win::UINT>(position), win::MF_BYPOSITION);
+}
+
+}  // namespace zyk
+
 namespace zyk::detail {
 
 namespace {

@@ -6,11 +6,18 @@
 
 #include <zyk/platform/rtl/set.h>
 #include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {
 
 ZYK_ENUM(TZYKSysMenuEntry, smRestore, smMove, smSize, smMinimize, smMaximize, smClose, smSwitch)
 using TZYKSysMenuEntries = Set<TZYKSysMenuEntry>;
+
+/// Deletes by position the entries of a standard system menu that are not in
+/// `entries`, with their separators; `dialogMenu` says the menu has a dialog's
+/// layout. Nothing for no menu; deletions that fail on a menu of another
+/// layout are not reported.
+void ZYKCheckSystemMenu(TZYKSysMenuEntries entries, win::HMENU menu, bool dialogMenu);
 
 namespace detail {
 /// The positions to delete, in order, from a standard system menu so that only

@@ -1,0 +1,4 @@
+// The date list.
+#pragma once
+
+#include <zyk/foundation/lists/date_list.h>
