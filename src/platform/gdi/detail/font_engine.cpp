@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <numbers>
@@ -64,6 +65,7 @@ FT_Library Library() {
     FT_Library l = nullptr;
     FT_Init_FreeType(&l);
     FcInit();
+    std::atexit([] { FcFini(); });  // fontconfig's caches, so that leak checks see only real leaks
     return l;
   }();
   return lib;
