@@ -1,2 +1,1 @@
-zyk_fuzz_target(bmp SOURCES fuzz_bmp.cpp LIBS zyk::vcl)
-zyk_fuzz_target(icon SOURCES fuzz_icon.cpp LIBS zyk::vcl)
+zyk_fuzz_target(picture SOURCES picture.cpp LIBS zyk::vcl)

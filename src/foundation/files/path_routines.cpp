@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include <zyk/foundation/text/string_routines.h>
-#include <zyk/foundation/text/utf8.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk {
 
@@ -69,7 +69,7 @@ std::string ZYKShrunkFileName(std::string_view fileName, int32_t maxLen) {
     dir.erase(0, 2);
   }
   std::string result(fileName);
-  auto tooLong = [&] { return maxLen < 0 || utf8::Length(result) > static_cast<size_t>(maxLen); };
+  auto tooLong = [&] { return maxLen < 0 || CharCount(result) > static_cast<size_t>(maxLen); };
   while ((!dir.empty() || !drive.empty()) && tooLong()) {
     if (dir == "/.../") {
       drive.clear();

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include <zyk/foundation/text/coded_strings.h>
-#include <zyk/foundation/text/int_text.h>
 #include <zyk/foundation/text/list_parsing.h>
-#include <zyk/foundation/text/string_routines.h>
+#include <zyk/platform/rtl/sysutils/conversions.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
 
 namespace zyk {
 
 namespace {
 
-int32_t IntOrZero(std::string_view text) { return int_text::Parse(text).value_or(0); }
+int32_t IntOrZero(std::string_view text) { return StrToIntDef(text, 0); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TPoint ZYKStringToPoint(std::string_view s) {
   // Between the first character and the delimiter, and between it and the last.
   const std::string_view x = comma > 1 ? s.substr(1, comma - 1) : std::string_view();
   const std::string_view y = s.substr(comma + 1, s.size() - comma - 2);
-  return {IntOrZero(ZYKTrim(x)), IntOrZero(ZYKTrim(y))};
+  return {IntOrZero(Trim(x)), IntOrZero(Trim(y))};
 }
 
 std::string ZYKRectToString(const TRect& r) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <zyk/foundation/text/int_text.h>
+#include <zyk/platform/rtl/sysutils/conversions.h>
 
 namespace zyk {
 
@@ -41,7 +41,7 @@ std::string ZYKCodeInt(std::span<const int32_t> values, char delimiter) {
   std::string out;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += delimiter;
-    out += std::to_string(values[i]);
+    out += IntToStr(values[i]);
   }
   return out;
 }
@@ -59,7 +59,7 @@ std::string ZYKGetCodedString(std::string_view s, char delimiter, int32_t index)
 
 int32_t ZYKGetCodedInt(std::string_view s, char delimiter, int32_t index) {
   const std::string field = ZYKGetCodedString(s, delimiter, index);
-  return field.empty() ? -1 : int_text::ParseOrRaise(field);
+  return field.empty() ? -1 : StrToInt(field);
 }
 
 void ZYKSetCodedString(std::string& s, std::string_view value, char delimiter, int32_t index) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/sysutils/conversions.h>
+
 namespace zyk {
 
 void ZYKParseToStrList(std::string_view text, char delimiter, std::vector<std::string>* list) {
@@ -29,8 +31,8 @@ void ZYKGetDivider(std::vector<std::string>* list, int32_t number) {
     low.push_back(i);
     if (number / i != i) high.push_back(number / i);
   }
-  for (int32_t divisor : low) list->push_back(std::to_string(divisor));
-  for (auto it = high.rbegin(); it != high.rend(); ++it) list->push_back(std::to_string(*it));
+  for (int32_t divisor : low) list->push_back(IntToStr(divisor));
+  for (auto it = high.rbegin(); it != high.rend(); ++it) list->push_back(IntToStr(*it));
 }
 
 }  // namespace zyk

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include <zyk/foundation/text/utf8.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk {
 
 namespace {
 
-/// Blanks and control characters, as trimming drops them.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 std::string Padding(std::string_view s, int32_t len, char32_t ch) {
-  const auto have = static_cast<int64_t>(utf8::Length(s));
+  const auto have = static_cast<int64_t>(CharCount(s));
   return have >= len ? std::string() : ZYKFillString(static_cast<int32_t>(len - have), ch);
 }
 
@@ -36,7 +34,7 @@ bool ZYKEmpty(std::string_view s) { return s.find_first_not_of(' ') == std::stri
 
 std::string ZYKFillString(int32_t count, char32_t ch) {
   if (count <= 0) return {};
-  const std::string one = utf8::Encode(ch);
+  const std::string one = Utf8Of(ch);
   std::string out;
   out.reserve(one.size() * static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) out += one;
@@ -45,17 +43,9 @@ std::string ZYKFillString(int32_t count, char32_t ch) {
 
 std::string ZYKSpace(int32_t count) { return ZYKFillString(count, U' '); }
 
-std::string ZYKTrimL(std::string_view s) {
-  const auto first = std::find_if_not(s.begin(), s.end(), IsBlank);
-  return std::string(first, s.end());
-}
-
-std::string ZYKTrimR(std::string_view s) {
-  const auto last = std::find_if_not(s.rbegin(), s.rend(), IsBlank).base();
-  return std::string(s.begin(), last);
-}
-
-std::string ZYKTrim(std::string_view s) { return ZYKTrimL(ZYKTrimR(s)); }
+std::string ZYKTrimL(std::string_view s) { return TrimLeft(s); }
+std::string ZYKTrimR(std::string_view s) { return TrimRight(s); }
+std::string ZYKTrim(std::string_view s) { return Trim(s); }
 
 std::string ZYKReplaceChar(std::string_view s, char oldChar, char newChar) {
   std::string out(s);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
+
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 
@@ -48,14 +51,14 @@ void TComponent::Destroying() {
 void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* c = components_.back();
+    c->SetReference(false);
     Remove(c);
     c->Free();
   }
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= ComponentCount()) throw EListError(Format(SListIndexError, {index}));
   return components_[static_cast<size_t>(index)];
 }
 
@@ -79,12 +82,19 @@ void TComponent::SetName(const std::string& name) {
   } else {
     ValidateRename(nullptr, name_, name);
   }
+  SetReference(false);
   if (owner_) {
     auto& names = owner_->names_;
     if (auto it = names.find(AsciiUpper(name_)); it != names.end() && it->second == this) names.erase(it);
     if (!name.empty()) names[AsciiUpper(name)] = this;
   }
   name_ = name;
+  SetReference(true);
+}
+
+void TComponent::SetReference(bool enable) {
+  if (!owner_ || name_.empty()) return;
+  if (const FieldInfo* f = owner_->ClassType()->Properties().FindField(name_)) f->set(owner_, enable ? this : nullptr);
 }
 
 void TComponent::ValidateRename(TComponent* component, const std::string& current, const std::string& next) {
@@ -99,12 +109,14 @@ void TComponent::InsertComponent(TComponent* component) {
   ValidateContainer(component);
   if (!component->name_.empty()) ValidateRename(component, {}, component->name_);
   Insert(component);
+  component->SetReference(true);
   // Every component of the owner hears of it, the new one included.
   Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
   Notification(component, opRemove);
+  component->SetReference(false);
   Remove(component);
 }
 

@@ -104,6 +104,8 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
   /// Puts this component among its owner's listeners, which insertions and removals are told to.
   void Listen();
+  /// Sets or clears the owner's field of this component's name, where the owner's class has one.
+  void SetReference(bool enable);
   void ReadLeft(TReader& reader);
   void ReadTop(TReader& reader);
   void WriteLeft(TWriter& writer);

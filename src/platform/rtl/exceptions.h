@@ -30,7 +30,7 @@ class Exception : public std::exception {
 ZYK_EXCEPTION(EAbort, Exception);  ///< The silent exception: handlers show nothing.
 ZYK_EXCEPTION(EConvertError, Exception);
 ZYK_EXCEPTION(EListError, Exception);
-ZYK_EXCEPTION(EStringListError, Exception);
+ZYK_EXCEPTION(EStringListError, EListError);  // caught as a list error too
 ZYK_EXCEPTION(EInvalidPointer, Exception);
 ZYK_EXCEPTION(EInvalidCast, Exception);
 ZYK_EXCEPTION(EInvalidOperation, Exception);
@@ -50,6 +50,7 @@ ZYK_EXCEPTION(EReadError, EFilerError);
 ZYK_EXCEPTION(EWriteError, EFilerError);
 ZYK_EXCEPTION(EFOpenError, EStreamError);
 ZYK_EXCEPTION(EFCreateError, EStreamError);
+ZYK_EXCEPTION(EResNotFound, Exception);
 ZYK_EXCEPTION(EParserError, Exception);
 ZYK_EXCEPTION(EInOutError, Exception);
 ZYK_EXCEPTION(ERegistryException, Exception);

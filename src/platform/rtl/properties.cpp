@@ -40,12 +40,23 @@ const MethodInfo* PropertyTable::FindMethod(const MethodIdentity& identity) cons
   return nullptr;
 }
 
+const FieldInfo* PropertyTable::FindField(std::string_view name) const {
+  for (const auto& f : fields_)
+    if (SameIdent(f->name, name)) return f.get();
+  return nullptr;
+}
+
 PropertyTableBuilder::PropertyTableBuilder(const ClassInfo* cls, const PropertyTable* parent)
     : cls_(cls), table_(std::make_unique<PropertyTable>()) {
   if (parent) {
     table_->props_ = parent->props_;
     table_->methods_ = parent->methods_;
+    table_->fields_ = parent->fields_;
   }
+}
+
+void PropertyTableBuilder::AddComponentField(FieldInfo info) {
+  table_->fields_.push_back(std::make_shared<FieldInfo>(std::move(info)));
 }
 
 PropInfo& PropertyTableBuilder::Add(PropInfo info) {

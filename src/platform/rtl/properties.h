@@ -67,6 +67,12 @@ struct MethodInfo {
   std::function<void(void* event, TObject* target)> bindInto;
 };
 
+/// A field of a root (a form) that holds the owned component of its name, bound when the component is named.
+struct FieldInfo {
+  std::string name;
+  std::function<void(TObject* owner, TObject* component)> set;
+};
+
 /// The properties and published methods of one class, its ancestors' included.
 class PropertyTable {
  public:
@@ -78,11 +84,13 @@ class PropertyTable {
   const PropInfo* Find(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   const MethodInfo* FindMethod(const MethodIdentity& identity) const;
+  const FieldInfo* FindField(std::string_view name) const;
 
  private:
   friend class PropertyTableBuilder;
   std::vector<std::shared_ptr<PropInfo>> props_;
   std::vector<std::shared_ptr<MethodInfo>> methods_;
+  std::vector<std::shared_ptr<FieldInfo>> fields_;
   std::vector<const PropInfo*> ordered_;
   std::vector<const PropInfo*> published_;
 };
@@ -100,6 +108,7 @@ class PropertyTableBuilder {
   /// Publishes it again with a copy of its accessors that this class may change.
   PropInfo& Redeclare(std::string_view name);
   void AddMethod(MethodInfo info);
+  void AddComponentField(FieldInfo info);
   const ClassInfo* Class() const { return cls_; }
 
  private:
@@ -273,6 +282,17 @@ class ClassBuilder {
   PropertyModifiers Publish(std::string_view name) { return PropertyModifiers(b_.Publish(name)); }
   /// Redeclares an inherited property to change its default or stored test.
   PropertyModifiers Redeclare(std::string_view name) { return PropertyModifiers(b_.Redeclare(name)); }
+
+  /// A field that holds the owned component of this name: set when it is named, cleared when it goes.
+  template <class F>
+  void Field(std::string_view name, F* T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.set = [member](TObject* owner, TObject* component) {
+      static_cast<T*>(owner)->*member = component ? Cast<F>(component) : nullptr;
+    };
+    b_.AddComponentField(std::move(f));
+  }
 
   /// A method that form files may bind events to by name.
   template <class C, class R, class... A>

@@ -1,5 +1,6 @@
 #include <zyk/platform/system/ini_file.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,14 +40,19 @@ std::string ReadText(int fd) {
 }  // namespace
 
 IniDocument Load(const std::string& fileName) {
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadFileBytes(fileName);
-  } catch (const EStreamError&) {
-    if (::access(fileName.c_str(), F_OK) != 0) return {};
-    throw EIniFileException("Unable to read \"" + fileName + "\"");
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    throw EIniFileException("Unable to read \"" + fileName + "\". " + std::strerror(errno));
   }
-  return IniDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  try {
+    IniDocument document(ReadText(fd));
+    ::close(fd);
+    return document;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
 }
 
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit) {

@@ -227,8 +227,9 @@ int ExpandYear(std::string_view digits) {
 }
 
 bool ParseDate(std::string_view text, TDateTime& value) {
+  const std::string trimmed = Trim(text);  // the parts point into it
   std::vector<std::string_view> parts;
-  if (!NumberParts(Trim(text), DateSeparator, parts) || parts.size() < 2 || parts.size() > 3) return false;
+  if (!NumberParts(trimmed, DateSeparator, parts) || parts.size() < 2 || parts.size() > 3) return false;
   const std::string order = DateOrder();
   int day = 0, month = 0, year = 0;
   if (parts.size() == 2) {

@@ -2,17 +2,16 @@
 
 #include <cstring>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/vcl/graphics/bmp_format.h>
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/vcl/graphics/bmp_file.h>
 
 namespace zyk {
 
+void TBitmap::Describe(ClassBuilder<TBitmap>&) {}
 void TBitmapCanvas::Describe(ClassBuilder<TBitmapCanvas>&) {}
+
+// The canvas.
 
 void TBitmapCanvas::Create(TBitmap* bitmap) {
   Inherited::Create();
@@ -20,28 +19,19 @@ void TBitmapCanvas::Create(TBitmap* bitmap) {
 }
 
 void TBitmapCanvas::CreateHandle() {
-  if (!dc_) {  // after a foreign DC was attached and taken away again, the own one is still there
-    dc_ = win::CreateCompatibleDC(0);
-    if (bitmap_) {
-      const win::HBITMAP h = bitmap_->Handle();
-      if (h) oldBitmap_ = win::SelectObject(dc_, h);
-    }
-  }
-  SetHandle(dc_);
+  FreeContext();
+  memoryDc_ = win::CreateCompatibleDC(0);
+  if (bitmap_->handle_) oldBitmap_ = win::SelectObject(memoryDc_, bitmap_->handle_);
+  SetHandle(memoryDc_);
 }
 
 void TBitmapCanvas::FreeContext() {
-  if (!dc_) return;
+  if (!memoryDc_) return;
   SetHandle(0);
-  if (oldBitmap_) win::SelectObject(dc_, oldBitmap_);
+  if (oldBitmap_) win::SelectObject(memoryDc_, oldBitmap_);
+  win::DeleteDC(memoryDc_);
+  memoryDc_ = 0;
   oldBitmap_ = 0;
-  win::DeleteDC(dc_);
-  dc_ = 0;
-}
-
-void TBitmapCanvas::Changed() {
-  Inherited::Changed();
-  if (bitmap_) bitmap_->Changed();
 }
 
 void TBitmapCanvas::Destroy() {
@@ -49,111 +39,62 @@ void TBitmapCanvas::Destroy() {
   Inherited::Destroy();
 }
 
-void TBitmap::Describe(ClassBuilder<TBitmap>&) {}
+// The bitmap.
+
+void TBitmap::Create() {
+  Inherited::Create();
+  canvas_ = Owned<TCanvas>(New<TBitmapCanvas>(this));
+  canvas_->OnChange = [this](TObject*) { Changed(); };
+}
 
 void TBitmap::Destroy() {
-  FreeContext();
+  canvas_.Reset();
   if (handle_) win::DeleteObject(handle_);
-  if (palette_) win::DeleteObject(palette_);
   handle_ = 0;
+  if (palette_) win::DeleteObject(palette_);
   palette_ = 0;
   Inherited::Destroy();
 }
 
+void TBitmap::Changed() { Inherited::Changed(); }
+
 void TBitmap::FreeContext() {
-  if (canvas_) canvas_->FreeContext();
+  if (canvas_) static_cast<TBitmapCanvas*>(canvas_.Get())->FreeContext();
 }
 
-TCanvas& TBitmap::Canvas() {
-  if (!canvas_) canvas_ = MakeOwned<TBitmapCanvas>(this);
-  return *canvas_;
+TCanvas& TBitmap::Canvas() { return *canvas_; }
+
+win::HBITMAP TBitmap::MakeBitmap(int width, int height, bool monochrome) const {
+  if (width <= 0 || height <= 0) return 0;
+  if (monochrome) return win::CreateBitmap(width, height, 1, 1, nullptr);
+  win::BITMAPINFO info{};
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down: ScanLine(0) is the top row
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  return win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
 }
 
-void TBitmap::Restore() {
-  if (!dormant_) return;
-  dormant_ = false;
-  handle_ = mono_ ? win::CreateBitmap(width_, height_, 1, 1, nullptr) : win::CreateCompatibleBitmap(0, width_, height_);
-  win::HDC dc = win::CreateCompatibleDC(0);
-  win::HGDIOBJ old = win::SelectObject(dc, handle_);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) win::SetPixelV(dc, x, y, kept_[static_cast<size_t>(y) * width_ + x]);
-  }
-  win::SelectObject(dc, old);
-  win::DeleteDC(dc);
-  kept_.clear();
-}
-
-win::HBITMAP TBitmap::Handle() {
-  Restore();
-  return handle_;
-}
-
-void TBitmap::Replace(win::HBITMAP bitmap, int width, int height, bool mono) {
+void TBitmap::ReplaceHandle(win::HBITMAP handle, int width, int height, bool monochrome) {
   FreeContext();
-  if (handle_ && handle_ != bitmap) win::DeleteObject(handle_);
-  handle_ = bitmap;
-  width_ = bitmap ? width : 0;
-  height_ = bitmap ? height : 0;
-  mono_ = mono;
-  dormant_ = false;
-  kept_.clear();
-}
-
-void TBitmap::SetHandle(win::HBITMAP bitmap) {
-  if (bitmap == handle_) return;
-  win::BITMAP bm;
-  if (bitmap && win::GetObject(bitmap, sizeof bm, &bm)) {
-    Replace(bitmap, bm.bmWidth, bm.bmHeight, bm.bmBitsPixel == 1);
-  } else {
-    Replace(0, 0, 0, false);
-  }
-  Changed();
-}
-
-win::HBITMAP TBitmap::ReleaseHandle() {
-  Restore();
-  FreeContext();
-  const win::HBITMAP h = handle_;
-  handle_ = 0;
-  width_ = height_ = 0;
-  Changed();
-  return h;
-}
-
-void TBitmap::Dormant() {
-  if (!handle_ || dormant_) return;
-  FreeContext();
-  kept_.resize(static_cast<size_t>(width_) * height_);
-  win::HDC dc = win::CreateCompatibleDC(0);
-  win::HGDIOBJ old = win::SelectObject(dc, handle_);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) kept_[static_cast<size_t>(y) * width_ + x] = win::GetPixel(dc, x, y);
-  }
-  win::SelectObject(dc, old);
-  win::DeleteDC(dc);
-  win::DeleteObject(handle_);
-  handle_ = 0;
-  dormant_ = true;
-}
-
-void TBitmap::FreeImage() {
-  if (dormant_) return;  // the kept pixels are the image
-  kept_.clear();
+  if (handle_) win::DeleteObject(handle_);
+  handle_ = handle;
+  width_ = handle ? width : std::max(0, width);
+  height_ = handle ? height : std::max(0, height);
+  monochrome_ = monochrome;
 }
 
 void TBitmap::SetSize(int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  width = std::max(0, width);
+  height = std::max(0, height);
   if (width == width_ && height == height_) return;
-  Restore();
-  win::HBITMAP fresh = 0;
-  if (width > 0 && height > 0) {
-    fresh = mono_ ? win::CreateBitmap(width, height, 1, 1, nullptr) : win::CreateCompatibleBitmap(0, width, height);
-    if (!fresh) throw EOutOfResources("Out of system resources");
+  win::HBITMAP fresh = MakeBitmap(width, height, monochrome_);
+  if (width > 0 && height > 0 && !fresh) throw EOutOfResources("Out of system resources");
+  if (fresh) {
+    // New pixels take the brush colour; the old ones keep their place at the top left.
     win::HDC dc = win::CreateCompatibleDC(0);
     win::HGDIOBJ old = win::SelectObject(dc, fresh);
-    const TColor fill = canvas_ ? canvas_->Brush().Color() : clWhite;
-    win::HBRUSH brush = win::CreateSolidBrush(mono_ ? 0xFFFFFF : ColorToRGB(fill));
+    win::HBRUSH brush = win::CreateSolidBrush(ColorToRGB(canvas_->Brush().Color()));
     const win::RECT all{0, 0, width, height};
     win::FillRect(dc, &all, brush);
     win::DeleteObject(brush);
@@ -168,195 +109,294 @@ void TBitmap::SetSize(int width, int height) {
     win::SelectObject(dc, old);
     win::DeleteDC(dc);
   }
-  const bool mono = mono_;
-  Replace(fresh, width, height, mono);
-  width_ = width;  // a width with no height is kept, though empty
-  height_ = height;
+  ReplaceHandle(fresh, width, height, monochrome_);
   Changed();
 }
 
+void TBitmap::SetHandle(win::HBITMAP value) {
+  if (value == handle_) return;
+  win::BITMAP info{};
+  if (value && !win::GetObject(value, sizeof info, &info)) throw EInvalidGraphic("Bitmap image is not valid");
+  ReplaceHandle(value, info.bmWidth, info.bmHeight, value && info.bmBitsPixel == 1);
+  Changed();
+}
+
+win::HBITMAP TBitmap::ReleaseHandle() {
+  FreeContext();
+  const win::HBITMAP h = handle_;
+  handle_ = 0;
+  width_ = height_ = 0;
+  Changed();
+  return h;
+}
+
+std::vector<uint32_t> TBitmap::ReadPixels() const {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width_) * height_);
+  if (!handle_) return pixels;
+  win::HDC dc = win::CreateCompatibleDC(0);
+  // Read through a colour copy, so that one-bit pixels come out black and white.
+  win::BITMAPINFO info{};
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  win::HBITMAP copy = win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
+  win::HGDIOBJ oldCopy = win::SelectObject(dc, copy);
+  win::HDC src = win::CreateCompatibleDC(0);
+  const_cast<TBitmap*>(this)->FreeContext();
+  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_);
+  win::SetTextColor(dc, 0x000000);
+  win::SetBkColor(dc, 0xFFFFFF);
+  win::BitBlt(dc, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
+  win::SelectObject(src, oldSrc);
+  win::DeleteDC(src);
+  win::BITMAP desc{};
+  win::GetObject(copy, sizeof desc, &desc);
+  for (int y = 0; y < height_; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(desc.bmBits) +
+                                                        static_cast<size_t>(desc.bmWidthBytes) * y);
+    for (int x = 0; x < width_; ++x) pixels[static_cast<size_t>(y) * width_ + x] = row[x] & 0xFFFFFF;
+  }
+  win::SelectObject(dc, oldCopy);
+  win::DeleteObject(copy);
+  win::DeleteDC(dc);
+  return pixels;
+}
+
+uint32_t* TBitmap::ScanLine(int y) {
+  if (!handle_ || monochrome_ || y < 0 || y >= height_) return nullptr;
+  win::BITMAP desc{};
+  win::GetObject(handle_, sizeof desc, &desc);
+  if (!desc.bmBits) return nullptr;
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(desc.bmBits) + static_cast<size_t>(desc.bmWidthBytes) * y);
+}
+
 void TBitmap::SetMonochrome(bool value) {
-  if (value == mono_) return;
-  if (Empty()) {
-    mono_ = value;
+  if (value == monochrome_) return;
+  if (!handle_) {
+    monochrome_ = value;
     Changed();
     return;
   }
-  Restore();
+  win::HBITMAP fresh = MakeBitmap(width_, height_, value);
+  win::HDC dst = win::CreateCompatibleDC(0);
+  win::HDC src = win::CreateCompatibleDC(0);
+  const win::COLORREF key = ColorToRGB(canvas_->Brush().Color());
   FreeContext();
-  win::HBITMAP fresh =
-      value ? win::CreateBitmap(width_, height_, 1, 1, nullptr) : win::CreateCompatibleBitmap(0, width_, height_);
-  win::HDC src = win::CreateCompatibleDC(0), dst = win::CreateCompatibleDC(0);
-  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_), oldDst = win::SelectObject(dst, fresh);
-  // Colour to mono: the source's background colour turns white. Mono to colour: black and white.
-  win::SetBkColor(src, value ? ColorToRGB(Canvas().Brush().Color()) : 0xFFFFFF);
-  win::SetTextColor(dst, 0);
+  win::HGDIOBJ oldDst = win::SelectObject(dst, fresh);
+  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_);
+  // Colour to one bit: the source's background colour turns 1 (white). Back: 1 takes the background colour.
+  win::SetBkColor(src, key);
   win::SetBkColor(dst, 0xFFFFFF);
+  win::SetTextColor(dst, 0x000000);
   win::BitBlt(dst, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
   win::SelectObject(src, oldSrc);
   win::SelectObject(dst, oldDst);
   win::DeleteDC(src);
   win::DeleteDC(dst);
-  Replace(fresh, width_, height_, value);
+  ReplaceHandle(fresh, width_, height_, value);
+  pixelFormat_ = value ? pf1bit : pfDevice;
   Changed();
 }
 
-void TBitmap::Mask(TColor color) {
-  if (Empty()) return;
-  Restore();
-  FreeContext();
-  win::HBITMAP fresh = win::CreateBitmap(width_, height_, 1, 1, nullptr);
-  win::HDC src = win::CreateCompatibleDC(0), dst = win::CreateCompatibleDC(0);
-  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_), oldDst = win::SelectObject(dst, fresh);
-  if (mono_) {  // already black and white: the colour asked for is white or not
-    const bool white = (ColorToRGB(color) & 0xFFFFFF) == 0xFFFFFF;
-    win::BitBlt(dst, 0, 0, width_, height_, src, 0, 0, white ? win::SRCCOPY : win::NOTSRCCOPY);
-  } else {
-    win::SetBkColor(src, ColorToRGB(color) & 0xFFFFFF);
-    win::BitBlt(dst, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
+void TBitmap::SetPixelFormat(TPixelFormat value) {
+  if (value == pixelFormat_) return;
+  if (value == pf1bit) {
+    SetMonochrome(true);
+  } else if (monochrome_) {
+    SetMonochrome(false);
   }
-  win::SelectObject(src, oldSrc);
-  win::SelectObject(dst, oldDst);
-  win::DeleteDC(src);
-  win::DeleteDC(dst);
-  Replace(fresh, width_, height_, true);
+  pixelFormat_ = value;
   Changed();
 }
 
-TColor TBitmap::TransparentColor() {
-  if (transparentMode_ == tmFixed) return transparentColor_;
-  if (Empty()) return clDefault;
-  return Canvas().Pixels(0, height_ - 1);
-}
-
-void TBitmap::SetTransparentColor(TColor color) {
-  transparentColor_ = color;
-  transparentMode_ = color == clDefault ? tmAuto : tmFixed;
-  Changed();
-}
-
-void TBitmap::SetTransparentMode(TTransparentMode mode) {
-  if (mode == transparentMode_) return;
-  transparentMode_ = mode;
-  if (mode == tmAuto) transparentColor_ = clDefault;
-  Changed();
-}
-
-void TBitmap::SetPalette(win::HPALETTE palette) {
+void TBitmap::SetPalette(win::HPALETTE value) {
   if (palette_) win::DeleteObject(palette_);
   palette_ = 0;
-  const win::UINT count = palette ? win::GetPaletteEntries(palette, 0, 0, nullptr) : 0;
-  if (count > 0) {
-    std::vector<uint8_t> buffer(sizeof(win::LOGPALETTE) + count * sizeof(win::PALETTEENTRY));
+  if (value) {
+    win::PALETTEENTRY entries[256];
+    const win::UINT count = win::GetPaletteEntries(value, 0, 256, entries);
+    std::vector<uint8_t> buffer(sizeof(win::LOGPALETTE) + sizeof(win::PALETTEENTRY) * 256);
     auto* lp = reinterpret_cast<win::LOGPALETTE*>(buffer.data());
     lp->palVersion = 0x300;
     lp->palNumEntries = static_cast<win::WORD>(count);
-    win::GetPaletteEntries(palette, 0, count, lp->palPalEntry);
+    std::memcpy(lp->palPalEntry, entries, sizeof(win::PALETTEENTRY) * count);
     palette_ = win::CreatePalette(lp);
   }
   Changed();
 }
 
+TColor TBitmap::TransparentColor() const {
+  if (transparentMode_ == tmFixed && transparentColor_ != clDefault) return transparentColor_;
+  if (Empty()) return clDefault;
+  // The bottom-left pixel, read through a fresh context.
+  win::HDC dc = win::CreateCompatibleDC(0);
+  const_cast<TBitmap*>(this)->FreeContext();
+  win::HGDIOBJ old = win::SelectObject(dc, handle_);
+  const win::COLORREF c = win::GetPixel(dc, 0, height_ - 1);
+  win::SelectObject(dc, old);
+  win::DeleteDC(dc);
+  return static_cast<TColor>(static_cast<int32_t>(c & 0xFFFFFF));
+}
+
+void TBitmap::SetTransparentColor(TColor value) {
+  transparentColor_ = value;
+  transparentMode_ = value == clDefault ? tmAuto : tmFixed;
+  Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode value) {
+  if (value == transparentMode_) return;
+  transparentMode_ = value;
+  if (value == tmAuto) transparentColor_ = clDefault;
+  Changed();
+}
+
+void TBitmap::Mask(TColor color) {
+  if (Empty()) return;
+  // Through the monochrome conversion: the colour that turns white is the brush colour.
+  const TColor savedBrush = canvas_->Brush().Color();
+  const TBrushStyle savedStyle = canvas_->Brush().Style();
+  if (monochrome_) SetMonochrome(false);
+  canvas_->Brush().SetColor(color);
+  SetMonochrome(true);
+  canvas_->Brush().SetColor(savedBrush);
+  canvas_->Brush().SetStyle(savedStyle);
+}
+
+void TBitmap::Dormant() { FreeContext(); }
+
+void TBitmap::LoadFromStream(TStream& stream) {
+  bmp::Image image = bmp::Read(stream);  // raises before anything changes
+  const bool mono = image.bitCount == 1 && image.colorTable.size() >= 2 && image.colorTable[0] == 0 &&
+                    image.colorTable[1] == 0xFFFFFF;
+  win::HBITMAP fresh = MakeBitmap(image.width, image.height, false);
+  if (!fresh) throw EInvalidGraphic("Bitmap image is not valid");
+  win::BITMAP desc{};
+  win::GetObject(fresh, sizeof desc, &desc);
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(desc.bmBits) + static_cast<size_t>(desc.bmWidthBytes) * y,
+                image.pixels.data() + static_cast<size_t>(y) * image.width, static_cast<size_t>(image.width) * 4);
+  ReplaceHandle(fresh, image.width, image.height, false);
+  colorTable_ = std::move(image.colorTable);
+  static constexpr struct {
+    int bits;
+    TPixelFormat format;
+  } kFormats[] = {{1, pf1bit}, {4, pf4bit}, {8, pf8bit}, {16, pf15bit}, {24, pf24bit}, {32, pf32bit}};
+  pixelFormat_ = pfDevice;
+  for (const auto& f : kFormats)
+    if (f.bits == image.bitCount) pixelFormat_ = f.format;
+  if (mono) {
+    // A one-bit picture of black and white loads as a monochrome bitmap.
+    const TColor savedBrush = canvas_->Brush().Color();
+    canvas_->Brush().SetColor(clWhite);
+    SetMonochrome(true);
+    canvas_->Brush().SetColor(savedBrush);
+  }
+  Changed();
+}
+
+void TBitmap::SaveToStream(TStream& stream) {
+  bmp::Image image;
+  image.width = width_;
+  image.height = height_;
+  image.pixels = ReadPixels();
+  image.colorTable = colorTable_;
+  static constexpr int kBits[] = {24, 1, 4, 8, 16, 16, 24, 32, 24};
+  int bits = monochrome_ ? 1 : kBits[pixelFormat_];
+  if (monochrome_) image.colorTable = {0x000000, 0xFFFFFF};
+  if (Empty()) {
+    // An empty bitmap is stored as nothing at all.
+    return;
+  }
+  bmp::Write(stream, image, bits);
+}
+
+void TBitmap::ReadData(TStream& stream) {
+  int32_t size = 0;
+  stream.ReadBuffer(&size, 4);
+  if (size < 0 || size > stream.Remaining()) throw EReadError("Stream read error");
+  if (size == 0) {
+    Assign(nullptr);
+    return;
+  }
+  Owned<TMemoryStream> image(New<TMemoryStream>());
+  image->SetSize(size);
+  stream.ReadBuffer(image->Memory(), size);
+  image->SetPosition(0);
+  LoadFromStream(*image);
+}
+
+void TBitmap::WriteData(TStream& stream) {
+  Owned<TMemoryStream> image(New<TMemoryStream>());
+  SaveToStream(*image);
+  const auto size = static_cast<int32_t>(image->Size());
+  stream.WriteBuffer(&size, 4);
+  stream.WriteBuffer(image->Memory(), size);
+}
+
 void TBitmap::Assign(TPersistent* source) {
   if (!source) {
-    Replace(0, 0, 0, false);
+    ReplaceHandle(0, 0, 0, monochrome_);
+    colorTable_.clear();
     Changed();
     return;
   }
-  if (auto* b = Cast<TBitmap>(source)) {
-    if (b == this) return;
-    win::HBITMAP copy = 0;
-    if (!b->Empty()) {
-      const win::HBITMAP from = b->Handle();
-      copy = b->mono_ ? win::CreateBitmap(b->width_, b->height_, 1, 1, nullptr)
-                      : win::CreateCompatibleBitmap(0, b->width_, b->height_);
-      b->FreeContext();
-      win::HDC src = win::CreateCompatibleDC(0), dst = win::CreateCompatibleDC(0);
-      win::HGDIOBJ oldSrc = win::SelectObject(src, from), oldDst = win::SelectObject(dst, copy);
-      win::BitBlt(dst, 0, 0, b->width_, b->height_, src, 0, 0, win::SRCCOPY);
+  if (auto* other = Cast<TBitmap>(source)) {
+    if (other == this) return;
+    win::HBITMAP fresh = other->Empty() ? 0 : MakeBitmap(other->width_, other->height_, other->monochrome_);
+    if (fresh) {
+      win::HDC dst = win::CreateCompatibleDC(0);
+      win::HDC src = win::CreateCompatibleDC(0);
+      other->FreeContext();
+      win::HGDIOBJ oldDst = win::SelectObject(dst, fresh);
+      win::HGDIOBJ oldSrc = win::SelectObject(src, other->handle_);
+      win::BitBlt(dst, 0, 0, other->width_, other->height_, src, 0, 0, win::SRCCOPY);
       win::SelectObject(src, oldSrc);
       win::SelectObject(dst, oldDst);
       win::DeleteDC(src);
       win::DeleteDC(dst);
     }
-    Replace(copy, b->width_, b->height_, b->mono_);
-    width_ = b->width_;
-    height_ = b->height_;
-    bitCount_ = b->bitCount_;
-    transparentColor_ = b->transparentColor_;
-    transparentMode_ = b->transparentMode_;
-    SetTransparent(b->Transparent());
-    SetPalette(b->palette_);  // copies, and announces the change
+    ReplaceHandle(fresh, other->width_, other->height_, other->monochrome_);
+    pixelFormat_ = other->pixelFormat_;
+    colorTable_ = other->colorTable_;
+    transparentColor_ = other->transparentColor_;
+    transparentMode_ = other->transparentMode_;
+    SetTransparent(other->Transparent());
+    if (other->palette_) SetPalette(other->palette_);
+    Changed();
     return;
   }
   Inherited::Assign(source);
 }
 
-void TBitmap::Draw(TCanvas* canvas, const TRect& r) {
-  if (Empty() || !canvas) return;
-  const win::HDC dst = canvas->Handle();
-  win::HDC src = Canvas().Handle();
-  const int w = r.Width(), h = r.Height();
-  if (!Transparent()) {
-    win::StretchBlt(dst, r.Left, r.Top, w, h, src, 0, 0, width_, height_, static_cast<win::DWORD>(canvas->CopyMode()));
-    return;
-  }
-  // Image XOR, mask AND, image XOR: the destination stays where the mask is white.
-  win::HDC maskDC = win::CreateCompatibleDC(0);
-  win::HBITMAP mask = win::CreateBitmap(width_, height_, 1, 1, nullptr);
-  win::HGDIOBJ oldMask = win::SelectObject(maskDC, mask);
-  const win::COLORREF oldBk = win::SetBkColor(src, ColorToRGB(TransparentColor()) & 0xFFFFFF);
-  win::BitBlt(maskDC, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
-  win::SetBkColor(src, oldBk);
-  const win::COLORREF text = win::SetTextColor(dst, 0), bk = win::SetBkColor(dst, 0xFFFFFF);
-  win::StretchBlt(dst, r.Left, r.Top, w, h, src, 0, 0, width_, height_, win::SRCINVERT);
-  win::StretchBlt(dst, r.Left, r.Top, w, h, maskDC, 0, 0, width_, height_, win::SRCAND);
-  win::StretchBlt(dst, r.Left, r.Top, w, h, src, 0, 0, width_, height_, win::SRCINVERT);
-  win::SetTextColor(dst, text);
-  win::SetBkColor(dst, bk);
-  win::SelectObject(maskDC, oldMask);
-  win::DeleteObject(mask);
-  win::DeleteDC(maskDC);
-}
-
-void TBitmap::LoadFromStream(TStream& stream) {
-  const BmpImage image = ReadBmp(stream);  // raises before anything here changes
-  win::BITMAP bm;
-  win::GetObject(image.bitmap, sizeof bm, &bm);
-  Replace(image.bitmap, bm.bmWidth, bm.bmHeight, image.mono);
-  bitCount_ = image.bitCount;
-  Changed();
-}
-
-void TBitmap::SaveToStream(TStream& stream) {
+void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
   if (Empty()) return;
-  const int bits = mono_ ? 1 : (bitCount_ == 0 ? 24 : bitCount_);
-  WriteBmp(stream, Handle(), bits);
-}
-
-void TBitmap::ReadData(TStream& stream) {
-  int32_t size = 0;
-  stream.ReadBuffer(&size, sizeof size);
-  if (size < 0 || size > stream.Remaining()) throw EInvalidGraphic("Bitmap image is not valid");
-  if (size == 0) {
-    Assign(nullptr);
+  win::HDC dst = canvas.Handle();
+  win::HDC src = Canvas().Handle();
+  const int w = rect.Width(), h = rect.Height();
+  if (!Transparent()) {
+    win::SetStretchBltMode(dst, win::COLORONCOLOR);
+    win::StretchBlt(dst, rect.Left, rect.Top, w, h, src, 0, 0, width_, height_,
+                    static_cast<win::DWORD>(canvas.CopyMode()));
     return;
   }
-  auto* memory = New<TMemoryStream>();
-  Owned<TMemoryStream> guard(memory);
-  memory->CopyFrom(stream, size);
-  memory->SetPosition(0);
-  LoadFromStream(*memory);
-}
-
-void TBitmap::WriteData(TStream& stream) {
-  auto* memory = New<TMemoryStream>();
-  Owned<TMemoryStream> guard(memory);
-  SaveToStream(*memory);
-  const auto size = static_cast<int32_t>(memory->Size());
-  stream.WriteBuffer(&size, sizeof size);
-  memory->SetPosition(0);
-  if (size > 0) stream.CopyFrom(*memory, size);
+  // Transparent: AND a mask of everything but the key colour, then OR the picture with the key made black.
+  Owned<TBitmap> mask(New<TBitmap>());
+  mask->Assign(this);
+  mask->Mask(TransparentColor());
+  Owned<TBitmap> image(New<TBitmap>());
+  image->Assign(this);
+  win::HDC idc = image->Canvas().Handle();
+  win::SetTextColor(idc, 0x000000);
+  win::SetBkColor(idc, 0xFFFFFF);
+  win::BitBlt(idc, 0, 0, width_, height_, mask->Canvas().Handle(), 0, 0, 0x00220326);  // DSna: key pixels black
+  const win::COLORREF oldText = win::SetTextColor(dst, 0x000000);
+  const win::COLORREF oldBk = win::SetBkColor(dst, 0xFFFFFF);
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, mask->Canvas().Handle(), 0, 0, width_, height_, win::SRCAND);
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, idc, 0, 0, width_, height_, win::SRCPAINT);
+  win::SetTextColor(dst, oldText);
+  win::SetBkColor(dst, oldBk);
 }
 
 }  // namespace zyk

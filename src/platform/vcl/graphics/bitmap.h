@@ -1,111 +1,115 @@
-// Bitmaps: pixels behind a handle, a canvas to draw on them, BMP files and the form-file "Data" block.
+// Bitmaps: pictures of pixels, with a canvas to draw on them.
 #pragma once
 
 #include <vector>
 
-#include <zyk/platform/rtl/object.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
-#include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/graphic.h>
 
 namespace zyk {
 
+ZYK_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom)
 ZYK_ENUM(TTransparentMode, tmAuto, tmFixed)
-
-class TBitmap;
-
-/// The canvas of a bitmap: its DC holds the bitmap selected.
-class TBitmapCanvas : public TCanvas {
-  ZYK_CLASS(TBitmapCanvas, TCanvas)
-
- public:
-  void Create(TBitmap* bitmap);
-  /// Lets go of the DC so that the bitmap's handle can change.
-  void FreeContext();
-
- protected:
-  void CreateHandle() override;
-  void Changed() override;
-  void Destroy() override;
-
- private:
-  TBitmap* bitmap_ = nullptr;
-  win::HDC dc_ = 0;
-  win::HGDIOBJ oldBitmap_ = 0;
-};
 
 class TBitmap : public TGraphic {
   ZYK_CLASS(TBitmap, TGraphic)
 
  public:
-  void Assign(TPersistent* source) override;
-
   bool Empty() const override { return width_ == 0 || height_ == 0; }
   int Width() const override { return width_; }
-  /// Keeps the top-left pixels; new ones take the canvas brush colour (white by default).
-  void SetWidth(int value) override { SetSize(value, height_); }
   int Height() const override { return height_; }
+  /// Resizing keeps the top-left pixels and fills new ones with the canvas brush colour; the same size does nothing.
+  void SetWidth(int value) override { SetSize(value, height_); }
   void SetHeight(int value) override { SetSize(width_, value); }
   void SetSize(int width, int height);
 
+  /// The canvas that draws on the bitmap; its changes are the bitmap's changes.
   TCanvas& Canvas();
-  /// 0 when empty. Made again from the kept pixels after Dormant.
-  win::HBITMAP Handle();
-  /// Takes ownership of the bitmap (0 empties).
-  void SetHandle(win::HBITMAP bitmap);
-  bool HandleAllocated() const { return handle_ != 0; }
-  /// Gives the handle to the caller; the bitmap is empty afterwards.
+  /// 0 while the bitmap is empty.
+  win::HBITMAP Handle() const { return handle_; }
+  /// Takes over a bitmap handle (0 empties).
+  void SetHandle(win::HBITMAP value);
+  /// Gives the handle up: the bitmap is empty after.
   win::HBITMAP ReleaseHandle();
-  /// Keeps the pixels in memory and frees the handle and the DC.
-  void Dormant();
-  /// Drops the memory copy of the pixels (the handle stays).
-  void FreeImage();
+  bool HandleAllocated() const { return handle_ != 0; }
 
-  bool Monochrome() const { return mono_; }
-  /// Converting to monochrome makes pixels of the canvas brush colour white, all others black.
+  bool Monochrome() const { return monochrome_; }
+  /// To one bit a pixel: the canvas brush colour turns white, every other colour black. Back: 1 is white.
   void SetMonochrome(bool value);
-  /// In place: `color` white, all else black; the bitmap becomes monochrome.
-  void Mask(TColor color);
-  /// tmAuto: the bottom-left pixel; tmFixed: the colour set.
-  TColor TransparentColor();
-  void SetTransparentColor(TColor color);
-  TTransparentMode TransparentMode() const { return transparentMode_; }
-  void SetTransparentMode(TTransparentMode mode);
-  /// A copy of the palette; setting one copies it and leaves the giver's alone.
+  TPixelFormat PixelFormat() const { return pixelFormat_; }
+  void SetPixelFormat(TPixelFormat value);
   win::HPALETTE Palette() const { return palette_; }
-  void SetPalette(win::HPALETTE palette);
+  /// Keeps a copy; the giver's palette stays the giver's.
+  void SetPalette(win::HPALETTE value);
 
-  /// BMP file images at the stream position; bad data raise EInvalidGraphic and leave the bitmap as it was.
+  /// The bottom-left pixel, unless a fixed colour is set.
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor value);
+  TTransparentMode TransparentMode() const { return transparentMode_; }
+  void SetTransparentMode(TTransparentMode value);
+  /// In place: `color` becomes white and every other colour black.
+  void Mask(TColor color);
+
+  /// The pixels of row y (0x00RRGGBB), or nullptr for a monochrome or empty bitmap.
+  uint32_t* ScanLine(int y);
+  /// Drops what can be made again; the picture stays.
+  void Dormant();
+  void FreeImage() {}
+
+  /// A BMP file image at the stream's position. Bad data raises EInvalidGraphic and keeps the picture.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
+  /// nullptr empties; another bitmap is copied, independent of it after.
+  void Assign(TPersistent* source) override;
+  void Draw(TCanvas& canvas, const TRect& rect) override;
 
-  static std::string GraphicExtension() { return "bmp"; }
-  static std::string GraphicFilter() { return "Bitmaps (*.bmp)|*.bmp"; }
+ public:
+  void Create() override;
 
  protected:
   void Destroy() override;
-  void Draw(TCanvas* canvas, const TRect& r) override;
+  void Changed() override;
   void ReadData(TStream& stream) override;
   void WriteData(TStream& stream) override;
 
  private:
   friend class TBitmapCanvas;
   void FreeContext();
-  /// Replaces the image, freeing the old one.
-  void Replace(win::HBITMAP bitmap, int width, int height, bool mono);
-  void Restore();
+  win::HBITMAP MakeBitmap(int width, int height, bool monochrome) const;
+  void ReplaceHandle(win::HBITMAP handle, int width, int height, bool monochrome);
+  /// The pixels, top-down, as 0x00RRGGBB (monochrome: black and white).
+  std::vector<uint32_t> ReadPixels() const;
 
   win::HBITMAP handle_ = 0;
-  int width_ = 0, height_ = 0;
-  bool mono_ = false;
-  int bitCount_ = 0;  ///< the depth it was loaded with; 0: saved as 24 bits
+  int width_ = 0;
+  int height_ = 0;
+  bool monochrome_ = false;
+  TPixelFormat pixelFormat_ = pfDevice;
+  std::vector<uint32_t> colorTable_;
   win::HPALETTE palette_ = 0;
   TColor transparentColor_ = clDefault;
   TTransparentMode transparentMode_ = tmAuto;
-  std::vector<uint32_t> kept_;  ///< pixels kept by Dormant, top row first, as 0x00BBGGRR
-  bool dormant_ = false;
-  Owned<TBitmapCanvas> canvas_;
+  Owned<TCanvas> canvas_;
+};
+
+/// The canvas of a bitmap: a memory context with the bitmap selected.
+class TBitmapCanvas : public TCanvas {
+  ZYK_CLASS(TBitmapCanvas, TCanvas)
+
+ public:
+  void Create(TBitmap* bitmap);
+  /// Deselects the bitmap and frees the context: done before the bitmap changes its handle.
+  void FreeContext();
+
+ protected:
+  void CreateHandle() override;
+  void Destroy() override;
+
+ private:
+  TBitmap* bitmap_ = nullptr;
+  win::HDC memoryDc_ = 0;
+  win::HGDIOBJ oldBitmap_ = 0;
 };
 
 }  // namespace zyk

@@ -1,4 +1,4 @@
-// Brushes: a colour and a style, or a pattern bitmap.
+// Brushes: how shapes and rectangles are filled.
 #pragma once
 
 #include <zyk/platform/rtl/wintypes.h>
@@ -15,29 +15,30 @@ class TBrush : public TGraphicsObject {
   ZYK_CLASS(TBrush, TGraphicsObject)
 
  public:
-  void Assign(TPersistent* source) override;
-
-  /// Setting the colour ends a pattern, and makes a clear brush solid.
   TColor Color() const { return color_; }
+  /// Also makes a clear brush solid again and ends a pattern.
   void SetColor(TColor value);
-  /// Setting the style ends a pattern. A clear brush draws text transparently.
   TBrushStyle Style() const { return style_; }
+  /// Also ends a pattern.
   void SetStyle(TBrushStyle value);
-  /// Not owned; null removes it. Set again after repainting it in place: the brush is made anew each time.
+  /// A pattern, not owned: the caller keeps it alive. nullptr removes it. The pattern is
+  /// taken afresh at each use, so a bitmap repainted in place and set again shows anew.
   TBitmap* Bitmap() const { return bitmap_; }
   void SetBitmap(TBitmap* value);
-
   win::HBRUSH Handle();
+
+  void Assign(TPersistent* source) override;
 
  protected:
   void Destroy() override;
-
- private:
   void Changed() override;
 
+ private:
+  void DropHandle();
   TColor color_ = clWhite;
   TBrushStyle style_ = bsSolid;
   TBitmap* bitmap_ = nullptr;
+  bool patternActive_ = false;
   win::HBRUSH handle_ = 0;
 };
 

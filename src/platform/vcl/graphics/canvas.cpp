@@ -2,13 +2,7 @@
 
 #include <vector>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/edge.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/shapes.h>
-#include <zyk/platform/gdi/text.h>
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/graphic.h>
 
@@ -16,14 +10,34 @@ namespace zyk {
 
 void TCanvas::Describe(ClassBuilder<TCanvas>&) {}
 
+namespace {
+std::vector<win::POINT> ToPoints(std::span<const TPoint> points) { return {points.begin(), points.end()}; }
+}  // namespace
+
 void TCanvas::Create() {
   Inherited::Create();
-  font_ = MakeOwned<TFont>();
   pen_ = MakeOwned<TPen>();
   brush_ = MakeOwned<TBrush>();
-  font_->OnChange = [this](TObject*) { valid_ &= ~kFontValid; };
-  pen_->OnChange = [this](TObject*) { valid_ &= ~kPenValid; };
-  brush_->OnChange = [this](TObject*) { valid_ &= ~kBrushValid; };
+  font_ = MakeOwned<TFont>();
+  // A change of an object only marks it for selecting again at the next use.
+  pen_->OnChange = [this](TObject*) {
+    if (state_.Contains(csPenValid)) {
+      state_ -= csPenValid;
+      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::BLACK_PEN));
+    }
+  };
+  brush_->OnChange = [this](TObject*) {
+    if (state_.Contains(csBrushValid)) {
+      state_ -= csBrushValid;
+      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::WHITE_BRUSH));
+    }
+  };
+  font_->OnChange = [this](TObject*) {
+    if (state_.Contains(csFontValid)) {
+      state_ -= csFontValid;
+      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::SYSTEM_FONT));
+    }
+  };
 }
 
 void TCanvas::Destroy() {
@@ -33,272 +47,289 @@ void TCanvas::Destroy() {
 
 void TCanvas::CreateHandle() { throw EInvalidOperation("Canvas does not allow drawing"); }
 
-void TCanvas::Changing() { OnChanging(this); }
-void TCanvas::Changed() { OnChange(this); }
-
 win::HDC TCanvas::Handle() {
-  RequireState(kFontValid | kPenValid | kBrushValid);
-  return handle_;
+  RequiredState({csHandleValid, csFontValid, csPenValid, csBrushValid});
+  return dc_;
 }
 
 void TCanvas::SetHandle(win::HDC dc) {
-  if (dc == handle_) return;
-  if (handle_) DeselectHandles();
-  handle_ = dc;
-  valid_ = 0;
+  if (dc == dc_) return;
+  if (dc_) DeselectHandles();
+  dc_ = dc;
+  state_ = dc ? TCanvasState{csHandleValid} : TCanvasState{};
 }
 
 void TCanvas::DeselectHandles() {
-  if (!handle_) return;
-  if (stockPen_) win::SelectObject(handle_, stockPen_);
-  if (stockBrush_) win::SelectObject(handle_, stockBrush_);
-  if (stockFont_) win::SelectObject(handle_, stockFont_);
-  stockPen_ = stockBrush_ = stockFont_ = 0;
-  valid_ = 0;
+  if (!dc_) return;
+  if (state_.Contains(csPenValid)) win::SelectObject(dc_, win::GetStockObject(win::BLACK_PEN));
+  if (state_.Contains(csBrushValid)) win::SelectObject(dc_, win::GetStockObject(win::WHITE_BRUSH));
+  if (state_.Contains(csFontValid)) win::SelectObject(dc_, win::GetStockObject(win::SYSTEM_FONT));
+  state_ -= TCanvasState{csPenValid, csBrushValid, csFontValid};
 }
 
-void TCanvas::RequireState(uint8_t parts) {
-  if (!handle_) CreateHandle();
-  if (!handle_) throw EInvalidOperation("Canvas does not allow drawing");
-  const uint8_t missing = parts & ~valid_;
-  if (missing & kFontValid) {
-    const win::HGDIOBJ old = win::SelectObject(handle_, font_->Handle());
-    if (!stockFont_) stockFont_ = old;
-    win::SetTextColor(handle_, ColorToRGB(font_->Color()));
+void TCanvas::RequiredState(TCanvasState required) {
+  const TCanvasState needed = required - state_;
+  if (needed.Empty()) return;
+  if (needed.Contains(csHandleValid)) {
+    CreateHandle();
+    if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
+    state_ += csHandleValid;
   }
-  if (missing & kPenValid) {
-    const win::HGDIOBJ old = win::SelectObject(handle_, pen_->Handle());
-    if (!stockPen_) stockPen_ = old;
-    win::SetROP2(handle_, PenModeToRop2(pen_->Mode()));
+  if (needed.Contains(csFontValid)) SelectFont();
+  if (needed.Contains(csPenValid)) SelectPen();
+  if (needed.Contains(csBrushValid)) SelectBrush();
+}
+
+void TCanvas::SelectFont() {
+  win::SelectObject(dc_, font_->Handle());
+  win::SetTextColor(dc_, ColorToRGB(font_->Color()));
+  state_ += csFontValid;
+}
+
+void TCanvas::SelectPen() {
+  win::SelectObject(dc_, pen_->Handle());
+  win::SetROP2(dc_, PenModeToRop2(pen_->Mode()));
+  state_ += csPenValid;
+}
+
+void TCanvas::SelectBrush() {
+  win::SelectObject(dc_, brush_->Handle());
+  if (brush_->Style() == bsSolid) {
+    win::SetBkColor(dc_, ColorToRGB(brush_->Color()));
+    win::SetBkMode(dc_, win::OPAQUE);
+  } else {
+    // A clear or hatched brush leaves what lies below: text and hatch gaps are transparent.
+    win::SetBkColor(dc_, ~ColorToRGB(brush_->Color()) & 0xFFFFFF);
+    win::SetBkMode(dc_, win::TRANSPARENT);
   }
-  if (missing & kBrushValid) {
-    const win::HGDIOBJ old = win::SelectObject(handle_, brush_->Handle());
-    if (!stockBrush_) stockBrush_ = old;
-    win::SetBkColor(handle_, ColorToRGB(brush_->Color()));
-    win::SetBkMode(handle_, brush_->Style() == bsClear ? win::TRANSPARENT : win::OPAQUE);
-  }
-  valid_ |= missing;
+  state_ += csBrushValid;
+}
+
+void TCanvas::Refresh() { DeselectHandles(); }
+
+void TCanvas::Changing() { OnChanging(this); }
+void TCanvas::Changed() { OnChange(this); }
+
+void TCanvas::Lock() {
+  lock_.lock();
+  ++lockCount_;
+}
+void TCanvas::Unlock() {
+  --lockCount_;
+  lock_.unlock();
+}
+bool TCanvas::TryLock() {
+  if (!lock_.try_lock()) return false;
+  ++lockCount_;
+  return true;
 }
 
 TPoint TCanvas::PenPos() {
-  RequireState(0);
-  TPoint p;
-  win::GetCurrentPositionEx(handle_, &p);
+  RequiredState({csHandleValid});
+  win::POINT p;
+  win::GetCurrentPositionEx(dc_, &p);
   return p;
 }
 
 TRect TCanvas::ClipRect() {
-  RequireState(0);
-  TRect r;
-  win::GetClipBox(handle_, &r);
+  RequiredState({csHandleValid});
+  win::RECT r;
+  win::GetClipBox(dc_, &r);
   return r;
 }
 
 TColor TCanvas::Pixels(int x, int y) {
-  RequireState(0);
-  const win::COLORREF c = win::GetPixel(handle_, x, y);
-  return c == win::CLR_INVALID ? clNone : static_cast<TColor>(c);
+  RequiredState({csHandleValid});
+  return static_cast<TColor>(static_cast<int32_t>(win::GetPixel(dc_, x, y)));
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
   Changing();
-  RequireState(kPenValid);
-  win::SetPixel(handle_, x, y, ColorToRGB(color));
+  RequiredState({csHandleValid, csPenValid});
+  win::SetPixel(dc_, x, y, ColorToRGB(color));
   Changed();
 }
 
 void TCanvas::MoveTo(int x, int y) {
-  RequireState(0);
-  win::MoveToEx(handle_, x, y, nullptr);
+  RequiredState({csHandleValid});
+  win::MoveToEx(dc_, x, y, nullptr);
 }
 
 void TCanvas::LineTo(int x, int y) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::LineTo(handle_, x, y);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::LineTo(dc_, x, y);
   Changed();
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Polyline(handle_, points.data(), static_cast<int>(points.size()));
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  const auto p = ToPoints(points);
+  win::Polyline(dc_, p.data(), static_cast<int>(p.size()));
   Changed();
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Polygon(handle_, points.data(), static_cast<int>(points.size()));
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  const auto p = ToPoints(points);
+  win::Polygon(dc_, p.data(), static_cast<int>(p.size()));
   Changed();
 }
 
 void TCanvas::PolyBezier(std::span<const TPoint> points) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::PolyBezier(handle_, points.data(), static_cast<win::DWORD>(points.size()));
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  const auto p = ToPoints(points);
+  win::PolyBezier(dc_, p.data(), static_cast<win::DWORD>(p.size()));
   Changed();
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Rectangle(handle_, x1, y1, x2, y2);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::Rectangle(dc_, left, top, right, bottom);
   Changed();
 }
 
-void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::RoundRect(handle_, x1, y1, x2, y2, cw, ch);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::RoundRect(dc_, left, top, right, bottom, cornerWidth, cornerHeight);
   Changed();
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Ellipse(handle_, x1, y1, x2, y2);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::Ellipse(dc_, left, top, right, bottom);
   Changed();
 }
 
-void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void TCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Arc(handle_, x1, y1, x2, y2, x3, y3, x4, y4);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::Arc(dc_, left, top, right, bottom, x1, y1, x2, y2);
   Changed();
 }
 
-void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void TCanvas::Chord(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Pie(handle_, x1, y1, x2, y2, x3, y3, x4, y4);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::Chord(dc_, left, top, right, bottom, x1, y1, x2, y2);
   Changed();
 }
 
-void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void TCanvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   Changing();
-  RequireState(kPenValid | kBrushValid);
-  win::Chord(handle_, x1, y1, x2, y2, x3, y3, x4, y4);
+  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  win::Pie(dc_, left, top, right, bottom, x1, y1, x2, y2);
   Changed();
 }
 
 void TCanvas::FillRect(const TRect& r) {
   Changing();
-  RequireState(kBrushValid);
-  win::FillRect(handle_, &r, brush_->Handle());
+  RequiredState({csHandleValid, csBrushValid});
+  win::FillRect(dc_, &r, brush_->Handle());
   Changed();
 }
 
 void TCanvas::FrameRect(const TRect& r) {
   Changing();
-  RequireState(kBrushValid);
-  win::FrameRect(handle_, &r, brush_->Handle());
+  RequiredState({csHandleValid, csBrushValid});
+  win::FrameRect(dc_, &r, brush_->Handle());
   Changed();
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
   Changing();
-  RequireState(kBrushValid);
-  win::DrawFocusRect(handle_, &r);
+  RequiredState({csHandleValid, csBrushValid});
+  win::DrawFocusRect(dc_, &r);
   Changed();
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   Changing();
-  RequireState(kBrushValid);
-  win::ExtFloodFill(handle_, x, y, ColorToRGB(color),
-                    style == fsSurface ? win::FLOODFILLSURFACE : win::FLOODFILLBORDER);
+  RequiredState({csHandleValid, csBrushValid});
+  constexpr win::UINT kBorder = 0, kSurface = 1;  // FLOODFILLBORDER, FLOODFILLSURFACE
+  win::ExtFloodFill(dc_, x, y, ColorToRGB(color), style == fsSurface ? kSurface : kBorder);
   Changed();
 }
 
 void TCanvas::Draw(int x, int y, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
   Changing();
-  RequireState(0);
-  graphic->Draw(this, {x, y, x + graphic->Width(), y + graphic->Height()});
+  RequiredState({csHandleValid});
+  graphic->Draw(*this, Bounds(x, y, graphic->Width(), graphic->Height()));
   Changed();
 }
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
   Changing();
-  RequireState(0);
-  graphic->Draw(this, r);
+  RequiredState({csHandleValid});
+  graphic->Draw(*this, r);
   Changed();
 }
 
-void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src) {
-  if (!source) return;
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
   Changing();
-  RequireState(kBrushValid);
-  const win::HDC from = source->Handle();
-  win::StretchBlt(handle_, dest.Left, dest.Top, dest.Width(), dest.Height(), from, src.Left, src.Top, src.Width(),
-                  src.Height(), static_cast<win::DWORD>(copyMode_));
+  RequiredState({csHandleValid, csFontValid, csBrushValid});
+  source.RequiredState({csHandleValid, csFontValid, csBrushValid});
+  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.dc_, sourceRect.Left, sourceRect.Top,
+                  sourceRect.Width(), sourceRect.Height(), static_cast<win::DWORD>(copyMode_));
   Changed();
 }
 
-void TCanvas::BrushCopy(const TRect& dest, TBitmap* source, const TRect& src, TColor transparent) {
-  if (!source || source->Empty()) return;
+void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
+  if (!bitmap || bitmap->Empty()) return;
   Changing();
-  RequireState(kBrushValid);
-  // A mask of the transparent colour, then: image where the mask is 0, brush where it is 1.
-  const int w = src.Width(), h = src.Height();
-  win::HDC srcDC = source->Canvas().Handle();
-  win::HDC maskDC = win::CreateCompatibleDC(0);
-  win::HBITMAP mask = win::CreateBitmap(std::abs(w), std::abs(h), 1, 1, nullptr);
-  win::HGDIOBJ oldMask = win::SelectObject(maskDC, mask);
-  const win::COLORREF oldBk = win::SetBkColor(srcDC, ColorToRGB(transparent));
-  win::BitBlt(maskDC, 0, 0, w, h, srcDC, src.Left, src.Top, win::SRCCOPY);
-  win::SetBkColor(srcDC, oldBk);
-  const win::COLORREF text = win::SetTextColor(handle_, 0), bk = win::SetBkColor(handle_, 0xFFFFFF);
-  win::StretchBlt(handle_, dest.Left, dest.Top, dest.Width(), dest.Height(), srcDC, src.Left, src.Top, w, h,
-                  win::SRCCOPY);
-  // The brush where the mask is 1 (the transparent colour), the image elsewhere.
-  win::StretchBlt(handle_, dest.Left, dest.Top, dest.Width(), dest.Height(), maskDC, 0, 0, w, h, 0x00E20746);
-  win::SetTextColor(handle_, text);
-  win::SetBkColor(handle_, bk);
-  win::SelectObject(maskDC, oldMask);
-  win::DeleteObject(mask);
-  win::DeleteDC(maskDC);
+  RequiredState({csHandleValid, csBrushValid});
+  const int w = source.Width(), h = source.Height();
+  // A mask of the pixels that have the colour, then: brush there, the bitmap elsewhere.
+  Owned<TBitmap> mask(New<TBitmap>());
+  mask->SetMonochrome(true);
+  mask->SetSize(w, h);
+  TCanvas& bc = bitmap->Canvas();
+  win::HDC bdc = bc.Handle();
+  const win::COLORREF oldBk = win::SetBkColor(bdc, ColorToRGB(color));
+  win::BitBlt(mask->Canvas().Handle(), 0, 0, w, h, bdc, source.Left, source.Top, win::SRCCOPY);
+  win::SetBkColor(bdc, oldBk);
+  const win::COLORREF oldText = win::SetTextColor(dc_, 0);
+  const win::COLORREF oldBack = win::SetBkColor(dc_, 0xFFFFFF);
+  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), bdc, source.Left, source.Top, w, h,
+                  win::SRCINVERT);
+  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), mask->Canvas().Handle(), 0, 0, w, h,
+                  0x00E20746);  // DSPDxax: the brush where the mask is white
+  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), bdc, source.Left, source.Top, w, h,
+                  win::SRCINVERT);
+  win::SetTextColor(dc_, oldText);
+  win::SetBkColor(dc_, oldBack);
   Changed();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   Changing();
-  RequireState(kFontValid | kBrushValid);
-  win::TextOut(handle_, x, y, text.data(), static_cast<int>(text.size()));
+  RequiredState({csHandleValid, csFontValid, csBrushValid});
+  win::ExtTextOut(dc_, x, y, 0, nullptr, text.data(), static_cast<win::UINT>(text.size()), nullptr);
+  win::MoveToEx(dc_, x + TextWidth(text), y, nullptr);
   Changed();
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text) {
   Changing();
-  RequireState(kFontValid | kBrushValid);
+  RequiredState({csHandleValid, csFontValid, csBrushValid});
   const win::UINT options = win::ETO_CLIPPED | (brush_->Style() != bsClear ? win::ETO_OPAQUE : 0);
-  win::ExtTextOut(handle_, x, y, options, &r, text.data(), static_cast<int>(text.size()), nullptr);
+  win::ExtTextOut(dc_, x, y, options, &r, text.data(), static_cast<win::UINT>(text.size()), nullptr);
   Changed();
 }
 
 TSize TCanvas::TextExtent(std::string_view text) {
-  RequireState(kFontValid);
-  TSize size;
-  win::GetTextExtentPoint32(handle_, text.data(), static_cast<int>(text.size()), &size);
+  RequiredState({csHandleValid, csFontValid});
+  win::SIZE size;
+  win::GetTextExtentPoint32(dc_, text.data(), static_cast<int>(text.size()), &size);
   return size;
-}
-
-void TCanvas::Lock() {
-  lock_.lock();
-  ++lockCount_;
-}
-
-void TCanvas::Unlock() {
-  --lockCount_;
-  lock_.unlock();
-}
-
-bool TCanvas::TryLock() {
-  if (!lock_.try_lock()) return false;
-  ++lockCount_;
-  return true;
 }
 
 }  // namespace zyk

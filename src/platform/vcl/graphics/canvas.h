@@ -1,7 +1,8 @@
-// A drawing surface with a pen, a brush and a font, over a device context.
+// Canvases: a device context with a pen, a brush and a font that follow their objects.
 //
-// Reading Handle selects the current pen, brush and font and sets the text colour, background colour and mode.
-// Later drawing calls select again only what has changed since, so settings made directly on the handle survive.
+// Reading Handle selects the current pen, brush and font and sets the text colour,
+// background colour and mode. Later calls re-apply only what changed since, so that
+// colours and modes set on the handle directly survive the next shape or copy.
 #pragma once
 
 #include <mutex>
@@ -10,8 +11,8 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/geometry.h>
-#include <zyk/platform/rtl/object.h>
-#include <zyk/platform/rtl/wintypes.h>
+#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/rtl/set.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/font.h>
 #include <zyk/platform/vcl/graphics/pen.h>
@@ -21,8 +22,11 @@ namespace zyk {
 class TGraphic;
 class TBitmap;
 
+ZYK_ENUM(TCanvasStateItem, csHandleValid, csFontValid, csPenValid, csBrushValid)
+using TCanvasState = Set<TCanvasStateItem>;
 ZYK_ENUM(TFillStyle, fsSurface, fsBorder)
-/// A raster operation for CopyRect and Draw.
+
+/// A raster operation code, as BitBlt takes it.
 using TCopyMode = int32_t;
 constexpr TCopyMode cmBlackness = 0x00000042, cmDstInvert = 0x00550009, cmMergeCopy = 0x00C000CA,
                     cmMergePaint = 0x00BB0226, cmNotSrcCopy = 0x00330008, cmNotSrcErase = 0x001100A6,
@@ -36,94 +40,93 @@ class TCanvas : public TPersistent {
  public:
   void Create() override;
 
-  /// Fetches the DC through CreateHandle when there is none, then selects what has changed.
+  /// The device context, made by CreateHandle when there is none, with the pen, brush and font selected.
   win::HDC Handle();
-  /// Attaches a foreign DC (the canvas does not own it); 0 detaches, and the next use fetches one again.
+  /// Attaches a foreign context (the caller keeps it), or detaches with 0; the canvas then fetches its own again.
   void SetHandle(win::HDC dc);
-  bool HandleAllocated() const { return handle_ != 0; }
+  bool HandleAllocated() const { return dc_ != 0; }
 
   TPen& Pen() const { return *pen_; }
-  void SetPen(TPen* pen) { pen_->Assign(pen); }
+  void SetPen(TPen* value) { pen_->Assign(value); }
   TBrush& Brush() const { return *brush_; }
-  void SetBrush(TBrush* brush) { brush_->Assign(brush); }
+  void SetBrush(TBrush* value) { brush_->Assign(value); }
   TFont& Font() const { return *font_; }
-  void SetFont(TFont* font) { font_->Assign(font); }
+  void SetFont(TFont* value) { font_->Assign(value); }
   TCopyMode CopyMode() const { return copyMode_; }
-  void SetCopyMode(TCopyMode mode) { copyMode_ = mode; }
+  void SetCopyMode(TCopyMode value) { copyMode_ = value; }
   TPoint PenPos();
-  void SetPenPos(TPoint p) { MoveTo(p.X, p.Y); }
-  /// What can be drawn, in logical coordinates.
+  void SetPenPos(TPoint value) { MoveTo(value.X, value.Y); }
+  /// What may be drawn, in logical coordinates.
   TRect ClipRect();
-  /// clNone (not a colour) outside.
+  /// clNone-like invalid colour (-1) outside the surface.
   TColor Pixels(int x, int y);
   void SetPixels(int x, int y, TColor color);
 
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
-  void Polyline(std::span<const TPoint> points);
-  void Polygon(std::span<const TPoint> points);
-  void PolyBezier(std::span<const TPoint> points);
-  void Rectangle(int x1, int y1, int x2, int y2);
-  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-  void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-  void Ellipse(int x1, int y1, int x2, int y2);
-  void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
-  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-  void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-  /// With the brush.
-  void FillRect(const TRect& r);
-  void FrameRect(const TRect& r);
-  void DrawFocusRect(const TRect& r);
-  void FloodFill(int x, int y, TColor color, TFillStyle style);
-  /// A graphic at its own size; nothing for an empty one.
-  void Draw(int x, int y, TGraphic* graphic);
-  void StretchDraw(const TRect& r, TGraphic* graphic);
-  /// Stretches from another canvas through CopyMode.
-  void CopyRect(const TRect& dest, TCanvas* source, const TRect& src);
-  /// Copies a bitmap, putting the brush where it has the colour `transparent`.
-  void BrushCopy(const TRect& dest, TBitmap* source, const TRect& src, TColor transparent);
-
-  void TextOut(int x, int y, std::string_view text);
-  /// Clipped to `r`, its background filled unless the brush is clear.
-  void TextRect(const TRect& r, int x, int y, std::string_view text);
-  TSize TextExtent(std::string_view text);
-  int TextWidth(std::string_view text) { return TextExtent(text).cx; }
-  int TextHeight(std::string_view text) { return TextExtent(text).cy; }
-
-  /// Keeps other threads' drawing out; nests.
+  /// Serialises drawing from several threads on one canvas.
   void Lock();
   void Unlock();
   bool TryLock();
   int LockCount() const { return lockCount_; }
 
-  /// Before and after each drawing call.
-  TNotifyEvent OnChanging;
+  void MoveTo(int x, int y);
+  /// Leaves out the end point, which becomes the pen position.
+  void LineTo(int x, int y);
+  void Polyline(std::span<const TPoint> points);
+  void Polygon(std::span<const TPoint> points);
+  void PolyBezier(std::span<const TPoint> points);
+  void Rectangle(int left, int top, int right, int bottom);
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+  void Ellipse(int left, int top, int right, int bottom);
+  void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+  void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+  void Chord(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+  void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+  void FillRect(const TRect& r);
+  void FrameRect(const TRect& r);
+  /// Inverts a dotted frame: twice restores.
+  void DrawFocusRect(const TRect& r);
+  void FloodFill(int x, int y, TColor color, TFillStyle style);
+  void Draw(int x, int y, TGraphic* graphic);
+  void StretchDraw(const TRect& r, TGraphic* graphic);
+  /// Copies (and stretches) part of another canvas with CopyMode.
+  void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+  /// Copies the bitmap with `color` replaced by the brush.
+  void BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color);
+  void TextOut(int x, int y, std::string_view text);
+  /// Draws the text at (x, y), clipped to the rectangle, which the brush fills first.
+  void TextRect(const TRect& r, int x, int y, std::string_view text);
+  TSize TextExtent(std::string_view text);
+  int TextWidth(std::string_view text) { return TextExtent(text).cx; }
+  int TextHeight(std::string_view text) { return TextExtent(text).cy; }
+  /// Drops the selected objects, so that the next call selects them afresh.
+  void Refresh();
+
   TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
 
  protected:
   void Destroy() override;
-  /// Makes a DC when one is needed and none is set; the base raises EInvalidOperation.
+  /// Makes a context when one is needed; the base canvas has no way to and raises.
   virtual void CreateHandle();
+  void RequiredState(TCanvasState state);
   virtual void Changing();
   virtual void Changed();
-
-  enum StateBit : uint8_t { kFontValid = 1, kPenValid = 2, kBrushValid = 4 };
-  /// Selects the parts not yet valid.
-  void RequireState(uint8_t parts);
-  /// Puts the stock objects back into the DC before it goes.
   void DeselectHandles();
 
  private:
-  win::HDC handle_ = 0;
-  uint8_t valid_ = 0;
-  Owned<TFont> font_;
+  void SelectFont();
+  void SelectPen();
+  void SelectBrush();
+
+  win::HDC dc_ = 0;
+  TCanvasState state_;
   Owned<TPen> pen_;
   Owned<TBrush> brush_;
+  Owned<TFont> font_;
   TCopyMode copyMode_ = cmSrcCopy;
-  int lockCount_ = 0;
   std::recursive_mutex lock_;
-  win::HGDIOBJ stockPen_ = 0, stockBrush_ = 0, stockFont_ = 0;
+  int lockCount_ = 0;
 };
 
 }  // namespace zyk

@@ -1,9 +1,10 @@
 #include <zyk/platform/vcl/graphics/colors.h>
 
+#include <cstdio>
+
 #include <zyk/platform/gdi/sys_colors.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/sysutils/conversions.h>
-#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
 
@@ -14,7 +15,8 @@ struct ColorName {
   const char* name;
 };
 
-constexpr ColorName kNames[] = {
+// The sixteen standard colours first, then the system ones: the order GetColorValues gives.
+constexpr ColorName kColorNames[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -56,16 +58,27 @@ constexpr ColorName kNames[] = {
     {cl3DLight, "cl3DLight"},
     {clInfoText, "clInfoText"},
     {clInfoBk, "clInfoBk"},
+    {clHotLight, "clHotLight"},
+    {clGradientActiveCaption, "clGradientActiveCaption"},
+    {clGradientInactiveCaption, "clGradientInactiveCaption"},
+    {clMenuHighlight, "clMenuHighlight"},
+    {clMenuBar, "clMenuBar"},
     {clNone, "clNone"},
     {clDefault, "clDefault"},
 };
 
 }  // namespace
 
+win::COLORREF ColorToRGB(TColor color) {
+  const auto value = static_cast<int32_t>(color);
+  if (value < 0) return win::GetSysColor(value & 0xFF);
+  return static_cast<win::COLORREF>(value) & 0x00FFFFFF;
+}
+
 bool ColorToIdent(int32_t color, std::string& ident) {
-  for (const ColorName& n : kNames) {
-    if (n.value == color) {
-      ident = n.name;
+  for (const auto& c : kColorNames) {
+    if (c.value == color) {
+      ident = c.name;
       return true;
     }
   }
@@ -73,61 +86,59 @@ bool ColorToIdent(int32_t color, std::string& ident) {
 }
 
 bool IdentToColor(std::string_view ident, int32_t& color) {
-  for (const ColorName& n : kNames) {
-    if (SameText(ident, n.name)) {
-      color = n.value;
+  for (const auto& c : kColorNames) {
+    if (SameIdent(c.name, ident)) {
+      color = c.value;
       return true;
     }
   }
-  // The two aliases of grey.
-  if (SameText(ident, "clLtGray")) return color = clLtGray, true;
-  if (SameText(ident, "clDkGray")) return color = clDkGray, true;
   return false;
-}
-
-const TypeInfo* ZykTypeInfo(TColor*) {
-  static const TypeInfo* info = [] {
-    static TypeInfo copy;
-    copy.kind = TypeKind::Integer;
-    copy.name = "TColor";
-    copy.ordType = OrdType::SLong;
-    copy.idents.toIdent = [](int64_t value, std::string& ident) {
-      return ColorToIdent(static_cast<int32_t>(value), ident);
-    };
-    copy.idents.fromIdent = [](std::string_view ident, int64_t& value) {
-      int32_t c = 0;
-      if (!IdentToColor(ident, c)) return false;
-      value = c;
-      return true;
-    };
-    return &copy;
-  }();
-  return info;
-}
-
-uint32_t ColorToRGB(TColor color) {
-  if (color < 0) return win::GetSysColor(color & 0xFF);
-  return static_cast<uint32_t>(color);
 }
 
 std::string ColorToString(TColor color) {
   std::string ident;
   if (ColorToIdent(color, ident)) return ident;
-  return "$" + IntToHex(static_cast<uint32_t>(color), 8);
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "$%.8X", static_cast<uint32_t>(static_cast<int32_t>(color)));
+  return buffer;
 }
 
 TColor StringToColor(std::string_view text) {
-  int32_t color = 0;
-  if (IdentToColor(text, color)) return static_cast<TColor>(color);
-  int64_t value = 0;
-  if (!TryStrToInt64(text, value) || value < INT32_MIN || value > UINT32_MAX) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid color value");
+  int32_t value;
+  if (IdentToColor(text, value)) return static_cast<TColor>(value);
+  std::string_view digits = text;
+  const bool hex = !digits.empty() && digits.front() == '$';
+  if (hex) digits.remove_prefix(1);
+  bool negative = false;
+  if (!hex && !digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
   }
-  return static_cast<TColor>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+  if (digits.empty() || digits.size() > (hex ? 8u : 10u))
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  uint64_t v = 0;
+  for (char c : digits) {
+    int d;
+    if (c >= '0' && c <= '9') {
+      d = c - '0';
+    } else if (hex && c >= 'a' && c <= 'f') {
+      d = c - 'a' + 10;
+    } else if (hex && c >= 'A' && c <= 'F') {
+      d = c - 'A' + 10;
+    } else {
+      throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    }
+    v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
+  }
+  if (hex) return static_cast<TColor>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+  const int64_t signedValue = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  return static_cast<TColor>(static_cast<int32_t>(signedValue));
 }
 
 void GetColorValues(const std::function<void(const std::string&)>& proc) {
-  for (const ColorName& n : kNames) proc(n.name);
+  for (const auto& c : kColorNames) proc(c.name);
 }
 
 }  // namespace zyk

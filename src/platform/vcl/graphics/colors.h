@@ -1,4 +1,4 @@
-// Colours as the class library has them: RGB values 0x00BBGGRR, and negative values naming system colours.
+// Colours of the class library: RGB values, palette-relative ones and the system colours.
 #pragma once
 
 #include <cstdint>
@@ -7,70 +7,62 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {
 
-/// A colour property's type: streams by identifier ("clBtnFace"), else as "$00BBGGRR".
-enum TColor : int32_t {
-  clBlack = 0x000000,
-  clMaroon = 0x000080,
-  clGreen = 0x008000,
-  clOlive = 0x008080,
-  clNavy = 0x800000,
-  clPurple = 0x800080,
-  clTeal = 0x808000,
-  clGray = 0x808080,
-  clSilver = 0xC0C0C0,
-  clRed = 0x0000FF,
-  clLime = 0x00FF00,
-  clYellow = 0x00FFFF,
-  clBlue = 0xFF0000,
-  clFuchsia = 0xFF00FF,
-  clAqua = 0xFFFF00,
-  clWhite = 0xFFFFFF,
-  clLtGray = clSilver,
-  clDkGray = clGray,
-  // System colours: the high byte set, the low byte a COLOR_ index.
-  clScrollBar = static_cast<int32_t>(0xFF000000),
-  clBackground = static_cast<int32_t>(0xFF000001),
-  clActiveCaption = static_cast<int32_t>(0xFF000002),
-  clInactiveCaption = static_cast<int32_t>(0xFF000003),
-  clMenu = static_cast<int32_t>(0xFF000004),
-  clWindow = static_cast<int32_t>(0xFF000005),
-  clWindowFrame = static_cast<int32_t>(0xFF000006),
-  clMenuText = static_cast<int32_t>(0xFF000007),
-  clWindowText = static_cast<int32_t>(0xFF000008),
-  clCaptionText = static_cast<int32_t>(0xFF000009),
-  clActiveBorder = static_cast<int32_t>(0xFF00000A),
-  clInactiveBorder = static_cast<int32_t>(0xFF00000B),
-  clAppWorkSpace = static_cast<int32_t>(0xFF00000C),
-  clHighlight = static_cast<int32_t>(0xFF00000D),
-  clHighlightText = static_cast<int32_t>(0xFF00000E),
-  clBtnFace = static_cast<int32_t>(0xFF00000F),
-  clBtnShadow = static_cast<int32_t>(0xFF000010),
-  clGrayText = static_cast<int32_t>(0xFF000011),
-  clBtnText = static_cast<int32_t>(0xFF000012),
-  clInactiveCaptionText = static_cast<int32_t>(0xFF000013),
-  clBtnHighlight = static_cast<int32_t>(0xFF000014),
-  cl3DDkShadow = static_cast<int32_t>(0xFF000015),
-  cl3DLight = static_cast<int32_t>(0xFF000016),
-  clInfoText = static_cast<int32_t>(0xFF000017),
-  clInfoBk = static_cast<int32_t>(0xFF000018),
-  clNone = 0x1FFFFFFF,
-  clDefault = 0x20000000,
-};
+/// 0x00BBGGRR; negative values (0xFF0000nn) name system colour nn; bit 0x02000000 asks for the nearest palette
+/// colour and paints as the RGB it carries.
+enum TColor : int32_t {};
 
-const TypeInfo* ZykTypeInfo(TColor*);
+constexpr TColor MakeColor(uint32_t value) { return static_cast<TColor>(static_cast<int32_t>(value)); }
 
-/// The RGB value: system colours looked up, others unchanged (clNone and clDefault too).
-uint32_t ColorToRGB(TColor color);
-/// The identifier ("clRed", "clBtnFace"), else "$" and eight hexadecimal digits.
+constexpr TColor clBlack = MakeColor(0x000000), clMaroon = MakeColor(0x000080), clGreen = MakeColor(0x008000),
+                 clOlive = MakeColor(0x008080), clNavy = MakeColor(0x800000), clPurple = MakeColor(0x800080),
+                 clTeal = MakeColor(0x808000), clGray = MakeColor(0x808080), clSilver = MakeColor(0xC0C0C0),
+                 clRed = MakeColor(0x0000FF), clLime = MakeColor(0x00FF00), clYellow = MakeColor(0x00FFFF),
+                 clBlue = MakeColor(0xFF0000), clFuchsia = MakeColor(0xFF00FF), clAqua = MakeColor(0xFFFF00),
+                 clLtGray = MakeColor(0xC0C0C0), clDkGray = MakeColor(0x808080), clWhite = MakeColor(0xFFFFFF),
+                 clNone = MakeColor(0x1FFFFFFF), clDefault = MakeColor(0x20000000);
+
+constexpr int32_t kSysColorBase = static_cast<int32_t>(0xFF000000);
+constexpr TColor SysColor(int index) { return static_cast<TColor>(kSysColorBase | index); }
+
+constexpr TColor clScrollBar = SysColor(0), clBackground = SysColor(1), clActiveCaption = SysColor(2),
+                 clInactiveCaption = SysColor(3), clMenu = SysColor(4), clWindow = SysColor(5),
+                 clWindowFrame = SysColor(6), clMenuText = SysColor(7), clWindowText = SysColor(8),
+                 clCaptionText = SysColor(9), clActiveBorder = SysColor(10), clInactiveBorder = SysColor(11),
+                 clAppWorkSpace = SysColor(12), clHighlight = SysColor(13), clHighlightText = SysColor(14),
+                 clBtnFace = SysColor(15), clBtnShadow = SysColor(16), clGrayText = SysColor(17),
+                 clBtnText = SysColor(18), clInactiveCaptionText = SysColor(19), clBtnHighlight = SysColor(20),
+                 cl3DDkShadow = SysColor(21), cl3DLight = SysColor(22), clInfoText = SysColor(23),
+                 clInfoBk = SysColor(24), clHotLight = SysColor(26), clGradientActiveCaption = SysColor(27),
+                 clGradientInactiveCaption = SysColor(28), clMenuHighlight = SysColor(29), clMenuBar = SysColor(30);
+
+/// The RGB value a colour paints as (system colours looked up, the palette flag dropped).
+win::COLORREF ColorToRGB(TColor color);
+/// "clRed", "clBtnFace", ... or "$00BBGGRR".
 std::string ColorToString(TColor color);
-/// An identifier (any case), "$" hexadecimal or a decimal number; raises EConvertError otherwise.
+/// Accepts the identifiers, "$" hexadecimal and decimal; raises EConvertError otherwise.
 TColor StringToColor(std::string_view text);
-bool IdentToColor(std::string_view ident, int32_t& color);
 bool ColorToIdent(int32_t color, std::string& ident);
-/// The names: the sixteen standard colours first, then the system ones with clNone and clDefault.
+bool IdentToColor(std::string_view ident, int32_t& color);
+/// Calls `proc` with every colour identifier: the sixteen standard colours, then the system ones.
 void GetColorValues(const std::function<void(const std::string&)>& proc);
+
+inline const TypeInfo* ZykTypeInfo(TColor*) {
+  static const TypeInfo* info = [] {
+    auto* i = const_cast<TypeInfo*>(detail::OrdinalInfo("TColor", OrdType::SLong, INT32_MIN, INT32_MAX));
+    i->idents.toIdent = [](int64_t v, std::string& ident) { return ColorToIdent(static_cast<int32_t>(v), ident); };
+    i->idents.fromIdent = [](std::string_view ident, int64_t& v) {
+      int32_t c;
+      if (!IdentToColor(ident, c)) return false;
+      v = c;
+      return true;
+    };
+    return i;
+  }();
+  return info;
+}
 
 }  // namespace zyk

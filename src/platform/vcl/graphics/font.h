@@ -1,11 +1,10 @@
-// Fonts: face, size, colour and style, with the system font handle made on demand.
+// Fonts: face, size, style and colour of text.
 #pragma once
 
 #include <string>
 
+#include <zyk/platform/gdi/font.h>
 #include <zyk/platform/rtl/set.h>
-#include <zyk/platform/rtl/typeinfo.h>
-#include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/graphics_object.h>
 
@@ -14,24 +13,22 @@ namespace zyk {
 ZYK_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
 using TFontStyles = Set<TFontStyle>;
 ZYK_ENUM(TFontPitch, fpDefault, fpVariable, fpFixed)
-using TFontCharset = uint8_t;
 ZYK_NAMED_STRING(TFontName)
+using TFontCharset = uint8_t;
+
+/// Screen resolution that sizes in points convert through.
+constexpr int kScreenPixelsPerInch = 96;
 
 class TFont : public TGraphicsObject {
   ZYK_CLASS(TFont, TGraphicsObject)
 
  public:
-  /// Pixels per inch that Size converts through.
-  static constexpr int kPixelsPerInch = 96;
-
-  void Assign(TPersistent* source) override;
-
   TFontName Name() const { return name_; }
   void SetName(const TFontName& value);
-  /// Points, read back through the pixel height.
+  /// Points, read back through the pixel height at 96 dots per inch.
   int Size() const;
-  void SetSize(int points);
-  /// Pixels: negative is the character height, positive the cell height.
+  void SetSize(int value);
+  /// Pixels: negative gives the character height, positive the cell height.
   int Height() const { return height_; }
   void SetHeight(int value);
   TColor Color() const { return color_; }
@@ -43,26 +40,27 @@ class TFont : public TGraphicsObject {
   TFontCharset Charset() const { return charset_; }
   void SetCharset(TFontCharset value);
 
-  /// The font handle, made on first use and owned by the font.
+  /// Made on first use; the font keeps it.
   win::HFONT Handle();
-  /// Takes ownership; name, height and style are read from it. Its escapement stays until the size changes or
-  /// another font is assigned.
-  void SetHandle(win::HFONT font);
+  /// Takes over a font handle (and its escapement) until the font is assigned or sized again.
+  void SetHandle(win::HFONT value);
+
+  /// Copies every setting; fires OnChange even when nothing differs.
+  void Assign(TPersistent* source) override;
 
  protected:
   void Destroy() override;
 
  private:
-  void Changed() override;
-  void FreeHandle();
-
-  TFontName name_ = std::string("MS Sans Serif");
+  void DropHandle();
+  TFontName name_ = TFontName("MS Sans Serif");
   int height_ = -11;
   TColor color_ = clWindowText;
   TFontStyles style_;
   TFontPitch pitch_ = fpDefault;
-  TFontCharset charset_ = 1;  // DEFAULT_CHARSET
+  TFontCharset charset_ = win::DEFAULT_CHARSET;
   int escapement_ = 0;
+  int orientation_ = 0;
   win::HFONT handle_ = 0;
 };
 

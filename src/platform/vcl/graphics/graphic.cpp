@@ -1,7 +1,6 @@
 #include <zyk/platform/vcl/graphics/graphic.h>
 
 #include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/rtl/stream.h>
 
 namespace zyk {
 
@@ -13,26 +12,20 @@ void TGraphic::SetTransparent(bool value) {
   Changed();
 }
 
-void TGraphic::SetModified(bool value) {
-  if (value) Changed();
-  modified_ = value;
-}
-
 void TGraphic::Changed() {
   modified_ = true;
   OnChange(this);
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-  auto* stream = New<TFileStream>(fileName, fmOpenRead | fmShareDenyWrite);
-  Owned<TFileStream> guard(stream);
-  LoadFromStream(*stream);
+  Owned<TFileStream> file(New<TFileStream>(fileName, fmOpenRead | fmShareDenyWrite));
+  LoadFromStream(*file);
 }
 
 void TGraphic::SaveToFile(const std::string& fileName) {
-  auto* stream = New<TFileStream>(fileName, fmCreate);
-  Owned<TFileStream> guard(stream);
-  SaveToStream(*stream);
+  Owned<TMemoryStream> image(New<TMemoryStream>());
+  SaveToStream(*image);
+  WriteFileAtomically(fileName, image->Bytes());
 }
 
 void TGraphic::DefineProperties(TFiler& filer) {
@@ -41,7 +34,6 @@ void TGraphic::DefineProperties(TFiler& filer) {
 }
 
 void TGraphic::ReadData(TStream& stream) { LoadFromStream(stream); }
-
 void TGraphic::WriteData(TStream& stream) { SaveToStream(stream); }
 
 }  // namespace zyk

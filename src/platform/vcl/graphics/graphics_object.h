@@ -1,7 +1,6 @@
-// The base of fonts, pens and brushes: a persistent that says when it changes.
+// The base of pens, brushes and fonts: a shared change event.
 #pragma once
 
-#include <zyk/platform/rtl/event.h>
 #include <zyk/platform/rtl/persistent.h>
 
 namespace zyk {
@@ -10,11 +9,11 @@ class TGraphicsObject : public TPersistent {
   ZYK_CLASS(TGraphicsObject, TPersistent)
 
  public:
-  /// Fires after a real change (and on every Assign); the sender is the object.
+  /// Fires after every real change; the sender is the object itself.
   TNotifyEvent OnChange;
 
  protected:
-  virtual void Changed();
+  virtual void Changed() { OnChange(this); }
 };
 
 }  // namespace zyk

@@ -2,295 +2,195 @@
 
 #include <cstring>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/icon.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/vcl/graphics/bmp_file.h>
 
 namespace zyk {
 
+void TIcon::Describe(ClassBuilder<TIcon>&) {}
+
 namespace {
 
-[[noreturn]] void Bad(const char* why) { throw EInvalidGraphic(std::string("Icon image is not valid: ") + why); }
+constexpr int kDirHeader = 6, kDirEntry = 16;
+constexpr int kMaxIconSide = 1024;
 
-template <class T>
-T Get(const uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
+[[noreturn]] void Invalid() { throw EInvalidGraphic("Icon image is not valid"); }
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-constexpr size_t kDirSize = 6, kEntrySize = 16;
-
-struct Entry {
-  int width, height, hotX, hotY;
-  uint32_t size, offset;
-};
-
-/// The directory, checked against the file's size.
-std::vector<Entry> Directory(const std::vector<uint8_t>& file, bool& cursor) {
-  if (file.size() < kDirSize) Bad("too short");
-  const uint16_t reserved = Get<uint16_t>(file.data()), type = Get<uint16_t>(file.data() + 2);
-  const uint16_t count = Get<uint16_t>(file.data() + 4);
-  if (reserved != 0 || (type != 1 && type != 2) || count == 0) Bad("header");
-  if (kDirSize + kEntrySize * count > file.size()) Bad("directory");
-  cursor = type == 2;
-  std::vector<Entry> out;
-  for (uint16_t i = 0; i < count; ++i) {
-    const uint8_t* e = file.data() + kDirSize + kEntrySize * i;
-    Entry entry{e[0] ? e[0] : 256,    e[1] ? e[1] : 256,    Get<uint16_t>(e + 4),
-                Get<uint16_t>(e + 6), Get<uint32_t>(e + 8), Get<uint32_t>(e + 12)};
-    if (entry.offset > file.size() || entry.size > file.size() - entry.offset || entry.size < 40) Bad("entry");
-    out.push_back(entry);
-  }
-  return out;
-}
-
-/// The index of the image to show: 32 x 32 if there is one, else the largest; never a PNG-coded one.
-int Best(const std::vector<uint8_t>& file, const std::vector<Entry>& entries) {
-  int best = -1;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const uint8_t* image = file.data() + entries[i].offset;
-    if (image[0] == 0x89 && image[1] == 'P') continue;  // PNG
-    if (best < 0) {
-      best = static_cast<int>(i);
-      continue;
-    }
-    const Entry& b = entries[static_cast<size_t>(best)];
-    const bool thisIs32 = entries[i].width == 32 && entries[i].height == 32, bestIs32 = b.width == 32 && b.height == 32;
-    if ((thisIs32 && !bestIs32) ||
-        (thisIs32 == bestIs32 && entries[i].width * entries[i].height > b.width * b.height)) {
-      best = static_cast<int>(i);
-    }
-  }
-  if (best < 0) Bad("no image this layer reads");
-  return best;
-}
-
-/// Builds the handle of one image: its colour part and its one-bit AND mask.
-win::HICON MakeIcon(const std::vector<uint8_t>& file, const Entry& entry, bool cursor, int& width, int& height) {
-  const uint8_t* image = file.data() + entry.offset;
-  win::BITMAPINFOHEADER h;
-  std::memcpy(&h, image, sizeof h);
-  if (h.biSize < 40 || h.biSize > entry.size || h.biPlanes != 1 || h.biWidth <= 0 || h.biWidth > 1024 ||
-      h.biHeight <= 0 || h.biHeight > 2048 || h.biCompression != win::BI_RGB) {
-    Bad("image header");
-  }
-  const int bits = h.biBitCount;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) Bad("depth");
-  width = h.biWidth;
-  height = h.biHeight / 2;
-  if (height <= 0) Bad("image size");
-  const size_t colors = bits <= 8 ? (h.biClrUsed && h.biClrUsed < (1u << bits) ? h.biClrUsed : (1u << bits)) : 0;
-  const size_t xorRow = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
-  const size_t andRow = ((static_cast<size_t>(width) + 31) / 32) * 4;
-  const size_t need = h.biSize + colors * 4 + xorRow * height + andRow * height;
-  if (need > entry.size) Bad("image data end early");
-  // Colour part: the header with the true height, its table, its rows.
-  struct {
-    win::BITMAPINFOHEADER header;
-    win::RGBQUAD table[256];
-  } info{};
-  info.header = h;
-  info.header.biSize = sizeof(win::BITMAPINFOHEADER);
-  info.header.biHeight = height;
-  info.header.biSizeImage = 0;
-  info.header.biClrUsed = static_cast<win::DWORD>(colors);
-  std::memcpy(info.table, image + h.biSize, colors * 4);
-  const uint8_t* xorBits = image + h.biSize + colors * 4;
-  const uint8_t* andBits = xorBits + xorRow * height;
-  win::HBITMAP color = win::CreateCompatibleBitmap(0, width, height);
-  win::SetDIBits(0, color, 0, static_cast<win::UINT>(height), xorBits, reinterpret_cast<win::BITMAPINFO*>(&info),
-                 win::DIB_RGB_COLORS);
-  info.header.biBitCount = 1;
-  info.header.biClrUsed = 2;
-  info.table[0] = {0, 0, 0, 0};
-  info.table[1] = {255, 255, 255, 0};
-  win::HBITMAP mask = win::CreateBitmap(width, height, 1, 1, nullptr);
-  win::SetDIBits(0, mask, 0, static_cast<win::UINT>(height), andBits, reinterpret_cast<win::BITMAPINFO*>(&info),
-                 win::DIB_RGB_COLORS);
-  win::ICONINFO ii;
-  ii.fIcon = cursor ? win::FALSE : win::TRUE;
-  ii.xHotspot = cursor ? static_cast<win::DWORD>(entry.hotX) : 0;
-  ii.yHotspot = cursor ? static_cast<win::DWORD>(entry.hotY) : 0;
-  ii.hbmMask = mask;
-  ii.hbmColor = color;
-  win::HICON icon = win::CreateIconIndirect(&ii);
-  win::DeleteObject(mask);
-  win::DeleteObject(color);
-  return icon;
+void FillBitmap(TBitmap& target, int width, int height, const std::vector<uint32_t>& pixels) {
+  target.SetMonochrome(false);
+  target.SetSize(width, height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(target.ScanLine(y), pixels.data() + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
 }
 
 }  // namespace
 
-void TIcon::Describe(ClassBuilder<TIcon>&) {}
-
-void TIcon::Destroy() {
-  Clear();
-  Inherited::Destroy();
+void TIcon::Create() {
+  Inherited::Create();
+  image_ = MakeOwned<TBitmap>();
+  mask_ = MakeOwned<TBitmap>();
 }
 
-void TIcon::Clear() {
-  if (handle_) win::DestroyIcon(handle_);
-  handle_ = 0;
-  data_.clear();
-  width_ = height_ = 0;
+void TIcon::Destroy() {
+  image_.Reset();
+  mask_.Reset();
+  Inherited::Destroy();
 }
 
 void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
 void TIcon::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
 
-win::HICON TIcon::Handle() {
-  if (!handle_ && !data_.empty()) {
-    bool cursor = false;
-    const auto entries = Directory(data_, cursor);
-    handle_ = MakeIcon(data_, entries[static_cast<size_t>(Best(data_, entries))], cursor, width_, height_);
+void TIcon::LoadFromStream(TStream& stream) {
+  const int64_t start = stream.Position();
+  const int64_t size = stream.Size() - start;
+  if (size < kDirHeader + kDirEntry) Invalid();
+  std::vector<uint8_t> file(static_cast<size_t>(size));
+  stream.ReadBuffer(file.data(), size);
+  const uint16_t type = U16(file.data() + 2);
+  const uint16_t count = U16(file.data() + 4);
+  if (U16(file.data()) != 0 || (type != 1 && type != 2) || count == 0 || kDirHeader + int64_t{count} * kDirEntry > size)
+    Invalid();
+  // The largest picture, the deepest among those of one size.
+  int best = -1;
+  int64_t bestArea = -1;
+  int bestBits = -1;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* e = file.data() + kDirHeader + i * kDirEntry;
+    const int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
+    const int bits = type == 1 ? U16(e + 6) : 0;
+    if (int64_t{w} * h > bestArea || (int64_t{w} * h == bestArea && bits > bestBits)) {
+      best = i;
+      bestArea = int64_t{w} * h;
+      bestBits = bits;
+    }
   }
-  return handle_;
-}
+  const uint8_t* e = file.data() + kDirHeader + best * kDirEntry;
+  const uint32_t bytes = U32(e + 8), offset = U32(e + 12);
+  if (offset < kDirHeader || offset > size || bytes > size - offset || bytes < 40) Invalid();
+  const uint8_t* dib = file.data() + offset;
+  if (std::memcmp(dib, "\x89PNG", 4) == 0) throw EInvalidGraphic("Icon pictures stored as PNG are not read");
+  // The picture is a device-independent bitmap of twice the height: the colours, then the one-bit mask.
+  const uint32_t headerSize = U32(dib);
+  if (headerSize < 40 || headerSize > bytes) Invalid();
+  const auto width = static_cast<int32_t>(U32(dib + 4));
+  const auto doubled = static_cast<int32_t>(U32(dib + 8));
+  if (width <= 0 || width > kMaxIconSide || doubled <= 0 || doubled % 2 || doubled / 2 > kMaxIconSide) Invalid();
+  const int height = doubled / 2;
+  const int bits = U16(dib + 14);
+  const uint32_t colorsUsed = U32(dib + 32);
+  const uint32_t tableSize = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) * 4 : 0;
+  const size_t colorRow = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  const size_t maskRow = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  if (uint64_t{headerSize} + tableSize + colorRow * height + maskRow * height > bytes) Invalid();
 
-void TIcon::SetHandle(win::HICON icon) {
-  if (icon == handle_) return;
-  Clear();
-  handle_ = icon;
-  win::ICONINFO ii;
-  if (icon && win::GetIconInfo(icon, &ii)) {
-    win::BITMAP bm;
-    win::GetObject(ii.hbmMask, sizeof bm, &bm);
-    width_ = bm.bmWidth;
-    height_ = ii.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
-    cursor_ = !ii.fIcon;
-    win::DeleteObject(ii.hbmMask);
-    if (ii.hbmColor) win::DeleteObject(ii.hbmColor);
+  // Read the colour half as a BMP of half the height through the BMP reader.
+  std::vector<uint8_t> bmp = {'B', 'M'};
+  const uint32_t colorBytes = static_cast<uint32_t>(colorRow * height);
+  Put32(bmp, 14 + headerSize + tableSize + colorBytes);
+  Put32(bmp, 0);
+  Put32(bmp, 14 + headerSize + tableSize);
+  const size_t headerAt = bmp.size();
+  bmp.insert(bmp.end(), dib, dib + headerSize + tableSize + colorBytes);
+  bmp[headerAt + 8] = static_cast<uint8_t>(height);
+  bmp[headerAt + 9] = static_cast<uint8_t>(height >> 8);
+  bmp[headerAt + 10] = bmp[headerAt + 11] = 0;
+  if (headerSize >= 24) std::memset(&bmp[headerAt + 20], 0, 4);  // the image size of the doubled picture
+  Owned<TBytesStream> colorStream(New<TBytesStream>(std::span<const uint8_t>(bmp)));
+  bmp::Image colors = bmp::Read(*colorStream);
+
+  std::vector<uint32_t> maskPixels(static_cast<size_t>(width) * height);
+  const uint8_t* maskBits = dib + headerSize + tableSize + colorBytes;
+  for (int row = 0; row < height; ++row) {
+    const uint8_t* in = maskBits + maskRow * row;
+    const int y = height - 1 - row;  // bottom-up
+    for (int x = 0; x < width; ++x)
+      maskPixels[static_cast<size_t>(y) * width + x] = ((in[x >> 3] >> (7 - (x & 7))) & 1) ? 0xFFFFFF : 0;
   }
+  // A 32-bit picture carries its transparency in the alpha channel; the mask may then be empty.
+  for (size_t i = 0; i < colors.pixels.size(); ++i)
+    if (maskPixels[i]) colors.pixels[i] = 0;
+
+  FillBitmap(*image_, width, height, colors.pixels);
+  FillBitmap(*mask_, width, height, maskPixels);
+  cursor_ = type == 2;
+  hotSpot_ = cursor_ ? TPoint{U16(e + 4), U16(e + 6)} : TPoint{};
   Changed();
 }
 
-win::HICON TIcon::ReleaseHandle() {
-  const win::HICON h = Handle();
-  handle_ = 0;
-  Clear();
-  Changed();
-  return h;
+void TIcon::SaveToStream(TStream& stream) {
+  if (Empty()) return;
+  const int w = Width(), h = Height();
+  const size_t colorRow = static_cast<size_t>(w) * 4;
+  const size_t maskRow = ((static_cast<size_t>(w) + 31) / 32) * 4;
+  const uint32_t dibBytes = static_cast<uint32_t>(40 + colorRow * h + maskRow * h);
+  std::vector<uint8_t> out;
+  Put16(out, 0);
+  Put16(out, cursor_ ? 2 : 1);
+  Put16(out, 1);
+  out.push_back(static_cast<uint8_t>(w >= 256 ? 0 : w));
+  out.push_back(static_cast<uint8_t>(h >= 256 ? 0 : h));
+  out.push_back(0);
+  out.push_back(0);
+  Put16(out, static_cast<uint16_t>(cursor_ ? hotSpot_.X : 1));
+  Put16(out, static_cast<uint16_t>(cursor_ ? hotSpot_.Y : 32));
+  Put32(out, dibBytes);
+  Put32(out, kDirHeader + kDirEntry);
+  Put32(out, 40);
+  Put32(out, static_cast<uint32_t>(w));
+  Put32(out, static_cast<uint32_t>(2 * h));
+  Put16(out, 1);
+  Put16(out, 32);
+  for (int i = 0; i < 6; ++i) Put32(out, 0);
+  for (int y = h - 1; y >= 0; --y) {
+    const uint32_t* row = image_->ScanLine(y);
+    const uint32_t* maskRowPixels = mask_->ScanLine(y);
+    for (int x = 0; x < w; ++x) Put32(out, (row[x] & 0xFFFFFF) | ((maskRowPixels[x] & 0xFFFFFF) ? 0 : 0xFF000000u));
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    std::vector<uint8_t> bitsRow(maskRow, 0);
+    const uint32_t* maskRowPixels = mask_->ScanLine(y);
+    for (int x = 0; x < w; ++x)
+      if (maskRowPixels[x] & 0xFFFFFF) bitsRow[static_cast<size_t>(x) >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+    out.insert(out.end(), bitsRow.begin(), bitsRow.end());
+  }
+  stream.WriteBuffer(out.data(), static_cast<int64_t>(out.size()));
 }
 
 void TIcon::Assign(TPersistent* source) {
   if (!source) {
-    Clear();
+    image_->Assign(nullptr);
+    mask_->Assign(nullptr);
     Changed();
     return;
   }
-  if (auto* i = Cast<TIcon>(source)) {
-    if (i == this) return;
-    Clear();
-    if (!i->data_.empty()) {
-      data_ = i->data_;
-      width_ = i->width_;
-      height_ = i->height_;
-    } else if (i->handle_) {
-      handle_ = win::CopyIcon(i->handle_);
-      width_ = i->width_;
-      height_ = i->height_;
-    }
-    cursor_ = i->cursor_;
+  if (auto* other = Cast<TIcon>(source)) {
+    if (other == this) return;
+    image_->Assign(other->image_.Get());
+    mask_->Assign(other->mask_.Get());
+    hotSpot_ = other->hotSpot_;
+    cursor_ = other->cursor_;
     Changed();
     return;
   }
   Inherited::Assign(source);
 }
 
-void TIcon::LoadFromStream(TStream& stream) {
-  // Read the directory first, then exactly the bytes its images span.
-  uint8_t dir[kDirSize];
-  if (stream.Read(dir, kDirSize) != static_cast<int64_t>(kDirSize)) Bad("too short");
-  const uint16_t count = Get<uint16_t>(dir + 4);
-  std::vector<uint8_t> file(dir, dir + kDirSize);
-  file.resize(kDirSize + kEntrySize * count);
-  if (stream.Read(file.data() + kDirSize, static_cast<int64_t>(kEntrySize) * count) !=
-      static_cast<int64_t>(kEntrySize) * count) {
-    Bad("directory");
-  }
-  uint64_t end = file.size();
-  for (uint16_t i = 0; i < count; ++i) {
-    const uint8_t* e = file.data() + kDirSize + kEntrySize * i;
-    end = std::max<uint64_t>(end, uint64_t{Get<uint32_t>(e + 8)} + Get<uint32_t>(e + 12));
-  }
-  if (end - file.size() > static_cast<uint64_t>(stream.Remaining())) Bad("the data end early");
-  const size_t have = file.size();
-  file.resize(static_cast<size_t>(end));
-  stream.ReadBuffer(file.data() + have, static_cast<int64_t>(end - have));
-  bool cursor = false;
-  const auto entries = Directory(file, cursor);
-  int w = 0, h = 0;
-  const win::HICON icon = MakeIcon(file, entries[static_cast<size_t>(Best(file, entries))], cursor, w, h);
-  Clear();
-  data_ = std::move(file);
-  handle_ = icon;
-  width_ = w;
-  height_ = h;
-  cursor_ = cursor;
-  Changed();
-}
-
-void TIcon::SaveToStream(TStream& stream) {
-  if (!data_.empty()) {
-    stream.WriteBuffer(data_.data(), static_cast<int64_t>(data_.size()));
-    return;
-  }
-  if (!handle_) return;
-  // One 32-bit image with its AND mask.
-  win::ICONINFO ii;
-  if (!win::GetIconInfo(handle_, &ii)) return;
-  const int w = width_, h = height_;
-  struct {
-    win::BITMAPINFOHEADER header;
-    win::RGBQUAD table[256];
-  } info{};
-  info.header.biBitCount = 32;
-  info.header.biHeight = h;
-  std::vector<uint8_t> colorBits(static_cast<size_t>(w) * 4 * h);
-  if (ii.hbmColor) {
-    win::GetDIBits(0, ii.hbmColor, 0, static_cast<win::UINT>(h), colorBits.data(),
-                   reinterpret_cast<win::BITMAPINFO*>(&info), win::DIB_RGB_COLORS);
-  }
-  const size_t andRow = ((static_cast<size_t>(w) + 31) / 32) * 4;
-  std::vector<uint8_t> maskBits(andRow * h);
-  auto maskInfo = info;
-  maskInfo.header = {};
-  maskInfo.header.biBitCount = 1;
-  maskInfo.header.biHeight = h;
-  win::GetDIBits(0, ii.hbmMask, 0, static_cast<win::UINT>(h), maskBits.data(),
-                 reinterpret_cast<win::BITMAPINFO*>(&maskInfo), win::DIB_RGB_COLORS);
-  win::DeleteObject(ii.hbmMask);
-  if (ii.hbmColor) win::DeleteObject(ii.hbmColor);
-  win::BITMAPINFOHEADER header;
-  header.biWidth = w;
-  header.biHeight = 2 * h;
-  header.biBitCount = 32;
-  const auto imageSize = static_cast<uint32_t>(sizeof header + colorBits.size() + maskBits.size());
-  uint8_t dir[kDirSize + kEntrySize] = {};
-  const uint16_t type = cursor_ ? 2 : 1, count = 1;
-  std::memcpy(dir + 2, &type, 2);
-  std::memcpy(dir + 4, &count, 2);
-  dir[6] = static_cast<uint8_t>(w >= 256 ? 0 : w);
-  dir[7] = static_cast<uint8_t>(h >= 256 ? 0 : h);
-  const uint16_t planes = 1, bits = 32;
-  std::memcpy(dir + 10, &planes, 2);
-  std::memcpy(dir + 12, &bits, 2);
-  std::memcpy(dir + 14, &imageSize, 4);
-  const uint32_t offset = sizeof dir;
-  std::memcpy(dir + 18, &offset, 4);
-  stream.WriteBuffer(dir, sizeof dir);
-  stream.WriteBuffer(&header, sizeof header);
-  stream.WriteBuffer(colorBits.data(), static_cast<int64_t>(colorBits.size()));
-  stream.WriteBuffer(maskBits.data(), static_cast<int64_t>(maskBits.size()));
-}
-
-void TIcon::Draw(TCanvas* canvas, const TRect& r) {
-  const win::HICON icon = Handle();
-  if (!icon || !canvas) return;
-  win::DrawIconEx(canvas->Handle(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, 0, win::DI_NORMAL);
+void TIcon::Draw(TCanvas& canvas, const TRect& rect) {
+  if (Empty()) return;
+  win::HDC dst = canvas.Handle();
+  const int w = rect.Width(), h = rect.Height();
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, mask_->Canvas().Handle(), 0, 0, Width(), Height(), win::SRCAND);
+  win::StretchBlt(dst, rect.Left, rect.Top, w, h, image_->Canvas().Handle(), 0, 0, Width(), Height(), win::SRCPAINT);
 }
 
 }  // namespace zyk

@@ -1,10 +1,7 @@
-// Icons and cursors as pictures: ICO and CUR files, and a handle made from them on demand.
+// Icons and cursors: a picture with a mask, read from and written to ICO and CUR files.
 #pragma once
 
-#include <vector>
-
-#include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/vcl/graphics/graphic.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 
@@ -12,40 +9,39 @@ class TIcon : public TGraphic {
   ZYK_CLASS(TIcon, TGraphic)
 
  public:
-  void Assign(TPersistent* source) override;
+  void Create() override;
 
-  bool Empty() const override { return !handle_ && data_.empty(); }
-  int Width() const override { return width_; }
-  /// Icons keep their size: raises EInvalidGraphicOperation.
+  bool Empty() const override { return image_->Empty(); }
+  int Width() const override { return image_->Width(); }
+  int Height() const override { return image_->Height(); }
+  /// An icon's size comes from its file; these raise EInvalidGraphicOperation.
   void SetWidth(int value) override;
-  int Height() const override { return height_; }
   void SetHeight(int value) override;
 
-  /// Made from the file's best image (32 x 32 where there is one, else the largest) on first use.
-  win::HICON Handle();
-  /// Takes ownership (0 empties).
-  void SetHandle(win::HICON icon);
-  win::HICON ReleaseHandle();
+  /// The colour picture; black where the mask is white.
+  TBitmap& Image() const { return *image_; }
+  /// White where the icon is transparent, black where it shows.
+  TBitmap& MaskBitmap() const { return *mask_; }
+  /// The hot spot of a cursor; (0, 0) for an icon.
+  TPoint HotSpot() const { return hotSpot_; }
   bool IsCursor() const { return cursor_; }
 
-  /// An ICO or CUR file at the stream position; bad data raise EInvalidGraphic and leave the icon as it was.
+  /// The largest picture of an ICO or CUR file at the stream's position. Bad data raises
+  /// EInvalidGraphic and keeps the icon as it was.
   void LoadFromStream(TStream& stream) override;
-  /// The file as loaded, or one image made from the handle.
+  /// A one-picture ICO (or CUR) file.
   void SaveToStream(TStream& stream) override;
-
-  static std::string GraphicExtension() { return "ico"; }
-  static std::string GraphicFilter() { return "Icons (*.ico)|*.ico"; }
+  void Assign(TPersistent* source) override;
+  /// ANDs the mask, then ORs the picture.
+  void Draw(TCanvas& canvas, const TRect& rect) override;
 
  protected:
   void Destroy() override;
-  void Draw(TCanvas* canvas, const TRect& r) override;
 
  private:
-  void Clear();
-
-  std::vector<uint8_t> data_;  ///< the whole file
-  win::HICON handle_ = 0;
-  int width_ = 0, height_ = 0;
+  Owned<TBitmap> image_;
+  Owned<TBitmap> mask_;
+  TPoint hotSpot_;
   bool cursor_ = false;
 };
 

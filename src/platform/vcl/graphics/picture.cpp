@@ -1,79 +1,97 @@
 #include <zyk/platform/vcl/graphics/picture.h>
 
 #include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/rtl/sysutils/strings.h>
-#include <zyk/platform/vcl/graphics/bitmap.h>
-#include <zyk/platform/vcl/graphics/icon.h>
+#include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
 
-namespace {
-
-/// A new, empty graphic of the named class; null for a class this layer does not know.
-Owned<TGraphic> MakeGraphic(std::string_view className) {
-  if (SameText(className, "TBitmap")) return Owned<TGraphic>(New<TBitmap>());
-  if (SameText(className, "TIcon")) return Owned<TGraphic>(New<TIcon>());
-  return {};
-}
-
-std::string ExtensionOf(const std::string& fileName) {
-  const size_t dot = fileName.find_last_of('.');
-  const size_t slash = fileName.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return fileName.substr(dot + 1);
-}
-
-}  // namespace
-
 void TPicture::Describe(ClassBuilder<TPicture>&) {}
+
+namespace {
+std::string Extension(const std::string& fileName) {
+  const auto dot = fileName.find_last_of('.');
+  const auto slash = fileName.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return AsciiUpper(fileName.substr(dot + 1));
+}
+}  // namespace
 
 void TPicture::Destroy() {
   graphic_.Reset();
   Inherited::Destroy();
 }
 
-void TPicture::Changed() { OnChange(this); }
+void TPicture::Adopt(TGraphic* graphic) {
+  graphic_.Reset(graphic);
+  if (graphic) graphic->OnChange = [this](TObject*) { Changed(); };
+}
 
-void TPicture::Take(Owned<TGraphic> graphic) {
-  graphic_ = std::move(graphic);
-  if (graphic_) graphic_->OnChange = [this](TObject*) { Changed(); };
+void TPicture::SetGraphic(TGraphic* value) {
+  if (!value) {
+    Adopt(nullptr);
+    Changed();
+    return;
+  }
+  if (value == graphic_.Get()) return;
+  TObject* copy = value->ClassType()->Allocate();
+  detail::RunCreate(
+      copy, [](TObject* o, void*) { o->Create(); }, nullptr);
+  auto* graphic = static_cast<TGraphic*>(copy);
+  try {
+    graphic->Assign(value);
+  } catch (...) {
+    graphic->Free();
+    throw;
+  }
+  Adopt(graphic);
   Changed();
 }
 
-void TPicture::SetGraphic(TGraphic* graphic) {
-  if (!graphic) {
-    Take({});
-    return;
-  }
-  Owned<TGraphic> copy = MakeGraphic(graphic->ClassName());
-  if (!copy) throw EInvalidGraphic("Unknown picture class " + graphic->ClassName());
-  copy->Assign(graphic);
-  Take(std::move(copy));
-}
-
 TBitmap& TPicture::Bitmap() {
-  if (!graphic_ || !graphic_->Is(TBitmap::StaticClass())) Take(Owned<TGraphic>(New<TBitmap>()));
+  if (!Cast<TBitmap>(graphic_.Get())) {
+    Adopt(New<TBitmap>());
+    Changed();
+  }
   return *static_cast<TBitmap*>(graphic_.Get());
 }
 
-void TPicture::SetBitmap(TBitmap* bitmap) { SetGraphic(bitmap); }
-
 TIcon& TPicture::Icon() {
-  if (!graphic_ || !graphic_->Is(TIcon::StaticClass())) Take(Owned<TGraphic>(New<TIcon>()));
+  if (!Cast<TIcon>(graphic_.Get())) {
+    Adopt(New<TIcon>());
+    Changed();
+  }
   return *static_cast<TIcon*>(graphic_.Get());
 }
 
-void TPicture::SetIcon(TIcon* icon) { SetGraphic(icon); }
+void TPicture::LoadFromFile(const std::string& fileName) {
+  const std::string ext = Extension(fileName);
+  TGraphic* graphic = nullptr;
+  if (ext == "BMP") {
+    graphic = New<TBitmap>();
+  } else if (ext == "ICO" || ext == "CUR") {
+    graphic = New<TIcon>();
+  } else {
+    throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
+  }
+  try {
+    graphic->LoadFromFile(fileName);
+  } catch (...) {
+    graphic->Free();
+    throw;
+  }
+  Adopt(graphic);
+  Changed();
+}
 
-int TPicture::Width() const { return graphic_ ? graphic_->Width() : 0; }
-int TPicture::Height() const { return graphic_ ? graphic_->Height() : 0; }
+void TPicture::SaveToFile(const std::string& fileName) {
+  if (graphic_) graphic_->SaveToFile(fileName);
+}
 
 void TPicture::Assign(TPersistent* source) {
   if (!source) {
     SetGraphic(nullptr);
   } else if (auto* p = Cast<TPicture>(source)) {
-    SetGraphic(p->Graphic());
+    if (p != this) SetGraphic(p->Graphic());
   } else if (auto* g = Cast<TGraphic>(source)) {
     SetGraphic(g);
   } else {
@@ -81,22 +99,12 @@ void TPicture::Assign(TPersistent* source) {
   }
 }
 
-void TPicture::LoadFromFile(const std::string& fileName) {
-  const std::string ext = ExtensionOf(fileName);
-  Owned<TGraphic> graphic;
-  if (SameText(ext, "bmp")) {
-    graphic = MakeGraphic("TBitmap");
-  } else if (SameText(ext, "ico") || SameText(ext, "cur")) {
-    graphic = MakeGraphic("TIcon");
-  } else {
-    throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
+void TPicture::AssignTo(TPersistent* dest) {
+  if (auto* g = Cast<TGraphic>(dest); g && graphic_) {
+    g->Assign(graphic_.Get());
+    return;
   }
-  graphic->LoadFromFile(fileName);  // raises before the picture changes
-  Take(std::move(graphic));
-}
-
-void TPicture::SaveToFile(const std::string& fileName) {
-  if (graphic_) graphic_->SaveToFile(fileName);
+  Inherited::AssignTo(dest);
 }
 
 void TPicture::DefineProperties(TFiler& filer) {
@@ -105,21 +113,50 @@ void TPicture::DefineProperties(TFiler& filer) {
       [this](TStream& s) {
         uint8_t length = 0;
         s.ReadBuffer(&length, 1);
-        std::string name(length, '\0');
-        if (length) s.ReadBuffer(name.data(), length);
-        Owned<TGraphic> graphic = MakeGraphic(name);
-        if (!graphic) throw EInvalidGraphic("Unknown picture class " + name);
-        graphic->LoadFromStream(s);
-        Take(std::move(graphic));
+        std::string className(length, '\0');
+        s.ReadBuffer(className.data(), length);
+        const ClassInfo* cls = SameIdent(className, "TBitmap") ? TBitmap::StaticClass()
+                               : SameIdent(className, "TIcon") ? TIcon::StaticClass()
+                                                               : nullptr;
+        if (!cls) throw EReadError("Unknown picture class " + className);
+        TObject* object = cls->Allocate();
+        detail::RunCreate(
+            object, [](TObject* o, void*) { o->Create(); }, nullptr);
+        auto* graphic = static_cast<TGraphic*>(object);
+        try {
+          if (auto* b = Cast<TBitmap>(graphic)) {
+            // A bitmap's data is its size, then the file image.
+            int32_t size = 0;
+            s.ReadBuffer(&size, 4);
+            b->LoadFromStream(s);
+          } else {
+            graphic->LoadFromStream(s);
+          }
+        } catch (...) {
+          graphic->Free();
+          throw;
+        }
+        Adopt(graphic);
+        Changed();
       },
       [this](TStream& s) {
-        const std::string name = graphic_->ClassName();
-        const auto length = static_cast<uint8_t>(name.size());
+        const std::string className = graphic_->ClassName();
+        const auto length = static_cast<uint8_t>(className.size());
         s.WriteBuffer(&length, 1);
-        s.WriteBuffer(name.data(), length);
-        graphic_->SaveToStream(s);
+        s.WriteBuffer(className.data(), length);
+        Owned<TMemoryStream> image(New<TMemoryStream>());
+        graphic_->SaveToStream(*image);
+        if (Cast<TBitmap>(graphic_.Get())) {
+          const auto size = static_cast<int32_t>(image->Size());
+          s.WriteBuffer(&size, 4);
+        }
+        s.WriteBuffer(image->Memory(), image->Size());
       },
       graphic_ && !graphic_->Empty());
+}
+
+std::string TPicture::GraphicFilter() {
+  return "All (*.bmp;*.ico;*.cur)|*.bmp;*.ico;*.cur|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Cursors (*.cur)|*.cur";
 }
 
 }  // namespace zyk

@@ -1,52 +1,45 @@
-// A picture of any graphic class: a bitmap or an icon, loaded by file extension and stored in form files.
+// Pictures: holds one graphic of any class, chosen by file extension or by what is assigned.
 #pragma once
 
-#include <string>
-
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/object.h>
-#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/graphics/icon.h>
 
 namespace zyk {
-
-class TGraphic;
-class TBitmap;
-class TIcon;
 
 class TPicture : public TPersistent {
   ZYK_CLASS(TPicture, TPersistent)
 
  public:
-  /// A picture, a graphic (copied) or null (empties).
-  void Assign(TPersistent* source) override;
-
-  /// Null when empty.
+  /// nullptr when empty.
   TGraphic* Graphic() const { return graphic_.Get(); }
-  /// Copies the graphic.
-  void SetGraphic(TGraphic* graphic);
-  /// The graphic as a bitmap, replacing any other kind by an empty bitmap.
+  /// Copies the graphic, of its own class; nullptr empties.
+  void SetGraphic(TGraphic* value);
+  /// The graphic as a bitmap, replacing any other graphic by an empty bitmap.
   TBitmap& Bitmap();
-  void SetBitmap(TBitmap* bitmap);
+  /// The same for an icon.
   TIcon& Icon();
-  void SetIcon(TIcon* icon);
-  int Width() const;
-  int Height() const;
+  int Width() const { return graphic_ ? graphic_->Width() : 0; }
+  int Height() const { return graphic_ ? graphic_->Height() : 0; }
 
-  /// By extension: .bmp, .ico and .cur; others raise EInvalidGraphic. A failed load keeps the old picture.
+  /// Chooses the class by extension: .bmp, .ico, .cur. Raises EInvalidGraphic for any other.
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName);
+  void Assign(TPersistent* source) override;
 
   TNotifyEvent OnChange;
 
+  /// The filter of the file dialogs for the graphic classes known.
+  static std::string GraphicFilter();
+
  protected:
   void Destroy() override;
-  /// "Data": the graphic's class name (a length byte, then the name) and its own data.
+  void AssignTo(TPersistent* dest) override;
+  /// The "Data" block: the graphic's class name as a short string, then its own data.
   void DefineProperties(TFiler& filer) override;
 
  private:
-  void Take(Owned<TGraphic> graphic);
-  void Changed();
-
+  void Adopt(TGraphic* graphic);
+  void Changed() { OnChange(this); }
   Owned<TGraphic> graphic_;
 };
 

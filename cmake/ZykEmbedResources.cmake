@@ -1,0 +1,60 @@
+# Run by zyk_resources at build time: writes NAME.cpp with the bytes of each
+# file and include/zyk/resources/NAME.h. Arguments: NAME and OUT, the folder
+# that holds resources.list (one "type|name|file" a line).
+
+set(known_types CURSOR=1 BITMAP=2 ICON=3 MENU=4 DIALOG=5 STRING=6 FONTDIR=7 FONT=8 ACCELERATOR=9 RCDATA=10
+  MESSAGETABLE=11 GROUP_CURSOR=12 GROUP_ICON=14 VERSION=16)
+
+# A resource id as C++: {number} or {"TEXT"} (texts are upper-cased, as they are found without case).
+function(resource_id value result)
+  if(value MATCHES "^[0-9]+$")
+    set(${result} "::zyk::ResourceId(uint16_t{${value}})" PARENT_SCOPE)
+    return()
+  endif()
+  string(TOUPPER "${value}" upper)
+  foreach(known ${known_types})
+    string(REPLACE "=" ";" pair ${known})
+    list(GET pair 0 known_name)
+    list(GET pair 1 known_number)
+    if(upper STREQUAL known_name)
+      set(${result} "::zyk::ResourceId(uint16_t{${known_number}})" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${result} "::zyk::ResourceId(\"${upper}\")" PARENT_SCOPE)
+endfunction()
+
+set(body "// Made by zyk_resources from the files it names; do not edit.\n")
+string(APPEND body "#include <zyk/resources/${NAME}.h>\n\n#include <cstdint>\n\n")
+string(APPEND body "#include <zyk/platform/rtl/resources/resources.h>\n\nnamespace {\n\n")
+set(entries "")
+set(index 0)
+file(STRINGS ${OUT}/resources.list spec)
+string(REPEAT "0x[0-9a-f][0-9a-f]," 32 line_of_bytes)
+foreach(item ${spec})
+  string(REPLACE "|" ";" parts "${item}")
+  list(GET parts 0 type)
+  list(GET parts 1 name)
+  list(GET parts 2 file)
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  # Lines of 32 bytes keep the file readable for compilers and people.
+  string(REGEX REPLACE "(${line_of_bytes})" "\\1\n    " bytes "${bytes}")
+  string(APPEND body "// ${type} ${name}: ${file}\nconst uint8_t kData${index}[] = {\n    ${bytes}0};\n\n")
+  resource_id("${type}" type_id)
+  resource_id("${name}" name_id)
+  string(APPEND entries "    {${type_id}, ${name_id}, {kData${index}, ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nnamespace zyk::resources {\n\nvoid Register${NAME}() {\n")
+string(APPEND body "  static const ::zyk::ResourceEntry kEntries[] = {\n${entries}  };\n")
+string(APPEND body "  ::zyk::RegisterResources(kEntries);\n}\n\n}  // namespace zyk::resources\n")
+
+set(header "// Made by zyk_resources; do not edit.\n#pragma once\n\nnamespace zyk::resources {\n\n")
+string(APPEND header "/// Registers the resources of ${NAME} (twice is harmless).\nvoid Register${NAME}();\n\n")
+string(APPEND header "}  // namespace zyk::resources\n")
+
+file(WRITE ${OUT}/${NAME}.cpp "${body}")
+file(WRITE ${OUT}/include/zyk/resources/${NAME}.h "${header}")

@@ -1,0 +1,20 @@
+// Hello: a form that counts the clicks on it.
+#include <string>
+
+#include <zyk/platform/vcl/forms/application.h>
+
+int main() {
+  using namespace zyk;
+  InitApplication();
+  Application->Initialize();
+  auto* form = Application->CreateForm<TForm>();
+  form->SetCaption(TCaption("Hello"));
+  int clicks = 0;
+  form->OnClick = [&](TObject*) { ++clicks, form->Invalidate(); };
+  form->OnPaint = [&](TObject*) {
+    form->Canvas().Brush().SetStyle(bsClear);
+    form->Canvas().TextOut(20, 20, "Hello! Clicks: " + std::to_string(clicks));
+  };
+  Application->Run();
+  DoneApplication();
+}

@@ -1,0 +1,114 @@
+// A display with no window server: a screen in memory made of the presented
+// back buffers, input that tests inject, and a clock that moves only when told.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <zyk/platform/user/display.h>
+
+namespace zyk::display {
+
+class HeadlessDisplay : public user::Display {
+ public:
+  HeadlessDisplay();
+
+  const char* Name() const override { return "headless"; }
+
+  user::DisplayWindow CreateWindow(const user::DisplayWindowParams& params) override;
+  void DestroyWindow(user::DisplayWindow window) override;
+  void SetBounds(user::DisplayWindow window, TRect bounds) override;
+  void SetVisible(user::DisplayWindow window, bool visible, bool activate) override;
+  void SetTitle(user::DisplayWindow window, const std::string& title) override;
+  void SetState(user::DisplayWindow window, user::ShowState state) override;
+  void SetTopmost(user::DisplayWindow window, bool topmost) override;
+  void SetOwner(user::DisplayWindow window, user::DisplayWindow owner) override;
+  void Restack(user::DisplayWindow window, bool top) override;
+  void Activate(user::DisplayWindow window) override;
+  void SetShape(user::DisplayWindow window, std::span<const TRect> rects) override;
+  void Present(user::DisplayWindow window, user::PixelView buffer, std::span<const TRect> damage) override;
+  bool BeginMoveResize(user::DisplayWindow, int, TPoint, int) override { return false; }
+  void SetCursor(user::DisplayWindow window, user::CursorShape shape) override { cursor_ = shape; }
+
+  TPoint CursorPos() override { return cursorPos_; }
+  void SetCursorPos(TPoint point) override { cursorPos_ = point; }
+  void ClipCursor(std::optional<TRect>) override {}
+  TRect ScreenRect() override { return screen_; }
+  TRect WorkArea() override { return workArea_; }
+  int PixelsPerInch() override { return pixelsPerInch_; }
+  void GrabPointer(user::DisplayWindow, bool) override {}
+  unsigned LockKeys() override { return 0; }
+
+  void Poll(std::vector<user::DisplayEvent>& out) override;
+  void Wait(int64_t timeoutMs) override;
+  void Wake() override {}
+  uint64_t Now() override { return now_; }
+  void Flush() override {}
+  bool Live() const override { return false; }
+
+  void ClipboardSetText(const std::string& text) override;
+  std::optional<std::string> ClipboardText() override;
+  bool ClipboardOwned() override { return owned_; }
+  void Beep() override { ++beeps_; }
+
+  // For tests.
+  void Inject(user::DisplayEvent event);
+  void Advance(uint64_t ms) { now_ += ms; }
+  /// The screen: the desktop colour under every visible window, bottom first.
+  std::vector<uint32_t> Picture() const;
+  uint32_t PixelAt(TPoint p) const;
+  int Beeps() const { return beeps_; }
+  user::CursorShape Cursor() const { return cursor_; }
+  /// Another program takes the clipboard with this text; nullopt empties it.
+  void SetForeignClipboard(std::optional<std::string> text);
+  /// What another program would read from the clipboard now.
+  std::optional<std::string> ForeignClipboard() const { return clipboard_; }
+  void SetScreen(TRect screen, TRect workArea) { screen_ = screen, workArea_ = workArea; }
+  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+  /// Called when the program waits with nothing to do; it may inject input.
+  void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+
+  struct WindowInfo {
+    TRect bounds;
+    bool visible = false;
+    std::string title;
+    user::ShowState state = user::ShowState::Normal;
+    bool topmost = false;
+    user::WindowKind kind = user::WindowKind::Normal;
+    user::DisplayWindow owner = 0;
+    std::vector<TRect> shape;
+    std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+  };
+  const WindowInfo* Info(user::DisplayWindow window) const;
+  /// Every window, front first.
+  const std::vector<user::DisplayWindow>& Stacking() const { return order_; }
+  int Presents() const { return presents_; }
+  /// Pixels presented since the last call, summed over rectangles.
+  int64_t TakePresentedArea();
+
+ private:
+  std::map<user::DisplayWindow, WindowInfo> windows_;
+  std::vector<user::DisplayWindow> order_;
+  std::deque<user::DisplayEvent> events_;
+  user::DisplayWindow nextId_ = 1;
+  uint64_t now_ = 1000;
+  TPoint cursorPos_{0, 0};
+  TRect screen_{0, 0, 1280, 1024};
+  TRect workArea_{0, 0, 1280, 994};
+  int pixelsPerInch_ = 96;
+  int beeps_ = 0;
+  int presents_ = 0;
+  int64_t presentedArea_ = 0;
+  user::CursorShape cursor_ = user::CursorShape::Arrow;
+  std::optional<std::string> clipboard_;
+  bool owned_ = false;
+  std::function<void()> idle_;
+};
+
+}  // namespace zyk::display

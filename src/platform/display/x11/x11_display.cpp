@@ -1,0 +1,684 @@
+// The connection, top-level windows, presenting through shared memory, and
+// turning X events into display events.
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
+#include <xcb/shape.h>
+#include <xcb/shm.h>
+#include <xcb/xcb_cursor.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <zyk/platform/display/x11/x11_display.h>
+#include <zyk/platform/display/x11/x11_state.h>
+
+namespace zyk::display {
+
+using namespace zyk::user;
+
+xcb_atom_t X11State::Atom(const char* name) {
+  auto it = atomCache.find(name);
+  if (it != atomCache.end()) return it->second;
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(r);
+  atomCache[name] = a;
+  return a;
+}
+
+X11Window* X11State::Find(DisplayWindow id) {
+  auto it = windows.find(id);
+  return it == windows.end() ? nullptr : &it->second;
+}
+
+void X11State::CheckConnection() {
+  if (lost || !xcb_connection_has_error(c)) return;
+  lost = true;
+  DisplayEvent e;
+  e.kind = DisplayEvent::ConnectionLost;
+  e.text = "the connection to the X server was lost";
+  Push(e);
+}
+
+xcb_generic_event_t* X11State::NextEvent(bool) {
+  if (!deferred.empty()) {
+    xcb_generic_event_t* e = deferred.front();
+    deferred.pop_front();
+    return e;
+  }
+  return xcb_poll_for_event(c);
+}
+
+xcb_generic_event_t* X11State::WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  xcb_flush(c);
+  for (;;) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      if (match(e, data)) return e;
+      deferred.push_back(e);
+    }
+    CheckConnection();
+    if (lost) return nullptr;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return nullptr;
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(left));
+  }
+}
+
+X11Display::X11Display() : s_(std::make_unique<X11State>()) {}
+
+std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) {
+    why = "DISPLAY is not set";
+    return nullptr;
+  }
+  int screenNumber = 0;
+  xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+  if (!c || xcb_connection_has_error(c)) {
+    if (c) xcb_disconnect(c);
+    why = std::string("cannot connect to the X server ") + name;
+    return nullptr;
+  }
+  std::unique_ptr<X11Display> d(new X11Display);
+  X11State& s = *d->s_;
+  s.c = c;
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
+  s.screen = it.data;
+  s.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  s.maxRequestBytes = xcb_get_maximum_request_length(c) * 4;
+
+  if (auto* r = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)) {
+    s.shm = true;
+    free(r);
+  }
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  s.shape = shape && shape->present;
+
+  // A window manager announces itself on the root window.
+  xcb_get_property_reply_t* check = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+  s.haveWm = check && xcb_get_property_value_length(check) == 4;
+  free(check);
+  if (s.haveWm) {
+    xcb_get_property_reply_t* supported = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (supported) {
+      auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(supported));
+      int n = xcb_get_property_value_length(supported) / 4;
+      xcb_atom_t want = s.Atom("_NET_WM_MOVERESIZE");
+      s.moveResize = std::find(atoms, atoms + n, want) != atoms + n;
+      free(supported);
+    }
+  }
+
+  s.helper = xcb_generate_id(c);
+  uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+  xcb_cursor_context_new(c, s.screen, &s.cursorContext);
+  if (!SetUpKeyboard(s)) {
+    why = "the X server has no usable keyboard extension";
+    return nullptr;
+  }
+  xcb_flush(c);
+  return d;
+}
+
+X11Display::~X11Display() {
+  X11State& s = *s_;
+  for (auto& [id, w] : s.windows) {
+    if (w.shmPixels) {
+      if (!s.lost) xcb_shm_detach(s.c, w.shmSeg);
+      shmdt(w.shmPixels);
+    }
+  }
+  for (xcb_generic_event_t* e : s.deferred) free(e);
+  TearDownKeyboard(s);
+  if (s.cursorContext) xcb_cursor_context_free(s.cursorContext);
+  if (s.c) xcb_disconnect(s.c);
+  if (s.wakeFd >= 0) close(s.wakeFd);
+}
+
+// ---------------------------------------------------------------------------
+// Windows.
+
+DisplayWindow X11Display::CreateWindow(const DisplayWindowParams& p) {
+  X11State& s = *s_;
+  X11Window w;
+  w.id = xcb_generate_id(s.c);
+  w.bounds = p.bounds;
+  w.kind = p.kind;
+  w.topmost = p.topmost;
+  uint32_t values[3];
+  values[0] = 0xD4D0C8;  // the face colour until the first picture arrives
+  values[1] = p.kind == WindowKind::Popup ? 1 : 0;
+  values[2] = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_BUTTON_PRESS |
+              XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEY_PRESS |
+              XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_LEAVE_WINDOW |
+              XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(s.c, XCB_COPY_FROM_PARENT, w.id, s.screen->root, static_cast<int16_t>(p.bounds.Left),
+                    static_cast<int16_t>(p.bounds.Top), static_cast<uint16_t>(std::max(1, p.bounds.Width())),
+                    static_cast<uint16_t>(std::max(1, p.bounds.Height())), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    s.screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+  w.gc = xcb_generate_id(s.c);
+  xcb_create_gc(s.c, w.gc, w.id, 0, nullptr);
+  DisplayWindow id = s.nextId++;
+  s.windows[id] = w;
+  s.byId[w.id] = id;
+  SetWindowHints(s, s.windows[id], p);
+  return id;
+}
+
+static void FreeShm(X11State& s, X11Window& w) {
+  if (!w.shmPixels) return;
+  xcb_shm_detach(s.c, w.shmSeg);
+  shmdt(w.shmPixels);
+  w.shmPixels = nullptr;
+  w.shmWidth = w.shmHeight = 0;
+}
+
+void X11Display::DestroyWindow(DisplayWindow window) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w) return;
+  if (w->shmBusy) {
+    auto* r = xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr);
+    free(r);
+  }
+  FreeShm(s, *w);
+  xcb_free_gc(s.c, w->gc);
+  xcb_destroy_window(s.c, w->id);
+  s.byId.erase(w->id);
+  s.windows.erase(window);
+}
+
+void X11Display::SetBounds(DisplayWindow window, TRect b) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || w->bounds == b) return;
+  w->bounds = b;
+  uint32_t values[4] = {static_cast<uint32_t>(b.Left), static_cast<uint32_t>(b.Top),
+                        static_cast<uint32_t>(std::max(1, b.Width())), static_cast<uint32_t>(std::max(1, b.Height()))};
+  xcb_configure_window(s.c, w->id,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+}
+
+void X11Display::SetVisible(DisplayWindow window, bool visible, bool activate) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || w->mapped == visible) return;
+  w->mapped = visible;
+  if (visible) {
+    xcb_map_window(s.c, w->id);
+    if (w->kind == WindowKind::Popup) {
+      uint32_t above = XCB_STACK_MODE_ABOVE;
+      xcb_configure_window(s.c, w->id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
+  } else {
+    xcb_unmap_window(s.c, w->id);
+    if (s.haveWm && w->kind != WindowKind::Popup) {
+      // A withdrawn window tells the manager so, as ICCCM asks.
+      xcb_unmap_notify_event_t e{};
+      e.response_type = XCB_UNMAP_NOTIFY;
+      e.event = s.screen->root;
+      e.window = w->id;
+      xcb_send_event(s.c, 0, s.screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&e));
+    }
+  }
+  (void)activate;
+}
+
+void X11Display::SetTitle(DisplayWindow window, const std::string& title) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w) return;
+  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w->id, s.Atom("_NET_WM_NAME"), s.Atom("UTF8_STRING"), 8,
+                      static_cast<uint32_t>(title.size()), title.data());
+  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w->id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      static_cast<uint32_t>(title.size()), title.data());
+}
+
+void X11Display::SetState(DisplayWindow window, ShowState state) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || w->state == state) return;
+  ShowState old = w->state;
+  w->state = state;
+  if (state == ShowState::Minimized) {
+    if (!s.haveWm) {
+      xcb_unmap_window(s.c, w->id);
+      return;
+    }
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w->id;
+    e.type = s.Atom("WM_CHANGE_STATE");
+    e.data.data32[0] = 3;  // IconicState
+    xcb_send_event(s.c, 0, s.screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+  } else if (old == ShowState::Minimized && w->mapped) {
+    xcb_map_window(s.c, w->id);
+    Activate(window);
+  }
+}
+
+void X11Display::SetTopmost(DisplayWindow window, bool topmost) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || w->topmost == topmost) return;
+  w->topmost = topmost;
+  SetNetState(s, *w, "_NET_WM_STATE_ABOVE", topmost);
+}
+
+void X11Display::SetOwner(DisplayWindow window, DisplayWindow owner) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w) return;
+  X11Window* o = s.Find(owner);
+  xcb_window_t id = o ? o->id : xcb_window_t{XCB_WINDOW_NONE};
+  if (o)
+    xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w->id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+  else
+    xcb_delete_property(s.c, w->id, XCB_ATOM_WM_TRANSIENT_FOR);
+}
+
+void X11Display::Restack(DisplayWindow window, bool top) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w) return;
+  uint32_t mode = top ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW;
+  xcb_configure_window(s.c, w->id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+}
+
+void X11Display::Activate(DisplayWindow window) {
+  X11State& s = *s_;
+  if (X11Window* w = s.Find(window); w && w->mapped) display::Activate(s, *w);
+}
+
+void X11Display::SetShape(DisplayWindow window, std::span<const TRect> rects) {
+  X11State& s = *s_;
+  if (X11Window* w = s.Find(window); w && s.shape) SetShapeRects(s, *w, rects);
+}
+
+// ---------------------------------------------------------------------------
+// Presenting.
+
+static bool EnsureShm(X11State& s, X11Window& w, int width, int height) {
+  if (!s.shm) return false;
+  if (w.shmPixels && w.shmWidth == width && w.shmHeight == height) return true;
+  FreeShm(s, w);
+  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (bytes == 0) return false;
+  int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (id < 0) {
+    s.shm = false;
+    return false;
+  }
+  void* at = shmat(id, nullptr, 0);
+  shmctl(id, IPC_RMID, nullptr);  // gone once both sides detach
+  if (at == reinterpret_cast<void*>(-1)) {
+    s.shm = false;
+    return false;
+  }
+  w.shmSeg = xcb_generate_id(s.c);
+  xcb_void_cookie_t cookie = xcb_shm_attach_checked(s.c, w.shmSeg, static_cast<uint32_t>(id), 0);
+  if (xcb_generic_error_t* err = xcb_request_check(s.c, cookie)) {
+    // A server on another machine cannot share memory with us.
+    free(err);
+    shmdt(at);
+    s.shm = false;
+    return false;
+  }
+  w.shmId = id;
+  w.shmPixels = static_cast<uint32_t*>(at);
+  w.shmWidth = width;
+  w.shmHeight = height;
+  return true;
+}
+
+void X11Display::Present(DisplayWindow window, PixelView b, std::span<const TRect> damage) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || !w->mapped || b.width <= 0 || b.height <= 0) return;
+  if (EnsureShm(s, *w, b.width, b.height)) {
+    if (w->shmBusy) {
+      // The server may still be reading the last picture.
+      free(xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr));
+      w->shmBusy = false;
+    }
+    for (const TRect& r0 : damage) {
+      TRect r{std::max(0, r0.Left), std::max(0, r0.Top), std::min(b.width, r0.Right), std::min(b.height, r0.Bottom)};
+      if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
+      for (int y = r.Top; y < r.Bottom; ++y)
+        std::memcpy(w->shmPixels + static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(r.Left),
+                    b.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.stride) + static_cast<size_t>(r.Left),
+                    static_cast<size_t>(r.Width()) * 4);
+      xcb_shm_put_image(s.c, w->id, w->gc, static_cast<uint16_t>(b.width), static_cast<uint16_t>(b.height),
+                        static_cast<uint16_t>(r.Left), static_cast<uint16_t>(r.Top), static_cast<uint16_t>(r.Width()),
+                        static_cast<uint16_t>(r.Height()), static_cast<int16_t>(r.Left), static_cast<int16_t>(r.Top),
+                        s.screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, w->shmSeg, 0);
+      w->shmBusy = true;
+    }
+    return;
+  }
+  // Without shared memory: rows in requests the server accepts.
+  std::vector<uint32_t> rows;
+  for (const TRect& r0 : damage) {
+    TRect r{std::max(0, r0.Left), std::max(0, r0.Top), std::min(b.width, r0.Right), std::min(b.height, r0.Bottom)};
+    if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
+    int perRequest = std::max(1, static_cast<int>((s.maxRequestBytes - 64) / (static_cast<uint32_t>(r.Width()) * 4)));
+    for (int y = r.Top; y < r.Bottom; y += perRequest) {
+      int n = std::min(perRequest, r.Bottom - y);
+      rows.resize(static_cast<size_t>(r.Width()) * static_cast<size_t>(n));
+      for (int k = 0; k < n; ++k)
+        std::memcpy(rows.data() + static_cast<size_t>(k) * static_cast<size_t>(r.Width()),
+                    b.pixels + static_cast<size_t>(y + k) * static_cast<size_t>(b.stride) + static_cast<size_t>(r.Left),
+                    static_cast<size_t>(r.Width()) * 4);
+      xcb_put_image(s.c, XCB_IMAGE_FORMAT_Z_PIXMAP, w->id, w->gc, static_cast<uint16_t>(r.Width()),
+                    static_cast<uint16_t>(n), static_cast<int16_t>(r.Left), static_cast<int16_t>(y), 0,
+                    s.screen->root_depth, static_cast<uint32_t>(rows.size() * 4),
+                    reinterpret_cast<const uint8_t*>(rows.data()));
+    }
+  }
+}
+
+bool X11Display::BeginMoveResize(DisplayWindow window, int hit, TPoint at, int button) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || !s.moveResize || w->kind == WindowKind::Popup) return false;
+  return StartMoveResize(s, *w, hit, at, button);
+}
+
+void X11Display::SetCursor(DisplayWindow window, CursorShape shape) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  if (!w || !s.cursorContext) return;
+  static const char* const kNames[] = {"none",
+                                       "left_ptr",
+                                       "xterm",
+                                       "watch",
+                                       "crosshair",
+                                       "sb_up_arrow",
+                                       "fleur",
+                                       "bottom_right_corner",
+                                       "bottom_left_corner",
+                                       "sb_h_double_arrow",
+                                       "sb_v_double_arrow",
+                                       "crossed_circle",
+                                       "hand2",
+                                       "left_ptr_watch",
+                                       "question_arrow"};
+  int index = static_cast<int>(shape);
+  auto it = s.cursors.find(index);
+  xcb_cursor_t cursor;
+  if (it != s.cursors.end()) {
+    cursor = it->second;
+  } else {
+    cursor = shape == CursorShape::None ? xcb_cursor_t{XCB_CURSOR_NONE}
+                                        : xcb_cursor_load_cursor(s.cursorContext, kNames[index]);
+    s.cursors[index] = cursor;
+  }
+  xcb_change_window_attributes(s.c, w->id, XCB_CW_CURSOR, &cursor);
+}
+
+// ---------------------------------------------------------------------------
+// The pointer and the screen.
+
+TPoint X11Display::CursorPos() {
+  X11State& s = *s_;
+  xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(s.c, xcb_query_pointer(s.c, s.screen->root), nullptr);
+  TPoint p = r ? TPoint{r->root_x, r->root_y} : TPoint{};
+  free(r);
+  return p;
+}
+
+void X11Display::SetCursorPos(TPoint p) {
+  X11State& s = *s_;
+  xcb_warp_pointer(s.c, XCB_WINDOW_NONE, s.screen->root, 0, 0, 0, 0, static_cast<int16_t>(p.X),
+                   static_cast<int16_t>(p.Y));
+  xcb_flush(s.c);
+}
+
+void X11Display::ClipCursor(std::optional<TRect>) {
+  // The layer keeps the pointer's reported position inside the rectangle.
+}
+
+TRect X11Display::ScreenRect() { return {0, 0, s_->screen->width_in_pixels, s_->screen->height_in_pixels}; }
+
+TRect X11Display::WorkArea() {
+  X11State& s = *s_;
+  xcb_get_property_reply_t* r = xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  TRect area = ScreenRect();
+  if (r && xcb_get_property_value_length(r) >= 16) {
+    auto* v = static_cast<uint32_t*>(xcb_get_property_value(r));
+    area = Bounds(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
+  }
+  free(r);
+  return area;
+}
+
+int X11Display::PixelsPerInch() {
+  xcb_screen_t* sc = s_->screen;
+  if (!sc->width_in_millimeters) return 96;
+  return static_cast<int>(std::lround(sc->width_in_pixels * 25.4 / sc->width_in_millimeters));
+}
+
+void X11Display::GrabPointer(DisplayWindow window, bool grab) {
+  X11State& s = *s_;
+  if (!grab) {
+    xcb_ungrab_pointer(s.c, XCB_CURRENT_TIME);
+    return;
+  }
+  X11Window* w = s.Find(window);
+  if (!w) return;
+  uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+  free(xcb_grab_pointer_reply(s.c,
+                              xcb_grab_pointer(s.c, 1, w->id, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                               XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+                              nullptr));
+}
+
+unsigned X11Display::LockKeys() { return LockKeyBits(*s_); }
+
+// ---------------------------------------------------------------------------
+// Events.
+
+static TRect RootBounds(X11State& s, xcb_window_t id, int width, int height) {
+  xcb_translate_coordinates_reply_t* r =
+      xcb_translate_coordinates_reply(s.c, xcb_translate_coordinates(s.c, id, s.screen->root, 0, 0), nullptr);
+  TRect b = r ? Bounds(r->dst_x, r->dst_y, width, height) : Bounds(0, 0, width, height);
+  free(r);
+  return b;
+}
+
+static int Button(uint8_t detail) { return detail == 1 ? 1 : detail == 3 ? 2 : detail == 2 ? 3 : 0; }
+
+void X11State::Handle(xcb_generic_event_t* ev) {
+  uint8_t type = ev->response_type & 0x7F;
+  if (HandleXkbEvent(*this, ev)) return;
+  auto owner = [&](xcb_window_t id) -> DisplayWindow {
+    auto it = byId.find(id);
+    return it == byId.end() ? 0 : it->second;
+  };
+  DisplayEvent e;
+  switch (type) {
+    case XCB_EXPOSE: {
+      auto* x = reinterpret_cast<xcb_expose_event_t*>(ev);
+      e.kind = DisplayEvent::Exposed;
+      e.window = owner(x->window);
+      e.bounds = Bounds(x->x, x->y, x->width, x->height);
+      if (e.window) Push(e);
+      break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+      DisplayWindow id = owner(x->window);
+      X11Window* w = Find(id);
+      if (!w) break;
+      TRect b = (ev->response_type & 0x80) || !haveWm ? Bounds(x->x, x->y, x->width, x->height)
+                                                      : RootBounds(*this, x->window, x->width, x->height);
+      if (b == w->bounds) break;
+      w->bounds = b;
+      e.kind = DisplayEvent::Configured;
+      e.window = id;
+      e.bounds = b;
+      Push(e);
+      break;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+      auto* x = reinterpret_cast<xcb_button_press_event_t*>(ev);
+      lastTime = x->time;
+      e.window = owner(x->event);
+      e.point = {x->root_x, x->root_y};
+      e.time = x->time;
+      if (x->detail == 4 || x->detail == 5) {
+        if (type == XCB_BUTTON_RELEASE) break;
+        e.kind = DisplayEvent::Wheel;
+        e.delta = x->detail == 4 ? 120 : -120;
+      } else {
+        e.button = Button(x->detail);
+        if (!e.button) break;
+        e.kind = type == XCB_BUTTON_PRESS ? DisplayEvent::ButtonDown : DisplayEvent::ButtonUp;
+      }
+      Push(e);
+      break;
+    }
+    case XCB_MOTION_NOTIFY: {
+      auto* x = reinterpret_cast<xcb_motion_notify_event_t*>(ev);
+      e.kind = DisplayEvent::MouseMove;
+      e.window = owner(x->event);
+      e.point = {x->root_x, x->root_y};
+      e.time = x->time;
+      Push(e);
+      break;
+    }
+    case XCB_LEAVE_NOTIFY: {
+      auto* x = reinterpret_cast<xcb_leave_notify_event_t*>(ev);
+      if (x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) break;
+      e.kind = DisplayEvent::PointerLeft;
+      e.window = owner(x->event);
+      Push(e);
+      break;
+    }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+      HandleKeyEvent(*this, reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);
+      break;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+      auto* x = reinterpret_cast<xcb_focus_in_event_t*>(ev);
+      if (x->mode == XCB_NOTIFY_MODE_GRAB || x->mode == XCB_NOTIFY_MODE_UNGRAB) break;
+      if (x->detail == XCB_NOTIFY_DETAIL_POINTER || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) break;
+      e.kind = type == XCB_FOCUS_IN ? DisplayEvent::FocusIn : DisplayEvent::FocusOut;
+      e.window = owner(x->event);
+      if (e.window) Push(e);
+      break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
+      if (x->type != Atom("WM_PROTOCOLS")) break;
+      if (x->data.data32[0] == Atom("WM_DELETE_WINDOW")) {
+        e.kind = DisplayEvent::CloseRequest;
+        e.window = owner(x->window);
+        if (e.window) Push(e);
+      } else if (x->data.data32[0] == Atom("_NET_WM_PING")) {
+        xcb_client_message_event_t reply = *x;
+        reply.window = screen->root;
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&reply));
+      }
+      break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+      auto* x = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+      if (ClipboardProperty(*this, x)) break;
+      if (x->atom == Atom("WM_STATE") || x->atom == Atom("_NET_WM_STATE")) {
+        DisplayWindow id = owner(x->window);
+        if (X11Window* w = Find(id)) ReadWmState(*this, *w, id);
+      }
+      break;
+    }
+    case XCB_SELECTION_REQUEST:
+      ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev));
+      break;
+    case XCB_SELECTION_CLEAR:
+      ClipboardClear(*this, reinterpret_cast<xcb_selection_clear_event_t*>(ev));
+      break;
+    default:
+      break;
+  }
+}
+
+void X11Display::Poll(std::vector<DisplayEvent>& out) {
+  X11State& s = *s_;
+  if (!s.lost) {
+    while (xcb_generic_event_t* e = s.NextEvent(false)) {
+      s.Handle(e);
+      free(e);
+    }
+    ClipboardExpire(s);
+    s.CheckConnection();
+  }
+  while (!s.pending.empty()) {
+    out.push_back(std::move(s.pending.front()));
+    s.pending.pop_front();
+  }
+}
+
+void X11Display::Wait(int64_t timeoutMs) {
+  X11State& s = *s_;
+  if (s.lost || !s.pending.empty() || !s.deferred.empty()) return;
+  xcb_flush(s.c);
+  if (xcb_generic_event_t* e = xcb_poll_for_queued_event(s.c)) {
+    s.deferred.push_back(e);
+    return;
+  }
+  pollfd p[2] = {{xcb_get_file_descriptor(s.c), POLLIN, 0}, {s.wakeFd, POLLIN, 0}};
+  int limit = timeoutMs < 0 ? -1 : static_cast<int>(std::min<int64_t>(timeoutMs, 1 << 30));
+  if (!s.outgoing.empty() && (limit < 0 || limit > 1000)) limit = 1000;  // clipboard transfers expire
+  poll(p, 2, limit);
+  if (p[1].revents & POLLIN) {
+    uint64_t n;
+    [[maybe_unused]] ssize_t got = read(s.wakeFd, &n, sizeof n);
+  }
+  if (p[0].revents & (POLLERR | POLLHUP)) s.CheckConnection();
+}
+
+void X11Display::Wake() {
+  uint64_t one = 1;
+  [[maybe_unused]] ssize_t put = write(s_->wakeFd, &one, sizeof one);
+}
+
+uint64_t X11Display::Now() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_->start).count());
+}
+
+void X11Display::Flush() {
+  if (!s_->lost) xcb_flush(s_->c);
+}
+
+void X11Display::ClipboardSetText(const std::string& text) { ClipboardOwn(*s_, text); }
+std::optional<std::string> X11Display::ClipboardText() { return ClipboardRead(*s_); }
+bool X11Display::ClipboardOwned() { return s_->clipboardOwned; }
+
+void X11Display::Beep() {
+  xcb_bell(s_->c, 0);
+  xcb_flush(s_->c);
+}
+
+}  // namespace zyk::display

@@ -1,0 +1,336 @@
+// Keys through XKB: the layout's symbols, dead keys and compose sequences,
+// virtual-key numbers, and auto-repeat reported as repeated presses only.
+// The XKB protocol header names a member `explicit`; it is renamed while read.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include <zyk/platform/display/x11/x11_state.h>
+#include <zyk/platform/user/constants.h>
+
+namespace zyk::display {
+
+using namespace zyk::user;
+namespace vk = zyk::win;
+
+namespace {
+
+int VirtualKey(xkb_keysym_t sym) {
+  if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) return static_cast<int>(sym - XKB_KEY_a) + 'A';
+  if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z) return static_cast<int>(sym - XKB_KEY_A) + 'A';
+  if (sym >= XKB_KEY_0 && sym <= XKB_KEY_9) return static_cast<int>(sym - XKB_KEY_0) + '0';
+  if (sym >= XKB_KEY_F1 && sym <= XKB_KEY_F12) return vk::VK_F1 + static_cast<int>(sym - XKB_KEY_F1);
+  if (sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9) return vk::VK_NUMPAD0 + static_cast<int>(sym - XKB_KEY_KP_0);
+  // Letters of other alphabets keep the position's Latin number where the layout has one.
+  if (sym >= 0xC0 && sym <= 0xFF) return vk::VK_OEM_7;
+  switch (sym) {
+    case XKB_KEY_BackSpace:
+      return vk::VK_BACK;
+    case XKB_KEY_Tab:
+    case XKB_KEY_ISO_Left_Tab:
+      return vk::VK_TAB;
+    case XKB_KEY_Return:
+    case XKB_KEY_KP_Enter:
+      return vk::VK_RETURN;
+    case XKB_KEY_Escape:
+      return vk::VK_ESCAPE;
+    case XKB_KEY_space:
+      return vk::VK_SPACE;
+    case XKB_KEY_Prior:
+    case XKB_KEY_KP_Prior:
+      return vk::VK_PRIOR;
+    case XKB_KEY_Next:
+    case XKB_KEY_KP_Next:
+      return vk::VK_NEXT;
+    case XKB_KEY_End:
+    case XKB_KEY_KP_End:
+      return vk::VK_END;
+    case XKB_KEY_Home:
+    case XKB_KEY_KP_Home:
+      return vk::VK_HOME;
+    case XKB_KEY_Left:
+    case XKB_KEY_KP_Left:
+      return vk::VK_LEFT;
+    case XKB_KEY_Up:
+    case XKB_KEY_KP_Up:
+      return vk::VK_UP;
+    case XKB_KEY_Right:
+    case XKB_KEY_KP_Right:
+      return vk::VK_RIGHT;
+    case XKB_KEY_Down:
+    case XKB_KEY_KP_Down:
+      return vk::VK_DOWN;
+    case XKB_KEY_Insert:
+    case XKB_KEY_KP_Insert:
+      return vk::VK_INSERT;
+    case XKB_KEY_Delete:
+    case XKB_KEY_KP_Delete:
+      return vk::VK_DELETE;
+    case XKB_KEY_Shift_L:
+      return vk::VK_LSHIFT;
+    case XKB_KEY_Shift_R:
+      return vk::VK_RSHIFT;
+    case XKB_KEY_Control_L:
+      return vk::VK_LCONTROL;
+    case XKB_KEY_Control_R:
+      return vk::VK_RCONTROL;
+    case XKB_KEY_Alt_L:
+    case XKB_KEY_Meta_L:
+      return vk::VK_LMENU;
+    case XKB_KEY_Alt_R:
+    case XKB_KEY_Meta_R:
+      return vk::VK_RMENU;
+    case XKB_KEY_ISO_Level3_Shift:
+    case XKB_KEY_Mode_switch:
+      return 0;  // AltGr: neither Ctrl nor Alt
+    case XKB_KEY_Super_L:
+      return vk::VK_LWIN;
+    case XKB_KEY_Super_R:
+      return vk::VK_RWIN;
+    case XKB_KEY_Menu:
+      return vk::VK_APPS;
+    case XKB_KEY_Caps_Lock:
+      return vk::VK_CAPITAL;
+    case XKB_KEY_Num_Lock:
+      return vk::VK_NUMLOCK;
+    case XKB_KEY_Scroll_Lock:
+      return vk::VK_SCROLL;
+    case XKB_KEY_Pause:
+      return vk::VK_PAUSE;
+    case XKB_KEY_Print:
+      return vk::VK_SNAPSHOT;
+    case XKB_KEY_KP_Multiply:
+      return vk::VK_MULTIPLY;
+    case XKB_KEY_KP_Add:
+      return vk::VK_ADD;
+    case XKB_KEY_KP_Subtract:
+      return vk::VK_SUBTRACT;
+    case XKB_KEY_KP_Decimal:
+      return vk::VK_DECIMAL;
+    case XKB_KEY_KP_Divide:
+      return vk::VK_DIVIDE;
+    case XKB_KEY_semicolon:
+      return vk::VK_OEM_1;
+    case XKB_KEY_equal:
+      return vk::VK_OEM_PLUS;
+    case XKB_KEY_comma:
+      return vk::VK_OEM_COMMA;
+    case XKB_KEY_minus:
+      return vk::VK_OEM_MINUS;
+    case XKB_KEY_period:
+      return vk::VK_OEM_PERIOD;
+    case XKB_KEY_slash:
+      return vk::VK_OEM_2;
+    case XKB_KEY_grave:
+    case XKB_KEY_dead_grave:
+    case XKB_KEY_dead_tilde:
+      return vk::VK_OEM_3;
+    case XKB_KEY_bracketleft:
+      return vk::VK_OEM_4;
+    case XKB_KEY_backslash:
+      return vk::VK_OEM_5;
+    case XKB_KEY_bracketright:
+    case XKB_KEY_dead_circumflex:
+      return vk::VK_OEM_6;
+    case XKB_KEY_apostrophe:
+    case XKB_KEY_dead_acute:
+    case XKB_KEY_dead_diaeresis:
+      return vk::VK_OEM_7;
+    case XKB_KEY_less:
+      return vk::VK_OEM_102;
+    default:
+      return 0;
+  }
+}
+
+const char* Locale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return "C";
+}
+
+bool Reload(X11State& s) {
+  X11Keyboard& k = s.keyboard;
+  xkb_keymap* keymap = xkb_x11_keymap_new_from_device(k.context, s.c, k.device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  if (!keymap) return false;
+  xkb_state* state = xkb_x11_state_new_from_device(keymap, s.c, k.device);
+  if (!state) {
+    xkb_keymap_unref(keymap);
+    return false;
+  }
+  if (k.state) xkb_state_unref(k.state);
+  if (k.keymap) xkb_keymap_unref(k.keymap);
+  k.keymap = keymap;
+  k.state = state;
+  return true;
+}
+
+}  // namespace
+
+bool SetUpKeyboard(X11State& s) {
+  X11Keyboard& k = s.keyboard;
+  uint8_t base = 0;
+  if (!xkb_x11_setup_xkb_extension(s.c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                   XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &base, nullptr))
+    return false;
+  k.eventBase = base;
+  k.context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  k.device = xkb_x11_get_core_keyboard_device_id(s.c);
+  if (!k.context || k.device < 0 || !Reload(s)) return false;
+  k.composeTable = xkb_compose_table_new_from_locale(k.context, Locale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (!k.composeTable)
+    k.composeTable = xkb_compose_table_new_from_locale(k.context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (k.composeTable) k.compose = xkb_compose_state_new(k.composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
+
+  uint16_t events =
+      XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY | XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
+  uint16_t maps = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
+                  XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_VIRTUAL_MODS |
+                  XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+  xcb_xkb_select_events(s.c, static_cast<xcb_xkb_device_spec_t>(k.device), events, 0, events, maps, maps, nullptr);
+  // Held keys repeat as presses without releases in between.
+  free(xcb_xkb_per_client_flags_reply(s.c,
+                                      xcb_xkb_per_client_flags(s.c, static_cast<xcb_xkb_device_spec_t>(k.device),
+                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+                                      nullptr));
+  return true;
+}
+
+void TearDownKeyboard(X11State& s) {
+  X11Keyboard& k = s.keyboard;
+  if (k.compose) xkb_compose_state_unref(k.compose);
+  if (k.composeTable) xkb_compose_table_unref(k.composeTable);
+  if (k.state) xkb_state_unref(k.state);
+  if (k.keymap) xkb_keymap_unref(k.keymap);
+  if (k.context) xkb_context_unref(k.context);
+  k = X11Keyboard{};
+}
+
+bool HandleXkbEvent(X11State& s, xcb_generic_event_t* ev) {
+  X11Keyboard& k = s.keyboard;
+  if ((ev->response_type & 0x7F) != k.eventBase) return false;
+  // Every XKB event shares this header; its second byte says which.
+  struct Header {
+    uint8_t response_type, xkbType;
+    uint16_t sequence;
+    xcb_timestamp_t time;
+    uint8_t deviceID;
+  };
+  auto* h = reinterpret_cast<Header*>(ev);
+  if (h->deviceID != k.device) return true;
+  switch (h->xkbType) {
+    case XCB_XKB_NEW_KEYBOARD_NOTIFY:
+    case XCB_XKB_MAP_NOTIFY:
+      Reload(s);
+      break;
+    case XCB_XKB_STATE_NOTIFY: {
+      auto* e = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
+      xkb_state_update_mask(
+          k.state, e->baseMods, e->latchedMods, e->lockedMods, static_cast<xkb_layout_index_t>(e->baseGroup),
+          static_cast<xkb_layout_index_t>(e->latchedGroup), static_cast<xkb_layout_index_t>(e->lockedGroup));
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
+  X11Keyboard& k = s.keyboard;
+  if (!k.state) return;
+  s.lastTime = x->time;
+  xkb_keycode_t code = x->detail;
+  DisplayEvent e;
+  e.window = s.byId.count(x->event) ? s.byId[x->event] : 0;
+  e.time = x->time;
+  e.scan = static_cast<int>(code) - 8;
+  e.point = {x->root_x, x->root_y};
+  xkb_keysym_t sym = xkb_state_key_get_one_sym(k.state, code);
+  // The key's number comes from its unshifted symbol, so that Shift+1 is still '1'.
+  const xkb_keysym_t* plain = nullptr;
+  xkb_layout_index_t layout = xkb_state_key_get_layout(k.state, code);
+  int n = xkb_keymap_key_get_syms_by_level(k.keymap, code, layout, 0, &plain);
+  int number = VirtualKey(n > 0 ? plain[0] : sym);
+  if (!number) number = VirtualKey(sym);
+  if (sym == XKB_KEY_ISO_Level3_Shift || sym == XKB_KEY_Mode_switch) number = 0;
+  e.vk = number;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modShift;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_CTRL, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modControl;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_ALT, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modAlt;
+  if (xkb_state_mod_name_is_active(k.state, "Mod5", XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modAltGr;
+
+  if (!press) {
+    k.down.erase(x->detail);
+    e.kind = DisplayEvent::KeyUp;
+    s.Push(e);
+    return;
+  }
+  e.kind = DisplayEvent::KeyDown;
+  e.repeat = k.down.count(x->detail) > 0;
+  k.down.insert(x->detail);
+  bool composing = false;
+  if (k.compose && !e.repeat) {
+    xkb_compose_state_feed(k.compose, sym);
+    switch (xkb_compose_state_get_status(k.compose)) {
+      case XKB_COMPOSE_COMPOSING:
+        composing = true;
+        break;
+      case XKB_COMPOSE_COMPOSED: {
+        char text[64];
+        int len = xkb_compose_state_get_utf8(k.compose, text, sizeof text);
+        e.text.assign(text, static_cast<size_t>(std::max(0, len)));
+        xkb_compose_state_reset(k.compose);
+        composing = true;  // the text is set
+        if (e.text.empty()) e.text = " ";
+        break;
+      }
+      case XKB_COMPOSE_CANCELLED:
+        xkb_compose_state_reset(k.compose);
+        composing = true;  // nothing typed
+        e.text.clear();
+        break;
+      default:
+        break;
+    }
+  }
+  if (!composing) {
+    char text[64];
+    int len = xkb_state_key_get_utf8(k.state, code, text, sizeof text);
+    e.text.assign(text, static_cast<size_t>(std::max(0, len)));
+  }
+  // A modifier key alone types nothing, and neither does a dead key.
+  if (!e.text.empty() && static_cast<unsigned char>(e.text[0]) < 0x20 && e.text.size() == 1 &&
+      !(e.modifiers & modControl))
+    e.text.clear();
+  if (number == 0 && !e.text.empty()) {
+    e.kind = DisplayEvent::Text;  // typed without a key number of its own
+  }
+  if (number == 0 && e.text.empty()) return;
+  s.Push(e);
+}
+
+unsigned LockKeyBits(X11State& s) {
+  X11Keyboard& k = s.keyboard;
+  if (!k.state) return 0;
+  unsigned bits = 0;
+  if (xkb_state_led_name_is_active(k.state, XKB_LED_NAME_CAPS) > 0) bits |= 1;
+  if (xkb_state_led_name_is_active(k.state, XKB_LED_NAME_NUM) > 0) bits |= 2;
+  if (xkb_state_led_name_is_active(k.state, XKB_LED_NAME_SCROLL) > 0) bits |= 4;
+  return bits;
+}
+
+}  // namespace zyk::display

@@ -1,0 +1,63 @@
+// Drives: the mounted file systems in one table that gives each a letter.
+// "C:\" is "/"; the others follow in the order of /proc/self/mounts from D on.
+// Only block devices, network and CD file systems count; the kernel's own
+// (proc, sysfs, cgroup, tmpfs and the like) do not. A root may be given as
+// "D:\", "D:" or "D:/", or as any path, which names the file system it is on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <zyk/platform/rtl/wintypes.h>
+
+namespace zyk::win {
+
+constexpr UINT DRIVE_UNKNOWN = 0;
+constexpr UINT DRIVE_NO_ROOT_DIR = 1;
+constexpr UINT DRIVE_REMOVABLE = 2;
+constexpr UINT DRIVE_FIXED = 3;
+constexpr UINT DRIVE_REMOTE = 4;
+constexpr UINT DRIVE_CDROM = 5;
+constexpr UINT DRIVE_RAMDISK = 6;
+
+/// Bit 0 for A, bit 2 for C, ...
+DWORD GetLogicalDrives();
+/// "C:\", zero, "D:\", zero, ..., a second zero; answers the length without the
+/// last zero, or the size needed when the buffer is too small.
+DWORD GetLogicalDriveStrings(DWORD size, char* buffer);
+/// nullptr means the current folder's drive.
+UINT GetDriveType(const char* root);
+/// Counts in 32 bits (clipped): 512-byte sectors, clusters of the file system's fragment size.
+BOOL GetDiskFreeSpace(const char* root, DWORD* sectorsPerCluster, DWORD* bytesPerSector, DWORD* freeClusters,
+                      DWORD* totalClusters);
+/// Bytes in 64 bits: free to the caller, total, free in all.
+BOOL GetDiskFreeSpaceEx(const char* root, uint64_t* freeToCaller, uint64_t* total, uint64_t* totalFree);
+/// Label (from /dev/disk/by-label), serial (the file system id), longest name,
+/// flags and the file system's type ("ext4").
+BOOL GetVolumeInformation(const char* root, char* volumeName, DWORD volumeNameSize, DWORD* serialNumber,
+                          DWORD* maximumComponentLength, DWORD* fileSystemFlags, char* fileSystemName,
+                          DWORD fileSystemNameSize);
+
+constexpr DWORD FILE_CASE_SENSITIVE_SEARCH = 0x00000001;
+constexpr DWORD FILE_CASE_PRESERVED_NAMES = 0x00000002;
+constexpr DWORD FILE_UNICODE_ON_DISK = 0x00000004;
+constexpr DWORD FILE_READ_ONLY_VOLUME = 0x00080000;
+
+}  // namespace zyk::win
+
+namespace zyk {
+
+/// One mounted file system of the drive table.
+struct DriveEntry {
+  char letter = 'C';
+  std::string mountPoint;
+  std::string device;
+  std::string type;
+};
+/// The table as it is now.
+std::vector<DriveEntry> DriveTable();
+/// The mount point a root names; "" when it names no drive.
+std::string DriveMountPoint(const char* root);
+
+}  // namespace zyk

@@ -1,0 +1,44 @@
+// A set of pixels as disjoint rectangles: the layer's update areas, damage and
+// visible areas. Small and exact; no region handle needed.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <zyk/platform/rtl/geometry.h>
+
+namespace zyk::user {
+
+bool IsEmpty(const TRect& r);
+TRect Intersect(const TRect& a, const TRect& b);
+TRect Union(const TRect& a, const TRect& b);
+TRect Offset(TRect r, TPoint by);
+bool Contains(const TRect& r, TPoint p);
+
+class RectSet {
+ public:
+  RectSet() = default;
+  explicit RectSet(const TRect& r) { Add(r); }
+
+  bool Empty() const { return rects_.empty(); }
+  std::span<const TRect> Rects() const { return rects_; }
+  TRect Bounds() const;
+  bool Contains(TPoint p) const;
+  bool Intersects(const TRect& r) const;
+
+  void Clear() { rects_.clear(); }
+  void Add(const TRect& r);
+  void Add(const RectSet& other);
+  void Subtract(const TRect& r);
+  void Subtract(const RectSet& other);
+  void IntersectWith(const TRect& r);
+  void IntersectWith(const RectSet& other);
+  void Translate(TPoint by);
+
+  friend bool operator==(const RectSet& a, const RectSet& b);
+
+ private:
+  std::vector<TRect> rects_;
+};
+
+}  // namespace zyk::user

@@ -1,0 +1,265 @@
+// Inside the window layer: the records behind window handles, the queues and
+// the desktop's shared state. Not for code outside the room.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/user/display.h>
+#include <zyk/platform/user/rect_set.h>
+#include <zyk/platform/user/types.h>
+
+namespace zyk::user {
+
+// Private SetWindowPos flags for the client area, as the system has them.
+constexpr win::UINT SWP_NOCLIENTSIZE = 0x0800, SWP_NOCLIENTMOVE = 0x1000, SWP_STATECHANGED = 0x8000;
+
+struct WindowClass {
+  std::string name;
+  win::WNDCLASSEX info;
+  win::ATOM atom = 0;
+  std::vector<uint8_t> classExtra;
+  int windows = 0;
+};
+
+struct ScrollBarState {
+  win::SCROLLINFO info{sizeof(win::SCROLLINFO), 0, 0, 100, 0, 0, 0};
+  bool shown = false;
+  win::UINT disabledArrows = 0;
+};
+
+/// The back buffer of a top-level window and what of it waits to be shown.
+struct BackBuffer {
+  gdi::Surface surface{0, 0};  ///< top-down rows of `width` pixels
+  int width = 0;
+  int height = 0;
+  RectSet damage;
+  DisplayWindow display = 0;
+  uint32_t* Pixels() { return surface.Row(0); }
+};
+
+struct Window {
+  win::HWND handle = 0;
+  WindowClass* cls = nullptr;
+  win::WNDPROC proc = nullptr;
+  win::DWORD style = 0;
+  win::DWORD exStyle = 0;
+  std::string text;
+  win::HWND parent = 0;  ///< 0 for top-level windows
+  win::HWND owner = 0;
+  std::vector<win::HWND> children;  ///< front (top of the z-order) first
+  TRect rect;                       ///< in the parent's client coordinates, or on the screen
+  TRect client;                     ///< in window coordinates
+  win::LONG_PTR id = 0;
+  win::LONG_PTR userData = 0;
+  win::HINSTANCE instance = 0;
+  win::HMENU menu = 0;
+  std::vector<uint8_t> extra;
+  std::vector<std::pair<std::string, win::HANDLE>> props;
+  std::thread::id thread;
+
+  RectSet update;  ///< window coordinates, client area only
+  bool erase = false;
+  bool ncPaint = false;
+  bool internalPaint = false;
+  bool inPaint = false;
+  RectSet paintArea;  ///< root buffer coordinates, while WM_ERASEBKGND of a paint runs
+
+  ShowState state = ShowState::Normal;
+  TRect normalRect;  ///< the restored rectangle, whatever the state
+  TPoint maxPosition{-1, -1};
+  bool restoreToMaximized = false;
+
+  bool hasRegion = false;
+  RectSet region;  ///< window coordinates
+  win::HRGN regionHandle = 0;
+
+  ScrollBarState hscroll, vscroll;
+  bool active = false;  ///< caption drawn active
+  bool destroying = false;
+  bool created = false;  ///< WM_NCCREATE answered; WM_NCDESTROY due
+  win::HMENU systemMenu = 0;
+  std::unique_ptr<BackBuffer> buffer;  ///< top-level windows only
+};
+
+struct SentMessage {
+  win::HWND hwnd = 0;
+  win::UINT msg = 0;
+  win::WPARAM wParam = 0;
+  win::LPARAM lParam = 0;
+  win::LRESULT result = 0;
+  bool done = false;
+  std::exception_ptr error;
+};
+
+struct Timer {
+  win::HWND hwnd = 0;
+  win::UINT_PTR id = 0;
+  win::UINT interval = 0;
+  uint64_t due = 0;
+  win::TIMERPROC proc = nullptr;
+  bool posted = false;  ///< a WM_TIMER of it waits in the queue
+};
+
+/// One per thread that has windows or messages.
+struct ThreadQueue {
+  std::thread::id thread;
+  win::DWORD id = 0;
+  std::mutex lock;  ///< guards posted and sent, which other threads fill
+  std::condition_variable wake;
+  std::deque<win::MSG> posted;
+  std::deque<std::shared_ptr<SentMessage>> sent;
+  bool usesDisplay = false;
+
+  // Used by the owning thread only.
+  std::deque<win::MSG> input;
+  std::vector<Timer> timers;
+  bool quit = false;
+  int quitCode = 0;
+  win::MSG last{};
+  int inSend = 0;
+};
+
+/// What the pointer and keyboard did last, for double clicks and the moves
+/// that precede presses.
+struct PointerState {
+  TPoint pos;
+  win::HWND lastMoveWindow = 0;
+  TPoint lastMovePoint{INT32_MIN, INT32_MIN};
+  win::HWND lastClickWindow = 0;
+  win::UINT lastClickMessage = 0;
+  uint64_t lastClickTime = 0;
+  TPoint lastClickPoint;
+  bool lastWasDouble = false;
+  win::HWND tracking = 0;  ///< TrackMouseEvent leave tracking
+  win::HWND hoverWindow = 0;
+  std::optional<TRect> clip;
+};
+
+struct Caret {
+  win::HWND hwnd = 0;
+  win::HBITMAP bitmap = 0;
+  int width = 0;
+  int height = 0;
+  TPoint pos;
+  int hidden = 1;   ///< born hidden
+  bool on = false;  ///< blink phase
+  uint64_t nextBlink = 0;
+  TRect drawnAt;  ///< in the top-level's buffer, when drawn
+  win::HWND drawnIn = 0;
+  std::vector<uint32_t> saved;  ///< pixels under the caret
+};
+
+struct Desktop {
+  std::mutex tableLock;  ///< guards the slots against lookups from other threads
+  struct Slot {
+    uint32_t generation = 1;
+    std::unique_ptr<Window> window;
+  };
+  std::deque<Slot> slots;
+  std::vector<uint32_t> freeSlots;
+  std::vector<std::unique_ptr<Window>> graveyard;
+  std::vector<win::HWND> topLevels;  ///< front first
+  int dispatchDepth = 0;
+
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  std::map<std::string, win::UINT> registeredMessages;
+
+  win::HWND focus = 0;
+  win::HWND active = 0;
+  win::HWND capture = 0;
+  win::HWND lockedUpdate = 0;
+  win::HCURSOR cursor = 0;
+  bool appActive = false;
+  PointerState pointer;
+  Caret caret;
+  win::UINT caretBlink = 530;
+  win::UINT doubleClickTime = 500;
+  uint8_t keys[256] = {};  ///< bit 7 down, bit 0 toggled
+  std::vector<DisplayEvent> pendingEvents;
+  std::deque<DisplayEvent> rawInput;
+  int beeps = 0;
+  bool moveLoop = false;
+};
+
+Desktop& TheDesktop();
+Display& TheDisplay();
+bool HasDisplay();
+
+// Handles.
+Window* Find(win::HWND hwnd);
+Window& Get(win::HWND hwnd);  ///< raises on a bad handle
+win::HWND NewHandle(std::unique_ptr<Window> window);
+void RetireHandle(win::HWND hwnd);
+void BuryDeadWindows();
+
+ThreadQueue& MyQueue();
+ThreadQueue* QueueById(win::DWORD id);
+WindowClass* FindClass(const char* name);
+void SentMessageDone(const std::shared_ptr<SentMessage>& item);
+ThreadQueue* QueueOf(std::thread::id thread);
+
+/// Sends through the window's procedure with the dead-window guard.
+win::LRESULT Send(win::HWND hwnd, win::UINT msg, win::WPARAM wParam = 0, win::LPARAM lParam = 0);
+
+// Geometry in the top-level window's buffer.
+Window* RootOf(Window& w);
+TPoint WindowOriginInRoot(const Window& w);
+TPoint ScreenOrigin(const Window& w);  ///< the window's top-left on the screen
+bool IsShowing(const Window& w);       ///< visible with every ancestor visible
+/// Where the window may paint, in root buffer coordinates.
+RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
+
+// Painting inside the layer.
+void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);
+/// All of a window that has just come into view, and every visible descendant: they are uncovered
+/// whatever the clipping styles say.
+void InvalidateUncovered(Window& w);
+void FillArea(Window& root, const RectSet& area, uint32_t rgb);
+void MarkDamage(Window& root, const RectSet& area);
+void PresentAll();
+Window* FindPaintWindow(ThreadQueue& q);
+void PaintNonClient(Window& w);
+void ResizeBuffer(Window& w);
+uint32_t SysColorRgb(int index);
+
+/// A DC on the window's part of its top-level buffer, clipped to where it shows
+/// (and to `limit`, in root coordinates, when given). Drawing reaches the
+/// screen at the next present, without invalidation. Freed by ReleaseDC.
+win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit);
+RectSet RegionRects(win::HRGN region);
+
+// The non-client area.
+TRect FrameInsets(win::DWORD style, win::DWORD exStyle);
+int CaptionHeight(win::DWORD style, win::DWORD exStyle);
+win::LRESULT HitTestFrame(Window& w, TPoint screen);
+TRect ClientFromWindow(Window& w, TRect windowRect);
+void RecalcClient(Window& w);
+void DrawCaretOverlay();
+void EraseCaretOverlay();
+
+// Input.
+void PumpDisplay();
+bool ConvertNextInput(ThreadQueue& q);
+void ForgetWindowInput(win::HWND hwnd);
+void SetActive(win::HWND hwnd, win::WORD how);
+void DispatchDisplayEvent(const DisplayEvent& e);
+void KillTimersOf(win::HWND hwnd);
+void ClipboardLost();
+void DestroySystemMenu(Window& w);
+void DestroyCaretOf(win::HWND hwnd);
+
+// Move and size loop of the non-client area's default.
+void RunMoveSizeLoop(win::HWND hwnd, win::LRESULT hit, TPoint start);
+/// Fetches and handles one raw display event inside a nested loop; false when none.
+bool PumpOneForLoop(ThreadQueue& q);
+
+}  // namespace zyk::user

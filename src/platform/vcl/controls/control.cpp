@@ -1,0 +1,369 @@
+#include <zyk/platform/vcl/controls/control.h>
+
+#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/win_control.h>
+
+namespace zyk {
+
+TShiftState KeysToShiftState(win::WPARAM keys) {
+  TShiftState s;
+  if (keys & win::MK_SHIFT) s += ssShift;
+  if (keys & win::MK_CONTROL) s += ssCtrl;
+  if (keys & win::MK_LBUTTON) s += ssLeft;
+  if (keys & win::MK_RBUTTON) s += ssRight;
+  if (keys & win::MK_MBUTTON) s += ssMiddle;
+  if (win::GetKeyState(win::VK_MENU) < 0) s += ssAlt;
+  return s;
+}
+
+TShiftState KeyboardShiftState() {
+  TShiftState s;
+  if (win::GetKeyState(win::VK_SHIFT) < 0) s += ssShift;
+  if (win::GetKeyState(win::VK_CONTROL) < 0) s += ssCtrl;
+  if (win::GetKeyState(win::VK_MENU) < 0) s += ssAlt;
+  return s;
+}
+
+void TControl::Describe(ClassBuilder<TControl>& c) {
+  c.Property("Left", &TControl::Left, &TControl::SetLeft).NoDefault();
+  c.Property("Top", &TControl::Top, &TControl::SetTop).NoDefault();
+  c.Property("Width", &TControl::Width, &TControl::SetWidth).NoDefault();
+  c.Property("Height", &TControl::Height, &TControl::SetHeight).NoDefault();
+  c.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+  c.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+  c.Property("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::StoredColor);
+  c.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+  c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
+  c.Property("Hint", &TControl::Hint, &TControl::SetHint);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Default(false);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+  c.Property("OnClick", &TControl::OnClick);
+  c.Property("OnDblClick", &TControl::OnDblClick);
+  c.Property("OnMouseDown", &TControl::OnMouseDown);
+  c.Property("OnMouseMove", &TControl::OnMouseMove);
+  c.Property("OnMouseUp", &TControl::OnMouseUp);
+  c.Property("OnResize", &TControl::OnResize);
+  // Every control has a place: published here so that form files always carry it.
+  c.Publish({"Left", "Top", "Width", "Height"});
+}
+
+void TControl::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  WindowProc = TWndMethod::Bind(this, &TControl::WndProc);
+  font_ = MakeOwned<TFont>();
+  font_->OnChange = TNotifyEvent::Bind(this, &TControl::FontChanged);
+}
+
+void TControl::Destroy() {
+  if (parent_) parent_->RemoveControl(this);
+  font_.Reset();
+  Inherited::Destroy();
+}
+
+void TControl::FontChanged(TObject*) {
+  parentFont_ = false;
+  Perform(CM_FONTCHANGED);
+}
+
+win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  TMessage m{msg, wParam, lParam, 0};
+  WindowProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage& message) {
+  if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) HandleMouseMessage(message);
+  Dispatch(message);
+}
+
+void TControl::HandleMouseMessage(TMessage& message) {
+  // A click is a press and a release inside the control.
+  if (message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) {
+    if (controlStyle_.Contains(csClickEvents)) controlState_ += csClicked;
+    controlState_ += csLButtonDown;
+  }
+}
+
+void TControl::Dispatch(TMessage& message) {
+  const int x = win::GET_X_LPARAM(message.LParam), y = win::GET_Y_LPARAM(message.LParam);
+  const TShiftState shift = KeysToShiftState(message.WParam);
+  switch (message.Msg) {
+    case win::WM_LBUTTONDOWN:
+      MouseDown(mbLeft, shift, x, y);
+      return;
+    case win::WM_RBUTTONDOWN:
+      MouseDown(mbRight, shift, x, y);
+      return;
+    case win::WM_MBUTTONDOWN:
+      MouseDown(mbMiddle, shift, x, y);
+      return;
+    case win::WM_LBUTTONDBLCLK:
+      if (controlStyle_.Contains(csDoubleClicks)) DblClick();
+      MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
+      return;
+    case win::WM_LBUTTONUP: {
+      Weak<TControl> self(this);
+      const bool clicked = controlState_.Contains(csClicked);
+      controlState_ -= TControlState{csClicked, csLButtonDown};
+      if (clicked && x >= 0 && y >= 0 && x < width_ && y < height_) Click();
+      if (self) MouseUp(mbLeft, shift, x, y);
+      return;
+    }
+    case win::WM_RBUTTONUP:
+      MouseUp(mbRight, shift, x, y);
+      return;
+    case win::WM_MBUTTONUP:
+      MouseUp(mbMiddle, shift, x, y);
+      return;
+    case win::WM_MOUSEMOVE:
+      MouseMove(shift, x, y);
+      return;
+    case CM_HITTEST:
+      message.Result = win::HTCLIENT;
+      return;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+      return;
+    case CM_PARENTFONTCHANGED:
+      if (parentFont_ && parent_) {
+        font_->Assign(&parent_->Font());
+        parentFont_ = true;  // the assignment above marks it otherwise
+      }
+      return;
+    case CM_PARENTCOLORCHANGED:
+      if (parentColor_ && parent_) {
+        SetColor(parent_->Color());
+        parentColor_ = true;
+      }
+      return;
+    case CM_FONTCHANGED:
+    case CM_COLORCHANGED:
+    case CM_TEXTCHANGED:
+      Invalidate();
+      return;
+    case CM_ENABLEDCHANGED:
+    case CM_VISIBLECHANGED:
+      Invalidate();
+      return;
+    default:
+      DefaultHandler(message);
+  }
+}
+
+void TControl::DefaultHandler(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_GETTEXT: {
+      auto* buffer = reinterpret_cast<char*>(message.LParam);
+      const auto size = static_cast<size_t>(message.WParam);
+      if (!buffer || size == 0) return;
+      const size_t n = std::min(size - 1, text_.size());
+      text_.copy(buffer, n);
+      buffer[n] = 0;
+      message.Result = static_cast<win::LRESULT>(n);
+      return;
+    }
+    case win::WM_GETTEXTLENGTH:
+      message.Result = static_cast<win::LRESULT>(text_.size());
+      return;
+    case win::WM_SETTEXT:
+      text_ = TCaption(reinterpret_cast<const char*>(message.LParam));
+      message.Result = 1;
+      return;
+    default:
+      return;
+  }
+}
+
+TCaption TControl::GetText() const { return text_; }
+
+void TControl::SetText(const TCaption& value) {
+  if (GetText() == value) return;
+  Perform(win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>(value.c_str()));
+  Perform(CM_TEXTCHANGED);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  if (parent_) parent_->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* p = Cast<TWinControl>(parent)) SetParent(p);
+}
+
+void TControl::ReadState(TReader& reader) {
+  controlState_ += csReadingState;
+  if (auto* p = Cast<TWinControl>(reader.Parent())) SetParent(p);
+  Inherited::ReadState(reader);
+  controlState_ -= csReadingState;
+}
+
+void TControl::Loaded() {
+  Inherited::Loaded();
+  if (parent_ && parentFont_) Perform(CM_PARENTFONTCHANGED);
+  if (parent_ && parentColor_) Perform(CM_PARENTCOLORCHANGED);
+  RequestAlign();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  BoundsChanged();
+  Invalidate();
+  Resize();
+  RequestAlign();
+}
+
+void TControl::SetClientSize(int width, int height) {
+  const TRect client = ClientRect();
+  SetBounds(left_, top_, width_ - client.Width() + width, height_ - client.Height() + height);
+}
+
+TPoint TControl::ClientOrigin() const {
+  if (auto* self = Cast<TWinControl>(const_cast<TControl*>(this)); self && self->HandleAllocated()) {
+    win::POINT p{0, 0};
+    win::ClientToScreen(self->Handle(), &p);
+    return p;
+  }
+  if (!parent_) return {left_, top_};
+  const TPoint p = parent_->ClientOrigin();
+  return {p.X + left_, p.Y + top_};
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const {
+  const TPoint o = ClientOrigin();
+  return {point.X + o.X, point.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint point) const {
+  const TPoint o = ClientOrigin();
+  return {point.X - o.X, point.Y - o.Y};
+}
+
+void TControl::RequestAlign() {
+  if (parent_ && !ComponentState().Contains(csLoading)) parent_->Realign();
+}
+
+void TControl::SetAlign(TAlign value) {
+  if (value == align_) return;
+  align_ = value;
+  RequestAlign();
+}
+
+void TControl::SetVisible(bool value) {
+  if (value == visible_) return;
+  VisibleChanging();
+  Invalidate();
+  visible_ = value;
+  Perform(CM_VISIBLECHANGED, value);
+  RequestAlign();
+}
+
+void TControl::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  Perform(CM_ENABLEDCHANGED);
+}
+
+void TControl::SetColor(TColor value) {
+  if (value == color_ && !parentColor_) return;
+  color_ = value;
+  parentColor_ = false;
+  Perform(CM_COLORCHANGED);
+}
+
+void TControl::SetParentColor(bool value) {
+  if (value == parentColor_) return;
+  parentColor_ = value;
+  if (value && parent_) Perform(CM_PARENTCOLORCHANGED);
+}
+
+void TControl::SetParentFont(bool value) {
+  if (value == parentFont_) return;
+  parentFont_ = value;
+  if (value && parent_) Perform(CM_PARENTFONTCHANGED);
+}
+
+void TControl::SetShowHint(bool value) {
+  showHint_ = value;
+  parentShowHint_ = false;
+}
+
+void TControl::SetParentShowHint(bool value) {
+  parentShowHint_ = value;
+  if (value && parent_) showHint_ = parent_->ShowHint();
+}
+
+void TControl::SetCursor(TCursor value) {
+  if (value == cursor_) return;
+  cursor_ = value;
+  Perform(CM_CURSORCHANGED);
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (!c->visible_) return false;
+    if (!c->parent_) return Cast<TWinControl>(c) != nullptr;
+  }
+  return false;
+}
+
+void TControl::Invalidate() {
+  if (!parent_ || !parent_->HandleAllocated() || !visible_) return;
+  const TRect r = BoundsRect();
+  win::InvalidateRect(parent_->Handle(), &r, !controlStyle_.Contains(csOpaque));
+}
+
+void TControl::Update() {
+  if (parent_) parent_->Update();
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void TControl::BringToFront() {
+  if (parent_) {
+    auto& list = parent_->controls_;
+    std::erase(list, this);
+    list.push_back(this);
+    Invalidate();
+  }
+}
+
+void TControl::SendToBack() {
+  if (parent_) {
+    auto& list = parent_->controls_;
+    std::erase(list, this);
+    list.insert(list.begin(), this);
+    Invalidate();
+  }
+}
+
+void TControl::Click() { OnClick(this); }
+void TControl::DblClick() { OnDblClick(this); }
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  OnMouseDown(this, button, shift, x, y);
+}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
+
+}  // namespace zyk

@@ -1,0 +1,187 @@
+// Controls: components with a place on a parent, that paint and take input.
+#pragma once
+
+#include <string>
+
+#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/vcl/graphics/font.h>
+
+namespace zyk {
+
+class TWinControl;
+
+ZYK_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
+ZYK_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
+using TShiftState = Set<TShiftStateItem>;
+ZYK_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
+ZYK_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed,
+         csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
+         csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents)
+using TControlStyle = Set<TControlStyleItem>;
+ZYK_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing,
+         csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
+using TControlState = Set<TControlStateItem>;
+ZYK_NAMED_STRING(TCaption)
+
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+                  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+                  crHelp = -20, crHandPoint = -21, crSizeAll = -22;
+
+using TMouseEvent = Event<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = Event<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TKeyEvent = Event<void(TObject* sender, uint16_t& key, TShiftState shift)>;
+using TKeyPressEvent = Event<void(TObject* sender, char32_t& key)>;
+
+/// The keys and buttons held, as a message's key-state word gives them.
+TShiftState KeysToShiftState(win::WPARAM keys);
+/// The modifier keys held now.
+TShiftState KeyboardShiftState();
+
+class TControl : public TComponent {
+  ZYK_CLASS(TControl, TComponent)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+  void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+  void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+  void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+  /// Moves and sizes in the parent's client coordinates; only a real change is passed on.
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  /// The area inside the control, in its own coordinates.
+  virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
+  int ClientWidth() const { return ClientRect().Width(); }
+  int ClientHeight() const { return ClientRect().Height(); }
+  void SetClientSize(int width, int height);
+  TPoint ClientOrigin() const;
+  TPoint ClientToScreen(TPoint point) const;
+  TPoint ScreenToClient(TPoint point) const;
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign value);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  virtual bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool value);
+  /// The caption or text; WM_SETTEXT for windowed controls.
+  TCaption Caption() const { return GetText(); }
+  void SetCaption(const TCaption& value) { SetText(value); }
+  TCaption Text() const { return GetText(); }
+  void SetTextProperty(const TCaption& value) { SetText(value); }
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool value);
+  TFont& Font() const { return *font_; }
+  void SetFont(TFont* value) { font_->Assign(value); }
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool value);
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& value) { hint_ = value; }
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool value);
+  bool ParentShowHint() const { return parentShowHint_; }
+  void SetParentShowHint(bool value);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor value);
+  TControlStyle ControlStyle() const { return controlStyle_; }
+  void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
+  TControlState ControlState() const { return controlState_; }
+  void SetControlState(TControlState value) { controlState_ = value; }
+  /// True while the control and all its parents are visible.
+  bool Showing() const;
+
+  /// The procedure every message of this control passes; replace it to hook in, and call the old one.
+  TWndMethod WindowProc;
+  /// Sends a message through WindowProc at once.
+  win::LRESULT Perform(win::UINT msg, win::WPARAM wParam = 0, win::LPARAM lParam = 0);
+
+  /// Marks the control for painting; a windowless one asks its parent.
+  virtual void Invalidate();
+  /// Paints what is marked now.
+  virtual void Update();
+  void Repaint();
+  void Refresh() { Repaint(); }
+  void BringToFront();
+  void SendToBack();
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnResize;
+
+ protected:
+  void Destroy() override;
+  /// Routes mouse messages into the mouse handlers, then to Dispatch.
+  virtual void WndProc(TMessage& message);
+  /// The message switch of the class; the base's default goes to DefaultHandler.
+  virtual void Dispatch(TMessage& message);
+  virtual void DefaultHandler(TMessage& message);
+  virtual TCaption GetText() const;
+  virtual void SetText(const TCaption& value);
+  virtual void Click();
+  virtual void DblClick();
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void Resize() { OnResize(this); }
+  virtual void Changed() { Perform(CM_CHANGED, 0, reinterpret_cast<win::LPARAM>(this)); }
+  /// Called after the bounds changed, before the parent realigns.
+  virtual void BoundsChanged() {}
+  virtual void VisibleChanging() {}
+  void ReadState(TReader& reader) override;
+  void Loaded() override;
+  /// Keeps the parent's alignment up to date after a change of bounds, alignment or visibility.
+  void RequestAlign();
+  void FontChanged(TObject* sender);
+
+  friend class TWinControl;
+
+ private:
+  void HandleMouseMessage(TMessage& message);
+  bool StoredColor() const { return !parentColor_; }
+  bool StoredFont() const { return !parentFont_; }
+
+  TWinControl* parent_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  TAlign align_ = alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TCaption text_;
+  TColor color_ = clWindow;
+  bool parentColor_ = true;
+  Owned<TFont> font_;
+  bool parentFont_ = true;
+  std::string hint_;
+  bool showHint_ = false;
+  bool parentShowHint_ = true;
+  TCursor cursor_ = crDefault;
+  TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  TControlState controlState_;
+};
+
+}  // namespace zyk

@@ -1,0 +1,738 @@
+#include <zyk/platform/vcl/controls/win_control.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/forms/application.h>
+
+namespace zyk {
+
+void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
+  c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+  c.Property("OnEnter", &TWinControl::OnEnter);
+  c.Property("OnExit", &TWinControl::OnExit);
+  c.Property("OnKeyDown", &TWinControl::OnKeyDown);
+  c.Property("OnKeyPress", &TWinControl::OnKeyPress);
+  c.Property("OnKeyUp", &TWinControl::OnKeyUp);
+}
+void TControlCanvas::Describe(ClassBuilder<TControlCanvas>&) {}
+void TGraphicControl::Describe(ClassBuilder<TGraphicControl>&) {}
+void TCustomControl::Describe(ClassBuilder<TCustomControl>&) {}
+
+namespace {
+
+// The control whose window is being made: its first messages come before CreateWindowEx returns.
+thread_local TWinControl* creating = nullptr;
+
+void RegisterWindowClass(const TCreateParams& params, win::WNDPROC proc) {
+  static std::mutex lock;
+  static std::set<std::string> registered;
+  std::lock_guard guard(lock);
+  if (registered.count(params.WinClassName)) return;
+  win::WNDCLASSEX wc;
+  wc.style = params.WindowClassStyle;
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = params.WinClassName.c_str();
+  wc.hCursor = win::LoadCursor(0, 32512);  // IDC_ARROW
+  win::RegisterClassEx(&wc);
+  registered.insert(params.WinClassName);
+}
+
+}  // namespace
+
+TWinControl* TWinControl::FromHandle(win::HWND hwnd) {
+  if (!hwnd) return nullptr;
+  return reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(hwnd, win::GWLP_USERDATA));
+}
+
+void TWinControl::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  brush_ = MakeOwned<TBrush>();
+  brush_->SetColor(Color());
+}
+
+void TWinControl::Destroy() {
+  Destroying();
+  // Children go first: windowed ones take their windows with them.
+  while (!controls_.empty()) {
+    TControl* c = controls_.back();
+    if (c->Owner() == nullptr || c->Owner() == this) {
+      c->Free();
+    } else {
+      RemoveControl(c);
+    }
+  }
+  DestroyHandle();
+  brush_.Reset();
+  Inherited::Destroy();
+}
+
+win::LRESULT TWinControl::StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  TWinControl* control = FromHandle(hwnd);
+  if (!control && creating) {
+    control = creating;
+    control->handle_ = hwnd;
+    win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(control));
+  }
+  if (!control) return win::DefWindowProc(hwnd, msg, wParam, lParam);
+  TMessage m{msg, wParam, lParam, 0};
+  // A handler may free the control: nothing of it is touched after it is gone.
+  Weak<TWinControl> guard(control);
+  try {
+    control->WindowProc(m);
+  } catch (...) {
+    if (Application) {
+      Application->HandleException(guard.Get());
+    } else {
+      throw;
+    }
+  }
+  if (msg == win::WM_NCDESTROY) {
+    if (TWinControl* c = guard.Get(); c && c->handle_ == hwnd) c->handle_ = 0;
+    win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, 0);
+  }
+  return m.Result;
+}
+
+win::HWND TWinControl::Handle() {
+  if (!handle_) CreateHandle();
+  return handle_;
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = Text();
+  params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
+  if (!Enabled()) params.Style |= win::WS_DISABLED;
+  if (TabStop()) params.Style |= win::WS_TABSTOP;
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  params.WndParent = Parent() ? Parent()->Handle() : 0;
+  params.WinClassName = ClassName();
+  params.WindowClassStyle = win::CS_DBLCLKS;
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if ((params.Style & win::WS_CHILD) && !params.WndParent)
+    throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  RegisterWindowClass(params, &TWinControl::StdWndProc);
+  TWinControl* saved = creating;
+  creating = this;
+  const win::HWND hwnd = win::CreateWindowEx(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
+                                             params.Style & ~win::WS_VISIBLE, params.X, params.Y, params.Width,
+                                             params.Height, params.WndParent, 0, 0, this);
+  creating = saved;
+  if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
+  handle_ = hwnd;
+  win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
+}
+
+void TWinControl::CreateHandle() {
+  if (handle_) return;
+  CreateWnd();
+  // The client area is known now: lay the children out in it.
+  Realign();
+  // The children's windows follow, in z-order.
+  for (TControl* c : controls_)
+    if (auto* w = Cast<TWinControl>(c); w && w->Visible()) w->HandleNeeded();
+  UpdateShowing();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!handle_) return;
+  SetControlState(ControlState() + TControlState{csDestroyingHandle});
+  for (TControl* c : controls_)
+    if (auto* w = Cast<TWinControl>(c)) w->DestroyHandle();
+  const win::HWND hwnd = handle_;
+  win::DestroyWindow(hwnd);
+  handle_ = 0;
+  SetControlState(ControlState() - TControlState{csDestroyingHandle});
+}
+
+void TWinControl::RecreateWnd() {
+  if (!handle_) return;
+  DestroyHandle();
+  CreateHandle();
+}
+
+void TWinControl::UpdateShowing() {
+  if (!handle_) return;
+  const bool show = Visible() && (!Parent() || Parent()->HandleAllocated());
+  win::ShowWindow(handle_, show ? win::SW_SHOWNA : win::SW_HIDE);
+}
+
+void TWinControl::Loaded() {
+  Inherited::Loaded();
+  Realign();
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  control->parent_ = this;
+  // Windowless children stay behind the windowed ones.
+  if (Cast<TWinControl>(control)) {
+    controls_.push_back(control);
+    tabList_.push_back(static_cast<TWinControl*>(control));
+  } else {
+    auto firstWindowed =
+        std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return Cast<TWinControl>(c) != nullptr; });
+    controls_.insert(firstWindowed, control);
+  }
+  if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
+  if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
+  if (auto* w = Cast<TWinControl>(control); w && handle_ && w->Visible()) w->HandleNeeded();
+  control->Invalidate();
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
+  Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  if (control->parent_ != this) return;
+  control->Invalidate();
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 0);
+  if (auto* w = Cast<TWinControl>(control)) {
+    w->DestroyHandle();
+    std::erase(tabList_, w);
+  }
+  if (captureControl_ == control) {
+    // A child freed while it held the mouse gives the mouse back.
+    captureControl_ = nullptr;
+    if (handle_ && win::GetCapture() == handle_) win::ReleaseCapture();
+  }
+  if (mouseControl_ == control) mouseControl_ = nullptr;
+  std::erase(controls_, control);
+  control->parent_ = nullptr;
+  Realign();
+}
+
+TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (Cast<TWinControl>(c) || !c->Visible() || (!allowDisabled && !c->Enabled())) continue;
+    const TRect bounds = c->BoundsRect();
+    if (win::PtInRect(&bounds, point)) {
+      const TPoint local{point.X - c->Left(), point.Y - c->Top()};
+      if (c->Perform(CM_HITTEST, 0, win::MAKELPARAM(static_cast<win::WORD>(local.X), static_cast<win::WORD>(local.Y))))
+        return c;
+    }
+  }
+  return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& message) {
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    controls_[i]->WindowProc(message);
+    if (message.Result) return;
+  }
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto& list = Parent()->tabList_;
+  const auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+  if (!Parent()) return;
+  auto& list = Parent()->tabList_;
+  std::erase(list, this);
+  value = std::clamp(value, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + value, this);
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TWinControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+bool TWinControl::Focused() const { return handle_ && win::GetFocus() == handle_; }
+
+void TWinControl::SetFocus() {
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  win::SetFocus(Handle());
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
+  // All windowed descendants in tab order, depth first.
+  std::vector<TWinControl*> order;
+  std::function<void(const TWinControl*)> collect = [&](const TWinControl* parent) {
+    for (TWinControl* w : parent->tabList_) {
+      order.push_back(w);
+      collect(w);
+    }
+  };
+  collect(this);
+  if (order.empty()) return nullptr;
+  auto at = std::find(order.begin(), order.end(), current);
+  const auto n = static_cast<ptrdiff_t>(order.size());
+  ptrdiff_t i = at == order.end() ? (forward ? -1 : n) : at - order.begin();
+  for (ptrdiff_t step = 0; step < n; ++step) {
+    i = forward ? (i + 1) % n : (i - 1 + n) % n;
+    TWinControl* w = order[static_cast<size_t>(i)];
+    if (w != current && w->CanFocus() && (!checkTabStop || w->TabStop())) return w;
+  }
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+  if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  const bool changed =
+      left != Left() || top != Top() || std::max(0, width) != Width() || std::max(0, height) != Height();
+  Inherited::SetBounds(left, top, width, height);
+  if (changed && handle_)
+    win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+TRect TWinControl::ClientRect() const {
+  if (handle_) {
+    win::RECT r;
+    win::GetClientRect(handle_, &r);
+    return r;
+  }
+  return Inherited::ClientRect();
+}
+
+void TWinControl::Invalidate() {
+  if (handle_) win::InvalidateRect(handle_, nullptr, !ControlStyle().Contains(csOpaque));
+}
+
+void TWinControl::Update() {
+  if (handle_) win::UpdateWindow(handle_);
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+  if (parent == Parent()) return;
+  if (handle_ && !(parent && parent->HandleAllocated())) DestroyHandle();
+  Inherited::SetParent(parent);
+  if (handle_ && parent) win::SetParent(handle_, parent->Handle());
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (TControl* c : controls_)
+    if (c->Owner() == root) proc(c);
+}
+
+void TWinControl::SetChildOrder(TComponent* child, int order) {
+  auto* c = Cast<TControl>(child);
+  if (!c || c->Parent() != this) return;
+  std::erase(controls_, c);
+  order = std::clamp(order, 0, static_cast<int>(controls_.size()));
+  controls_.insert(controls_.begin() + order, c);
+}
+
+void TWinControl::EnableAlign() {
+  if (alignLevel_ > 0 && --alignLevel_ == 0) Realign();
+}
+
+void TWinControl::Realign() {
+  if (alignLevel_ > 0 || realigning_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
+    return;
+  realigning_ = true;
+  try {
+    AlignChildren();
+  } catch (...) {
+    realigning_ = false;
+    throw;
+  }
+  realigning_ = false;
+}
+
+void TWinControl::AlignChildren() {
+  TRect rect = Inherited::ClientRect();
+  if (handle_) rect = ClientRect();
+  AlignControls(nullptr, rect);
+}
+
+void TWinControl::AlignControls(TControl*, TRect& rect) {
+  // Top, bottom, left and right take their strips from the outside in, in child order; client fills the rest.
+  for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* c : controls_) {
+      if (c->Align() != pass || !c->Visible()) continue;
+      switch (pass) {
+        case alTop:
+          c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
+          rect.Top += c->Height();
+          break;
+        case alBottom:
+          c->SetBounds(rect.Left, rect.Bottom - c->Height(), rect.Width(), c->Height());
+          rect.Bottom -= c->Height();
+          break;
+        case alLeft:
+          c->SetBounds(rect.Left, rect.Top, c->Width(), rect.Height());
+          rect.Left += c->Width();
+          break;
+        case alRight:
+          c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
+          rect.Right -= c->Width();
+          break;
+        default:
+          c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+      }
+    }
+  }
+}
+
+TCaption TWinControl::GetText() const {
+  if (!handle_) return Inherited::GetText();
+  return TCaption(win::GetWindowText(handle_));
+}
+
+void TWinControl::SetText(const TCaption& value) {
+  if (GetText() == value) return;
+  Inherited::SetText(value);  // the stored text, then the window's
+  if (handle_) win::SetWindowText(handle_, value.c_str());
+}
+
+bool TWinControl::IsControlMouseMsg(TMessage& message) {
+  const TPoint point{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
+  // A windowless child that took the press keeps the mouse until the release.
+  TControl* target = captureControl_ ? captureControl_ : ControlAtPos(point);
+  if (message.Msg == win::WM_MOUSEMOVE && target != mouseControl_) {
+    Weak<TControl> oldOne(mouseControl_);
+    mouseControl_ = target;
+    if (TControl* o = oldOne.Get()) o->Perform(CM_MOUSELEAVE);
+    if (target) target->Perform(CM_MOUSEENTER);
+  }
+  if (!target) return false;
+  if (message.Msg == win::WM_LBUTTONDOWN && target->ControlStyle().Contains(csCaptureMouse)) {
+    captureControl_ = target;
+    win::SetCapture(handle_);
+  }
+  Weak<TWinControl> self(this);
+  const TPoint local{point.X - target->Left(), point.Y - target->Top()};
+  message.Result = target->Perform(message.Msg, message.WParam,
+                                   win::MAKELPARAM(static_cast<win::WORD>(local.X), static_cast<win::WORD>(local.Y)));
+  if (self && (message.Msg == win::WM_LBUTTONUP || message.Msg == win::WM_RBUTTONUP) && captureControl_) {
+    captureControl_ = nullptr;
+    if (win::GetCapture() == handle_) win::ReleaseCapture();
+  }
+  return true;
+}
+
+void TWinControl::WndProc(TMessage& message) {
+  if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL &&
+      IsControlMouseMsg(message))
+    return;
+  Inherited::WndProc(message);
+}
+
+void TWinControl::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_PAINT:
+      PaintHandler(message);
+      return;
+    case win::WM_ERASEBKGND: {
+      win::RECT r;
+      win::GetClientRect(handle_, &r);
+      brush_->SetColor(Color());
+      win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, brush_->Handle());
+      message.Result = 1;
+      return;
+    }
+    case win::WM_SIZE:
+    case win::WM_MOVE:
+      UpdateBounds();
+      Inherited::DefaultHandler(message);
+      return;
+    case win::WM_SETFOCUS:
+      DoEnter();
+      return;
+    case win::WM_KILLFOCUS:
+      DoExit();
+      return;
+    case win::WM_KEYDOWN:
+    case win::WM_SYSKEYDOWN: {
+      auto key = static_cast<uint16_t>(message.WParam);
+      KeyDown(key, KeyboardShiftState());
+      if (key == 0) return;
+      message.WParam = key;
+      if (DialogKey(key)) return;
+      break;
+    }
+    case win::WM_SYSCHAR:
+      // Alt and a letter: the accelerators of the form's controls.
+      if (TopParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
+      break;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+      Broadcast(message);
+      return;
+    case win::WM_MOUSEMOVE:
+      if (!mouseInside_) {
+        mouseInside_ = true;
+        win::TRACKMOUSEEVENT track;
+        track.dwFlags = win::TME_LEAVE;
+        track.hwndTrack = handle_;
+        win::TrackMouseEvent(&track);
+        Perform(CM_MOUSEENTER);
+      }
+      break;
+    case win::WM_MOUSELEAVE:
+      mouseInside_ = false;
+      if (TControl* child = mouseControl_) {
+        mouseControl_ = nullptr;
+        child->Perform(CM_MOUSELEAVE);
+      }
+      Perform(CM_MOUSELEAVE);
+      return;
+    case win::WM_KEYUP:
+    case win::WM_SYSKEYUP: {
+      auto key = static_cast<uint16_t>(message.WParam);
+      KeyUp(key, KeyboardShiftState());
+      if (key == 0) return;
+      break;
+    }
+    case win::WM_CHAR: {
+      auto c = static_cast<char32_t>(message.WParam);
+      KeyPress(c);
+      if (c == 0) return;
+      message.WParam = c;
+      break;
+    }
+    case win::WM_GETDLGCODE:
+      message.Result = GetDialogCode();
+      return;
+    case win::WM_CANCELMODE:
+      captureControl_ = nullptr;
+      break;
+    case win::WM_CAPTURECHANGED:
+      captureControl_ = nullptr;
+      break;
+    case CM_COLORCHANGED:
+      brush_->SetColor(Color());
+      for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
+      Invalidate();
+      return;
+    case CM_FONTCHANGED:
+      for (TControl* c : controls_) c->Perform(CM_PARENTFONTCHANGED);
+      Invalidate();
+      return;
+    case CM_VISIBLECHANGED:
+      if (Visible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
+      UpdateShowing();
+      return;
+    case CM_ENABLEDCHANGED:
+      if (handle_) win::EnableWindow(handle_, Enabled());
+      Invalidate();
+      return;
+    case CM_RECREATEWND:
+      RecreateWnd();
+      return;
+    default:
+      break;
+  }
+  Inherited::Dispatch(message);
+}
+
+TWinControl* TWinControl::TopParent() {
+  TWinControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  return top;
+}
+
+bool TWinControl::DialogKey(uint16_t key) {
+  // Keys that move or act in the form, unless the control asks for them itself.
+  const win::LRESULT wants = GetDialogCode();
+  switch (key) {
+    case win::VK_TAB:
+      if (wants & (win::DLGC_WANTTAB | win::DLGC_WANTALLKEYS)) return false;
+      break;
+    case win::VK_LEFT:
+    case win::VK_RIGHT:
+    case win::VK_UP:
+    case win::VK_DOWN:
+      if (wants & (win::DLGC_WANTARROWS | win::DLGC_WANTALLKEYS)) return false;
+      break;
+    case win::VK_RETURN:
+    case win::VK_ESCAPE:
+    case win::VK_EXECUTE:
+    case win::VK_CANCEL:
+      if (wants & win::DLGC_WANTALLKEYS) return false;
+      break;
+    default:
+      return false;
+  }
+  TWinControl* top = TopParent();
+  if (top->Perform(CM_DIALOGKEY, key, 0)) return true;
+  if (key == win::VK_TAB) {
+    top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
+    return true;
+  }
+  return false;
+}
+
+void TWinControl::UpdateBounds() {
+  if (!handle_) return;
+  win::RECT r;
+  win::GetWindowRect(handle_, &r);
+  if (const win::HWND parent = win::GetParent(handle_)) {
+    win::MapWindowPoints(0, parent, reinterpret_cast<win::POINT*>(&r), 2);
+  }
+  // Only the fields: the window already has these bounds.
+  left_ = r.Left;
+  top_ = r.Top;
+  const bool resized = width_ != r.Width() || height_ != r.Height();
+  width_ = r.Width();
+  height_ = r.Height();
+  if (resized) {
+    Resize();
+    Realign();
+  }
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  if (handle_) {
+    message.Result = win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  Inherited::DefaultHandler(message);
+}
+
+void TWinControl::PaintHandler(TMessage& message) {
+  win::PAINTSTRUCT ps;
+  win::HDC dc = reinterpret_cast<win::HDC>(message.WParam);
+  const bool own = dc == 0;
+  if (own) dc = win::BeginPaint(handle_, &ps);
+  Weak<TWinControl> self(this);
+  try {
+    const int saved = win::SaveDC(dc);
+    PaintWindow(dc);
+    win::RestoreDC(dc, saved);
+    if (self) PaintControls(dc, nullptr);
+  } catch (...) {
+    if (own) win::EndPaint(handle_, &ps);
+    throw;
+  }
+  if (own && self) win::EndPaint(handle_, &ps);
+}
+
+void TWinControl::PaintControls(win::HDC dc, TControl* first) {
+  auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
+  for (; it != controls_.end(); ++it) {
+    TControl* c = *it;
+    if (Cast<TWinControl>(c) || !c->Visible()) continue;
+    const TRect r = c->BoundsRect();
+    if (!win::RectVisible(dc, &r)) continue;
+    // Each windowless child paints with its own origin and clip, and the state restored after.
+    const int saved = win::SaveDC(dc);
+    win::SetViewportOrgEx(dc, r.Left, r.Top, nullptr);
+    win::IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
+    c->Perform(win::WM_PAINT, static_cast<win::WPARAM>(dc), 0);
+    win::RestoreDC(dc, saved);
+  }
+}
+
+// Canvases of controls.
+
+void TControlCanvas::Create(TControl* control) {
+  Inherited::Create();
+  control_ = control;
+}
+
+void TControlCanvas::Destroy() {
+  FreeHandle();
+  Inherited::Destroy();
+}
+
+void TControlCanvas::CreateHandle() {
+  FreeHandle();
+  // A windowed control draws on its own window; a windowless one on its parent's, moved and clipped to it.
+  auto* windowed = Cast<TWinControl>(control_);
+  TWinControl* host = windowed ? windowed : control_->Parent();
+  if (!host || !host->HandleAllocated()) {
+    // No window yet: measuring and drawing go to a context that shows nothing.
+    dc_ = win::CreateCompatibleDC(0);
+    window_ = 0;
+    SetHandle(dc_);
+    return;
+  }
+  window_ = host->Handle();
+  dc_ = win::GetDC(window_);
+  if (!windowed) {
+    win::SetViewportOrgEx(dc_, control_->Left(), control_->Top(), nullptr);
+    win::IntersectClipRect(dc_, 0, 0, control_->Width(), control_->Height());
+  }
+  SetHandle(dc_);
+}
+
+void TControlCanvas::FreeHandle() {
+  if (!dc_) return;
+  SetHandle(0);
+  if (window_) {
+    win::ReleaseDC(window_, dc_);
+  } else {
+    win::DeleteDC(dc_);
+  }
+  dc_ = 0;
+  window_ = 0;
+}
+
+void TGraphicControl::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  canvas_ = MakeOwned<TControlCanvas>(this);
+}
+
+void TGraphicControl::Destroy() {
+  canvas_.Reset();
+  Inherited::Destroy();
+}
+
+void TGraphicControl::Dispatch(TMessage& message) {
+  if (message.Msg == win::WM_PAINT && message.WParam) {
+    canvas_->FreeHandle();
+    canvas_->Lock();
+    canvas_->SetHandle(static_cast<win::HDC>(message.WParam));
+    try {
+      Paint();
+    } catch (...) {
+      canvas_->SetHandle(0);
+      canvas_->Unlock();
+      throw;
+    }
+    canvas_->SetHandle(0);
+    canvas_->Unlock();
+    return;
+  }
+  Inherited::Dispatch(message);
+}
+
+void TCustomControl::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  canvas_ = MakeOwned<TControlCanvas>(this);
+}
+
+void TCustomControl::Destroy() {
+  canvas_.Reset();
+  Inherited::Destroy();
+}
+
+void TCustomControl::PaintWindow(win::HDC dc) {
+  canvas_->FreeHandle();
+  canvas_->Lock();
+  canvas_->SetHandle(dc);
+  try {
+    Paint();
+  } catch (...) {
+    canvas_->SetHandle(0);
+    canvas_->Unlock();
+    throw;
+  }
+  canvas_->SetHandle(0);
+  canvas_->Unlock();
+}
+
+}  // namespace zyk

@@ -1,0 +1,186 @@
+// Windowed controls: controls with a window of their own, that hold other controls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <zyk/platform/user/types.h>
+#include <zyk/platform/vcl/controls/control.h>
+#include <zyk/platform/vcl/graphics/brush.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+
+namespace zyk {
+
+/// What CreateWnd passes to the window system; descendants adjust it in CreateParams.
+struct TCreateParams {
+  std::string Caption;
+  win::DWORD Style = 0;
+  win::DWORD ExStyle = 0;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  win::HWND WndParent = 0;
+  std::string WinClassName;
+  win::UINT WindowClassStyle = 0;
+};
+
+class TWinControl : public TControl {
+  ZYK_CLASS(TWinControl, TControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  /// The window, made on first use (with the parent's first).
+  win::HWND Handle();
+  bool HandleAllocated() const { return handle_ != 0; }
+  void HandleNeeded() { (void)Handle(); }
+  /// Destroys the window and makes it again with the current settings.
+  void RecreateWnd();
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  /// The visible, enabled child at a client point (windowless ones first, topmost first).
+  TControl* ControlAtPos(TPoint point, bool allowDisabled = false) const;
+  /// Sends the message to every child control.
+  void Broadcast(TMessage& message);
+
+  int TabOrder() const;
+  void SetTabOrder(int value);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool value) { tabStop_ = value; }
+  bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+  /// The next control in tab order after `current` (nullptr: the first).
+  TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+  void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+
+  /// Brush that erases the background: the control's colour.
+  TBrush& Brush() const { return *brush_; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  TRect ClientRect() const override;
+  void Invalidate() override;
+  void Update() override;
+  void SetParent(TWinControl* parent) override;
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void SetChildOrder(TComponent* child, int order) override;
+  /// Lays out the aligned children in the client area.
+  void Realign();
+  void DisableAlign() { ++alignLevel_; }
+  void EnableAlign();
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+  /// The object of a window made by a windowed control; nullptr for any other.
+  static TWinControl* FromHandle(win::HWND hwnd);
+
+ protected:
+  void Destroy() override;
+  virtual void CreateParams(TCreateParams& params);
+  virtual void CreateWnd();
+  virtual void CreateHandle();
+  virtual void DestroyHandle();
+  void WndProc(TMessage& message) override;
+  void Dispatch(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+  TCaption GetText() const override;
+  void SetText(const TCaption& value) override;
+  /// Paints the window itself into the context of a WM_PAINT.
+  virtual void PaintWindow(win::HDC dc) {}
+  /// Paints the windowless children over it.
+  void PaintControls(win::HDC dc, TControl* first);
+  virtual void AlignControls(TControl* control, TRect& rect);
+  virtual void KeyDown(uint16_t& key, TShiftState shift) { OnKeyDown(this, key, shift); }
+  virtual void KeyUp(uint16_t& key, TShiftState shift) { OnKeyUp(this, key, shift); }
+  virtual void KeyPress(char32_t& key) { OnKeyPress(this, key); }
+  virtual void DoEnter() { OnEnter(this); }
+  virtual void DoExit() { OnExit(this); }
+  /// Whether the control wants the key itself rather than leave it to its form.
+  virtual win::LRESULT GetDialogCode() { return 0; }
+  void Loaded() override;
+  /// Shows or hides the window as Visible and the parents say.
+  void UpdateShowing();
+
+  friend class TControl;
+
+ private:
+  static win::LRESULT StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
+  void PaintHandler(TMessage& message);
+  /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
+  bool DialogKey(uint16_t key);
+  TWinControl* TopParent();
+  bool IsControlMouseMsg(TMessage& message);
+  void UpdateBounds();
+  void AlignChildren();
+
+  win::HWND handle_ = 0;
+  std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
+  std::vector<TWinControl*> tabList_;  // windowed children in tab order
+  Owned<TBrush> brush_;
+  bool tabStop_ = false;
+  int alignLevel_ = 0;
+  TControl* captureControl_ = nullptr;
+  TControl* mouseControl_ = nullptr;
+  bool realigning_ = false;
+  bool mouseInside_ = false;
+};
+
+/// A canvas that draws on a control: a windowless one through its parent's window, moved and clipped to it.
+class TControlCanvas : public TCanvas {
+  ZYK_CLASS(TControlCanvas, TCanvas)
+
+ public:
+  void Create(TControl* control);
+  /// Releases a context fetched by the canvas itself.
+  void FreeHandle();
+
+ protected:
+  void CreateHandle() override;
+  void Destroy() override;
+
+ private:
+  TControl* control_ = nullptr;
+  win::HWND window_ = 0;
+  win::HDC dc_ = 0;
+};
+
+/// A windowless control that paints itself on its parent.
+class TGraphicControl : public TControl {
+  ZYK_CLASS(TGraphicControl, TControl)
+
+ public:
+  void Create(TComponent* owner) override;
+  TCanvas& Canvas() const { return *canvas_; }
+
+ protected:
+  void Destroy() override;
+  virtual void Paint() {}
+  void Dispatch(TMessage& message) override;
+
+ private:
+  Owned<TControlCanvas> canvas_;
+};
+
+/// A windowed control that paints itself.
+class TCustomControl : public TWinControl {
+  ZYK_CLASS(TCustomControl, TWinControl)
+
+ public:
+  void Create(TComponent* owner) override;
+  TCanvas& Canvas() const { return *canvas_; }
+
+ protected:
+  void Destroy() override;
+  virtual void Paint() {}
+  void PaintWindow(win::HDC dc) override;
+
+ private:
+  Owned<TControlCanvas> canvas_;
+};
+
+}  // namespace zyk

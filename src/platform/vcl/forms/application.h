@@ -1,0 +1,97 @@
+// The application: the message loop, the main form, exceptions that leave handlers; and the screen.
+#pragma once
+
+#include <exception>
+#include <vector>
+
+#include <zyk/platform/vcl/forms/form.h>
+
+namespace zyk {
+
+using TExceptionEvent = Event<void(TObject* sender, const std::exception& error)>;
+using TIdleEvent = Event<void(TObject* sender, bool& done)>;
+
+class TApplication : public TComponent {
+  ZYK_CLASS(TApplication, TComponent)
+
+ public:
+  /// Makes the application object; the display opens only when the first window is made.
+  void Create(TComponent* owner) override;
+
+  /// Chooses the display as the environment says (ZYK_DISPLAY, DISPLAY).
+  void Initialize();
+  /// Creates a form owned by the application; the first one becomes the main form.
+  template <class T>
+  T* CreateForm() {
+    T* form = New<T>(this);
+    if (!mainForm_) mainForm_ = form;
+    return form;
+  }
+  /// Shows the main form and runs the loop until the application ends.
+  void Run();
+  /// Handles every message now waiting, then returns.
+  void ProcessMessages();
+  /// Handles one message, or idles until one comes.
+  void HandleMessage();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  TCustomForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TCustomForm* form) { mainForm_ = form; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& value) { title_ = value; }
+  int ModalLevel() const { return modalLevel_; }
+
+  /// What an exception that left a handler comes to: OnException, or ShowException. The loop goes on.
+  void HandleException(TObject* sender);
+  /// Reports the error; silent for EAbort.
+  void ShowException(const std::exception& error);
+  /// How many errors ShowException reported (tests read it).
+  int ShownExceptions() const { return shownExceptions_; }
+
+  TExceptionEvent OnException;
+  TIdleEvent OnIdle;
+
+ protected:
+  void Destroy() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  friend class TCustomForm;
+  bool ProcessMessage();
+  void Idle();
+  TCustomForm* mainForm_ = nullptr;
+  std::string title_;
+  bool terminated_ = false;
+  int modalLevel_ = 0;
+  int shownExceptions_ = 0;
+};
+
+/// The screen: its size, its forms, and the active form and control.
+class TScreen : public TComponent {
+  ZYK_CLASS(TScreen, TComponent)
+
+ public:
+  int Width() const;
+  int Height() const;
+  int PixelsPerInch() const { return 96; }
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TCustomForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
+  TCustomForm* ActiveForm() const;
+  TWinControl* ActiveControl() const;
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor value) { cursor_ = value; }
+
+ private:
+  friend class TCustomForm;
+  std::vector<TCustomForm*> forms_;
+  TCursor cursor_ = crDefault;
+};
+
+/// The one application and screen of the program; made by InitApplication, freed by DoneApplication.
+extern TApplication* Application;
+extern TScreen* Screen;
+void InitApplication();
+void DoneApplication();
+
+}  // namespace zyk

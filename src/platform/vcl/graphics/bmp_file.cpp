@@ -1,0 +1,335 @@
+#include <zyk/platform/vcl/graphics/bmp_file.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include <zyk/platform/rtl/exceptions.h>
+
+namespace zyk::bmp {
+
+namespace {
+
+constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+constexpr int kFileHeaderSize = 14;
+
+[[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A channel of a bit-field pixel, scaled to 8 bits.
+struct Field {
+  uint32_t mask = 0;
+  int shift = 0;
+  int bits = 0;
+  explicit Field(uint32_t m) : mask(m) {
+    if (!m) return;
+    while (!((m >> shift) & 1)) ++shift;
+    while (shift + bits < 32 && ((m >> (shift + bits)) & 1)) ++bits;
+  }
+  uint32_t Get(uint32_t pixel) const {
+    if (!mask) return 0;
+    const uint32_t v = (pixel & mask) >> shift;
+    if (bits >= 8) return v >> (bits - 8);
+    return bits == 0 ? 0 : (v * 255 + ((1u << bits) - 1) / 2) / ((1u << bits) - 1);
+  }
+};
+
+size_t RowBytes(int width, int bitCount) { return ((static_cast<size_t>(width) * bitCount + 31) / 32) * 4; }
+
+void DecodeRle(const uint8_t* data, size_t size, int width, int height, bool four, std::vector<uint8_t>& indices) {
+  // Rows bottom-up, as the file has them; `indices` is width * height, row 0 the bottom one.
+  int x = 0, y = 0;
+  size_t i = 0;
+  auto put = [&](uint8_t v) {
+    if (x < width && y < height) indices[static_cast<size_t>(y) * width + x] = v;
+    ++x;
+  };
+  while (i + 1 < size && y < height) {
+    const uint8_t count = data[i], value = data[i + 1];
+    i += 2;
+    if (count > 0) {
+      for (int k = 0; k < count; ++k) put(four ? ((k & 1) ? value & 15 : value >> 4) : value);
+      continue;
+    }
+    if (value == 0) {  // end of line
+      x = 0;
+      ++y;
+    } else if (value == 1) {  // end of bitmap
+      return;
+    } else if (value == 2) {  // delta
+      if (i + 1 >= size) Invalid();
+      x += data[i];
+      y += data[i + 1];
+      i += 2;
+    } else {  // absolute run of `value` pixels, padded to a word
+      const size_t bytes = four ? (value + 1u) / 2 : value;
+      if (i + bytes > size) Invalid();
+      for (int k = 0; k < value; ++k) put(four ? ((k & 1) ? data[i + k / 2] & 15 : data[i + k / 2] >> 4) : data[i + k]);
+      i += (bytes + 1) & ~size_t{1};
+    }
+  }
+}
+
+}  // namespace
+
+Image Read(TStream& stream) {
+  const int64_t start = stream.Position();
+  const int64_t available = stream.Size() - start;
+  uint8_t fileHeader[kFileHeaderSize];
+  if (available < kFileHeaderSize + 12 || stream.Read(fileHeader, kFileHeaderSize) != kFileHeaderSize) Invalid();
+  if (fileHeader[0] != 'B' || fileHeader[1] != 'M') Invalid();
+  const uint32_t fileSize = U32(fileHeader + 2);
+  const uint32_t bitsOffset = U32(fileHeader + 10);
+
+  uint8_t sizeBytes[4];
+  stream.ReadBuffer(sizeBytes, 4);
+  const uint32_t headerSize = U32(sizeBytes);
+  if (headerSize != 12 && (headerSize < 40 || headerSize > 124)) Invalid();
+  if (headerSize > available - kFileHeaderSize) Invalid();
+  uint8_t header[124] = {};
+  std::memcpy(header, sizeBytes, 4);
+  stream.ReadBuffer(header + 4, headerSize - 4);
+
+  Image image;
+  int64_t height;
+  uint32_t compression = kRgb, colorsUsed = 0;
+  int bitCount;
+  uint32_t masks[3] = {0, 0, 0};
+  if (headerSize == 12) {  // the old core header
+    image.width = U16(header + 4);
+    height = static_cast<int16_t>(U16(header + 6));
+    bitCount = U16(header + 10);
+  } else {
+    image.width = static_cast<int32_t>(U32(header + 4));
+    height = static_cast<int32_t>(U32(header + 8));
+    if (U16(header + 12) != 1) Invalid();
+    bitCount = U16(header + 14);
+    compression = U32(header + 16);
+    colorsUsed = U32(header + 32);
+    if (headerSize >= 52) {
+      for (int i = 0; i < 3; ++i) masks[i] = U32(header + 40 + 4 * i);
+    }
+  }
+  const bool topDown = height < 0;
+  if (topDown) height = -height;
+  if (image.width <= 0 || height <= 0 || image.width > kMaxSide || height > kMaxSide ||
+      int64_t{image.width} * height > kMaxPixels)
+    Invalid();
+  image.height = static_cast<int>(height);
+  image.bitCount = bitCount;
+  const bool paletted = bitCount == 1 || bitCount == 4 || bitCount == 8;
+  if (!paletted && bitCount != 16 && bitCount != 24 && bitCount != 32) Invalid();
+  if ((compression == kRle8 && bitCount != 8) || (compression == kRle4 && bitCount != 4) ||
+      (compression == kBitFields && bitCount != 16 && bitCount != 32) || compression > kBitFields ||
+      (topDown && (compression == kRle4 || compression == kRle8)))
+    Invalid();
+
+  // Bit fields of a 40-byte header follow it as three masks.
+  if (compression == kBitFields && headerSize == 40) {
+    uint8_t m[12];
+    stream.ReadBuffer(m, 12);
+    for (int i = 0; i < 3; ++i) masks[i] = U32(m + 4 * i);
+  }
+  if (compression != kBitFields) {
+    if (bitCount == 16) {
+      masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+    } else {
+      masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
+    }
+  }
+
+  if (paletted) {
+    const uint32_t maxColors = 1u << bitCount;
+    const uint32_t count = colorsUsed ? colorsUsed : maxColors;
+    if (count > maxColors) Invalid();
+    const int entry = headerSize == 12 ? 3 : 4;
+    std::vector<uint8_t> table(static_cast<size_t>(count) * entry);
+    if (stream.Read(table.data(), static_cast<int64_t>(table.size())) != static_cast<int64_t>(table.size())) Invalid();
+    image.colorTable.resize(maxColors, 0);
+    for (uint32_t i = 0; i < count; ++i)
+      image.colorTable[i] = table[i * entry] | (table[i * entry + 1] << 8) | (uint32_t{table[i * entry + 2]} << 16);
+  }
+
+  if (bitsOffset != 0) {
+    if (bitsOffset < kFileHeaderSize + headerSize || bitsOffset > available) Invalid();
+    stream.SetPosition(start + bitsOffset);
+  }
+  const size_t rowBytes = RowBytes(image.width, bitCount);
+  const int64_t left = stream.Size() - stream.Position();
+  std::vector<uint8_t> data;
+  if (compression == kRle4 || compression == kRle8) {
+    data.resize(static_cast<size_t>(left));
+  } else {
+    const uint64_t need = uint64_t{rowBytes} * image.height;
+    if (need > static_cast<uint64_t>(left)) Invalid();
+    data.resize(need);
+  }
+  stream.ReadBuffer(data.data(), static_cast<int64_t>(data.size()));
+
+  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+  auto target = [&](int fileRow) -> uint32_t* {
+    const int y = topDown ? fileRow : image.height - 1 - fileRow;
+    return image.pixels.data() + static_cast<size_t>(y) * image.width;
+  };
+  if (compression == kRle4 || compression == kRle8) {
+    std::vector<uint8_t> indices(image.pixels.size(), 0);
+    DecodeRle(data.data(), data.size(), image.width, image.height, compression == kRle4, indices);
+    for (int row = 0; row < image.height; ++row) {
+      uint32_t* out = target(row);
+      for (int x = 0; x < image.width; ++x)
+        out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
+    }
+  } else {
+    const Field red(masks[0]), green(masks[1]), blue(masks[2]);
+    for (int row = 0; row < image.height; ++row) {
+      const uint8_t* in = data.data() + rowBytes * row;
+      uint32_t* out = target(row);
+      for (int x = 0; x < image.width; ++x) {
+        switch (bitCount) {
+          case 1:
+            out[x] = image.colorTable[(in[x >> 3] >> (7 - (x & 7))) & 1];
+            break;
+          case 4:
+            out[x] = image.colorTable[(x & 1) ? in[x >> 1] & 15 : in[x >> 1] >> 4];
+            break;
+          case 8:
+            out[x] = image.colorTable[in[x]];
+            break;
+          case 16: {
+            const uint32_t p = U16(in + 2 * x);
+            out[x] = (red.Get(p) << 16) | (green.Get(p) << 8) | blue.Get(p);
+            break;
+          }
+          case 24:
+            out[x] = in[3 * x] | (in[3 * x + 1] << 8) | (uint32_t{in[3 * x + 2]} << 16);
+            break;
+          default: {
+            const uint32_t p = U32(in + 4 * x);
+            out[x] = (red.Get(p) << 16) | (green.Get(p) << 8) | blue.Get(p);
+          }
+        }
+      }
+    }
+  }
+  // Leave the stream after the file image, as a record of several pictures needs.
+  if (fileSize >= static_cast<uint32_t>(stream.Position() - start) && fileSize <= available)
+    stream.SetPosition(start + fileSize);
+  return image;
+}
+
+namespace {
+
+std::vector<uint32_t> BuildTable(const Image& image, int bitCount) {
+  const size_t max = size_t{1} << bitCount;
+  if (!image.colorTable.empty() && image.colorTable.size() <= max) {
+    auto t = image.colorTable;
+    t.resize(max, 0);
+    return t;
+  }
+  if (bitCount == 1) return {0x000000, 0xFFFFFF};
+  std::vector<uint32_t> table;
+  for (uint32_t p : image.pixels) {
+    if (std::find(table.begin(), table.end(), p) == table.end()) {
+      if (table.size() == max) break;
+      table.push_back(p);
+    }
+  }
+  table.resize(max, 0);
+  return table;
+}
+
+uint8_t Nearest(const std::vector<uint32_t>& table, uint32_t pixel, std::map<uint32_t, uint8_t>& cache) {
+  if (auto it = cache.find(pixel); it != cache.end()) return it->second;
+  int best = 0;
+  int64_t bestDistance = INT64_MAX;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const int dr = int((table[i] >> 16) & 255) - int((pixel >> 16) & 255);
+    const int dg = int((table[i] >> 8) & 255) - int((pixel >> 8) & 255);
+    const int db = int(table[i] & 255) - int(pixel & 255);
+    const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = static_cast<int>(i);
+    }
+  }
+  return cache[pixel] = static_cast<uint8_t>(best);
+}
+
+}  // namespace
+
+void Write(TStream& stream, const Image& image, int bitCount) {
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+    bitCount = 24;
+  const bool paletted = bitCount <= 8;
+  const std::vector<uint32_t> table = paletted ? BuildTable(image, bitCount) : std::vector<uint32_t>{};
+  const size_t rowBytes = RowBytes(image.width, bitCount);
+  const uint32_t bitsOffset = kFileHeaderSize + 40 + static_cast<uint32_t>(table.size()) * 4;
+  const uint32_t imageSize = static_cast<uint32_t>(rowBytes * image.height);
+
+  std::vector<uint8_t> out;
+  out.reserve(bitsOffset + imageSize);
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, bitsOffset + imageSize);
+  Put32(out, 0);
+  Put32(out, bitsOffset);
+  Put32(out, 40);
+  Put32(out, static_cast<uint32_t>(image.width));
+  Put32(out, static_cast<uint32_t>(image.height));
+  Put16(out, 1);
+  Put16(out, static_cast<uint16_t>(bitCount));
+  Put32(out, kRgb);
+  Put32(out, imageSize);
+  Put32(out, 3780);  // 96 dots per inch
+  Put32(out, 3780);
+  Put32(out, paletted ? static_cast<uint32_t>(table.size()) : 0);
+  Put32(out, 0);
+  for (uint32_t c : table) Put32(out, c & 0xFFFFFF);
+
+  std::map<uint32_t, uint8_t> cache;
+  for (int row = image.height - 1; row >= 0; --row) {  // bottom-up
+    const uint32_t* in = image.pixels.data() + static_cast<size_t>(row) * image.width;
+    const size_t rowStart = out.size();
+    out.resize(rowStart + rowBytes, 0);
+    uint8_t* dst = out.data() + rowStart;
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t p = in[x] & 0xFFFFFF;
+      switch (bitCount) {
+        case 1:
+          if (Nearest(table, p, cache)) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+          break;
+        case 4:
+          dst[x >> 1] |= static_cast<uint8_t>(Nearest(table, p, cache) << ((x & 1) ? 0 : 4));
+          break;
+        case 8:
+          dst[x] = Nearest(table, p, cache);
+          break;
+        case 16: {
+          const auto v = static_cast<uint16_t>((((p >> 19) & 31) << 10) | (((p >> 11) & 31) << 5) | ((p >> 3) & 31));
+          dst[2 * x] = static_cast<uint8_t>(v);
+          dst[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+          break;
+        }
+        case 24:
+          dst[3 * x] = static_cast<uint8_t>(p);
+          dst[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+          dst[3 * x + 2] = static_cast<uint8_t>(p >> 16);
+          break;
+        default:
+          std::memcpy(dst + 4 * x, &p, 4);
+      }
+    }
+  }
+  stream.WriteBuffer(out.data(), static_cast<int64_t>(out.size()));
+}
+
+}  // namespace zyk::bmp

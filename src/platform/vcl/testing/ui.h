@@ -1,0 +1,80 @@
+// The test driver of the class library: a case reads as what a person does.
+//
+//   TestUi ui;
+//   auto* form = ui.Show(New<TMyForm>(Application));
+//   ui.Click(form->OkButton);
+//   ui.Type("12");
+//   ui.Advance(500);
+//   EXPECT_EQ(ui.Pixel(form->Gauge, {3, 3}), clNavy);
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <zyk/platform/display/headless/test_driver.h>
+#include <zyk/platform/vcl/forms/application.h>
+
+namespace zyk {
+
+class TestUi {
+ public:
+  /// A fresh headless display and a fresh application and screen.
+  TestUi();
+  /// Frees the application (and so its forms) before the display goes.
+  ~TestUi();
+  TestUi(const TestUi&) = delete;
+  TestUi& operator=(const TestUi&) = delete;
+
+  /// Shows the form and lets it paint.
+  template <class F>
+  F* Show(F* form) {
+    form->Show();
+    Pump();
+    return form;
+  }
+
+  /// Points are in the control's client coordinates; the default is its centre.
+  void Click(TControl* control, std::optional<TPoint> at = {}, int button = 1);
+  void DoubleClick(TControl* control, std::optional<TPoint> at = {});
+  void MoveTo(TControl* control, std::optional<TPoint> at = {});
+  void Press(int button = 1) { driver_->Press(button); }
+  void Release(int button = 1) { driver_->Release(button); }
+  void Drag(TControl* control, TPoint from, TPoint to, int steps = 4);
+  void Wheel(TControl* control, int notches);
+  /// Each character as a person types it.
+  void Type(const std::string& utf8) { driver_->Type(utf8); }
+  void Key(int vk) { driver_->Key(vk); }
+  void KeyDown(int vk) { driver_->KeyDown(vk); }
+  void KeyUp(int vk) { driver_->KeyUp(vk); }
+  /// Moves the test clock; timers fire as they fall due.
+  void Advance(uint64_t ms) { driver_->Advance(ms); }
+  void Pump() { driver_->Pump(); }
+
+  /// The colour shown at a point of the control, as the screen has it.
+  TColor Pixel(TControl* control, TPoint at) const;
+  /// Writes the whole screen as a PNG file.
+  bool SavePicture(const std::string& path) const;
+  int Beeps() const { return driver_->Beeps(); }
+
+  /// The next modal form to show is handed to `answer` from inside its own loop.
+  void AnswerModal(std::function<void(TCustomForm& form)> answer);
+
+  /// A journal of events: `control->OnClick = ui.Record("ok clicked");`.
+  TNotifyEvent Record(std::string what);
+  std::vector<std::string>& Journal() { return journal_; }
+
+  display::TestDriver& Driver() { return *driver_; }
+
+ private:
+  TPoint ScreenPoint(TControl* control, std::optional<TPoint> at) const;
+  void OnIdle(TObject* sender, bool& done);
+
+  std::unique_ptr<display::TestDriver> driver_;
+  std::deque<std::function<void(TCustomForm&)>> answers_;
+  std::vector<std::string> journal_;
+};
+
+}  // namespace zyk

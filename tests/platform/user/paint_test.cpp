@@ -1,0 +1,323 @@
+// Painting and the non-client area, checked on the headless screen's pixels.
+#include <zyk/platform/gdi/gdi.h>
+
+#include "user_fixture.h"
+
+namespace zyk::test {
+
+using namespace zyk::win;
+using S = std::vector<std::string>;
+
+/// A system colour as the screen's pixels hold it, 0x00RRGGBB.
+uint32_t Sys(int index) {
+  COLORREF c = GetSysColor(index);
+  return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+}
+const uint32_t kWhite = 0xFFFFFF;
+const uint32_t kFace = Sys(COLOR_BTNFACE), kActiveCaption = Sys(COLOR_ACTIVECAPTION);
+
+class PaintTest : public UserTest {
+ protected:
+  void SetUp() override {
+    UserTest::SetUp();
+    WNDCLASSEX wc;
+    wc.lpfnWndProc = RecordingProc;
+    wc.hbrBackground = COLOR_BTNFACE + 1;
+    wc.lpszClassName = "Face";
+    RegisterClassEx(&wc);
+  }
+  void TearDown() override {
+    UserTest::TearDown();
+    UnregisterClass("Face", 0);
+  }
+  uint32_t At(HWND h, int x, int y) { return ui->Pixel(display::TestDriver::ScreenPoint(h, {x, y})); }
+};
+
+TEST_F(PaintTest, ParentAndChildPaintTheirOwnBackgroundsWithClipping) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(50, 50, 200, 100));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(20, 20, 60, 30), top, 0, "Face");
+  names = {{top, "top"}, {child, "child"}};
+  ui->Pump();
+  EXPECT_EQ(At(top, 5, 5), kWhite);
+  EXPECT_EQ(At(child, 5, 5), kFace);
+  // Invalidating the parent of a clipping parent repaints the parent only.
+  Clear();
+  InvalidateRect(top, nullptr, TRUE);
+  ui->Pump();
+  EXPECT_EQ(Trace({WM_PAINT, WM_ERASEBKGND}), (S{"top:PAINT", "top:ERASEBKGND"}));
+  EXPECT_EQ(At(child, 5, 5), kFace);
+}
+
+TEST_F(PaintTest, WithoutClipChildrenTheChildIsInvalidatedTooAndPaintsAfter) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(50, 50, 200, 100));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(20, 20, 60, 30), top, 0, "Face");
+  names = {{top, "top"}, {child, "child"}};
+  ui->Pump();
+  Clear();
+  RECT over{30, 25, 40, 35};
+  InvalidateRect(top, &over, TRUE);
+  ui->Pump();
+  EXPECT_EQ(Trace({WM_PAINT}), (S{"top:PAINT", "child:PAINT"}));
+  EXPECT_EQ(At(child, 12, 7), kFace);
+}
+
+TEST_F(PaintTest, EraseAnsweredOneLeavesTheBackgroundAndPaintGetsTheUpdateRect) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(50, 50, 200, 100));
+  ui->Pump();
+  RECT painted{};
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+    if (m == WM_ERASEBKGND) {
+      answer = 1;
+      return true;
+    }
+    if (m == WM_PAINT) {
+      PAINTSTRUCT ps;
+      BeginPaint(h, &ps);
+      painted = ps.rcPaint;
+      EXPECT_FALSE(ps.fErase);
+      EndPaint(h, &ps);
+      return true;
+    }
+    return false;
+  };
+  RECT r1{10, 10, 20, 20}, r2{30, 5, 40, 15};
+  InvalidateRect(top, &r1, TRUE);
+  InvalidateRect(top, &r2, TRUE);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(top, &update, FALSE));
+  EXPECT_EQ(update, (RECT{10, 5, 40, 20}));
+  ui->Pump();
+  EXPECT_EQ(painted, (RECT{10, 5, 40, 20}));
+  EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAtOnceAndValidateCancels) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
+  ui->Pump();
+  Clear();
+  InvalidateRect(top, nullptr, FALSE);
+  UpdateWindow(top);
+  EXPECT_EQ(Messages({WM_PAINT}).size(), 1u);
+  Clear();
+  InvalidateRect(top, nullptr, FALSE);
+  ValidateRect(top, nullptr);
+  ui->Pump();
+  EXPECT_TRUE(Messages({WM_PAINT}).empty());
+}
+
+TEST_F(PaintTest, FramesMatchTheirMetricsAndAreDrawn) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  ui->Pump();
+  int frame = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 300 - 2 * frame, 200 - 2 * frame - caption}));
+  POINT origin{0, 0};
+  ClientToScreen(w, &origin);
+  EXPECT_EQ(origin, (POINT{100 + frame, 100 + frame + caption}));
+  EXPECT_EQ(ui->Pixel({100 + 40, 100 + frame + 5}), kActiveCaption);
+  EXPECT_EQ(ui->Pixel({100 + 2, 100 + 100}), kFace);  // the sizing frame
+  EXPECT_EQ(ui->Pixel({origin.X + 3, origin.Y + 3}), kWhite);
+  // Borders and edges of child windows.
+  HWND bordered = Make(WS_CHILD | WS_VISIBLE | WS_BORDER, Bounds(10, 10, 50, 30), w);
+  HWND edged = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 50, 50, 30), w, WS_EX_CLIENTEDGE);
+  GetClientRect(bordered, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 48, 28}));
+  GetClientRect(edged, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 46, 26}));
+  RECT adjusted{0, 0, 100, 50};
+  AdjustWindowRectEx(&adjusted, WS_OVERLAPPEDWINDOW, FALSE, 0);
+  EXPECT_EQ(adjusted, (RECT{-frame, -frame - caption, 100 + frame, 50 + frame}));
+}
+
+TEST_F(PaintTest, HitTestsOfTheFrameAndCaption) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  auto hit = [&](int x, int y) { return SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(100 + x, 100 + y)); };
+  EXPECT_EQ(hit(150, 100), HTCLIENT);
+  EXPECT_EQ(hit(150, 10), HTCAPTION);
+  EXPECT_EQ(hit(1, 100), HTLEFT);
+  EXPECT_EQ(hit(298, 198), HTBOTTOMRIGHT);
+  EXPECT_EQ(hit(300 - 4 - 2 - 5, 4 + 8), HTCLOSE);
+  EXPECT_EQ(hit(10, 10), HTSYSMENU);
+  EXPECT_EQ(hit(400, 10), HTNOWHERE);
+}
+
+TEST_F(PaintTest, TheCloseButtonSendsScCloseAndTheCaptionDragMoves) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  ui->Pump();
+  Clear();
+  ui->Drag({250, 110}, {300, 140});
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(150, 130, 300, 200));
+  EXPECT_GE(GetKeyState(VK_LBUTTON), 0);  // the press ended with the gesture
+  Clear();
+  ui->Click({150 + 300 - 4 - 2 - 5, 130 + 4 + 8});
+  std::vector<WPARAM> commands;
+  for (const Received& x : log)
+    if (x.msg == WM_SYSCOMMAND) commands.push_back(x.wParam);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE}));
+  EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(PaintTest, HtCaptionFromTheClientAreaDragsTheWindow) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 200, 100));
+  hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+    if (m != WM_NCHITTEST) return false;
+    answer = HTCAPTION;
+    return true;
+  };
+  ui->Drag({150, 150}, {130, 170});
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(80, 120, 200, 100));
+}
+
+TEST_F(PaintTest, ScrollBarsTakeTheirPlaceAndEveryGestureEndsWithEndScroll) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, Bounds(100, 100, 200, 150));
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 99;
+  si.nPage = 10;
+  si.nPos = 95;
+  EXPECT_EQ(SetScrollInfo(w, SB_VERT, &si, TRUE), 90);  // clamped to max - page + 1
+  EXPECT_TRUE(GetWindowLong(w, GWL_STYLE) & WS_VSCROLL);
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 198 - GetSystemMetrics(SM_CXVSCROLL), 148}));
+  ui->Pump();
+  Clear();
+  // The down arrow sits at the bottom of the bar, next to the client area.
+  ui->Click({100 + 1 + client.Right + 8, 100 + 148 - 4});
+  std::vector<WORD> codes;
+  for (const Received& r : log)
+    if (r.msg == WM_VSCROLL) codes.push_back(LOWORD(r.wParam));
+  EXPECT_EQ(codes, (std::vector<WORD>{SB_LINEDOWN, SB_ENDSCROLL}));
+  EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(100 + 1 + client.Right + 8, 150)), HTVSCROLL);
+  si.fMask = SIF_RANGE | SIF_PAGE;
+  si.nMax = 5;
+  si.nPage = 10;
+  SetScrollInfo(w, SB_VERT, &si, TRUE);  // nothing to scroll: the bar goes
+  EXPECT_FALSE(GetWindowLong(w, GWL_STYLE) & WS_VSCROLL);
+}
+
+TEST_F(PaintTest, ScrollWindowMovesExistingPixelsAndInvalidatesTheRest) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), 0, 0, "Face");
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 100, 10), w);  // a white strip at the top
+  ui->Pump();
+  EXPECT_EQ(At(w, 50, 30), kFace);
+  hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+    if (m != WM_ERASEBKGND) return false;
+    answer = 1;  // nothing repaints, so the moved pixels show
+    return true;
+  };
+  DestroyWindow(child);
+  ValidateRect(w, nullptr);
+  RECT exposed;
+  ScrollWindowEx(w, 0, 30, nullptr, nullptr, 0, &exposed, SW_INVALIDATE);
+  ui->Pump();
+  EXPECT_EQ(exposed, (RECT{0, 0, 100, 30}));
+  EXPECT_EQ(At(w, 50, 35), kWhite);  // the strip moved down by 30
+  EXPECT_EQ(At(w, 50, 45), kFace);
+}
+
+TEST_F(PaintTest, TheCaretIsAnOverlayThatNeverReachesTheBuffer) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
+  ui->Pump();
+  EXPECT_TRUE(CreateCaret(w, 0, 2, 12));
+  SetCaretPos(10, 10);
+  EXPECT_EQ(At(w, 10, 12), kWhite);  // born hidden
+  ShowCaret(w);
+  ui->Pump();
+  EXPECT_EQ(At(w, 10, 12), 0x000000u);
+  HideCaret(w);
+  HideCaret(w);
+  ShowCaret(w);
+  ui->Pump();
+  EXPECT_EQ(At(w, 10, 12), kWhite);  // still hidden: hiding nests
+  ShowCaret(w);
+  ShowCaret(w);  // an extra show does nothing
+  HideCaret(w);
+  ui->Pump();
+  EXPECT_EQ(At(w, 10, 12), kWhite);
+  // Painting over the caret's place while it shows leaves no trace when it moves.
+  ShowCaret(w);
+  ui->Pump();
+  InvalidateRect(w, nullptr, TRUE);
+  ui->Pump();
+  SetCaretPos(50, 50);
+  ui->Pump();
+  EXPECT_EQ(At(w, 10, 12), kWhite);
+  EXPECT_EQ(At(w, 50, 52), 0x000000u);
+  DestroyCaret();
+}
+
+TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 40, 20), w, 0, "Face");
+  ui->Pump();
+  ui->Display().TakePresentedArea();
+  InvalidateRect(child, nullptr, TRUE);
+  ui->Pump();
+  EXPECT_EQ(ui->Display().TakePresentedArea(), 40 * 20);
+}
+
+}  // namespace zyk::test
+
+namespace zyk::test {
+
+using namespace zyk::win;
+
+class DrawingTest : public PaintTest {};
+
+TEST_F(DrawingTest, PaintDrawsThroughItsDcAndDrawingOutsidePaintShowsWithoutInvalidation) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(10, 10, 100, 100));
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT r{0, 0, 10, 10};
+    FillRect(dc, &r, red);
+    EndPaint(h, &ps);
+    return true;
+  };
+  ui->Pump();
+  EXPECT_EQ(At(w, 5, 5), 0xFF0000u);
+  EXPECT_EQ(At(w, 15, 5), kWhite);
+  Clear();
+  HDC dc = GetDC(w);
+  RECT r{50, 50, 60, 60};
+  FillRect(dc, &r, red);
+  ReleaseDC(w, dc);
+  ui->Pump();
+  EXPECT_EQ(At(w, 55, 55), 0xFF0000u);
+  EXPECT_TRUE(Messages({WM_PAINT}).empty());
+  DeleteObject(red);
+}
+
+TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 200));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(50, 50, 100, 100), top, 0, "Face");
+  ui->Pump();
+  EXPECT_EQ(WindowFromPoint({55, 55}), child);
+  HRGN shape = CreateRectRgn(20, 20, 80, 80);
+  EXPECT_EQ(SetWindowRgn(child, shape, TRUE), 1);
+  EXPECT_EQ(SetWindowRgn(child, shape, TRUE), 1);  // the same handle again is harmless
+  ui->Pump();
+  EXPECT_EQ(WindowFromPoint({55, 55}), top);
+  EXPECT_EQ(WindowFromPoint({100, 100}), child);
+  EXPECT_EQ(ui->Pixel({55, 55}), kWhite);  // the parent shows through
+  EXPECT_EQ(ui->Pixel({100, 100}), kFace);
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(child, copy), ERROR);
+  RECT box;
+  GetRgnBox(copy, &box);
+  EXPECT_EQ(box, (RECT{20, 20, 80, 80}));
+  DeleteObject(copy);
+  SetWindowRgn(child, 0, TRUE);
+  EXPECT_EQ(WindowFromPoint({55, 55}), child);
+}
+
+}  // namespace zyk::test

@@ -1,0 +1,267 @@
+// Controls and forms on the headless display: painting, clicks, keys, alignment,
+// layouts read from form files, and handlers that free their control or throw.
+#include <gtest/gtest.h>
+
+#include <zyk/platform/display/headless/test_driver.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/testing/ui.h>
+
+namespace zyk {
+namespace {
+
+/// A windowed control that fills itself with its colour and writes down what happens to it.
+class TTestPanel : public TCustomControl {
+  ZYK_CLASS(TTestPanel, TCustomControl)
+
+ public:
+  std::vector<std::string> journal;
+
+ protected:
+  void Paint() override {
+    Canvas().Brush().SetColor(Color());
+    Canvas().FillRect(ClientRect());
+    journal.push_back("paint");
+  }
+  void KeyPress(char32_t& key) override {
+    journal.push_back("char " + std::string(1, static_cast<char>(key)));
+    Inherited::KeyPress(key);
+  }
+  void DoEnter() override {
+    journal.push_back("enter");
+    Inherited::DoEnter();
+  }
+};
+void TTestPanel::Describe(ClassBuilder<TTestPanel>& c) {
+  c.Publish({"Align", "Color", "ParentColor", "TabStop", "OnClick", "OnKeyPress"});
+}
+
+/// Takes Enter as a default button does, and remembers the mouse coming and going.
+class TTestDefault : public TTestPanel {
+  ZYK_CLASS(TTestDefault, TTestPanel)
+
+ public:
+  int defaults = 0;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == CM_DIALOGKEY && message.WParam == win::VK_RETURN) {
+      ++defaults;
+      message.Result = 1;
+      return;
+    }
+    if (message.Msg == CM_MOUSEENTER) journal.push_back("mouse enter");
+    if (message.Msg == CM_MOUSELEAVE) journal.push_back("mouse leave");
+    Inherited::Dispatch(message);
+  }
+};
+void TTestDefault::Describe(ClassBuilder<TTestDefault>&) {}
+
+/// A windowless control: a square of its colour on its parent.
+class TTestSquare : public TGraphicControl {
+  ZYK_CLASS(TTestSquare, TGraphicControl)
+
+ public:
+  TPoint lastDown{-1, -1};
+
+ protected:
+  void Paint() override {
+    Canvas().Brush().SetColor(Color());
+    Canvas().FillRect(ClientRect());
+  }
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+    lastDown = {x, y};
+    Inherited::MouseDown(button, shift, x, y);
+  }
+};
+void TTestSquare::Describe(ClassBuilder<TTestSquare>& c) { c.Publish({"Color", "ParentColor", "OnClick"}); }
+
+class TTestForm : public TForm {
+  ZYK_CLASS(TTestForm, TForm)
+
+ public:
+  TTestPanel* Panel1 = nullptr;
+  TTestSquare* Square1 = nullptr;
+  int clicks = 0;
+  void SquareClick(TObject*) { ++clicks; }
+};
+void TTestForm::Describe(ClassBuilder<TTestForm>& c) {
+  c.Field("Panel1", &TTestForm::Panel1);
+  c.Field("Square1", &TTestForm::Square1);
+  c.Method("SquareClick", &TTestForm::SquareClick);
+}
+
+const char kLayout[] = R"(object TestForm: TTestForm
+  Left = 100
+  Top = 80
+  Width = 300
+  Height = 200
+  Caption = 'Test form'
+  object Panel1: TTestPanel
+    Left = 0
+    Top = 0
+    Width = 120
+    Height = 40
+    Align = alTop
+    Color = clLime
+    TabStop = True
+  end
+  object Square1: TTestSquare
+    Left = 20
+    Top = 60
+    Width = 30
+    Height = 30
+    Color = clRed
+    OnClick = SquareClick
+  end
+end
+)";
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver = std::make_unique<display::TestDriver>();
+    InitApplication();
+    RegisterClasses<TTestPanel, TTestSquare, TTestForm, TTestDefault>();
+    RegisterFormLayout("TTestForm", kLayout);
+  }
+  void TearDown() override {
+    DoneApplication();
+    driver.reset();
+  }
+  TPoint OnScreen(TControl* c, TPoint p) { return c->ClientToScreen(p); }
+  std::unique_ptr<display::TestDriver> driver;
+};
+
+TEST_F(Controls, AFormFromItsLayoutPaintsItsControls) {
+  auto* form = Application->CreateForm<TTestForm>();
+  ASSERT_NE(form->Panel1, nullptr);  // fields bound by name
+  ASSERT_NE(form->Square1, nullptr);
+  EXPECT_EQ(form->Caption(), "Test form");
+  form->Show();
+  driver->Pump();
+  // The aligned panel spans the client width.
+  EXPECT_EQ(form->Panel1->Width(), form->ClientWidth());
+  EXPECT_EQ(driver->Pixel(OnScreen(form->Panel1, {5, 5})), 0x00FF00u);
+  EXPECT_EQ(driver->Pixel(OnScreen(form->Square1, {15, 15})), 0xFF0000u);
+  EXPECT_EQ(driver->Pixel(OnScreen(form, {100, 100})), win::GetSysColor(win::COLOR_BTNFACE) & 0xFFFFFF);
+}
+
+TEST_F(Controls, ClicksReachWindowlessControlsInTheirOwnCoordinates) {
+  auto* form = Application->CreateForm<TTestForm>();
+  form->Show();
+  driver->Pump();
+  driver->Click(OnScreen(form->Square1, {7, 9}));
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_EQ(form->Square1->lastDown, (TPoint{7, 9}));
+  // A press inside and a release outside is no click.
+  driver->MoveTo(OnScreen(form->Square1, {5, 5}));
+  driver->Press();
+  driver->MoveTo(OnScreen(form->Square1, {50, 5}));
+  driver->Release();
+  EXPECT_EQ(form->clicks, 1);
+}
+
+TEST_F(Controls, KeysGoToTheFocusedControl) {
+  auto* form = Application->CreateForm<TTestForm>();
+  form->Show();
+  driver->Pump();
+  form->Panel1->SetFocus();
+  driver->Type("ab");
+  const auto& j = form->Panel1->journal;
+  EXPECT_NE(std::find(j.begin(), j.end(), "enter"), j.end());
+  EXPECT_NE(std::find(j.begin(), j.end(), "char a"), j.end());
+  EXPECT_NE(std::find(j.begin(), j.end(), "char b"), j.end());
+}
+
+TEST_F(Controls, AHandlerMayFreeItsControlOrThrowAndTheLoopGoesOn) {
+  auto* form = Application->CreateForm<TTestForm>();
+  form->Show();
+  driver->Pump();
+  form->Square1->OnClick = [](TObject* sender) { static_cast<TControl*>(sender)->Free(); };
+  driver->Click(OnScreen(form->Square1, {5, 5}));
+  EXPECT_EQ(form->Square1, nullptr);  // the field follows the component
+  form->Panel1->OnClick = [](TObject*) { throw EConvertError("bad value"); };
+  driver->Click(OnScreen(form->Panel1, {5, 5}));
+  EXPECT_EQ(Application->ShownExceptions(), 1);
+  driver->Click(OnScreen(form->Panel1, {6, 6}));
+  EXPECT_EQ(Application->ShownExceptions(), 2);
+}
+
+TEST_F(Controls, ClosingTheMainFormEndsTheApplication) {
+  auto* form = Application->CreateForm<TTestForm>();
+  bool asked = false;
+  form->OnCloseQuery = [&](TObject*, bool& canClose) {
+    canClose = asked;
+    asked = true;
+  };
+  form->Show();
+  driver->Pump();
+  form->Close();
+  EXPECT_FALSE(Application->Terminated());  // refused the first time
+  form->Close();
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Controls, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
+  auto* form = Application->CreateForm<TTestForm>();
+  auto* other = New<TTestDefault>(form);
+  other->SetParent(form);
+  other->SetBounds(150, 60, 50, 30);
+  other->SetTabStop(true);
+  form->Show();
+  driver->Pump();
+  form->Panel1->SetFocus();
+  driver->Key(win::VK_TAB);
+  EXPECT_TRUE(other->Focused());
+  driver->Key(win::VK_TAB);
+  EXPECT_TRUE(form->Panel1->Focused());  // and round again
+  driver->Key(win::VK_RETURN);           // the panel does not want Enter: the form offers it to its controls
+  EXPECT_EQ(other->defaults, 1);
+  driver->MoveTo(other->ClientToScreen({5, 5}));
+  driver->MoveTo(form->ClientToScreen({100, 150}));
+  EXPECT_EQ(other->journal.size() >= 2 ? std::vector<std::string>(other->journal.end() - 2, other->journal.end())
+                                       : other->journal,
+            (std::vector<std::string>{"mouse enter", "mouse leave"}));
+}
+
+TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
+  auto* host = Application->CreateForm<TTestForm>();
+  auto* guest = New<TTestForm>(Application);
+  guest->SetParent(host);
+  guest->SetBounds(150, 50, 100, 80);
+  guest->Show();
+  host->Show();
+  driver->Pump();
+  EXPECT_EQ(win::GetParent(guest->Handle()), host->Handle());
+  EXPECT_FALSE(win::GetWindowLong(guest->Handle(), win::GWL_STYLE) & win::WS_CAPTION);
+  // The guest's own panel, aligned to its top, shows inside the host.
+  EXPECT_EQ(guest->Panel1->Width(), 100);
+  EXPECT_EQ(driver->Pixel(guest->Panel1->ClientToScreen({3, 3})), 0x00FF00u);
+}
+
+TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {
+  TestUi ui;
+  RegisterClasses<TTestPanel, TTestSquare, TTestForm>();
+  RegisterFormLayout("TTestForm", kLayout);
+  auto* main = ui.Show(Application->CreateForm<TTestForm>());
+  auto* dialog = New<TTestForm>(Application);
+  EXPECT_NE(dialog->Name(), main->Name());  // a second instance takes a name of its own
+  dialog->Square1->OnClick = [dialog](TObject*) { dialog->SetModalResult(mrOk); };
+  ui.AnswerModal([&](TCustomForm& form) {
+    ui.Journal().push_back("answered " + form.Name());
+    ui.Click(static_cast<TTestForm&>(form).Square1);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"answered " + dialog->Name()}));
+  EXPECT_EQ(ui.Pixel(main->Panel1, {2, 2}), clLime);
+  main->Panel1->OnClick = ui.Record("panel");
+  ui.Click(main->Panel1);
+  EXPECT_EQ(ui.Journal().back(), "panel");
+}
+
+}  // namespace
+}  // namespace zyk
