@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/region.h>
 

@@ -1,6 +1,5 @@
 #include <zyk/platform/gdi/detail/stock_cursors.h>
 
-
 namespace zyk::gdi::detail {
 
 namespace {
