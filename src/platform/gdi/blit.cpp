@@ -123,6 +123,35 @@ win::BOOL Run(const Blit& b) {
   constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small scattered copies wait on memory
   // Overlapping copies within one surface: rows run away from the side being written.
   const bool upward = sameSurface && !stretch && b.dy > b.sy;
+  if (painter.Simple() && !stretch && !sameSurface && pattern.solid) {
+    // One clip rectangle holds all of [i0, i1) x [r0, r1): the rows go straight to the row loop.
+    uint32_t* d = target.Row(static_cast<int>(b.dy + r0)) + b.dx + i0;
+    const ptrdiff_t dstep = target.RowStep();
+    const uint32_t* s = srcSurface ? srcSurface->Row(static_cast<int>(b.sy + r0)) + b.sx + i0 : nullptr;
+    const ptrdiff_t sstep = srcSurface ? srcSurface->RowStep() : 0;
+    if (r1 - r0 <= 64 && width <= 64) {
+      // A small block: ask for all of its rows at once, so that their misses overlap.
+      for (int64_t r = 0; r < r1 - r0; ++r) {
+        __builtin_prefetch(d + r * dstep, 1);
+        __builtin_prefetch(d + r * dstep + width - 1, 1);
+      }
+    }
+    for (int64_t r = r0; r < r1; ++r, d += dstep, s += sstep) {
+      if (r + kPrefetchRows < r1) {
+        __builtin_prefetch(d + kPrefetchRows * dstep, 1);
+        __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
+      }
+      const uint32_t* row = s;
+      if (s && conv.kind != Conversion::None) {
+        conv.Row(s, srcRow.data(), width);
+        row = srcRow.data();
+      }
+      Rop3Row(b.code, d, row, nullptr, pattern.color, width);
+    }
+    painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
+                   static_cast<int>(b.dy + r1)});
+    return TRUE;
+  }
   for (int64_t step = r0; step < r1; ++step) {
     const int64_t r = upward ? r1 - 1 - (step - r0) : step;
     const int y = static_cast<int>(b.dy + r);
