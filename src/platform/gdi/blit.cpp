@@ -204,28 +204,19 @@ win::BOOL Transfer(win::HDC hdst, int x, int y, int w, int h, win::HDC hsrc, int
   Blit b{*dst, src, code, 0, 0, 0, 0, 0, 0, 0, 0, false, false};
   int64_t dx = x, dy = y, dw = w, dh = h, ssw = sw, ssh = sh;
   int64_t ssx = sx, ssy = sy;
-  if (dw < 0) {
-    dx += dw;
-    dw = -dw;
-    b.mirrorX = !b.mirrorX;
-  }
-  if (dh < 0) {
-    dy += dh;
-    dh = -dh;
-    b.mirrorY = !b.mirrorY;
-  }
+  // A negative extent runs from the other side: make it positive and remember the mirroring.
+  auto positive = [](int64_t& origin, int64_t& extent, bool& mirror) {
+    if (extent >= 0) return;
+    origin += extent;
+    extent = -extent;
+    mirror = !mirror;
+  };
+  positive(dx, dw, b.mirrorX);
+  positive(dy, dh, b.mirrorY);
   if (src) {
     if (ssw == 0 || ssh == 0) return TRUE;
-    if (ssw < 0) {
-      ssx += ssw;
-      ssw = -ssw;
-      b.mirrorX = !b.mirrorX;
-    }
-    if (ssh < 0) {
-      ssy += ssh;
-      ssh = -ssh;
-      b.mirrorY = !b.mirrorY;
-    }
+    positive(ssx, ssw, b.mirrorX);
+    positive(ssy, ssh, b.mirrorY);
     b.sx = ssx + src->OffsetX();
     b.sy = ssy + src->OffsetY();
     b.sw = ssw;
