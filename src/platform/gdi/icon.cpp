@@ -231,19 +231,15 @@ HICON LoadIcon(HINSTANCE instance, UINT_PTR name) {
   return icon;
 }
 
-}  // namespace zyk::win
-
-namespace zyk::gdi {
-
-win::HICON StockCursorImage(uintptr_t name) {
-  using namespace detail;
+HCURSOR LoadStockCursor(HINSTANCE instance, UINT_PTR name) {
+  if (instance != 0) return 0;
   const CursorPicture* picture = StockCursor(name);
   if (!picture) return 0;
-  static std::array<win::HICON, 32> cursors{};
-  const size_t slot = static_cast<size_t>(picture - StockCursor(kCursorArrow));
+  static std::array<HCURSOR, 32> cursors{};
+  const size_t slot = static_cast<size_t>(picture - StockCursor(IDC_ARROW));
   if (slot >= cursors.size()) return 0;
   if (!FindIcon(cursors[slot])) cursors[slot] = CursorFrom(*picture);
   return cursors[slot];
 }
 
-}  // namespace zyk::gdi
+}  // namespace zyk::win

@@ -16,6 +16,10 @@ struct ICONINFO {
 constexpr UINT_PTR IDI_APPLICATION = 32512, IDI_HAND = 32513, IDI_ERROR = 32513, IDI_QUESTION = 32514,
                    IDI_EXCLAMATION = 32515, IDI_WARNING = 32515, IDI_ASTERISK = 32516, IDI_INFORMATION = 32516,
                    IDI_WINLOGO = 32517;
+constexpr UINT_PTR IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_UPARROW = 32516,
+                   IDC_SIZE = 32640, IDC_ICON = 32641, IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644,
+                   IDC_SIZENS = 32645, IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649, IDC_APPSTARTING = 32650,
+                   IDC_HELP = 32651;
 constexpr UINT DI_MASK = 1, DI_IMAGE = 2, DI_NORMAL = 3, DI_COMPAT = 4, DI_DEFAULTSIZE = 8;
 
 /// Copies both bitmaps; the caller keeps and deletes its own.
@@ -29,13 +33,10 @@ BOOL DestroyCursor(HCURSOR cursor);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 /// Stretched to width x height (0: the icon's own size); `flags` chooses mask and image.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH background, UINT flags);
-/// The stock icons (IDI_); the instance must be 0. The same handle each time; never destroyed.
+/// The stock icons (IDI_) and cursors (IDC_); the instance must be 0. The same handle each time; never destroyed.
 HICON LoadIcon(HINSTANCE instance, UINT_PTR name);
+/// The picture of a stock cursor (IDC_ARROW ...) as a cursor handle; the window layer's LoadCursor
+/// names the shapes a display shows.
+HCURSOR LoadStockCursor(HINSTANCE instance, UINT_PTR name);
 
 }  // namespace zyk::win
-
-namespace zyk::gdi {
-/// The picture of a stock cursor (the windows layer's IDC_ numbers, 32512 arrow ...) as an icon whose mask holds
-/// AND above XOR, with its hot spot; 0 for a number without one. The same handle each time; never destroyed.
-win::HICON StockCursorImage(uintptr_t id);
-}  // namespace zyk::gdi

@@ -1,33 +1,20 @@
 #include <zyk/platform/system/clock.h>
 
-#include <atomic>
+#include <time.h>
+
+#include <chrono>
 #include <thread>
 
+#include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/system/kernel_handle.h>
-
-namespace zyk {
-
-namespace {
-
-std::chrono::nanoseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-std::atomic<ClockSource> source{&SteadyNow};
-
-}  // namespace
-
-void SetClockSource(ClockSource value) { source = value ? value : &SteadyNow; }
-
-std::chrono::nanoseconds ClockNow() { return source.load()(); }
-
-}  // namespace zyk
 
 namespace zyk::win {
 
 BOOL QueryPerformanceCounter(int64_t* count) {
   if (!count) return FALSE;
-  *count = ClockNow().count();
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  *count = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
   return TRUE;
 }
 
@@ -37,11 +24,9 @@ BOOL QueryPerformanceFrequency(int64_t* frequency) {
   return TRUE;
 }
 
-uint64_t GetTickCount64() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(ClockNow()).count());
-}
+uint64_t GetTickCount64() { return zyk::GetTickCount64(); }
 
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }  // wraps by design
+DWORD GetTickCount() { return zyk::GetTickCount(); }
 
 void Sleep(DWORD milliseconds) {
   if (milliseconds == INFINITE) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -44,8 +45,15 @@ std::string Unescape(const std::string& text) {
 }  // namespace
 
 std::vector<DriveEntry> DriveTable() {
+  std::ifstream file("/proc/self/mounts");
+  std::stringstream text;
+  text << file.rdbuf();
+  return DriveTableFrom(text.str());
+}
+
+std::vector<DriveEntry> DriveTableFrom(std::string_view text) {
   std::vector<DriveEntry> table;
-  std::ifstream mounts("/proc/self/mounts");
+  std::istringstream mounts{std::string(text)};
   std::string line;
   DriveEntry root{'C', "/", "", ""};
   std::vector<DriveEntry> others;
@@ -232,6 +240,30 @@ BOOL GetVolumeInformation(const char* root, char* volumeName, DWORD volumeNameSi
     *fileSystemFlags = FILE_CASE_SENSITIVE_SEARCH | FILE_CASE_PRESERVED_NAMES | FILE_UNICODE_ON_DISK |
                        ((info.f_flag & ST_RDONLY) ? FILE_READ_ONLY_VOLUME : 0);
   return TRUE;
+}
+
+DWORD WNetGetConnection(const char* localName, char* remoteName, DWORD* length) {
+  if (!localName || !length) return ERROR_INVALID_PARAMETER;
+  const std::string_view name(localName);
+  if (name.size() != 2 || name[1] != ':') return ERROR_BAD_DEVICE;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  for (const DriveEntry& entry : DriveTable()) {
+    if (entry.letter != letter) continue;
+    if (!IsRemote(entry.type)) return ERROR_NOT_CONNECTED;
+    const auto needed = static_cast<DWORD>(entry.device.size() + 1);
+    if (!remoteName || *length < needed) {
+      *length = needed;
+      return ERROR_MORE_DATA;
+    }
+    std::memcpy(remoteName, entry.device.c_str(), needed);
+    return NO_ERROR;
+  }
+  return ERROR_BAD_DEVICE;
+}
+
+UINT SetErrorMode(UINT mode) {
+  static std::atomic<UINT> current{0};
+  return current.exchange(mode);
 }
 
 }  // namespace zyk::win

@@ -39,6 +39,22 @@ BOOL GetVolumeInformation(const char* root, char* volumeName, DWORD volumeNameSi
                           DWORD* maximumComponentLength, DWORD* fileSystemFlags, char* fileSystemName,
                           DWORD fileSystemNameSize);
 
+/// The network name behind a drive ("E:"): the remote file system's source,
+/// as mounted ("//server/share", "server:/export"). ERROR_NOT_CONNECTED for a
+/// local drive, ERROR_BAD_DEVICE for no drive, ERROR_MORE_DATA (and the size
+/// needed) for a short buffer.
+DWORD WNetGetConnection(const char* localName, char* remoteName, DWORD* length);
+constexpr DWORD NO_ERROR = 0;
+constexpr DWORD ERROR_BAD_DEVICE = 1200;
+constexpr DWORD ERROR_NOT_CONNECTED = 2250;
+
+/// The process's error mode; nothing here shows error boxes, so the mode is
+/// only kept and answered.
+UINT SetErrorMode(UINT mode);
+constexpr UINT SEM_FAILCRITICALERRORS = 0x0001;
+constexpr UINT SEM_NOGPFAULTERRORBOX = 0x0002;
+constexpr UINT SEM_NOOPENFILEERRORBOX = 0x8000;
+
 constexpr DWORD FILE_CASE_SENSITIVE_SEARCH = 0x00000001;
 constexpr DWORD FILE_CASE_PRESERVED_NAMES = 0x00000002;
 constexpr DWORD FILE_UNICODE_ON_DISK = 0x00000004;
@@ -57,6 +73,8 @@ struct DriveEntry {
 };
 /// The table as it is now.
 std::vector<DriveEntry> DriveTable();
+/// The table of a mount list in the form of /proc/self/mounts.
+std::vector<DriveEntry> DriveTableFrom(std::string_view mounts);
 /// The mount point a root names; "" when it names no drive.
 std::string DriveMountPoint(const char* root);
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <random>
 
-#include <zyk/platform/rtl/text_compare.h>
+#include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/last_error.h>
 
@@ -44,7 +44,7 @@ DWORD AttributesOf(const std::string& name, const struct stat& info) {
     attributes |= FILE_ATTRIBUTE_ARCHIVE;
   else
     attributes |= FILE_ATTRIBUTE_SYSTEM;  // devices, pipes, sockets
-  if ((info.st_mode & kWriteBits) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
+  if ((info.st_mode & S_IWUSR) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
   if (name.size() > 1 && name.front() == '.' && name != "..") attributes |= FILE_ATTRIBUTE_HIDDEN;
   return attributes;
 }
@@ -92,26 +92,6 @@ bool NextMatch(Search& search, WIN32_FIND_DATA* data) {
   return false;
 }
 
-bool MatchFrom(std::string_view name, std::string_view mask) {
-  size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
-  while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == '?' || AsciiUpperChar(mask[m]) == AsciiUpperChar(name[n]))) {
-      ++n;
-      ++m;
-    } else if (m < mask.size() && mask[m] == '*') {
-      starMask = m++;
-      starName = n;
-    } else if (starMask != std::string_view::npos) {
-      m = starMask + 1;
-      n = ++starName;
-    } else {
-      return false;
-    }
-  }
-  while (m < mask.size() && mask[m] == '*') ++m;
-  return m == mask.size();
-}
-
 }  // namespace
 
 FILETIME UnixToFileTime(int64_t seconds, int64_t nanoseconds) {
@@ -123,15 +103,6 @@ void FileTimeToUnix(const FILETIME& time, int64_t& seconds, int64_t& nanoseconds
   const auto ticks = static_cast<int64_t>(FileTimeValue(time) & 0x7FFFFFFFFFFFFFFF);
   seconds = ticks / kTicksPerSecond - kUnixEpochSeconds;
   nanoseconds = ticks % kTicksPerSecond * 100;
-}
-
-bool MatchesMask(std::string_view name, std::string_view mask) {
-  if (mask == "*.*" || mask == "*") return true;
-  // A mask ending in ".*" also takes names without an extension.
-  if (mask.size() > 2 && mask.ends_with(".*") && name.find('.') == std::string_view::npos &&
-      MatchFrom(name, mask.substr(0, mask.size() - 2)))
-    return true;
-  return MatchFrom(name, mask);
 }
 
 DWORD GetFileAttributes(const char* fileName) {
@@ -149,7 +120,7 @@ BOOL SetFileAttributes(const char* fileName, DWORD attributes) {
   mode_t mode = info.st_mode & 07777;
   if (attributes & FILE_ATTRIBUTE_READONLY) {
     mode &= ~kWriteBits;
-  } else if ((mode & kWriteBits) == 0) {
+  } else if ((mode & S_IWUSR) == 0) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode |= kWriteBits & ~mask;

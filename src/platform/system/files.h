@@ -1,7 +1,8 @@
 // Files and folders with native paths ('/', case-sensitive). Attributes are
 // read from what Linux has: a name starting with '.' is hidden, a file
-// without any write permission is read-only; masks in searches ignore case
-// and "*.*" matches every name. Calls answer FALSE and set GetLastError.
+// without the owner's write permission is read-only; masks in searches ignore case
+// and "*.*" matches every name (MatchesMask of the run-time library). Calls
+// answer FALSE and set GetLastError.
 #pragma once
 
 #include <string>
@@ -58,8 +59,6 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data);
 /// FALSE with ERROR_NO_MORE_FILES at the end.
 BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data);
 BOOL FindClose(HANDLE search);
-/// Whether a name matches a mask of '*' and '?', ignoring case; "*.*" matches all.
-bool MatchesMask(std::string_view name, std::string_view mask);
 
 BOOL CreateDirectory(const char* path, void* security);
 BOOL RemoveDirectory(const char* path);

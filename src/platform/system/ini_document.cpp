@@ -1,5 +1,6 @@
 #include <zyk/platform/system/ini_document.h>
 
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::string_view kMark = "\\:";
 constexpr std::string_view kBlanks = " \t";
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(kBlanks);
@@ -21,7 +22,7 @@ bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 // `special` are the characters that matter anywhere in this kind of text;
 // `leading` those that matter only as its first character.
 std::string Encode(std::string_view text, std::string_view special, std::string_view leading) {
-  bool plain = !text.starts_with(kMark) && Trim(text).size() == text.size();
+  bool plain = !text.starts_with(kMark) && TrimBlanks(text).size() == text.size();
   if (plain && !text.empty() && leading.find(text.front()) != std::string_view::npos) plain = false;
   for (size_t i = 0; plain && i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -54,6 +55,19 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+bool IniDocument::SameName(std::string_view a, std::string_view b) {
+  // ASCII alike as far as both go; the full comparison only from the first other character.
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) return AnsiSameText(a, b);
+    if (AsciiUpperChar(static_cast<char>(x)) != AsciiUpperChar(static_cast<char>(y))) return false;
+  }
+  if (a.size() == b.size()) return true;
+  const std::string_view rest = a.size() > b.size() ? a.substr(common) : b.substr(common);
+  return static_cast<unsigned char>(rest.front()) >= 0x80 && AnsiSameText(a, b);
+}
 
 std::string IniDocument::EncodeSection(std::string_view name) { return Encode(name, "[]", ";"); }
 std::string IniDocument::EncodeKey(std::string_view name) { return Encode(name, "=", "[;"); }
@@ -93,6 +107,25 @@ IniDocument::IniDocument(std::string_view text) {
     if (line.kind == Kind::Section) inSection = true;
     lines_.push_back(std::move(line));
   }
+  BuildIndex();
+}
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+void IniDocument::BuildIndex() const {
+  sectionIndex_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].kind == Kind::Section && IsAscii(lines_[i].name))
+      sectionIndex_.emplace(AsciiUpper(lines_[i].name), static_cast<int>(i));
+  indexed_ = true;
 }
 
 IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
@@ -100,18 +133,19 @@ IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
   std::string_view content = raw;
   if (content.ends_with('\n')) content.remove_suffix(1);
   if (content.ends_with('\r')) content.remove_suffix(1);
-  content = Trim(content);
+  content = TrimBlanks(content);
   if (content.starts_with('[')) {
     const size_t close = content.find(']');
     line.kind = Kind::Section;
-    line.name = Decode(Trim(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+    line.name =
+        Decode(TrimBlanks(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
   } else if (inSection && !content.starts_with(';')) {
     const size_t equals = content.find('=');
     if (equals != std::string_view::npos) {
       line.kind = Kind::Entry;
-      const std::string_view key = Trim(content.substr(0, equals));
+      const std::string_view key = TrimBlanks(content.substr(0, equals));
       line.name = Decode(key);
-      line.value = Decode(Trim(content.substr(equals + 1)));
+      line.value = Decode(TrimBlanks(content.substr(equals + 1)));
       line.keyLength = key.size();
     }
   }
@@ -126,8 +160,13 @@ std::string IniDocument::Text() const {
 }
 
 int IniDocument::FindSection(std::string_view section) const {
+  if (IsAscii(section)) {
+    if (!indexed_) BuildIndex();
+    const auto it = sectionIndex_.find(AsciiUpper(section));
+    return it == sectionIndex_.end() ? -1 : it->second;
+  }
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Kind::Section && SameIdent(lines_[i].name, section)) return static_cast<int>(i);
+    if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section)) return static_cast<int>(i);
   return -1;
 }
 
@@ -141,7 +180,7 @@ int IniDocument::FindKey(int header, std::string_view key) const {
   const int end = SectionEnd(header);
   for (int i = header + 1; i < end; ++i) {
     const Line& line = lines_[static_cast<size_t>(i)];
-    if (line.kind == Kind::Entry && SameIdent(line.name, key)) return i;
+    if (line.kind == Kind::Entry && SameName(line.name, key)) return i;
   }
   return -1;
 }
@@ -162,6 +201,7 @@ void IniDocument::AddSection(std::string_view section) {
   if (FindSection(section) >= 0) return;
   EnsureFinalBreak();
   lines_.push_back(ParseLine(Terminated("[" + EncodeSection(section) + "]"), true));
+  Changed();
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -175,7 +215,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     // Keep the key as the file spells it, and the line's own break.
     std::string_view content = line.raw;
     const std::string_view ending = content.ends_with("\r\n") ? "\r\n" : content.ends_with('\n') ? "\n" : "";
-    const std::string spelled(Trim(content.substr(0, content.find('='))));
+    const std::string spelled(TrimBlanks(content.substr(0, content.find('='))));
     line.raw = spelled + "=" + EncodeValue(value) + std::string(ending);
     line.value = std::string(value);
     return;
@@ -187,6 +227,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
   Line& previous = lines_[static_cast<size_t>(after)];
   if (!previous.raw.ends_with('\n')) previous.raw += lineBreak_;
   lines_.insert(lines_.begin() + after + 1, ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
+  Changed();
 }
 
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
@@ -194,6 +235,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   const int at = header < 0 ? -1 : FindKey(header, key);
   if (at < 0) return false;
   lines_.erase(lines_.begin() + at);
+  Changed();
   return true;
 }
 
@@ -201,6 +243,7 @@ bool IniDocument::EraseSection(std::string_view section) {
   const int header = FindSection(section);
   if (header < 0) return false;
   lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+  Changed();
   return true;
 }
 

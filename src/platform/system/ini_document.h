@@ -1,8 +1,8 @@
 // The text of an INI file as lines, edited in place: comments, blank lines,
 // unknown lines and the order of everything survive every change.
 //
-// Names of sections and keys match without regard to ASCII case; the first of
-// two equal names wins. Lines before the first section belong to none.
+// Names of sections and keys match without regard to case (of accented
+// letters too); the first of two equal names wins. Lines before the first section belong to none.
 //
 // Safe encoding. A name or value that would read back as something else is
 // written as "\:" followed by the text with '%', control characters and the
@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ class IniDocument {
   std::vector<std::string> KeyNames(std::string_view section) const;
   std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view section) const;
 
+  /// Whether two names of sections or keys are the same name.
+  static bool SameName(std::string_view a, std::string_view b);
+
   static std::string EncodeSection(std::string_view name);
   static std::string EncodeKey(std::string_view name);
   static std::string EncodeValue(std::string_view value);
@@ -69,8 +73,16 @@ class IniDocument {
   std::string Terminated(std::string text) const { return text + lineBreak_; }
   void EnsureFinalBreak();
 
+  void Changed() { indexed_ = false; }
+  void BuildIndex() const;
+
   std::vector<Line> lines_;
   std::string lineBreak_ = "\n";
+  // The first header of each ASCII section name, upper-cased. Built with the
+  // document, so that a document shared between threads is only read; built
+  // again on the first lookup after a change.
+  mutable std::unordered_map<std::string, int> sectionIndex_;
+  mutable bool indexed_ = true;  // an empty document has an empty index
 };
 
 }  // namespace zyk

@@ -1,13 +1,19 @@
 #include <zyk/platform/system/ini_file.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
-#include <zyk/platform/rtl/text_compare.h>
+#include <zyk/platform/rtl/datetime/date_text.h>
+#include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/system/file_lock.h>
 #include <zyk/platform/system/folders.h>
 
@@ -39,21 +45,84 @@ std::string ReadText(int fd) {
 
 }  // namespace
 
-IniDocument Load(const std::string& fileName) {
+// What identifies one version of a file: writers always put a new file in place.
+struct FileVersion {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const FileVersion& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileVersion VersionOf(const struct stat& info) {
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+struct CachedFile {
+  FileVersion version;
+  std::shared_ptr<const IniDocument> document;
+};
+
+std::mutex cacheMutex;
+std::unordered_map<std::string, CachedFile>& Cache() {
+  static auto* cache = new std::unordered_map<std::string, CachedFile>;
+  return *cache;
+}
+
+std::shared_ptr<const IniDocument> Load(const std::string& fileName) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
+    if (errno == ENOENT || errno == ENOTDIR) return std::make_shared<const IniDocument>();
     throw EIniFileException("Unable to read \"" + fileName + "\". " + std::strerror(errno));
   }
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (known) {
+    std::lock_guard lock(cacheMutex);
+    auto it = Cache().find(fileName);
+    if (it != Cache().end() && it->second.version == VersionOf(info)) {
+      ::close(fd);
+      return it->second.document;
+    }
+  }
+  std::shared_ptr<const IniDocument> document;
   try {
-    IniDocument document(ReadText(fd));
-    ::close(fd);
-    return document;
+    document = std::make_shared<const IniDocument>(ReadText(fd));
   } catch (...) {
     ::close(fd);
     throw;
   }
+  ::close(fd);
+  if (known) {
+    std::lock_guard lock(cacheMutex);
+    Cache()[fileName] = {VersionOf(info), document};
+  }
+  return document;
 }
+
+namespace {
+
+// A writer killed between creating its temporary file and the rename leaves
+// the temporary file behind ("name.tmp-PID-N"); the next writer, holding the
+// lock, removes those of processes that are gone.
+void RemoveAbandonedTemporaries(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
+  const std::string prefix = path.filename().string() + ".tmp-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const pid_t writer = static_cast<pid_t>(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
 
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit) {
   try {
@@ -63,6 +132,7 @@ IniDocument Update(const std::string& fileName, const std::function<void(IniDocu
       std::filesystem::create_directories(folder, ignored);
     }
     FileLock lock(fileName);
+    RemoveAbandonedTemporaries(fileName);
     const std::string before = ReadText(lock.Handle());
     IniDocument document(before);
     edit(document);
@@ -91,7 +161,7 @@ bool TCustomIniFile::ValueExists(const std::string& section, const std::string& 
   std::vector<std::string> keys;
   ReadSection(section, keys);
   for (const std::string& key : keys)
-    if (SameIdent(key, ident)) return true;
+    if (IniDocument::SameName(key, ident)) return true;
   return false;
 }
 
@@ -112,35 +182,39 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
 }
 
 double TCustomIniFile::ReadFloat(const std::string& section, const std::string& ident, double fallback) {
-  return setting_text::ParseFloat(ReadString(section, ident, "")).value_or(fallback);
+  double value = 0;
+  return TryStrToFloat(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteFloat(const std::string& section, const std::string& ident, double value) {
-  WriteString(section, ident, setting_text::FormatFloat(value));
+  WriteString(section, ident, FloatToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadDate(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseDate(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToDate(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteDate(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatDate(value));
+  WriteString(section, ident, DateToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadTime(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseTime(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToTime(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteTime(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatTime(value));
+  WriteString(section, ident, TimeToStr(value));
 }
 
 TDateTime TCustomIniFile::ReadDateTime(const std::string& section, const std::string& ident, TDateTime fallback) {
-  return setting_text::ParseDateTime(ReadString(section, ident, "")).value_or(fallback);
+  TDateTime value = 0;
+  return TryStrToDateTime(ReadString(section, ident, ""), value) ? value : fallback;
 }
 
 void TCustomIniFile::WriteDateTime(const std::string& section, const std::string& ident, TDateTime value) {
-  WriteString(section, ident, setting_text::FormatDateTime(value));
+  WriteString(section, ident, DateTimeToStr(value));
 }
 
 int64_t TCustomIniFile::ReadBinaryStream(const std::string& section, const std::string& ident, TStream& value) {
@@ -154,6 +228,31 @@ void TCustomIniFile::WriteBinaryStream(const std::string& section, const std::st
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max<int64_t>(0, value.Remaining())));
   value.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
   WriteString(section, ident, setting_text::FormatBinary(bytes));
+}
+
+void TCustomIniFile::ReadSection(const std::string& section, TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSection(section, names);
+  AssignLines(strings, names);
+}
+
+void TCustomIniFile::ReadSections(TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSections(names);
+  AssignLines(strings, names);
+}
+
+void TCustomIniFile::ReadSectionValues(const std::string& section, TStrings& strings) {
+  std::vector<std::string> lines;
+  ReadSectionValues(section, lines);
+  AssignLines(strings, lines);
+}
+
+void AssignLines(TStrings& strings, const std::vector<std::string>& lines) {
+  strings.BeginUpdate();
+  strings.Clear();
+  for (const std::string& line : lines) strings.Add(line);
+  strings.EndUpdate();
 }
 
 namespace {
@@ -170,7 +269,7 @@ void AsLines(const std::vector<std::pair<std::string, std::string>>& values, std
 void TIniFile::Create(const std::string& fileName) { Inherited::Create(InConfigFolder(fileName)); }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& fallback) {
-  return ini_store::Load(fileName_).Value(section, ident).value_or(fallback);
+  return ini_store::Load(fileName_)->Value(section, ident).value_or(fallback);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
@@ -178,13 +277,13 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 }
 
 void TIniFile::ReadSection(const std::string& section, std::vector<std::string>& strings) {
-  strings = ini_store::Load(fileName_).KeyNames(section);
+  strings = ini_store::Load(fileName_)->KeyNames(section);
 }
 
-void TIniFile::ReadSections(std::vector<std::string>& strings) { strings = ini_store::Load(fileName_).SectionNames(); }
+void TIniFile::ReadSections(std::vector<std::string>& strings) { strings = ini_store::Load(fileName_)->SectionNames(); }
 
 void TIniFile::ReadSectionValues(const std::string& section, std::vector<std::string>& strings) {
-  AsLines(ini_store::Load(fileName_).SectionValues(section), strings);
+  AsLines(ini_store::Load(fileName_)->SectionValues(section), strings);
 }
 
 void TIniFile::EraseSection(const std::string& section) {
@@ -195,17 +294,17 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& ident) {
   ini_store::Update(fileName_, [&](IniDocument& d) { d.DeleteKey(section, ident); });
 }
 
-bool TIniFile::SectionExists(const std::string& section) { return ini_store::Load(fileName_).SectionExists(section); }
+bool TIniFile::SectionExists(const std::string& section) { return ini_store::Load(fileName_)->SectionExists(section); }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) {
-  return ini_store::Load(fileName_).Value(section, ident).has_value();
+  return ini_store::Load(fileName_)->Value(section, ident).has_value();
 }
 
 // In memory until UpdateFile.
 
 void TMemIniFile::Create(const std::string& fileName) {
   Inherited::Create(InConfigFolder(fileName));
-  document_ = ini_store::Load(fileName_);
+  document_ = *ini_store::Load(fileName_);
 }
 
 void TMemIniFile::Change(std::function<void(IniDocument&)> edit) {

@@ -14,15 +14,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <zyk/platform/rtl/datetime/datetime.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/object.h>
 #include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/system/ini_document.h>
 #include <zyk/platform/system/setting_text.h>
 
 namespace zyk {
+
+/// Replaces the list's lines by these, in one update.
+void AssignLines(TStrings& strings, const std::vector<std::string>& lines);
 
 class TCustomIniFile : public TObject {
   ZYK_CLASS(TCustomIniFile, TObject)
@@ -42,6 +48,11 @@ class TCustomIniFile : public TObject {
   virtual void DeleteKey(const std::string& section, const std::string& ident) = 0;
   /// Writes what is still held in memory; nothing for the classes that write at once.
   virtual void UpdateFile() = 0;
+
+  /// The same into a string list, which is cleared first.
+  void ReadSection(const std::string& section, TStrings& strings);
+  void ReadSections(TStrings& strings);
+  void ReadSectionValues(const std::string& section, TStrings& strings);
 
   virtual bool SectionExists(const std::string& section);
   virtual bool ValueExists(const std::string& section, const std::string& ident);
@@ -74,6 +85,10 @@ class TIniFile : public TCustomIniFile {
   ZYK_CLASS(TIniFile, TCustomIniFile)
 
  public:
+  using TCustomIniFile::ReadSection;
+  using TCustomIniFile::ReadSections;
+  using TCustomIniFile::ReadSectionValues;
+
   void Create(const std::string& fileName);
 
   std::string ReadString(const std::string& section, const std::string& ident, const std::string& fallback) override;
@@ -92,6 +107,10 @@ class TMemIniFile : public TCustomIniFile {
   ZYK_CLASS(TMemIniFile, TCustomIniFile)
 
  public:
+  using TCustomIniFile::ReadSection;
+  using TCustomIniFile::ReadSections;
+  using TCustomIniFile::ReadSectionValues;
+
   void Create(const std::string& fileName);
 
   std::string ReadString(const std::string& section, const std::string& ident, const std::string& fallback) override;
@@ -117,7 +136,9 @@ class TMemIniFile : public TCustomIniFile {
 
 namespace ini_store {
 /// The document in the file; empty when the file is missing. Raises EIniFileException when unreadable.
-IniDocument Load(const std::string& fileName);
+/// A file that has not changed since it was last read (same identity, size
+/// and times; every write replaces the file) is not read again.
+std::shared_ptr<const IniDocument> Load(const std::string& fileName);
 /// Locks the file, reads it, runs `edit` and writes the result if it changed.
 /// Raises EIniFileException when the file cannot be written. Answers the document written.
 IniDocument Update(const std::string& fileName, const std::function<void(IniDocument&)>& edit);

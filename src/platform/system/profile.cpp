@@ -50,15 +50,15 @@ DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* fallback, char* buffer, DWORD size,
                               const char* fileName) {
   SetLastError(ERROR_SUCCESS);
-  IniDocument document;
+  std::shared_ptr<const IniDocument> document = std::make_shared<const IniDocument>();
   try {
     document = ini_store::Load(InConfigFolder(fileName ? fileName : kWinIni));
   } catch (const Exception&) {
     SetLastError(ERROR_CANTREAD);
   }
-  if (!section) return CopyList(document.SectionNames(), buffer, size);
-  if (!key) return CopyList(document.KeyNames(section), buffer, size);
-  const auto value = document.Value(section, key);
+  if (!section) return CopyList(document->SectionNames(), buffer, size);
+  if (!key) return CopyList(document->KeyNames(section), buffer, size);
+  const auto value = document->Value(section, key);
   if (!value) SetLastError(ERROR_FILE_NOT_FOUND);
   return CopyOut(value.value_or(fallback ? fallback : ""), buffer, size);
 }

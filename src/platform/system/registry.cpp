@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/registry_api.h>
 #include <zyk/platform/system/registry_store.h>
+#include <zyk/platform/system/setting_text.h>
 
 namespace zyk {
 
@@ -195,6 +197,18 @@ void TRegistry::GetValueNames(std::vector<std::string>& strings) {
   }
 }
 
+void TRegistry::GetKeyNames(TStrings& strings) {
+  std::vector<std::string> names;
+  GetKeyNames(names);
+  AssignLines(strings, names);
+}
+
+void TRegistry::GetValueNames(TStrings& strings) {
+  std::vector<std::string> names;
+  GetValueNames(names);
+  AssignLines(strings, names);
+}
+
 void TRegistry::PutData(const std::string& name, const void* buffer, int32_t size, win::DWORD type) {
   if (size < 0 ||
       win::RegSetValueEx(currentKey_ ? currentKey_ : rootKey_, name.c_str(), 0, type,
@@ -362,6 +376,24 @@ void TRegIniFile::ReadSectionValues(const std::string& section, std::vector<std:
                                                                            : std::string();
     strings.push_back(name + "=" + value);
   }
+}
+
+void TRegIniFile::ReadSection(const std::string& section, TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSection(section, names);
+  AssignLines(strings, names);
+}
+
+void TRegIniFile::ReadSections(TStrings& strings) {
+  std::vector<std::string> names;
+  ReadSections(names);
+  AssignLines(strings, names);
+}
+
+void TRegIniFile::ReadSectionValues(const std::string& section, TStrings& strings) {
+  std::vector<std::string> lines;
+  ReadSectionValues(section, lines);
+  AssignLines(strings, lines);
 }
 
 void TRegIniFile::EraseSection(const std::string& section) { TRegistry::DeleteKey(section); }

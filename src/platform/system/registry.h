@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include <zyk/platform/rtl/datetime/datetime.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/object.h>
 #include <zyk/platform/system/registry_types.h>
-#include <zyk/platform/system/setting_text.h>
 #include <zyk/platform/system/system_types.h>
 
 namespace zyk {
@@ -65,6 +66,8 @@ class TRegistry : public TObject {
   bool HasSubKeys();
   void GetKeyNames(std::vector<std::string>& strings);
   void GetValueNames(std::vector<std::string>& strings);
+  void GetKeyNames(TStrings& strings);
+  void GetValueNames(TStrings& strings);
   bool GetKeyInfo(TRegKeyInfo& info);
   bool GetDataInfo(const std::string& name, TRegDataInfo& info);
   /// The size in bytes, or -1 when the value is missing.
@@ -138,6 +141,9 @@ class TRegIniFile : public TRegistry {
   void ReadSection(const std::string& section, std::vector<std::string>& strings);
   void ReadSections(std::vector<std::string>& strings);
   void ReadSectionValues(const std::string& section, std::vector<std::string>& strings);
+  void ReadSection(const std::string& section, TStrings& strings);
+  void ReadSections(TStrings& strings);
+  void ReadSectionValues(const std::string& section, TStrings& strings);
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& ident);
 

@@ -111,12 +111,12 @@ LONG Open(HKEY parent, const char* subKey, REGSAM access, HKEY* result, bool cre
   return WithKey(parent, 0, [&](const OpenKey& key) -> LONG {
     const auto path = registry::JoinKey(key.path, OrEmpty(subKey));
     if (!path) return ERROR_BADKEY;
-    if (!registry::Store::Load(key.root).KeyExists(key.path)) return ERROR_KEY_DELETED;
+    const registry::Store store = registry::Store::Load(key.root);
+    if (!store.KeyExists(key.path)) return ERROR_KEY_DELETED;
     bool created = false;
-    if (create) {
-      registry::Store::Update(key.root, [&](registry::Store& store) { created = store.CreateKey(*path); });
-    } else if (!registry::Store::Load(key.root).KeyExists(*path)) {
-      return ERROR_FILE_NOT_FOUND;
+    if (!store.KeyExists(*path)) {
+      if (!create) return ERROR_FILE_NOT_FOUND;
+      registry::Store::Update(key.root, [&](registry::Store& changing) { created = changing.CreateKey(*path); });
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = Keys().Add(key.root, *path, access);

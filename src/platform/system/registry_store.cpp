@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/registry_types.h>
@@ -26,7 +25,8 @@ constexpr RootName kRoots[] = {
 };
 
 bool StartsWithKey(std::string_view path, std::string_view prefix) {
-  return path.size() > prefix.size() && path[prefix.size()] == '\\' && SameIdent(path.substr(0, prefix.size()), prefix);
+  return path.size() > prefix.size() && path[prefix.size()] == '\\' &&
+         IniDocument::SameName(path.substr(0, prefix.size()), prefix);
 }
 
 std::string UserFullName() {
@@ -89,10 +89,22 @@ std::string StoreFile(win::HKEY root) {
 }
 
 Store Store::Load(win::HKEY root) {
-  const std::string file = StoreFile(root);
-  Store store(ini_store::Load(file));
-  if (root == win::HKEY_LOCAL_MACHINE && store.document_.Empty()) SeedMachineStore(store);
-  return store;
+  std::shared_ptr<const IniDocument> document = ini_store::Load(StoreFile(root));
+  if (root == win::HKEY_LOCAL_MACHINE && document->Empty()) {
+    Store seeded{IniDocument()};
+    SeedMachineStore(seeded);
+    return seeded;
+  }
+  return Store(std::move(document));
+}
+
+IniDocument& Store::Edit() {
+  if (view_ != &owned_) {  // a shared view: copy it first
+    owned_ = *view_;
+    shared_.reset();
+    view_ = &owned_;
+  }
+  return owned_;
 }
 
 void Store::Update(win::HKEY root, const std::function<void(Store&)>& edit) {
@@ -101,36 +113,29 @@ void Store::Update(win::HKEY root, const std::function<void(Store&)>& edit) {
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
   ini_store::Update(file, [&](IniDocument& document) {
     Store store(std::move(document));
-    if (root == win::HKEY_LOCAL_MACHINE && store.document_.Empty()) SeedMachineStore(store);
+    if (root == win::HKEY_LOCAL_MACHINE && store.view_->Empty()) SeedMachineStore(store);
     edit(store);
-    document = std::move(store.document_);
+    document = std::move(store.Edit());
   });
 }
 
-bool Store::KeyExists(std::string_view path) const { return path.empty() || document_.SectionExists(path); }
-
-std::optional<std::string> Store::StoredName(std::string_view path) const {
-  if (path.empty()) return std::string();
-  for (const std::string& name : document_.SectionNames())
-    if (SameIdent(name, path)) return name;
-  return std::nullopt;
-}
+bool Store::KeyExists(std::string_view path) const { return path.empty() || view_->SectionExists(path); }
 
 bool Store::CreateKey(std::string_view path) {
   if (KeyExists(path)) return false;
   if (const std::string parent = ParentKey(path); !parent.empty()) CreateKey(parent);
-  document_.AddSection(path);
+  Edit().AddSection(path);
   return true;
 }
 
 void Store::DeleteTree(std::string_view path) {
-  for (const std::string& name : document_.SectionNames())
-    if (StartsWithKey(name, path) || SameIdent(name, path)) document_.EraseSection(name);
+  for (const std::string& name : view_->SectionNames())
+    if (StartsWithKey(name, path) || IniDocument::SameName(name, path)) Edit().EraseSection(name);
 }
 
 std::vector<std::string> Store::SubKeys(std::string_view path) const {
   std::vector<std::string> keys;
-  for (const std::string& name : document_.SectionNames()) {
+  for (const std::string& name : view_->SectionNames()) {
     if (name.empty()) continue;
     if (path.empty() ? name.find('\\') == std::string::npos
                      : StartsWithKey(name, path) && name.find('\\', path.size() + 1) == std::string::npos)
@@ -140,18 +145,18 @@ std::vector<std::string> Store::SubKeys(std::string_view path) const {
 }
 
 std::optional<Value> Store::GetValue(std::string_view path, std::string_view name) const {
-  const auto text = document_.Value(path, name);
+  const auto text = view_->Value(path, name);
   return text ? DecodeValue(*text) : std::nullopt;
 }
 
 void Store::SetValue(std::string_view path, std::string_view name, const Value& value) {
   CreateKey(path);
-  document_.SetValue(path, name, EncodeValue(value));
+  Edit().SetValue(path, name, EncodeValue(value));
 }
 
-bool Store::DeleteValue(std::string_view path, std::string_view name) { return document_.DeleteKey(path, name); }
+bool Store::DeleteValue(std::string_view path, std::string_view name) { return Edit().DeleteKey(path, name); }
 
-std::vector<std::string> Store::ValueNames(std::string_view path) const { return document_.KeyNames(path); }
+std::vector<std::string> Store::ValueNames(std::string_view path) const { return view_->KeyNames(path); }
 
 // Strings are kept as text without their final zero, which reading adds back;
 // a double word as eight hexadecimal digits; all else as hexadecimal bytes.

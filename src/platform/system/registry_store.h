@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,16 +39,23 @@ bool IsRootKey(win::HKEY key);
 /// A view of one store, as read at one moment.
 class Store {
  public:
-  explicit Store(IniDocument document) : document_(std::move(document)) {}
+  /// A view that can be changed (Update's).
+  explicit Store(IniDocument document) : owned_(std::move(document)), view_(&owned_) {}
+  /// A view for reading that shares the document read.
+  explicit Store(std::shared_ptr<const IniDocument> document) : shared_(std::move(document)), view_(shared_.get()) {}
+  Store(const Store&) = delete;
+  Store(Store&& other) noexcept
+      : owned_(std::move(other.owned_)),
+        shared_(std::move(other.shared_)),
+        view_(other.view_ == &other.owned_ ? &owned_ : shared_.get()) {}
   /// Reads the store of `root`; raises EIniFileException when unreadable.
   static Store Load(win::HKEY root);
   /// Locks the store, runs `edit` on it and replaces the file; raises EIniFileException.
   static void Update(win::HKEY root, const std::function<void(Store&)>& edit);
 
   bool KeyExists(std::string_view path) const;
-  /// The spelling of the key as stored.
-  std::optional<std::string> StoredName(std::string_view path) const;
-  /// Creates the key and its missing parents; answers whether it was new.
+  /// Creates the key and its missing parents; answers whether it was new. The
+  /// changes are for views that Update hands out.
   bool CreateKey(std::string_view path);
   /// Removes the key, its values and every key below it.
   void DeleteTree(std::string_view path);
@@ -62,7 +70,11 @@ class Store {
   static std::optional<Value> DecodeValue(std::string_view text);
 
  private:
-  IniDocument document_;
+  IniDocument& Edit();
+
+  IniDocument owned_;
+  std::shared_ptr<const IniDocument> shared_;
+  const IniDocument* view_;
 };
 
 }  // namespace zyk::registry

@@ -45,7 +45,7 @@ TEST(Icons, StockIconsAndCursorsExistAndStay) {
     EXPECT_TRUE(DestroyIcon(icon));
     EXPECT_EQ(LoadIcon(0, id), icon);  // stock: never destroyed
   }
-  HICON arrow = gdi::StockCursorImage(32512);  // the arrow
+  HCURSOR arrow = LoadStockCursor(0, IDC_ARROW);
   ICONINFO info;
   ASSERT_TRUE(GetIconInfo(arrow, &info));
   EXPECT_FALSE(info.fIcon);
@@ -55,8 +55,8 @@ TEST(Icons, StockIconsAndCursorsExistAndStay) {
   GetObject(info.hbmMask, sizeof bm, &bm);
   EXPECT_EQ(bm.bmHeight, 64);  // AND above XOR
   DeleteObject(info.hbmMask);
-  EXPECT_NE(gdi::StockCursorImage(32513), 0u);  // the I-beam
-  EXPECT_EQ(gdi::StockCursorImage(12345), 0u);
+  EXPECT_NE(LoadStockCursor(0, IDC_IBEAM), 0u);
+  EXPECT_EQ(LoadStockCursor(0, 12345), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/system/clock.h>
 #include <zyk/platform/system/last_error.h>
 #include <zyk/platform/system/multimedia_timer.h>
@@ -18,22 +19,19 @@ namespace {
 
 using namespace win;
 
-std::chrono::nanoseconds fakeNow{0};
-std::chrono::nanoseconds FakeClock() { return fakeNow; }
-
-TEST(Clock, CountersReadOneSettableSource) {
+TEST(Clock, TickCountsFollowTheLibrarysClock) {
   int64_t frequency = 0;
   ASSERT_TRUE(QueryPerformanceFrequency(&frequency));
   EXPECT_EQ(frequency, 1000000000);
-  SetClockSource(&FakeClock);
-  fakeNow = std::chrono::milliseconds((uint64_t{1} << 32) + 5);
-  EXPECT_EQ(GetTickCount(), 5u);  // wraps after 2^32 ms
-  EXPECT_EQ(GetTickCount64(), (uint64_t{1} << 32) + 5);
-  EXPECT_EQ(timeGetTime(), 5u);
-  int64_t count = 0;
-  QueryPerformanceCounter(&count);
-  EXPECT_EQ(count, fakeNow.count());
-  SetClockSource(nullptr);
+  {
+    ManualClock clock(0, (uint64_t{1} << 32) + 5);
+    ScopedClock installed(clock);
+    EXPECT_EQ(win::GetTickCount(), 5u);  // wraps after 2^32 ms
+    EXPECT_EQ(win::GetTickCount64(), (uint64_t{1} << 32) + 5);
+    EXPECT_EQ(timeGetTime(), 5u);
+    clock.Advance(10);
+    EXPECT_EQ(win::GetTickCount(), 15u);
+  }
   int64_t a = 0, b = 0;
   QueryPerformanceCounter(&a);
   QueryPerformanceCounter(&b);

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <zyk/platform/system/files.h>
@@ -36,19 +38,7 @@ TEST(Files, AttributesFollowNamesAndPermissions) {
   EXPECT_NE(info.st_mode & S_IWUSR, 0u);
 }
 
-TEST(Files, MasksIgnoreCaseAndStarDotStarMatchesAll) {
-  struct Case {
-    const char* name;
-    const char* mask;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"Report.TXT", "*.txt", true}, {"README", "*.*", true},    {"a.b.c", "*.c", true},
-      {"abc", "a?c", true},          {"ac", "a?c", false},       {"photo.jpeg", "*.jpg", false},
-      {"Makefile", "make*", true},   {"noext", "noext.*", true}, {"x.txt.bak", "*.txt", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
-
+TEST(Files, SearchesMatchMasksWithoutRegardToCase) {
   const std::string folder = testing::FreshFolder("search");
   for (const char* name : {"one.TXT", "two.txt", "three.doc"}) testing::WriteText(folder + "/" + name, "12345");
   std::filesystem::create_directory(folder + "/sub.txt");
@@ -115,6 +105,16 @@ TEST(FileTimes, ConvertAndSetEachTimeAlone) {
   SYSTEMTIME invalid{2023, 2, 0, 29, 0, 0, 0, 0};
   EXPECT_FALSE(SystemTimeToFileTime(&invalid, &time));
   EXPECT_EQ(CompareFileTime(&epoch, &time), -1);
+
+  setenv("TZ", "EST5", 1);  // five hours behind universal time, all year
+  tzset();
+  FILETIME local, universal;
+  ASSERT_TRUE(FileTimeToLocalFileTime(&time, &local));
+  EXPECT_EQ(FileTimeValue(time) - FileTimeValue(local), 5ull * 3600 * 10000000);
+  ASSERT_TRUE(LocalFileTimeToFileTime(&local, &universal));
+  EXPECT_EQ(FileTimeValue(universal), FileTimeValue(time));
+  unsetenv("TZ");
+  tzset();
 
   const std::string file = testing::FreshFolder("times") + "/t";
   HANDLE handle = CreateFile(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, 0);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/last_error.h>
@@ -58,6 +59,10 @@ TEST(IniDocument, KeepsCommentsOrderAndUnknownLinesWhileEditing) {
             "Fore=clBlack\r\n"
             "[Fonts]\r\n"
             "Name=Arial\r\n");
+
+  document.SetValue("Größe", "Äpfel", "3");
+  EXPECT_EQ(document.Value("GRÖßE", "äpfel"), "3");  // accented letters match without regard to case too
+  EXPECT_TRUE(document.EraseSection("größe"));
 
   EXPECT_TRUE(document.DeleteKey("WINDOW", "left"));
   EXPECT_TRUE(document.EraseSection("colors"));
@@ -134,7 +139,7 @@ TEST(IniFile, TypedValuesAndDefaults) {
   EXPECT_EQ(ini->ReadString("S", "Flag", ""), "1");
   EXPECT_DOUBLE_EQ(ini->ReadFloat("S", "Float", 0), 2.5);
   EXPECT_DOUBLE_EQ(ini->ReadFloat("S", "Junk", 1.5), 1.5);
-  EXPECT_EQ(ini->ReadString("S", "When", ""), "1/1/2000 18:00:00");
+  EXPECT_EQ(ini->ReadString("S", "When", ""), "1/1/2000 18:00:00");  // the default format settings
   EXPECT_DOUBLE_EQ(ini->ReadDateTime("S", "When", 0), 36526.75);
   EXPECT_DOUBLE_EQ(ini->ReadDate("S", "When", 0), 0);  // not a bare date: the fallback
 
@@ -154,6 +159,11 @@ TEST(IniFile, TypedValuesAndDefaults) {
   std::vector<std::string> lines;
   ini->ReadSectionValues("S", lines);
   EXPECT_EQ(lines.front(), "Int=-42");
+  Owned<TStringList> list(New<TStringList>());
+  list->Add("stale");
+  ini->ReadSectionValues("S", *list);  // a string list is cleared first
+  EXPECT_EQ(list->Count(), static_cast<int>(lines.size()));
+  EXPECT_EQ(list->Values("Hex"), "$FF");
   ini->DeleteKey("S", "Int");
   EXPECT_FALSE(ini->ValueExists("S", "Int"));
   ini->EraseSection("S");
@@ -230,6 +240,20 @@ TEST(IniFile, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(value.find_first_not_of(value.front()), std::string::npos);
     EXPECT_NE(Read(file, "Data", "Count"), "<missing>");
   }
+}
+
+TEST(IniFile, TheNextWriterClearsTemporaryFilesOfKilledWriters) {
+  const std::string folder = FreshFolder("abandoned");
+  const pid_t gone = testing::StartChild([] { return 0; });
+  testing::WaitForChild(gone);
+  const std::string abandoned = folder + "/a.ini.tmp-" + std::to_string(gone) + "-1";
+  const std::string live = folder + "/a.ini.tmp-" + std::to_string(::getpid()) + "-2";  // a writer still at work
+  WriteText(abandoned, "[half");
+  WriteText(live, "[half");
+  Owned<TIniFile> ini(New<TIniFile>(folder + "/a.ini"));
+  ini->WriteString("S", "k", "v");
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(live));
 }
 
 TEST(IniFile, AFullDiskIsReportedAndLeavesTheOldFile) {

@@ -98,6 +98,40 @@ TEST(Machine, EnvironmentAndLanguage) {
   EXPECT_EQ(LoadLibrary("user32.dll"), 0u);
 }
 
+TEST(Machine, TimeZone) {
+  setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  TIME_ZONE_INFORMATION zone;
+  const DWORD kind = GetTimeZoneInformation(&zone);
+  EXPECT_EQ(zone.Bias, 300);  // universal time is five hours later
+  EXPECT_EQ(zone.StandardName, "EST");
+  EXPECT_EQ(zone.DaylightName, "EDT");
+  EXPECT_TRUE(kind == TIME_ZONE_ID_STANDARD || kind == TIME_ZONE_ID_DAYLIGHT);
+  setenv("TZ", "UTC0", 1);
+  EXPECT_EQ(GetTimeZoneInformation(&zone), TIME_ZONE_ID_UNKNOWN);
+  EXPECT_EQ(zone.Bias, 0);
+  unsetenv("TZ");
+}
+
+TEST(Drives, TheTableLettersRealFileSystemsInMountOrder) {
+  const auto table = DriveTableFrom(
+      "proc /proc proc rw 0 0\n"
+      "/dev/sda2 /home ext4 rw 0 0\n"
+      "tmpfs /run tmpfs rw 0 0\n"
+      "//server/share /mnt/office\\040files cifs rw 0 0\n"
+      "/dev/sda1 / ext4 rw 0 0\n"
+      "/dev/sr0 /media/cd iso9660 ro 0 0\n"
+      "/dev/sda2 /home ext4 rw 0 0\n");  // mounted twice: one drive
+  ASSERT_EQ(table.size(), 4u);
+  EXPECT_EQ(table[0].letter, 'C');
+  EXPECT_EQ(table[0].mountPoint, "/");
+  EXPECT_EQ(table[1].letter, 'D');
+  EXPECT_EQ(table[1].mountPoint, "/home");
+  EXPECT_EQ(table[2].letter, 'E');
+  EXPECT_EQ(table[2].mountPoint, "/mnt/office files");
+  EXPECT_EQ(table[2].device, "//server/share");
+  EXPECT_EQ(table[3].type, "iso9660");
+}
+
 TEST(Drives, TheRootIsCAndSizesComeFromTheFileSystem) {
   EXPECT_NE(GetLogicalDrives() & (1u << 2), 0u);
   char list[256];
@@ -124,6 +158,13 @@ TEST(Drives, TheRootIsCAndSizesComeFromTheFileSystem) {
   const uint64_t clusterBytes = uint64_t{sectors} * bytes;
   EXPECT_EQ(uint64_t{clusters}, std::min<uint64_t>(0xFFFFFFFF, total / clusterBytes));
   EXPECT_FALSE(GetDiskFreeSpace("Y:\\", &sectors, &bytes, &freeClusters, &clusters) && DriveTable().size() < 23);
+
+  char remote[64];
+  DWORD remoteSize = sizeof remote;
+  EXPECT_EQ(WNetGetConnection("C:", remote, &remoteSize), ERROR_NOT_CONNECTED);  // the root is local
+  EXPECT_EQ(WNetGetConnection("C", remote, &remoteSize), ERROR_BAD_DEVICE);
+  EXPECT_EQ(SetErrorMode(SEM_FAILCRITICALERRORS), 0u);
+  EXPECT_EQ(SetErrorMode(0), SEM_FAILCRITICALERRORS);
 
   char label[64], type[32];
   DWORD serial = 0, longest = 0, flags = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/system/ini_file.h>
 #include <zyk/platform/system/registry.h>
@@ -222,6 +223,9 @@ TEST(RegIniFile, SectionsAreSubkeysAndTheEmptySectionIsTheKey) {
   EXPECT_EQ(lines, (std::vector<std::string>{"Caption=Hello", "Left=40", "Visible=0"}));
   ini->ReadSections(lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"Window"}));
+  Owned<TStringList> list(New<TStringList>());
+  ini->ReadSectionValues("Window", *list);
+  EXPECT_EQ(list->Values("Left"), "40");
   ini->DeleteKey("Window", "Left");
   ini->ReadSection("Window", lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"Caption", "Visible"}));
@@ -231,6 +235,34 @@ TEST(RegIniFile, SectionsAreSubkeysAndTheEmptySectionIsTheKey) {
   TObject* asObject = ini.Get();
   EXPECT_TRUE(asObject->Is(TRegIniFile::StaticClass()));
   EXPECT_FALSE(asObject->Is(TCustomIniFile::StaticClass()));
+}
+
+// A descendant that opens its key below a root of its choice, without the
+// usual constructor.
+class RootedRegIniFile : public TRegIniFile {
+  ZYK_CLASS(RootedRegIniFile, TRegIniFile)
+
+ public:
+  void Create(HKEY root, const std::string& key) {
+    TRegistry::Create();
+    SetLazyWrite(true);
+    SetFileName(key);
+    SetRootKey(root);
+    OpenKey(key, true);
+  }
+};
+void RootedRegIniFile::Describe(ClassBuilder<RootedRegIniFile>&) {}
+
+TEST(RegIniFile, ADescendantMayChooseItsRoot) {
+  Owned<RootedRegIniFile> ini(New<RootedRegIniFile>(HKEY_LOCAL_MACHINE, "Software\\Rooted\\"));
+  EXPECT_EQ(ini->FileName(), "Software\\Rooted\\");
+  ini->WriteString("Options", "Mode", "fast");
+  Owned<TRegistry> reg(New<TRegistry>());
+  reg->SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg->OpenKeyReadOnly("\\Software\\Rooted\\Options"));
+  EXPECT_EQ(reg->ReadString("Mode"), "fast");
+  reg->SetRootKey(HKEY_CURRENT_USER);
+  EXPECT_FALSE(reg->KeyExists("\\Software\\Rooted"));
 }
 
 TEST(Registry, RegisteredOwnerDefaultsToTheUsersFullNameAndCanBeSet) {
