@@ -68,7 +68,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 HBITMAP CreateBitmapIndirect(const BITMAP& bitmap);
 /// Of the DC's format: monochrome when the DC has a monochrome bitmap selected, else colour.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-/// 1- and 32-bit sections share their bits with the caller (`*bits`); other depths are not offered and fail.
+/// 32-bit sections (BI_RGB or BI_BITFIELDS) share their bits with the caller (`*bits`); other depths fail: the
+/// layer keeps every picture as 32-bit pixels, and other depths go through CreateDIBitmap, SetDIBits and GetDIBits.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
                        UINT usage);

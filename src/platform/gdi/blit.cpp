@@ -123,6 +123,35 @@ win::BOOL Run(const Blit& b) {
   constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small scattered copies wait on memory
   // Overlapping copies within one surface: rows run away from the side being written.
   const bool upward = sameSurface && !stretch && b.dy > b.sy;
+  if (painter.Simple() && !stretch && !sameSurface && pattern.solid) {
+    // One clip rectangle holds all of [i0, i1) x [r0, r1): the rows go straight to the row loop.
+    uint32_t* d = target.Row(static_cast<int>(b.dy + r0)) + b.dx + i0;
+    const ptrdiff_t dstep = target.RowStep();
+    const uint32_t* s = srcSurface ? srcSurface->Row(static_cast<int>(b.sy + r0)) + b.sx + i0 : nullptr;
+    const ptrdiff_t sstep = srcSurface ? srcSurface->RowStep() : 0;
+    if (r1 - r0 <= 64 && width <= 64) {
+      // A small block: ask for all of its rows at once, so that their misses overlap.
+      for (int64_t r = 0; r < r1 - r0; ++r) {
+        __builtin_prefetch(d + r * dstep, 1);
+        __builtin_prefetch(d + r * dstep + width - 1, 1);
+      }
+    }
+    for (int64_t r = r0; r < r1; ++r, d += dstep, s += sstep) {
+      if (r + kPrefetchRows < r1) {
+        __builtin_prefetch(d + kPrefetchRows * dstep, 1);
+        __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
+      }
+      const uint32_t* row = s;
+      if (s && conv.kind != Conversion::None) {
+        conv.Row(s, srcRow.data(), width);
+        row = srcRow.data();
+      }
+      Rop3Row(b.code, d, row, nullptr, pattern.color, width);
+    }
+    painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
+                   static_cast<int>(b.dy + r1)});
+    return TRUE;
+  }
   for (int64_t step = r0; step < r1; ++step) {
     const int64_t r = upward ? r1 - 1 - (step - r0) : step;
     const int y = static_cast<int>(b.dy + r);
@@ -175,28 +204,19 @@ win::BOOL Transfer(win::HDC hdst, int x, int y, int w, int h, win::HDC hsrc, int
   Blit b{*dst, src, code, 0, 0, 0, 0, 0, 0, 0, 0, false, false};
   int64_t dx = x, dy = y, dw = w, dh = h, ssw = sw, ssh = sh;
   int64_t ssx = sx, ssy = sy;
-  if (dw < 0) {
-    dx += dw;
-    dw = -dw;
-    b.mirrorX = !b.mirrorX;
-  }
-  if (dh < 0) {
-    dy += dh;
-    dh = -dh;
-    b.mirrorY = !b.mirrorY;
-  }
+  // A negative extent runs from the other side: make it positive and remember the mirroring.
+  auto positive = [](int64_t& origin, int64_t& extent, bool& mirror) {
+    if (extent >= 0) return;
+    origin += extent;
+    extent = -extent;
+    mirror = !mirror;
+  };
+  positive(dx, dw, b.mirrorX);
+  positive(dy, dh, b.mirrorY);
   if (src) {
     if (ssw == 0 || ssh == 0) return TRUE;
-    if (ssw < 0) {
-      ssx += ssw;
-      ssw = -ssw;
-      b.mirrorX = !b.mirrorX;
-    }
-    if (ssh < 0) {
-      ssy += ssh;
-      ssh = -ssh;
-      b.mirrorY = !b.mirrorY;
-    }
+    positive(ssx, ssw, b.mirrorX);
+    positive(ssy, ssh, b.mirrorY);
     b.sx = ssx + src->OffsetX();
     b.sy = ssy + src->OffsetY();
     b.sw = ssw;

@@ -105,17 +105,7 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINF
     h.biClrUsed = 0;
     if (!bits) return 1;
   }
-  switch (h.biBitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-      break;
-    default:
-      return 0;
-  }
+  if (!DibDepthKnown(h.biBitCount)) return 0;
   const bool topDown = h.biHeight < 0;
   h.biWidth = w;
   h.biHeight = topDown ? -height : height;

@@ -11,6 +11,18 @@
 
 namespace zyk::gdi::detail {
 
+void RegionObject::Flush() {
+  if (pending.empty()) return;
+  int n = 0;
+  const pixman_box32_t* boxes = region.Boxes(n);
+  std::vector<pixman_box32_t> all(boxes, boxes + n);
+  all.insert(all.end(), pending.begin(), pending.end());
+  pending.clear();
+  Region merged;
+  pixman_region32_init_rects(merged.Raw(), all.data(), static_cast<int>(all.size()));
+  region = merged;
+}
+
 Region RegionFromSpans(const std::vector<Span>& spans) {
   std::vector<pixman_box32_t> boxes;
   boxes.reserve(spans.size());
@@ -149,6 +161,17 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
 }
 
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
+  if (mode == RGN_OR && dst == src1 && dst != src2) {
+    // Growing a region rectangle by rectangle: keep the rectangle for one merge later.
+    auto* d = FindAs<RegionObject>(dst, Kind::Region);
+    RegionObject* b = FindRegion(src2);
+    int n = 0;
+    const pixman_box32_t* box = b ? b->region.Boxes(n) : nullptr;
+    if (d && b && n == 1) {
+      d->pending.push_back(*box);
+      return COMPLEXREGION;
+    }
+  }
   RegionObject* d = FindRegion(dst);
   RegionObject* a = FindRegion(src1);
   if (!d || !a) return ERROR;

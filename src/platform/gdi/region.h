@@ -32,7 +32,9 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 HRGN CreatePolyPolygonRgn(const POINT* points, const int* counts, int polygons, int fillMode);
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 
-/// `dst` may be one of the sources. Returns the complexity of the result, ERROR on failure.
+/// `dst` may be one of the sources. Returns the complexity of the result, ERROR on failure. ORing a rectangle into
+/// the destination itself is cheap however large the region (the merge waits for the next use); it answers
+/// COMPLEXREGION then, even where the result happens to be one rectangle.
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode);
 int OffsetRgn(HRGN region, int dx, int dy);
 /// Right and bottom edges lie outside.

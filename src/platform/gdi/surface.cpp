@@ -33,8 +33,9 @@ void Surface::Allocate(int width, int height) {
   void* memory = nullptr;
   if (bytes >= kHugePage) {
     // Large surfaces on huge pages: drawing scattered over a screen-sized one otherwise misses the TLB on every row.
-    if (posix_memalign(&memory, kHugePage, bytes) != 0) memory = nullptr;
-    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);
+    const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;  // the last page huge too
+    if (posix_memalign(&memory, kHugePage, whole) != 0) memory = nullptr;
+    if (memory) madvise(memory, whole, MADV_HUGEPAGE);
   } else {
     memory = std::malloc(std::max<size_t>(bytes, 4));
   }

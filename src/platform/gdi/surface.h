@@ -21,6 +21,8 @@ class Surface {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int StrideBytes() const { return width_ * 4; }
+  /// Pixels from one row to the next below it (negative when bottom-up).
+  ptrdiff_t RowStep() const { return bottomUp_ ? -static_cast<ptrdiff_t>(width_) : width_; }
 
   /// Keeps the top-left pixels; new ones are 0.
   void Resize(int width, int height);

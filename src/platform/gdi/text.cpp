@@ -128,9 +128,9 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
     const bool inside =
         left >= limit.Left && top >= limit.Top && left + g.width <= limit.Right && top + g.height <= limit.Bottom;
     if (inside && painter.Simple()) {  // one clip box holds the glyph: write the runs directly
-      for (const Span& r : g.runs)
-        std::fill(target.Row(static_cast<int>(top + r.y)) + left + r.x0,
-                  target.Row(static_cast<int>(top + r.y)) + left + r.x1, color);
+      uint32_t* origin = target.Row(static_cast<int>(top)) + left;
+      const ptrdiff_t step = target.RowStep();
+      for (const Span& r : g.runs) std::fill(origin + r.y * step + r.x0, origin + r.y * step + r.x1, color);
       painter.Touch({static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + g.width),
                      static_cast<int>(top + g.height)});
       continue;

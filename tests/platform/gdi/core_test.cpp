@@ -112,6 +112,16 @@ TEST(Blit, SourceOutsideItsBitmapLeavesTheDestinationAlone) {
   EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 2000000000, 5, src.dc(), 0, 0, 3, 3, SRCCOPY));
 }
 
+TEST(Blit, StretchScalesAndMirrors) {
+  Canvas src(2, 1), dst(4, 2);
+  SetPixel(src.dc(), 0, 0, RGB(255, 0, 0));
+  SetPixel(src.dc(), 1, 0, RGB(0, 0, 255));
+  StretchBlt(dst.dc(), 0, 0, 4, 2, src.dc(), 0, 0, 2, 1, SRCCOPY);
+  EXPECT_EQ(dst.Picture(), Lines({"rrbb", "rrbb"}));
+  StretchBlt(dst.dc(), 4, 0, -4, 1, src.dc(), 0, 0, 2, 1, SRCCOPY);  // a negative width mirrors
+  EXPECT_EQ(dst.Picture(), Lines({"bbrr", "rrbb"}));
+}
+
 TEST(Blit, MonoToColourUsesTextAndBackgroundAndBack) {
   Canvas mono(4, 1, true), colour(4, 1);
   SetPixel(mono.dc(), 1, 0, RGB(0, 0, 0));

@@ -91,6 +91,31 @@ TEST(Regions, DataRoundTripInTheStoredLayout) {
   DeleteObject(back);
 }
 
+TEST(Regions, GrowingRectangleByRectangleGivesTheSameRegion) {
+  // A disc built from one rectangle per pixel run, as a mask scanner does, equals the elliptic region.
+  HRGN built = CreateRectRgn(0, 0, 0, 0);
+  HRGN disc = CreateEllipticRgn(0, 0, 300, 300);
+  RECT box;
+  GetRgnBox(disc, &box);
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    int x = box.Left;
+    while (x < box.Right) {
+      while (x < box.Right && !PtInRegion(disc, x, y)) ++x;
+      const int start = x;
+      while (x < box.Right && PtInRegion(disc, x, y)) ++x;
+      if (x > start) {
+        HRGN run = CreateRectRgn(start, y, x, y + 1);
+        EXPECT_NE(CombineRgn(built, built, run, RGN_OR), ERROR);
+        DeleteObject(run);
+      }
+    }
+  }
+  EXPECT_TRUE(EqualRgn(built, disc));
+  EXPECT_EQ(GetRegionData(built, 0, nullptr), GetRegionData(disc, 0, nullptr));
+  DeleteObject(built);
+  DeleteObject(disc);
+}
+
 TEST(Regions, PaintFillAndFrame) {
   Canvas c(5, 5);
   HRGN r = CreateRectRgn(0, 0, 5, 5);

@@ -74,17 +74,7 @@ bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::
   }
   f.bitCount = h.biBitCount;
   f.compression = h.biCompression;
-  switch (f.bitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-      break;
-    default:
-      return false;
-  }
+  if (!DibDepthKnown(f.bitCount)) return false;
   if (f.compression == win::BI_RLE8 && (f.bitCount != 8 || f.topDown)) return false;
   if (f.compression == win::BI_RLE4 && (f.bitCount != 4 || f.topDown)) return false;
   if (f.compression == win::BI_BITFIELDS && f.bitCount != 16 && f.bitCount != 32) return false;

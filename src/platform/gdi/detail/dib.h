@@ -22,6 +22,11 @@ struct DibFormat {
   size_t ImageBytes() const { return rowBytes * static_cast<size_t>(height); }
 };
 
+/// 1, 4, 8, 16, 24 or 32 bits per pixel.
+constexpr bool DibDepthKnown(int bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 /// Checks the header (sizes within limits, known depth and compression) and reads its table; `infoBytes` is how
 /// much of the info may be read (0: trust the header's own size and table).
 bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& out, win::UINT usage = win::DIB_RGB_COLORS);

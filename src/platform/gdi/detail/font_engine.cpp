@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <numbers>
@@ -64,6 +65,7 @@ FT_Library Library() {
     FT_Library l = nullptr;
     FT_Init_FreeType(&l);
     FcInit();
+    std::atexit([] { FcFini(); });  // fontconfig's caches, so that leak checks see only real leaks
     return l;
   }();
   return lib;
@@ -188,10 +190,11 @@ int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 }  // namespace
 
 const Glyph& FontFace::GlyphOf(char32_t c) {
+  if (c < ascii.size() && ascii[c]) return *ascii[c];
   auto it = glyphs.find(c);
   if (it != glyphs.end()) return it->second;
   Glyph g;
-  if (c < 0x20) return glyphs.emplace(c, g).first->second;  // control characters: nothing, no advance
+  if (c < 0x20) return *(ascii[c] = &glyphs.emplace(c, g).first->second);  // control characters: nothing
   const bool rotated = angle != 0;
   if (!file || !Render(*file, c, rotated, g)) {
     // A face that has it, at the same size; else the face's own missing-glyph box.
@@ -210,7 +213,9 @@ const Glyph& FontFace::GlyphOf(char32_t c) {
       if (file) Render(*file, 0, rotated, g);
     }
   }
-  return glyphs.emplace(c, std::move(g)).first->second;
+  const Glyph& made = glyphs.emplace(c, std::move(g)).first->second;  // nodes stay put as the map grows
+  if (c < ascii.size()) ascii[c] = &made;
+  return made;
 }
 
 std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {

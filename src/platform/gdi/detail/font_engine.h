@@ -1,6 +1,7 @@
 // Faces found through fontconfig and drawn with FreeType: metrics, advances and a cache of one-bit glyphs.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ struct FontFace {
   int underlinePosition = 0, underlineThickness = 1, strikePosition = 0;
   std::shared_ptr<FaceFile> file;  ///< the FreeType face at this size
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::array<const Glyph*, 128> ascii{};  ///< the same glyphs, found without hashing
   // What was asked of fontconfig, for faces that stand in for missing characters.
   std::string family;
   bool bold = false, italic = false;

@@ -81,6 +81,10 @@ struct BitmapObject : Object {
 struct RegionObject : Object {
   RegionObject() : Object(Kind::Region) {}
   Region region;
+  /// Rectangles ORed in but not yet merged: a run of CombineRgn(r, r, rect, RGN_OR) costs one merge in all.
+  std::vector<pixman_box32_t> pending;
+  /// Merges what is pending; every use but that append goes through it.
+  void Flush();
 };
 
 struct IconObject : Object {
@@ -159,7 +163,12 @@ std::shared_ptr<T> FindSharedAs(win::HANDLE h, Kind kind) {
 }
 inline DCObject* FindDC(win::HDC h) { return FindAs<DCObject>(h, Kind::DC); }
 inline BitmapObject* FindBitmap(win::HBITMAP h) { return FindAs<BitmapObject>(h, Kind::Bitmap); }
-inline RegionObject* FindRegion(win::HRGN h) { return FindAs<RegionObject>(h, Kind::Region); }
+/// With pending rectangles merged.
+inline RegionObject* FindRegion(win::HRGN h) {
+  RegionObject* r = FindAs<RegionObject>(h, Kind::Region);
+  if (r && !r->pending.empty()) r->Flush();
+  return r;
+}
 
 /// The objects a fresh DC starts with.
 void SetDefaultObjects(DCState& state);

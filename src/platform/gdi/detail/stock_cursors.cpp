@@ -1,7 +1,5 @@
 #include <zyk/platform/gdi/detail/stock_cursors.h>
 
-#include <zyk/platform/gdi/icon.h>
-
 namespace zyk::gdi::detail {
 
 namespace {
@@ -75,14 +73,14 @@ constexpr CursorPicture Picture(uintptr_t id, int x, int y, const char* const (&
 }
 
 const CursorPicture kCursors[] = {
-    Picture(win::IDC_ARROW, 0, 0, kArrow),       Picture(win::IDC_IBEAM, 3, 8, kIBeam),
-    Picture(win::IDC_CROSS, 6, 6, kCross),       Picture(win::IDC_WAIT, 6, 8, kWait),
-    Picture(win::IDC_UPARROW, 4, 0, kUpArrow),   Picture(win::IDC_SIZENS, 4, 8, kSizeNS),
-    Picture(win::IDC_SIZEWE, 8, 4, kSizeWE),     Picture(win::IDC_SIZENWSE, 5, 5, kSizeNWSE),
-    Picture(win::IDC_SIZENESW, 5, 5, kSizeNESW), Picture(win::IDC_SIZEALL, 8, 8, kSizeAll),
-    Picture(win::IDC_SIZE, 8, 8, kSizeAll),      Picture(win::IDC_NO, 8, 8, kNo),
-    Picture(win::IDC_HAND, 5, 0, kHand),         Picture(win::IDC_HELP, 0, 0, kHelp),
-    Picture(win::IDC_APPSTARTING, 0, 0, kArrow), Picture(win::IDC_ICON, 0, 0, kArrow),
+    Picture(kCursorArrow, 0, 0, kArrow),       Picture(kCursorIBeam, 3, 8, kIBeam),
+    Picture(kCursorCross, 6, 6, kCross),       Picture(kCursorWait, 6, 8, kWait),
+    Picture(kCursorUpArrow, 4, 0, kUpArrow),   Picture(kCursorSizeNS, 4, 8, kSizeNS),
+    Picture(kCursorSizeWE, 8, 4, kSizeWE),     Picture(kCursorSizeNWSE, 5, 5, kSizeNWSE),
+    Picture(kCursorSizeNESW, 5, 5, kSizeNESW), Picture(kCursorSizeAll, 8, 8, kSizeAll),
+    Picture(kCursorSize, 8, 8, kSizeAll),      Picture(kCursorNo, 8, 8, kNo),
+    Picture(kCursorHand, 5, 0, kHand),         Picture(kCursorHelp, 0, 0, kHelp),
+    Picture(kCursorAppStarting, 0, 0, kArrow), Picture(kCursorIcon, 0, 0, kArrow),
 };
 
 }  // namespace
