@@ -250,6 +250,12 @@ void TWinControl::SetTabOrder(int value) {
   list.insert(list.begin() + value, this);
 }
 
+TWinControl* TWinControl::TopLevel() {
+  TWinControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  return top;
+}
+
 bool TWinControl::CanFocus() const {
   for (const TWinControl* c = this; c; c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
@@ -448,9 +454,12 @@ void TWinControl::Dispatch(TMessage& message) {
       UpdateBounds();
       Inherited::DefaultHandler(message);
       return;
-    case win::WM_SETFOCUS:
-      DoEnter();
+    case win::WM_SETFOCUS: {
+      Weak<TWinControl> self(this);
+      TopLevel()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+      if (self) DoEnter();
       return;
+    }
     case win::WM_KILLFOCUS:
       DoExit();
       return;
@@ -462,13 +471,25 @@ void TWinControl::Dispatch(TMessage& message) {
       message.WParam = key;
       // Tab moves the focus unless the control wants it.
       if (key == win::VK_TAB && !(GetDialogCode() & win::DLGC_WANTTAB)) {
-        TWinControl* top = this;
-        while (top->Parent()) top = top->Parent();
-        top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
+        TopLevel()->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
         return;
       }
+      // Enter and Esc go to the form's buttons unless the control wants them.
+      if ((key == win::VK_RETURN || key == win::VK_ESCAPE) && !(GetDialogCode() & win::DLGC_WANTALLKEYS) &&
+          TopLevel()->Perform(CM_DIALOGKEY, key, 0))
+        return;
       break;
     }
+    case win::WM_SYSCHAR:
+      // Alt with a letter: the control whose "&" accelerator it is.
+      if (TopLevel()->Perform(CM_DIALOGCHAR, message.WParam, 0)) return;
+      break;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
+      // Every control of the window hears it, until one takes it.
+      Broadcast(message);
+      return;
     case win::WM_KEYUP:
     case win::WM_SYSKEYUP: {
       auto key = static_cast<uint16_t>(message.WParam);

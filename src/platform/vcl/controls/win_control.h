@@ -49,6 +49,8 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value) { tabStop_ = value; }
   bool CanFocus() const;
+  /// The outermost parent (the form), or the control itself.
+  TWinControl* TopLevel();
   bool Focused() const;
   virtual void SetFocus();
   /// The next control in tab order after `current` (nullptr: the first).
