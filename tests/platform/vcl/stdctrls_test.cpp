@@ -2,10 +2,14 @@
 // from the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/image.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
+#include <zyk/platform/vcl/stdctrls/panel.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
@@ -17,7 +21,7 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 class StdCtrls : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterClasses<TForm, TTimer, TBevel, TShape, TPaintBox, TImage>();
+    RegisterClasses<TForm, TTimer, TBevel, TShape, TPaintBox, TImage, TLabel, TPanel, TGroupBox>();
     form = New<TForm>(Application);
     form->SetBounds(40, 40, 360, 260);
     form->SetCaption("Controls");
@@ -35,6 +39,23 @@ class StdCtrls : public ::testing::Test {
     auto* copy = New<TForm>(Application);
     TextToComponent(text, copy);
     return copy;
+  }
+  /// How many pixels of the control's rectangle show the colour.
+  int Count(TControl* c, TRect r, TColor color) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) n += ui.Pixel(c, {x, y}) == color;
+    return n;
+  }
+  int Count(TControl* c, TColor color) { return Count(c, Rect(0, 0, c->Width(), c->Height()), color); }
+  void AltKey(const std::string& letter) {
+    ui.KeyDown(win::VK_LMENU);
+    ui.Type(letter);
+    ui.KeyUp(win::VK_LMENU);
+  }
+  /// With ZYK_PICTURES set to a folder, the screen goes there as NAME.png, for a person to look at.
+  void Look(const std::string& name) {
+    if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
   }
   TestUi ui;
   TForm* form = nullptr;
@@ -96,10 +117,10 @@ TEST_F(StdCtrls, BevelsPaintShadowAndLightOnTheRightSides) {
     TPoint shadow, light;
   };
   const Case cases[] = {
-      {bsBox, bsLowered, {0, 20}, {39, 20}},       {bsBox, bsRaised, {39, 20}, {0, 20}},
-      {bsBox, bsLowered, {20, 0}, {20, 39}},       {bsFrame, bsLowered, {0, 20}, {1, 20}},
-      {bsTopLine, bsLowered, {20, 0}, {20, 1}},    {bsBottomLine, bsRaised, {20, 39}, {20, 38}},
-      {bsLeftLine, bsLowered, {0, 20}, {1, 20}},   {bsRightLine, bsLowered, {38, 20}, {39, 20}},
+      {bsBox, bsLowered, {0, 20}, {39, 20}},     {bsBox, bsRaised, {39, 20}, {0, 20}},
+      {bsBox, bsLowered, {20, 0}, {20, 39}},     {bsFrame, bsLowered, {0, 20}, {1, 20}},
+      {bsTopLine, bsLowered, {20, 0}, {20, 1}},  {bsBottomLine, bsRaised, {20, 39}, {20, 38}},
+      {bsLeftLine, bsLowered, {0, 20}, {1, 20}}, {bsRightLine, bsLowered, {38, 20}, {39, 20}},
   };
   auto* bevel = Add<TBevel>(20, 20, 40, 40);
   ui.Show(form);
@@ -112,6 +133,7 @@ TEST_F(StdCtrls, BevelsPaintShadowAndLightOnTheRightSides) {
     EXPECT_EQ(ui.Pixel(bevel, c.light), Rgb(clBtnHighlight));
     EXPECT_EQ(ui.Pixel(bevel, {20, 20}), Rgb(clBtnFace));  // never filled
   }
+  Look("bevel");
 }
 
 TEST_F(StdCtrls, ShapesFillWithTheBrushInsideThePen) {
@@ -134,6 +156,7 @@ TEST_F(StdCtrls, ShapesFillWithTheBrushInsideThePen) {
   shape->Brush().SetColor(clLime);
   ui.Pump();
   EXPECT_EQ(ui.Pixel(shape, {40, 20}), clLime);
+  Look("shape");
 }
 
 TEST_F(StdCtrls, APaintBoxPaintsInOnPaintWithItsColourAndFont) {
@@ -184,6 +207,7 @@ TEST_F(StdCtrls, AnImageShowsItsPictureAsItIsCentredOrStretched) {
   ui.Pump();
   EXPECT_EQ(ui.Pixel(image, {2, 2}), clRed);
   EXPECT_EQ(ui.Pixel(image, {12, 7}), clBlue);
+  Look("image");
 }
 
 TEST_F(StdCtrls, FiguresKeepTheirSettingsThroughAFormFile) {
@@ -219,6 +243,181 @@ TEST_F(StdCtrls, FiguresKeepTheirSettingsThroughAFormFile) {
   EXPECT_TRUE(i->Center());
   EXPECT_EQ(i->Picture().Width(), 4);
   EXPECT_EQ(i->Picture().Bitmap().Canvas().Pixels(1, 1), clFuchsia);
+}
+
+TEST_F(StdCtrls, ALabelSizesItselfToItsTextAndItsAcceleratorFocusesItsControl) {
+  auto* label = Add<TLabel>(10, 10, 200, 40);
+  auto* target = Add<TPanel>(10, 60, 100, 30);
+  target->SetTabStop(true);
+  auto* other = Add<TPanel>(10, 100, 100, 30);
+  other->SetTabStop(true);
+  label->SetCaption("&Name:");
+  label->SetFocusControl(target);
+  ui.Show(form);
+  other->SetFocus();
+  // AutoSize: one line high, as wide as the text without its "&".
+  const int textWidth = label->Canvas().TextWidth("Name:");
+  EXPECT_EQ(label->Width(), textWidth);
+  EXPECT_EQ(label->Height(), label->Canvas().TextHeight("Name:"));
+  EXPECT_GT(Count(label, clBlack), 0);
+  // The accelerator is underlined: a run of text-coloured pixels along the bottom under "N".
+  EXPECT_GE(Count(label, Rect(0, label->Height() - 3, label->Canvas().TextWidth("N"), label->Height()), clBlack), 4);
+  AltKey("n");
+  EXPECT_TRUE(target->Focused());
+  other->SetFocus();
+  AltKey("x");
+  EXPECT_TRUE(other->Focused());
+  // Without ShowAccelChar the "&" is text: wider, and no accelerator.
+  label->SetShowAccelChar(false);
+  EXPECT_EQ(label->Width(), label->Canvas().TextWidth("&Name:"));
+  AltKey("n");
+  EXPECT_TRUE(other->Focused());
+  // The focus control going away leaves the label without one.
+  target->Free();
+  EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+TEST_F(StdCtrls, ALabelAlignsWrapsAndShowsThroughWhenTransparent) {
+  auto* back = Add<TShape>(10, 10, 200, 60);
+  back->Brush().SetColor(clRed);
+  back->Pen().SetStyle(psClear);
+  auto* label = Add<TLabel>(10, 10, 200, 60);
+  label->SetAutoSize(false);
+  label->SetCaption("Right");
+  label->SetAlignment(taRightJustify);
+  label->SetLayout(tlBottom);
+  ui.Show(form);
+  EXPECT_EQ(Count(label, Rect(0, 0, 150, 60), clBlack), 0);
+  EXPECT_GT(Count(label, Rect(150, 40, 200, 60), clBlack), 0);
+  EXPECT_EQ(Count(label, Rect(150, 0, 200, 30), clBlack), 0);
+  EXPECT_EQ(Count(label, clRed), 0);  // opaque
+  label->SetTransparent(true);
+  ui.Pump();
+  EXPECT_GT(Count(label, clRed), 1000);
+  EXPECT_GT(Count(label, clBlack), 0);
+  // Word wrap with AutoSize keeps the width and grows to the lines.
+  label->SetWordWrap(true);
+  label->SetAutoSize(true);
+  label->SetCaption("one two three four five six seven eight nine ten eleven twelve");
+  ui.Pump();
+  EXPECT_EQ(label->Width(), 200);
+  EXPECT_GE(label->Height(), 2 * label->Canvas().TextHeight("o"));
+  Look("label");
+}
+
+TEST_F(StdCtrls, ADisabledCaptionIsEtched) {
+  auto* label = Add<TLabel>(10, 10, 0, 0);
+  label->SetCaption("Disabled text");
+  auto* panel = Add<TPanel>(10, 40, 150, 30);
+  panel->SetCaption("Disabled panel");
+  label->SetEnabled(false);
+  panel->SetEnabled(false);
+  ui.Show(form);
+  for (TControl* c : {static_cast<TControl*>(label), static_cast<TControl*>(panel)}) {
+    EXPECT_EQ(Count(c, Rect(2, 2, c->Width() - 2, c->Height() - 2), clBlack), 0);
+    EXPECT_GT(Count(c, Rect(2, 2, c->Width() - 2, c->Height() - 2), Rgb(clBtnShadow)), 10);
+    EXPECT_GT(Count(c, Rect(2, 2, c->Width() - 2, c->Height() - 2), Rgb(clBtnHighlight)), 10);
+  }
+  Look("disabled");
+}
+
+TEST_F(StdCtrls, APanelPaintsItsBevelsAndHoldsItsChildrenInside) {
+  auto* panel = Add<TPanel>(10, 10, 200, 100);
+  EXPECT_EQ(panel->Color(), clBtnFace);
+  auto* child = Add<TPanel>(0, 0, 10, 10, panel);
+  child->SetAlign(alClient);
+  child->SetColor(clWhite);
+  child->SetBevelOuter(bvNone);
+  ui.Show(form);
+  // The raised outer bevel: light on the top left, shadow on the bottom right.
+  EXPECT_EQ(ui.Pixel(panel, {0, 50}), Rgb(clBtnHighlight));
+  EXPECT_EQ(ui.Pixel(panel, {100, 0}), Rgb(clBtnHighlight));
+  EXPECT_EQ(ui.Pixel(panel, {199, 50}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(panel, {100, 99}), Rgb(clBtnShadow));
+  EXPECT_EQ(child->BoundsRect(), Rect(1, 1, 199, 99));
+  // A lowered inner bevel two pixels inside the outer one, with the gap in the panel's colour.
+  panel->SetBevelInner(bvLowered);
+  panel->SetBorderWidth(2);
+  panel->SetBevelWidth(2);
+  ui.Pump();
+  EXPECT_EQ(child->BoundsRect(), Rect(6, 6, 194, 94));
+  EXPECT_EQ(ui.Pixel(panel, {1, 50}), Rgb(clBtnHighlight));
+  EXPECT_EQ(ui.Pixel(panel, {2, 50}), Rgb(clBtnFace));
+  EXPECT_EQ(ui.Pixel(panel, {4, 50}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(panel, {5, 50}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(panel, {194, 50}), Rgb(clBtnHighlight));
+  EXPECT_EQ(ui.Pixel(panel, {6, 50}), clWhite);
+  // The caption goes where Alignment says.
+  child->Free();
+  panel->SetCaption("Caption");
+  ui.Pump();
+  EXPECT_GT(Count(panel, Rect(70, 30, 130, 70), clBlack), 0);
+  EXPECT_EQ(Count(panel, Rect(6, 6, 60, 94), clBlack), 0);
+  panel->SetAlignment(taLeftJustify);
+  ui.Pump();
+  EXPECT_GT(Count(panel, Rect(6, 30, 60, 70), clBlack), 0);
+  Look("panel");
+}
+
+TEST_F(StdCtrls, AGroupBoxFramesItsChildrenUnderItsCaption) {
+  auto* box = Add<TGroupBox>(10, 10, 200, 120);
+  box->SetCaption("&Options");
+  auto* inner = Add<TPanel>(0, 0, 10, 10, box);
+  inner->SetAlign(alClient);
+  inner->SetTabStop(true);
+  auto* outside = Add<TPanel>(10, 150, 100, 30);
+  outside->SetTabStop(true);
+  ui.Show(form);
+  const int h = box->Canvas().TextHeight("0");
+  EXPECT_EQ(inner->BoundsRect(), Rect(2, h, 198, 118));
+  // The etched frame: a dark line with a light one inside it; the caption breaks its top.
+  EXPECT_EQ(ui.Pixel(box, {0, 100}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(box, {1, 100}), Rgb(clBtnHighlight));
+  EXPECT_EQ(ui.Pixel(box, {150, h / 2 - 1}), Rgb(clBtnShadow));
+  EXPECT_EQ(Count(box, Rect(8, h / 2 - 1, 30, h / 2), Rgb(clBtnShadow)), 0);
+  EXPECT_GT(Count(box, Rect(8, 0, 70, h), clBlack), 0);
+  outside->SetFocus();
+  AltKey("o");
+  EXPECT_TRUE(inner->Focused());
+  Look("groupbox");
+}
+
+TEST_F(StdCtrls, LabelsAndPanelsKeepTheirSettingsThroughAFormFile) {
+  auto* panel = Add<TPanel>(10, 10, 150, 60);
+  panel->SetName("Panel1");
+  panel->SetBevelInner(bvLowered);
+  panel->SetBorderWidth(3);
+  panel->SetAlignment(taRightJustify);
+  panel->SetBorderStyle(bsSingle);
+  auto* label = Add<TLabel>(5, 5, 50, 20, panel);
+  label->SetName("Label1");
+  label->SetCaption("&Value");
+  label->SetAutoSize(false);
+  label->SetWordWrap(true);
+  label->SetLayout(tlCenter);
+  label->SetFocusControl(panel);
+  auto* box = Add<TGroupBox>(10, 80, 150, 60);
+  box->SetName("GroupBox1");
+  box->SetCaption("Group");
+  const std::string text = ComponentToText(form);
+  EXPECT_EQ(text.find("BevelOuter"), std::string::npos);  // defaults are not written
+  auto* copy = RoundTrip();
+  auto* p = Cast<TPanel>(copy->FindComponent("Panel1"));
+  auto* l = Cast<TLabel>(copy->FindComponent("Label1"));
+  auto* g = Cast<TGroupBox>(copy->FindComponent("GroupBox1"));
+  ASSERT_TRUE(p && l && g);
+  EXPECT_EQ(p->BevelInner(), bvLowered);
+  EXPECT_EQ(p->BevelOuter(), bvRaised);
+  EXPECT_EQ(p->BorderWidth(), 3);
+  EXPECT_EQ(p->Alignment(), taRightJustify);
+  EXPECT_EQ(p->BorderStyle(), bsSingle);
+  EXPECT_EQ(l->Parent(), p);
+  EXPECT_EQ(l->Caption(), "&Value");
+  EXPECT_EQ(l->BoundsRect(), label->BoundsRect());
+  EXPECT_TRUE(l->WordWrap());
+  EXPECT_EQ(l->Layout(), tlCenter);
+  EXPECT_EQ(l->FocusControl(), p);
+  EXPECT_EQ(g->Caption(), "Group");
 }
 
 }  // namespace

@@ -481,6 +481,7 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     }
     case win::WM_SYSCHAR:
+
       // Alt with a letter: the control whose "&" accelerator it is.
       if (TopLevel()->Perform(CM_DIALOGCHAR, message.WParam, 0)) return;
       break;

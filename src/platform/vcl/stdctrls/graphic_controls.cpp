@@ -77,8 +77,8 @@ void TBevel::Paint() {
 }
 
 void TShape::Describe(ClassBuilder<TShape>& c) {
-  c.Publish({"Align", "Enabled", "ParentShowHint", "Hint", "ShowHint", "Visible", "OnMouseDown", "OnMouseMove",
-             "OnMouseUp"});
+  c.Publish(
+      {"Align", "Enabled", "ParentShowHint", "Hint", "ShowHint", "Visible", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   c.Published("Brush", &TShape::Brush, &TShape::SetBrush);
   c.Published("Pen", &TShape::Pen, &TShape::SetPen);
   c.Published("Shape", &TShape::Shape, &TShape::SetShape).Default(stRectangle);

@@ -1,0 +1,50 @@
+#include <zyk/platform/vcl/stdctrls/caption.h>
+
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/rect.h>
+
+namespace zyk {
+
+namespace {
+char32_t FoldCase(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// Decodes one UTF-8 character at `i`, moving past it.
+char32_t NextChar(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  char32_t c = b & (0x3F >> extra);
+  for (int k = 0; k < extra && i < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  return c;
+}
+}  // namespace
+
+bool IsAccel(char32_t key, std::string_view caption) {
+  for (size_t i = 0; i < caption.size();) {
+    if (caption[i++] != '&' || i >= caption.size()) continue;
+    if (caption[i] == '&') {
+      ++i;
+      continue;
+    }
+    return FoldCase(NextChar(caption, i)) == FoldCase(key);
+  }
+  return false;
+}
+
+void DrawCaption(TCanvas& canvas, std::string_view text, TRect rect, win::UINT flags, bool enabled) {
+  canvas.Brush().SetStyle(bsClear);
+  const TColor color = canvas.Font().Color();
+  const int n = static_cast<int>(text.size());
+  win::RECT r = rect;
+  if (!enabled) {
+    win::OffsetRect(&r, 1, 1);
+    canvas.Font().SetColor(clBtnHighlight);
+    win::DrawText(canvas.Handle(), text.data(), n, &r, flags);
+    win::OffsetRect(&r, -1, -1);
+    canvas.Font().SetColor(clBtnShadow);
+  }
+  win::DrawText(canvas.Handle(), text.data(), n, &r, flags);
+  canvas.Font().SetColor(color);
+}
+
+}  // namespace zyk
