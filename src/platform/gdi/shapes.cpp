@@ -534,7 +534,7 @@ BOOL ExtFloodFill(HDC h, int x, int y, COLORREF color, UINT type) {
   std::vector<Span> spans;
   std::vector<std::pair<int, int>> stack{{sx, sy}};
   while (!stack.empty()) {
-    auto [px, py] = stack.back();
+    const int px = stack.back().first, py = stack.back().second;
     stack.pop_back();
     auto mark = [&](int qx) -> uint8_t& { return seen[static_cast<size_t>(py - b.Top) * w + (qx - b.Left)]; };
     if (mark(px) || !fillable(px, py)) continue;

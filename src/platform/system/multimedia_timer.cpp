@@ -43,7 +43,11 @@ class TimerThread {
 
   bool Kill(UINT id) {
     std::unique_lock lock(mutex_);
-    if (timers_.erase(id) == 0 && running_ != id) return false;
+    const bool listed = timers_.erase(id) > 0;
+    // A timer whose callback runs can be killed once: a one-shot one is off the list by then.
+    const bool runningLive = running_ == id && !runningKilled_;
+    if (!listed && !runningLive) return false;
+    if (running_ == id) runningKilled_ = true;
     if (running_ == id && std::this_thread::get_id() != thread_.get_id())
       changed_.wait(lock, [&] { return running_ != id; });
     changed_.notify_all();
@@ -72,6 +76,7 @@ class TimerThread {
       else
         timers_.erase(next);
       running_ = id;
+      runningKilled_ = false;
       lock.unlock();
       timer.callback(id, 0, timer.user, 0, 0);
       lock.lock();
@@ -86,6 +91,7 @@ class TimerThread {
   std::map<UINT, Timer> timers_;
   UINT nextId_ = 1;
   UINT running_ = 0;
+  bool runningKilled_ = false;
 };
 
 }  // namespace

@@ -38,6 +38,27 @@ void TTestPanel::Describe(ClassBuilder<TTestPanel>& c) {
   c.Publish({"Align", "Color", "ParentColor", "TabStop", "OnClick", "OnKeyPress"});
 }
 
+/// Takes Enter as a default button does, and remembers the mouse coming and going.
+class TTestDefault : public TTestPanel {
+  ZYK_CLASS(TTestDefault, TTestPanel)
+
+ public:
+  int defaults = 0;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == CM_DIALOGKEY && message.WParam == win::VK_RETURN) {
+      ++defaults;
+      message.Result = 1;
+      return;
+    }
+    if (message.Msg == CM_MOUSEENTER) journal.push_back("mouse enter");
+    if (message.Msg == CM_MOUSELEAVE) journal.push_back("mouse leave");
+    Inherited::Dispatch(message);
+  }
+};
+void TTestDefault::Describe(ClassBuilder<TTestDefault>&) {}
+
 /// A windowless control: a square of its colour on its parent.
 class TTestSquare : public TGraphicControl {
   ZYK_CLASS(TTestSquare, TGraphicControl)
@@ -103,7 +124,7 @@ class Controls : public ::testing::Test {
   void SetUp() override {
     driver = std::make_unique<display::TestDriver>();
     InitApplication();
-    RegisterClasses<TTestPanel, TTestSquare, TTestForm>();
+    RegisterClasses<TTestPanel, TTestSquare, TTestForm, TTestDefault>();
     RegisterFormLayout("TTestForm", kLayout);
   }
   void TearDown() override {
@@ -182,6 +203,43 @@ TEST_F(Controls, ClosingTheMainFormEndsTheApplication) {
   EXPECT_FALSE(Application->Terminated());  // refused the first time
   form->Close();
   EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Controls, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
+  auto* form = Application->CreateForm<TTestForm>();
+  auto* other = New<TTestDefault>(form);
+  other->SetParent(form);
+  other->SetBounds(150, 60, 50, 30);
+  other->SetTabStop(true);
+  form->Show();
+  driver->Pump();
+  form->Panel1->SetFocus();
+  driver->Key(win::VK_TAB);
+  EXPECT_TRUE(other->Focused());
+  driver->Key(win::VK_TAB);
+  EXPECT_TRUE(form->Panel1->Focused());  // and round again
+  driver->Key(win::VK_RETURN);           // the panel does not want Enter: the form offers it to its controls
+  EXPECT_EQ(other->defaults, 1);
+  driver->MoveTo(other->ClientToScreen({5, 5}));
+  driver->MoveTo(form->ClientToScreen({100, 150}));
+  EXPECT_EQ(other->journal.size() >= 2 ? std::vector<std::string>(other->journal.end() - 2, other->journal.end())
+                                       : other->journal,
+            (std::vector<std::string>{"mouse enter", "mouse leave"}));
+}
+
+TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
+  auto* host = Application->CreateForm<TTestForm>();
+  auto* guest = New<TTestForm>(Application);
+  guest->SetParent(host);
+  guest->SetBounds(150, 50, 100, 80);
+  guest->Show();
+  host->Show();
+  driver->Pump();
+  EXPECT_EQ(win::GetParent(guest->Handle()), host->Handle());
+  EXPECT_FALSE(win::GetWindowLong(guest->Handle(), win::GWL_STYLE) & win::WS_CAPTION);
+  // The guest's own panel, aligned to its top, shows inside the host.
+  EXPECT_EQ(guest->Panel1->Width(), 100);
+  EXPECT_EQ(driver->Pixel(guest->Panel1->ClientToScreen({3, 3})), 0x00FF00u);
 }
 
 TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {

@@ -109,7 +109,7 @@ TRect SurfaceRect(const DCObject& dc, const TRect& r) {
   return s;
 }
 
-Painter::Painter(DCObject& dc) : dc_(dc), surface_(dc.surface) {
+Painter::Painter(DCObject& dc) : surface_(dc.surface) {
   if (!surface_) return;
   const Region& clip = dc.Clip();
   boxes_ = clip.Boxes(boxCount_);

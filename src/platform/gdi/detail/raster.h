@@ -75,7 +75,6 @@ class Painter {
  private:
   void FillRun(int y, int x0, int x1, const Paint& paint);
 
-  DCObject& dc_;
   Surface* surface_;
   const pixman_box32_t* boxes_ = nullptr;
   int boxCount_ = 0;

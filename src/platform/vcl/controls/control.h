@@ -183,7 +183,6 @@ class TControl : public TComponent {
   TCursor cursor_ = crDefault;
   TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState controlState_;
-  bool mouseInside_ = false;
 };
 
 }  // namespace zyk

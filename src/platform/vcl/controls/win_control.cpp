@@ -250,12 +250,6 @@ void TWinControl::SetTabOrder(int value) {
   list.insert(list.begin() + value, this);
 }
 
-TWinControl* TWinControl::TopLevel() {
-  TWinControl* top = this;
-  while (top->Parent()) top = top->Parent();
-  return top;
-}
-
 bool TWinControl::CanFocus() const {
   for (const TWinControl* c = this; c; c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
@@ -456,7 +450,7 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case win::WM_SETFOCUS: {
       Weak<TWinControl> self(this);
-      TopLevel()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+      TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
       if (self) DoEnter();
       return;
     }
@@ -469,27 +463,36 @@ void TWinControl::Dispatch(TMessage& message) {
       KeyDown(key, KeyboardShiftState());
       if (key == 0) return;
       message.WParam = key;
-      // Tab moves the focus unless the control wants it.
-      if (key == win::VK_TAB && !(GetDialogCode() & win::DLGC_WANTTAB)) {
-        TopLevel()->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
-        return;
-      }
-      // Enter and Esc go to the form's buttons unless the control wants them.
-      if ((key == win::VK_RETURN || key == win::VK_ESCAPE) && !(GetDialogCode() & win::DLGC_WANTALLKEYS) &&
-          TopLevel()->Perform(CM_DIALOGKEY, key, 0))
-        return;
+      if (DialogKey(key)) return;
       break;
     }
     case win::WM_SYSCHAR:
-
-      // Alt with a letter: the control whose "&" accelerator it is.
-      if (TopLevel()->Perform(CM_DIALOGCHAR, message.WParam, 0)) return;
+      // Alt and a letter: the accelerators of the form's controls.
+      if (TopParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
       break;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
     case CM_FOCUSCHANGED:
       // Every control of the window hears it, until one takes it.
       Broadcast(message);
+      return;
+    case win::WM_MOUSEMOVE:
+      if (!mouseInside_) {
+        mouseInside_ = true;
+        win::TRACKMOUSEEVENT track;
+        track.dwFlags = win::TME_LEAVE;
+        track.hwndTrack = handle_;
+        win::TrackMouseEvent(&track);
+        Perform(CM_MOUSEENTER);
+      }
+      break;
+    case win::WM_MOUSELEAVE:
+      mouseInside_ = false;
+      if (TControl* child = mouseControl_) {
+        mouseControl_ = nullptr;
+        child->Perform(CM_MOUSELEAVE);
+      }
+      Perform(CM_MOUSELEAVE);
       return;
     case win::WM_KEYUP:
     case win::WM_SYSKEYUP: {
@@ -538,6 +541,43 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
+}
+
+TWinControl* TWinControl::TopParent() {
+  TWinControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  return top;
+}
+
+bool TWinControl::DialogKey(uint16_t key) {
+  // Keys that move or act in the form, unless the control asks for them itself.
+  const win::LRESULT wants = GetDialogCode();
+  switch (key) {
+    case win::VK_TAB:
+      if (wants & (win::DLGC_WANTTAB | win::DLGC_WANTALLKEYS)) return false;
+      break;
+    case win::VK_LEFT:
+    case win::VK_RIGHT:
+    case win::VK_UP:
+    case win::VK_DOWN:
+      if (wants & (win::DLGC_WANTARROWS | win::DLGC_WANTALLKEYS)) return false;
+      break;
+    case win::VK_RETURN:
+    case win::VK_ESCAPE:
+    case win::VK_EXECUTE:
+    case win::VK_CANCEL:
+      if (wants & win::DLGC_WANTALLKEYS) return false;
+      break;
+    default:
+      return false;
+  }
+  TWinControl* top = TopParent();
+  if (top->Perform(CM_DIALOGKEY, key, 0)) return true;
+  if (key == win::VK_TAB) {
+    top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
+    return true;
+  }
+  return false;
 }
 
 void TWinControl::UpdateBounds() {

@@ -49,8 +49,6 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value) { tabStop_ = value; }
   bool CanFocus() const;
-  /// The outermost parent (the form), or the control itself.
-  TWinControl* TopLevel();
   bool Focused() const;
   virtual void SetFocus();
   /// The next control in tab order after `current` (nullptr: the first).
@@ -113,6 +111,9 @@ class TWinControl : public TControl {
  private:
   static win::LRESULT StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
   void PaintHandler(TMessage& message);
+  /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
+  bool DialogKey(uint16_t key);
+  TWinControl* TopParent();
   bool IsControlMouseMsg(TMessage& message);
   void UpdateBounds();
   void AlignChildren();
@@ -126,6 +127,7 @@ class TWinControl : public TControl {
   TControl* captureControl_ = nullptr;
   TControl* mouseControl_ = nullptr;
   bool realigning_ = false;
+  bool mouseInside_ = false;
 };
 
 /// A canvas that draws on a control: a windowless one through its parent's window, moved and clipped to it.

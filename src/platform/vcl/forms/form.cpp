@@ -117,6 +117,11 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 
 void TCustomForm::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
+  if (Parent()) {
+    // An embedded form is a frameless child of its parent.
+    params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
+    return;
+  }
   params.WndParent = 0;
   params.Style = win::WS_CLIPCHILDREN;
   switch (borderStyle_) {
@@ -192,6 +197,10 @@ void TCustomForm::PlaceOnScreen() {
 }
 
 void TCustomForm::Show() {
+  if (Parent()) {
+    SetVisible(true);
+    return;
+  }
   PlaceOnScreen();
   SetVisible(true);
   HandleNeeded();

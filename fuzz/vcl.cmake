@@ -1,0 +1,1 @@
+zyk_fuzz_target(picture SOURCES picture.cpp LIBS zyk::vcl)
