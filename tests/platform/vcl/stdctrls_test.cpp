@@ -6,6 +6,7 @@
 
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/image.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
@@ -21,7 +22,8 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 class StdCtrls : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterClasses<TForm, TTimer, TBevel, TShape, TPaintBox, TImage, TLabel, TPanel, TGroupBox>();
+    RegisterClasses<TForm, TTimer, TBevel, TShape, TPaintBox, TImage, TLabel, TPanel, TGroupBox, TButton, TCheckBox,
+                    TRadioButton>();
     form = New<TForm>(Application);
     form->SetBounds(40, 40, 360, 260);
     form->SetCaption("Controls");
@@ -418,6 +420,295 @@ TEST_F(StdCtrls, LabelsAndPanelsKeepTheirSettingsThroughAFormFile) {
   EXPECT_EQ(l->Layout(), tlCenter);
   EXPECT_EQ(l->FocusControl(), p);
   EXPECT_EQ(g->Caption(), "Group");
+}
+
+TEST_F(StdCtrls, AButtonClicksOnAReleaseInsideAndLooksPressedWhileHeld) {
+  auto* button = New<TButton>(form);
+  EXPECT_EQ(button->Width(), 75);
+  EXPECT_EQ(button->Height(), 25);
+  button->SetParent(form);
+  button->SetBounds(20, 20, 75, 25);
+  button->SetCaption("Press");
+  button->OnClick = ui.Record("click");
+  ui.Show(form);
+  EXPECT_EQ(ui.Pixel(button, {1, 1}), Rgb(clBtnHighlight));
+  EXPECT_GT(Count(button, clBlack), 0);  // the caption
+  ui.Click(button);
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"click"}));
+  EXPECT_TRUE(button->Focused());  // a click focuses
+  // Held: pressed, dark on the top left; out of the button it pops up, and a release there is no click.
+  ui.MoveTo(button);
+  ui.Press();
+  EXPECT_TRUE(button->Pressed());
+  // Focused, it is the one Enter presses: black framed, flat with a shadow line when held.
+  EXPECT_EQ(ui.Pixel(button, {0, 0}), clBlack);
+  EXPECT_EQ(ui.Pixel(button, {1, 1}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(button, {2, 2}), Rgb(clBtnFace));
+  Look("button_pressed");
+  ui.MoveTo(button, TPoint{120, 10});
+  EXPECT_FALSE(button->Pressed());
+  EXPECT_EQ(ui.Pixel(button, {2, 2}), Rgb(clBtnHighlight));
+  ui.Release();
+  EXPECT_EQ(ui.Journal().size(), 1u);
+  // Back inside before the release, it clicks.
+  ui.MoveTo(button);
+  ui.Press();
+  ui.MoveTo(button, TPoint{120, 10});
+  ui.MoveTo(button, TPoint{10, 10});
+  ui.Release();
+  EXPECT_EQ(ui.Journal().size(), 2u);
+  // The space bar presses on its way down and clicks on its way up.
+  ui.KeyDown(win::VK_SPACE);
+  EXPECT_TRUE(button->Pressed());
+  EXPECT_EQ(ui.Journal().size(), 2u);
+  ui.KeyUp(win::VK_SPACE);
+  EXPECT_FALSE(button->Pressed());
+  EXPECT_EQ(ui.Journal().size(), 3u);
+  // The focus rectangle, four pixels in: every other pixel inverted.
+  EXPECT_NE(ui.Pixel(button, {4, 12}), ui.Pixel(button, {4, 13}));
+  // Disabled: no clicks, and the caption etched.
+  button->SetEnabled(false);
+  ui.Click(button);
+  ui.Key(win::VK_SPACE);
+  EXPECT_EQ(ui.Journal().size(), 3u);
+  EXPECT_EQ(Count(button, Rect(2, 2, 73, 23), clBlack), 0);
+  EXPECT_GT(Count(button, Rect(2, 2, 73, 23), Rgb(clBtnShadow)), 10);
+}
+
+/// A dialog with the usual buttons, as a form file gives it.
+class TTestDialog : public TForm {
+  ZYK_CLASS(TTestDialog, TForm)
+
+ public:
+  TButton* OkButton = nullptr;
+  TButton* CancelButton = nullptr;
+  TButton* ApplyButton = nullptr;
+  TCheckBox* Check = nullptr;
+  TModalResult resultInClick = -1;
+  void OkClick(TObject*) { resultInClick = ModalResult(); }
+};
+void TTestDialog::Describe(ClassBuilder<TTestDialog>& c) {
+  c.Field("OkButton", &TTestDialog::OkButton);
+  c.Field("CancelButton", &TTestDialog::CancelButton);
+  c.Field("ApplyButton", &TTestDialog::ApplyButton);
+  c.Field("Check", &TTestDialog::Check);
+  c.Method("OkClick", &TTestDialog::OkClick);
+}
+
+const char kDialog[] = R"(object TestDialog: TTestDialog
+  Left = 200
+  Top = 150
+  Width = 330
+  Height = 130
+  Caption = 'Dialog'
+  object Check: TCheckBox
+    Left = 10
+    Top = 10
+    Width = 150
+    Height = 17
+    Caption = 'Check'
+    TabOrder = 0
+  end
+  object OkButton: TButton
+    Left = 10
+    Top = 60
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    Default = True
+    ModalResult = 1
+    TabOrder = 1
+    OnClick = OkClick
+  end
+  object CancelButton: TButton
+    Left = 95
+    Top = 60
+    Width = 75
+    Height = 25
+    Cancel = True
+    Caption = 'Cancel'
+    ModalResult = 2
+    TabOrder = 2
+  end
+  object ApplyButton: TButton
+    Left = 180
+    Top = 60
+    Width = 75
+    Height = 25
+    Caption = '&Apply'
+    TabOrder = 3
+  end
+end
+)";
+
+TEST_F(StdCtrls, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
+  RegisterClasses<TTestDialog>();
+  RegisterFormLayout("TTestDialog", kDialog);
+  auto* dialog = New<TTestDialog>(Application);
+  dialog->SetActiveControl(dialog->Check);
+  // Enter with the check box focused: the default button; its ModalResult is set before its OnClick.
+  ui.AnswerModal([&](TCustomForm&) {
+    EXPECT_TRUE(dialog->Check->Focused());
+    EXPECT_TRUE(dialog->OkButton->Active());
+    EXPECT_EQ(ui.Pixel(dialog->OkButton, {0, 0}), clBlack);  // the default's frame
+    Look("dialog");
+    ui.Key(win::VK_RETURN);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_EQ(dialog->resultInClick, mrOk);
+  ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  ui.AnswerModal([&](TCustomForm&) { ui.Click(dialog->CancelButton); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  // Enter presses the focused button instead, which takes the frame from the default; Alt+A presses Apply.
+  int applied = 0;
+  dialog->ApplyButton->OnClick = [&](TObject*) { ++applied; };
+  ui.AnswerModal([&](TCustomForm&) {
+    dialog->ApplyButton->SetFocus();
+    ui.Pump();
+    EXPECT_FALSE(dialog->OkButton->Active());
+    EXPECT_EQ(ui.Pixel(dialog->OkButton, {1, 1}), Rgb(clBtnHighlight));
+    EXPECT_EQ(ui.Pixel(dialog->ApplyButton, {0, 0}), clBlack);
+    ui.Key(win::VK_RETURN);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(dialog->ModalResult(), mrNone);  // Apply's own result
+    dialog->Check->SetFocus();
+    ui.KeyDown(win::VK_LMENU);
+    ui.Type("a");
+    ui.KeyUp(win::VK_LMENU);
+    EXPECT_EQ(applied, 2);
+    EXPECT_TRUE(dialog->ApplyButton->Focused());
+    dialog->CancelButton->SetFocus();
+    ui.Key(win::VK_RETURN);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+}
+
+TEST_F(StdCtrls, ACheckBoxTogglesByMouseSpaceAndCodeAndTellsEveryChange) {
+  auto* check = Add<TCheckBox>(20, 20, 120, 17);
+  check->SetCaption("Check me");
+  check->OnClick = ui.Record("click");
+  ui.Show(form);
+  const TPoint box{6, 8};  // inside the box, left of the caption
+  EXPECT_EQ(ui.Pixel(check, box), clWhite);
+  ui.Click(check, box);
+  EXPECT_EQ(check->State(), cbChecked);
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(ui.Pixel(check, box), clBlack);  // the tick
+  ui.Click(check, TPoint{60, 8});            // the caption toggles too
+  EXPECT_EQ(check->State(), cbUnchecked);
+  ui.Key(win::VK_SPACE);
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(ui.Journal().size(), 3u);
+  // From code: every change is told, no change is not.
+  check->SetChecked(true);
+  EXPECT_EQ(ui.Journal().size(), 3u);
+  check->SetChecked(false);
+  EXPECT_EQ(ui.Journal().size(), 4u);
+  // AllowGrayed: unchecked, grayed, checked, unchecked.
+  check->SetAllowGrayed(true);
+  std::vector<TCheckBoxState> states;
+  for (int i = 0; i < 3; ++i) {
+    ui.Click(check, box);
+    states.push_back(check->State());
+  }
+  EXPECT_EQ(states, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
+  check->SetState(cbGrayed);
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(check, box), Rgb(clBtnShadow));  // the third state: a grey tick on a grey box
+  EXPECT_EQ(ui.Pixel(check, {2, 4}), Rgb(clBtnFace));
+  Look("checkbox_grayed");
+  // Held down, the box turns grey too; the caption's focus rectangle is drawn.
+  check->SetState(cbUnchecked);
+  ui.MoveTo(check, box);
+  ui.Press();
+  EXPECT_EQ(ui.Pixel(check, TPoint{3, 4}), Rgb(clBtnFace));
+  ui.Release();
+  // Left alignment: the caption first, the box at the right end.
+  check->SetAlignment(taLeftJustify);
+  check->SetState(cbUnchecked);
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(check, {113, 8}), clWhite);
+  EXPECT_NE(ui.Pixel(check, {6, 8}), clWhite);
+  // Disabled: no toggling.
+  check->SetEnabled(false);
+  ui.Click(check, TPoint{113, 8});
+  EXPECT_FALSE(check->Checked());
+  Look("checkbox");
+}
+
+TEST_F(StdCtrls, ARadioButtonClearsTheOthersOfItsParentOnly) {
+  auto* a = Add<TRadioButton>(10, 10, 100, 17);
+  auto* b = Add<TRadioButton>(10, 30, 100, 17);
+  auto* c = Add<TRadioButton>(10, 50, 100, 17);
+  auto* box = Add<TGroupBox>(150, 10, 150, 80);
+  auto* d = Add<TRadioButton>(10, 20, 100, 17, box);
+  a->SetCaption("A");
+  b->SetCaption("B");
+  c->SetCaption("C");
+  d->SetCaption("D");
+  d->SetChecked(true);
+  for (auto* r : {a, b, c, d}) r->OnClick = ui.Record(r->Caption());
+  ui.Show(form);
+  ui.Click(b, TPoint{6, 8});
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(d->Checked());                // another parent, another group
+  EXPECT_EQ(ui.Pixel(b, {6, 8}), clBlack);  // the dot
+  ui.Click(a, TPoint{6, 8});
+  EXPECT_TRUE(a->Checked());
+  EXPECT_FALSE(b->Checked());
+  EXPECT_EQ(ui.Pixel(b, {6, 8}), clWhite);
+  ui.Click(a, TPoint{6, 8});  // already checked: nothing to tell
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"B", "A"}));
+  // The arrows move round the group, checking as they go.
+  ui.Key(win::VK_DOWN);
+  EXPECT_TRUE(b->Focused());
+  EXPECT_TRUE(b->Checked());
+  ui.Key(win::VK_UP);
+  ui.Key(win::VK_UP);
+  EXPECT_TRUE(c->Checked());
+  EXPECT_FALSE(a->Checked());
+  EXPECT_TRUE(d->Checked());
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"B", "A", "B", "A", "C"}));
+  Look("radio");
+}
+
+TEST_F(StdCtrls, ButtonsKeepTheirSettingsThroughAFormFile) {
+  auto* button = Add<TButton>(10, 10, 80, 25);
+  button->SetName("Button1");
+  button->SetCaption("&Go");
+  button->SetDefault(true);
+  button->SetModalResult(mrYes);
+  auto* check = Add<TCheckBox>(10, 40, 100, 17);
+  check->SetName("CheckBox1");
+  check->SetAllowGrayed(true);
+  check->SetState(cbGrayed);
+  check->SetAlignment(taLeftJustify);
+  auto* radio = Add<TRadioButton>(10, 60, 100, 17);
+  radio->SetName("RadioButton1");
+  radio->SetChecked(true);
+  const std::string text = ComponentToText(form);
+  EXPECT_EQ(text.find("Cancel ="), std::string::npos);  // defaults are not written
+  int clicks = 0;
+  auto* copy = RoundTrip();
+  auto* b = Cast<TButton>(copy->FindComponent("Button1"));
+  auto* k = Cast<TCheckBox>(copy->FindComponent("CheckBox1"));
+  auto* r = Cast<TRadioButton>(copy->FindComponent("RadioButton1"));
+  ASSERT_TRUE(b && k && r);
+  EXPECT_EQ(b->Caption(), "&Go");
+  EXPECT_TRUE(b->Default());
+  EXPECT_FALSE(b->Cancel());
+  EXPECT_EQ(b->ModalResult(), mrYes);
+  EXPECT_TRUE(b->TabStop());
+  EXPECT_EQ(k->State(), cbGrayed);
+  EXPECT_TRUE(k->AllowGrayed());
+  EXPECT_EQ(k->Alignment(), taLeftJustify);
+  EXPECT_TRUE(r->Checked());
+  b->OnClick = [&](TObject*) { ++clicks; };
+  ui.Show(copy);
+  ui.Key(win::VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(copy->ModalResult(), mrYes);
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ void TCustomLabel::Describe(ClassBuilder<TCustomLabel>& c) {
 }
 
 void TLabel::Describe(ClassBuilder<TLabel>& c) {
-  c.Publish({"Align", "Alignment", "AutoSize", "Caption", "Color", "Enabled", "FocusControl", "Font", "Layout",
-             "ParentColor", "ParentFont", "ParentShowHint", "ShowAccelChar", "ShowHint", "Hint", "Transparent",
-             "Visible", "WordWrap", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Align",         "Alignment",  "AutoSize",    "Caption",     "Color",      "Enabled",
+             "FocusControl",  "Font",       "Layout",      "ParentColor", "ParentFont", "ParentShowHint",
+             "ShowAccelChar", "ShowHint",   "Hint",        "Transparent", "Visible",    "WordWrap",
+             "OnClick",       "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 void TCustomLabel::Create(TComponent* owner) {

@@ -33,10 +33,10 @@ void TCustomPanel::Describe(ClassBuilder<TCustomPanel>& c) {
 }
 
 void TPanel::Describe(ClassBuilder<TPanel>& c) {
-  c.Publish({"Align", "Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "BorderStyle", "Caption",
-             "Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "Hint", "TabOrder",
-             "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-             "OnMouseUp", "OnResize"});
+  c.Publish({"Align",    "Alignment", "BevelInner",  "BevelOuter",  "BevelWidth",  "BorderWidth", "BorderStyle",
+             "Caption",  "Color",     "Enabled",     "Font",        "ParentColor", "ParentFont",  "ParentShowHint",
+             "ShowHint", "Hint",      "TabOrder",    "TabStop",     "Visible",     "OnClick",     "OnDblClick",
+             "OnEnter",  "OnExit",    "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnResize"});
 }
 
 void TCustomPanel::Create(TComponent* owner) {
@@ -139,9 +139,9 @@ void TCustomPanel::SetBorderStyle(TBorderStyle value) {
 void TCustomGroupBox::Describe(ClassBuilder<TCustomGroupBox>&) {}
 
 void TGroupBox::Describe(ClassBuilder<TGroupBox>& c) {
-  c.Publish({"Align", "Caption", "Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint",
-             "Hint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
-             "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Align",          "Caption",  "Color",  "Enabled",     "Font",        "ParentColor", "ParentFont",
+             "ParentShowHint", "ShowHint", "Hint",   "TabOrder",    "TabStop",     "Visible",     "OnClick",
+             "OnDblClick",     "OnEnter",  "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 void TCustomGroupBox::Create(TComponent* owner) {
