@@ -257,9 +257,10 @@ void TCustomCheckBox::Describe(ClassBuilder<TCustomCheckBox>& c) {
 }
 
 void TCheckBox::Describe(ClassBuilder<TCheckBox>& c) {
-  c.Publish({"Alignment", "AllowGrayed", "Caption", "Checked", "Color", "Enabled", "Font", "ParentColor", "ParentFont",
-             "ParentShowHint", "ShowHint", "Hint", "State", "TabOrder", "TabStop", "Visible", "OnClick", "OnEnter",
-             "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Alignment",   "AllowGrayed", "Caption",        "Checked",  "Color",  "Enabled",   "Font",
+             "ParentColor", "ParentFont",  "ParentShowHint", "ShowHint", "Hint",   "State",     "TabOrder",
+             "TabStop",     "Visible",     "OnClick",        "OnEnter",  "OnExit", "OnKeyDown", "OnKeyPress",
+             "OnKeyUp",     "OnMouseDown", "OnMouseMove",    "OnMouseUp"});
 }
 
 void TCustomCheckBox::Create(TComponent* owner) {
@@ -304,9 +305,10 @@ void TCustomCheckBox::Paint() {
 // Radio buttons.
 
 void TRadioButton::Describe(ClassBuilder<TRadioButton>& c) {
-  c.Publish({"Caption", "Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "Hint",
-             "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown",
-             "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Caption",        "Color",       "Enabled",     "Font",     "ParentColor", "ParentFont",
+             "ParentShowHint", "ShowHint",    "Hint",        "TabOrder", "TabStop",     "Visible",
+             "OnClick",        "OnDblClick",  "OnEnter",     "OnExit",   "OnKeyDown",   "OnKeyPress",
+             "OnKeyUp",        "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   c.Published("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify);
   c.Published("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
 }
