@@ -6,7 +6,6 @@
 #include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
-#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 
