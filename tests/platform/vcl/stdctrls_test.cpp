@@ -213,6 +213,25 @@ TEST_F(StdCtrls, AnImageShowsItsPictureAsItIsCentredOrStretched) {
   Look("image");
 }
 
+TEST_F(StdCtrls, ATransparentImageShowsWhatIsBehindItsBackground) {
+  auto* back = Add<TShape>(10, 10, 40, 40);
+  back->Brush().SetColor(clLime);
+  back->Pen().SetStyle(psClear);
+  auto* image = Add<TImage>(10, 10, 40, 40);
+  TBitmap& bitmap = image->Picture().Bitmap();
+  bitmap.SetSize(40, 40);
+  bitmap.Canvas().Brush().SetColor(clWhite);  // the bottom-left pixel's colour is the one left out
+  bitmap.Canvas().FillRect(Rect(0, 0, 40, 40));
+  bitmap.Canvas().Brush().SetColor(clNavy);
+  bitmap.Canvas().FillRect(Rect(10, 10, 30, 30));
+  ui.Show(form);
+  EXPECT_EQ(ui.Pixel(image, {2, 2}), clWhite);
+  image->SetTransparent(true);
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(image, {2, 2}), clLime);
+  EXPECT_EQ(ui.Pixel(image, {20, 20}), clNavy);
+}
+
 TEST_F(StdCtrls, FiguresKeepTheirSettingsThroughAFormFile) {
   auto* bevel = Add<TBevel>(10, 10, 50, 20);
   bevel->SetName("Bevel1");
@@ -306,6 +325,11 @@ TEST_F(StdCtrls, ALabelAlignsWrapsAndShowsThroughWhenTransparent) {
   EXPECT_EQ(label->Width(), 200);
   EXPECT_GE(label->Height(), 2 * label->Canvas().TextHeight("o"));
   Look("label");
+  // A lone CR breaks the line too.
+  label->SetWordWrap(false);
+  label->SetCaption("first\rsecond");
+  EXPECT_EQ(label->Height(), 2 * label->Canvas().TextHeight("first"));
+  EXPECT_EQ(label->Width(), label->Canvas().TextWidth("second"));
 }
 
 TEST_F(StdCtrls, ADisabledCaptionIsEtched) {
@@ -601,6 +625,11 @@ TEST_F(StdCtrls, ACheckBoxTogglesByMouseSpaceAndCodeAndTellsEveryChange) {
   ui.Key(win::VK_SPACE);
   EXPECT_TRUE(check->Checked());
   EXPECT_EQ(ui.Journal().size(), 3u);
+  // Two quick clicks are two toggles.
+  ui.DoubleClick(check, box);
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(ui.Journal().size(), 5u);
+  ui.Journal().resize(3);
   // From code: every change is told, no change is not.
   check->SetChecked(true);
   EXPECT_EQ(ui.Journal().size(), 3u);
@@ -659,6 +688,8 @@ TEST_F(StdCtrls, ARadioButtonClearsTheOthersOfItsParentOnly) {
   EXPECT_TRUE(a->Checked());
   EXPECT_FALSE(b->Checked());
   EXPECT_EQ(ui.Pixel(b, {6, 8}), clWhite);
+  EXPECT_TRUE(a->TabStop());  // the group's tab stop is its checked button
+  EXPECT_FALSE(b->TabStop());
   ui.Click(a, TPoint{6, 8});  // already checked: nothing to tell
   EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"B", "A"}));
   // The arrows move round the group, checking as they go.

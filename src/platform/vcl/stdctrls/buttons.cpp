@@ -309,6 +309,7 @@ void TRadioButton::Describe(ClassBuilder<TRadioButton>& c) {
              "ParentShowHint", "ShowHint",    "Hint",        "TabOrder", "TabStop",     "Visible",
              "OnClick",        "OnDblClick",  "OnEnter",     "OnExit",   "OnKeyDown",   "OnKeyPress",
              "OnKeyUp",        "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Redeclare("TabStop").Default(false);
   c.Published("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify);
   c.Published("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
 }
@@ -316,6 +317,7 @@ void TRadioButton::Describe(ClassBuilder<TRadioButton>& c) {
 void TRadioButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetBounds(0, 0, 113, 17);
+  SetTabStop(false);
 }
 
 void TRadioButton::SetAlignment(TAlignment value) {
@@ -327,6 +329,8 @@ void TRadioButton::SetAlignment(TAlignment value) {
 void TRadioButton::SetChecked(bool value) {
   if (value == checked_) return;
   checked_ = value;
+  // Tab reaches a group at its checked button; the arrows move within it.
+  SetTabStop(value);
   Invalidate();
   if (!value) return;
   if (TWinControl* parent = Parent())

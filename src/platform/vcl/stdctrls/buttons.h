@@ -118,7 +118,8 @@ class TCheckBox : public TCustomCheckBox {
   ZYK_CLASS(TCheckBox, TCustomCheckBox)
 };
 
-/// One choice of a group: checking it clears the other radio buttons of the same parent.
+/// One choice of a group: checking it clears the other radio buttons of the same parent, and makes it the
+/// group's tab stop.
 class TRadioButton : public TButtonControl {
   ZYK_CLASS(TRadioButton, TButtonControl)
 

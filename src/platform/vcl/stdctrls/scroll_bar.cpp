@@ -229,7 +229,8 @@ void TScrollBar::MouseMove(TShiftState shift, int x, int y) {
     }
   } else if (held_ != Part::None) {
     const int across = kind_ == sbHorizontal ? y : x;
-    const bool over = across >= 0 && across < (kind_ == sbHorizontal ? Height() : Width()) && PartAt(mouseAlong_) == held_;
+    const bool over =
+        across >= 0 && across < (kind_ == sbHorizontal ? Height() : Width()) && PartAt(mouseAlong_) == held_;
     if (over != overHeld_) {
       overHeld_ = over;
       Invalidate();
