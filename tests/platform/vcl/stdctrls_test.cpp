@@ -580,11 +580,14 @@ TEST_F(StdCtrls, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
     ui.Key(win::VK_RETURN);
   });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_FALSE(Application->Terminated());
   EXPECT_EQ(dialog->resultInClick, mrOk);
   ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_FALSE(Application->Terminated());
   ui.AnswerModal([&](TCustomForm&) { ui.Click(dialog->CancelButton); });
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_FALSE(Application->Terminated());
   // Enter presses the focused button instead, which takes the frame from the default; Alt+A presses Apply.
   int applied = 0;
   dialog->ApplyButton->OnClick = [&](TObject*) { ++applied; };
@@ -607,6 +610,7 @@ TEST_F(StdCtrls, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
     ui.Key(win::VK_RETURN);
   });
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(StdCtrls, ACheckBoxTogglesByMouseSpaceAndCodeAndTellsEveryChange) {
