@@ -20,7 +20,8 @@ add_library(zyk_warnings INTERFACE)
 target_compile_options(zyk_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized)
+  # GCC 12 reports copies into short strings it has inlined as overflows that cannot happen.
+  target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized -Wno-stringop-overflow)
 else()
   # A class's Create with arguments hides TObject's on purpose: that is the two-step life.
   target_compile_options(zyk_warnings INTERFACE -Wno-overloaded-virtual)

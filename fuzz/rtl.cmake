@@ -4,3 +4,4 @@ zyk_fuzz_target(form_text SOURCES form_text.cpp ${ZYK_FORM_FIXTURE} LIBS zyk::rt
 foreach(t form_binary form_text)
   target_include_directories(fuzz_${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endforeach()
+zyk_fuzz_target(text_parsers SOURCES text_parsers.cpp LIBS zyk::rtl)

@@ -27,14 +27,38 @@ struct Conversion {
         return v;
     }
   }
+  /// A whole row, with the choice made once.
+  void Row(const uint32_t* in, uint32_t* out, int n) const {
+    switch (kind) {
+      case MonoToColor:
+        for (int k = 0; k < n; ++k) out[k] = in[k] ? one : zero;
+        return;
+      case ColorToMono:
+        for (int k = 0; k < n; ++k) out[k] = (in[k] & kRgbMask) == key ? kRgbMask : 0u;
+        return;
+      default:
+        std::memcpy(out, in, static_cast<size_t>(n) * 4);
+    }
+  }
 };
+
+/// Row buffers kept between calls, so that small copies do not allocate.
+struct Scratch {
+  std::vector<uint32_t> source, pattern;
+  std::vector<int32_t> columns;
+};
+Scratch& ScratchBuffers() {
+  thread_local Scratch scratch;
+  return scratch;
+}
 
 Conversion ConversionFor(DCObject& dst, DCObject& src) {
   Conversion c;
   if (src.Mono() && !dst.Mono()) {
-    c.kind = Conversion::MonoToColor;
     c.zero = DevicePixel(dst, dst.state.textColor);
     c.one = DevicePixel(dst, dst.state.bkColor);
+    // Black text on white keeps the stored black and white as they are: masks need no conversion.
+    if (c.zero != 0 || c.one != kRgbMask) c.kind = Conversion::MonoToColor;
   } else if (!src.Mono() && dst.Mono()) {
     c.kind = Conversion::ColorToMono;
     c.key = ToPixel(src.state.bkColor);
@@ -83,7 +107,8 @@ win::BOOL Run(const Blit& b) {
   const int width = static_cast<int>(i1 - i0);
 
   // Source columns per destination column (stretching), -1 outside the source.
-  std::vector<int32_t> columns;
+  Scratch& scratch = ScratchBuffers();
+  std::vector<int32_t>& columns = scratch.columns;
   if (b.src && stretch) {
     columns.resize(static_cast<size_t>(width));
     for (int k = 0; k < width; ++k) {
@@ -91,12 +116,22 @@ win::BOOL Run(const Blit& b) {
       columns[static_cast<size_t>(k)] = sxk >= 0 && sxk < srcSurface->Width() ? static_cast<int32_t>(sxk) : -1;
     }
   }
-  std::vector<uint32_t> srcRow(static_cast<size_t>(width)), patRow;
+  std::vector<uint32_t>& srcRow = scratch.source;
+  std::vector<uint32_t>& patRow = scratch.pattern;
+  if (srcRow.size() < static_cast<size_t>(width)) srcRow.resize(static_cast<size_t>(width));
+  Surface& target = *b.dst.surface;
+  constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small scattered copies wait on memory
   // Overlapping copies within one surface: rows run away from the side being written.
   const bool upward = sameSurface && !stretch && b.dy > b.sy;
   for (int64_t step = r0; step < r1; ++step) {
     const int64_t r = upward ? r1 - 1 - (step - r0) : step;
     const int y = static_cast<int>(b.dy + r);
+    const int64_t ahead = upward ? r - kPrefetchRows : r + kPrefetchRows;
+    if (ahead >= r0 && ahead < r1) {
+      const uint32_t* row = target.Row(static_cast<int>(b.dy + ahead));
+      __builtin_prefetch(row + b.dx + i0, 1);
+      __builtin_prefetch(row + b.dx + i1 - 1, 1);
+    }
     const uint32_t* source = nullptr;
     int from = 0, to = width;  // the part of [i0, i1) that has source pixels
     if (b.src) {
@@ -109,8 +144,7 @@ win::BOOL Run(const Blit& b) {
         for (int k = from; k < to; ++k) srcRow[static_cast<size_t>(k)] = conv(line[columns[static_cast<size_t>(k)]]);
         source = srcRow.data();
       } else if (conv.kind != Conversion::None || sameSurface) {
-        const uint32_t* p = line + b.sx + i0;
-        for (int k = 0; k < width; ++k) srcRow[static_cast<size_t>(k)] = conv(p[k]);
+        conv.Row(line + b.sx + i0, srcRow.data(), width);
         source = srcRow.data();
       } else {
         source = line + b.sx + i0;
@@ -119,10 +153,11 @@ win::BOOL Run(const Blit& b) {
     const int x0 = static_cast<int>(b.dx + i0);
     painter.ForEachVisible(y, x0 + from, x0 + to, [&](int yy, int a, int e) {
       const uint32_t* pat = PatternRow(pattern, yy, a, e - a, patRow);
-      Rop3Row(b.code, painter.Target().Row(yy) + a, source ? source + (a - x0) : nullptr, pat, pattern.color, e - a);
-      painter.Touch({a, yy, e, yy + 1});
+      Rop3Row(b.code, target.Row(yy) + a, source ? source + (a - x0) : nullptr, pat, pattern.color, e - a);
     });
   }
+  painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
+                 static_cast<int>(b.dy + r1)});
   return TRUE;
 }
 

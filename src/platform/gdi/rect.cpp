@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/numbers.h>
+
 namespace zyk::win {
 
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  int64_t num = int64_t{a} * b;
-  int64_t den = c;
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  const int64_t q = num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
-  if (q > INT32_MAX || q < INT32_MIN) return -1;
-  return static_cast<int>(q);
-}
+int MulDiv(int a, int b, int c) { return zyk::MulDiv(a, b, c); }
 
 BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
   if (!r) return FALSE;

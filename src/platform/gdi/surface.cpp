@@ -1,22 +1,49 @@
 #include <zyk/platform/gdi/surface.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace zyk::gdi {
 
 namespace {
 constexpr size_t kMaxDamageRects = 32;  // beyond that the damage becomes its bounding box
+constexpr size_t kPageWords = 1024;     // 4 KiB
+constexpr size_t kHugePage = size_t{2} << 20;
 
 TRect Union(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 }  // namespace
 
-Surface::Surface(int width, int height)
-    : pixels_(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0u),
-      width_(std::max(width, 0)),
-      height_(std::max(height, 0)) {}
+Surface::Surface(int width, int height) { Allocate(width, height); }
+
+// Copies between two surfaces whose pixels start at the same offset within a page run several times slower
+// (loads and stores alias), so each surface starts at another multiple of 64 bytes.
+void Surface::Allocate(int width, int height) {
+  static std::atomic<size_t> next{0};
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  base_ = count >= kPageWords ? (next++ * 17 * 16) % kPageWords : 0;
+  const size_t bytes = (count + base_) * 4;
+  void* memory = nullptr;
+  if (bytes >= kHugePage) {
+    // Large surfaces on huge pages: drawing scattered over a screen-sized one otherwise misses the TLB on every row.
+    if (posix_memalign(&memory, kHugePage, bytes) != 0) memory = nullptr;
+    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);
+  } else {
+    memory = std::malloc(std::max<size_t>(bytes, 4));
+  }
+  if (!memory) throw std::bad_alloc();
+  std::memset(memory, 0, bytes);
+  pixels_.reset(static_cast<uint32_t*>(memory));
+}
+
+void Surface::Release::operator()(uint32_t* p) const { std::free(p); }
 
 void Surface::Resize(int width, int height) {
   width = std::max(width, 0);
@@ -27,7 +54,8 @@ void Surface::Resize(int width, int height) {
   resized.trackDamage_ = trackDamage_;
   const int keepW = std::min(width, width_), keepH = std::min(height, height_);
   for (int y = 0; y < keepH; ++y) std::memcpy(resized.Row(y), Row(y), static_cast<size_t>(keepW) * 4);
-  pixels_.swap(resized.pixels_);
+  std::swap(pixels_, resized.pixels_);
+  base_ = resized.base_;
   width_ = width;
   height_ = height;
   damage_.clear();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <zyk/platform/rtl/wintypes.h>
@@ -15,8 +16,8 @@ class Surface {
   /// Owns its pixels, zero-filled. Negative sizes count as 0.
   Surface(int width, int height);
 
-  uint32_t* Row(int y) { return pixels_.data() + RowIndex(y); }
-  const uint32_t* Row(int y) const { return pixels_.data() + RowIndex(y); }
+  uint32_t* Row(int y) { return pixels_.get() + base_ + RowIndex(y); }
+  const uint32_t* Row(int y) const { return pixels_.get() + base_ + RowIndex(y); }
   int Width() const { return width_; }
   int Height() const { return height_; }
   int StrideBytes() const { return width_ * 4; }
@@ -36,14 +37,19 @@ class Surface {
   void SetBottomUp(bool bottomUp);
   bool BottomUp() const { return bottomUp_; }
   /// The first stored row (the bottom one when bottom-up).
-  uint32_t* Bits() { return pixels_.data(); }
+  uint32_t* Bits() { return pixels_.get() + base_; }
 
  private:
+  void Allocate(int width, int height);
   size_t RowIndex(int y) const {
     return static_cast<size_t>(bottomUp_ ? height_ - 1 - y : y) * static_cast<size_t>(width_);
   }
 
-  std::vector<uint32_t> pixels_;
+  struct Release {
+    void operator()(uint32_t* p) const;
+  };
+  std::unique_ptr<uint32_t[], Release> pixels_;
+  size_t base_ = 0;  ///< where the pixels start: surfaces differ in their offset within a page (see Allocate)
   int width_ = 0;
   int height_ = 0;
   bool bottomUp_ = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
+
 namespace zyk {
 
 void TCollectionItem::Describe(ClassBuilder<TCollectionItem>&) {}
@@ -84,7 +87,7 @@ void TCollection::Destroy() {
 }
 
 TCollectionItem* TCollection::Items(int index) const {
-  if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count()) throw EListError(Format(SListIndexError, {index}));
   return items_[static_cast<size_t>(index)];
 }
 

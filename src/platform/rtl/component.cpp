@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
+
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 
@@ -55,8 +58,7 @@ void TComponent::DestroyComponents() {
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= ComponentCount()) throw EListError(Format(SListIndexError, {index}));
   return components_[static_cast<size_t>(index)];
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <zyk/platform/rtl/collection.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
@@ -31,48 +32,6 @@ long double DecodeExtended(const uint8_t in[10]) {
 
 bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int follow = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (follow < 0 || i + static_cast<size_t>(follow) >= s.size() + (follow == 0 ? 1 : 0)) return false;
-    for (int k = 1; k <= follow; ++k)
-      if ((static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
-    i += static_cast<size_t>(follow) + 1;
-  }
-  return true;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes the first character of a UTF-8 text; 0 for an empty one.
-char32_t FirstChar(std::string_view s) {
-  if (s.empty()) return 0;
-  const auto c = static_cast<unsigned char>(s[0]);
-  auto cont = [&](size_t i) -> char32_t { return i < s.size() ? static_cast<unsigned char>(s[i]) & 0x3F : 0; };
-  if (c < 0x80) return c;
-  if ((c >> 5) == 6 && s.size() >= 2) return (char32_t{c & 0x1Fu} << 6) | cont(1);
-  if ((c >> 4) == 14 && s.size() >= 3) return (char32_t{c & 0x0Fu} << 12) | (cont(1) << 6) | cont(2);
-  if ((c >> 3) == 30 && s.size() >= 4) return (char32_t{c & 0x07u} << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
-  return c;  // a lone byte of an older file: kept as it is
 }
 
 std::string ComponentLabel(const TComponent* c) {
@@ -348,7 +307,7 @@ char32_t TReader::ReadChar() {
       return static_cast<char32_t>(ReadInteger());
     default: {
       const std::string s = ReadString();
-      return FirstChar(s);
+      return s.empty() ? 0 : CharAt(s, 0);
     }
   }
 }

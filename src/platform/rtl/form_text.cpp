@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
 
 namespace zyk {
@@ -19,14 +20,10 @@ constexpr int kBinaryLineBytes = 32;
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when the byte starts none.
+// Length of the valid multi-byte UTF-8 sequence at s[i], or 0 when the byte starts none.
 size_t Utf8Length(std::string_view s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  return n;
+  const size_t n = NextCharPos(s, i) - i;
+  return n > 1 && IsValidUtf8(s.substr(i, n)) ? n : 0;
 }
 
 std::string FloatText(long double value, int maxDigits) {
@@ -626,29 +623,13 @@ class Parser {
         if (code < 256) {
           string_ += static_cast<char>(code);  // a byte, as the binary form held it
         } else {
-          AppendCode(static_cast<char32_t>(code));
+          AppendUtf8(string_, static_cast<char32_t>(code));
         }
       } else {
         break;
       }
     }
     tok_ = Tok::String;
-  }
-
-  void AppendCode(char32_t c) {
-    if (c < 0x800) {
-      string_ += static_cast<char>(0xC0 | (c >> 6));
-      string_ += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      string_ += static_cast<char>(0xE0 | (c >> 12));
-      string_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      string_ += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      string_ += static_cast<char>(0xF0 | (c >> 18));
-      string_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      string_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      string_ += static_cast<char>(0x80 | (c & 0x3F));
-    }
   }
 
   std::string_view text_;

@@ -19,6 +19,18 @@ int64_t Div(int64_t a, int64_t b);
 /// The remainder with the sign of `a` (-7 mod 2 is -1); raises EDivByZero.
 int64_t Mod(int64_t a, int64_t b);
 
+/// 32-bit sums, differences and products that wrap around, as checksums and
+/// hashes of the class library compute them (plain int arithmetic would overflow).
+constexpr int32_t AddWrap32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t SubWrap32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t MulWrap32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
 /// a * b / c with a 64-bit product, rounded to nearest with halves away from
 /// zero; -1 when c is 0 or the result does not fit 32 bits.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);

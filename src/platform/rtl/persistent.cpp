@@ -1,5 +1,8 @@
 #include <zyk/platform/rtl/persistent.h>
 
+#include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
+
 namespace zyk {
 
 void TPersistent::Describe(ClassBuilder<TPersistent>&) {}
@@ -16,7 +19,7 @@ void TPersistent::AssignTo(TPersistent* dest) { dest->AssignError(this); }
 
 void TPersistent::AssignError(const TPersistent* source) const {
   const std::string from = source ? source->ClassName() : std::string("nil");
-  throw EConvertError("Cannot assign a " + from + " to a " + ClassName());
+  throw EConvertError(Format(SAssignError, {from, ClassName()}));
 }
 
 void TPersistent::DefineProperties(TFiler&) {}

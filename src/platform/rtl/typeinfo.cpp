@@ -32,6 +32,17 @@ TypeInfo* Keep(TypeInfo info) {
   return all.back().get();
 }
 
+// One record per key, made on first request and kept for good.
+template <class Key, class Make>
+const TypeInfo* Cached(const Key& key, Make make) {
+  static std::mutex lock;
+  static std::map<Key, const TypeInfo*> cache;
+  std::lock_guard guard(lock);
+  auto& slot = cache[key];
+  if (!slot) slot = Keep(make());
+  return slot;
+}
+
 std::vector<std::string> SplitValueList(const char* list) {
   std::vector<std::string> names;
   std::string current;
@@ -67,35 +78,25 @@ const TypeInfo* MakeEnumInfo(const char* typeName, const char* valueList, bool) 
 }
 
 const TypeInfo* OrdinalInfo(const char* name, OrdType ord, int64_t min, int64_t max) {
-  static std::mutex lock;
-  static std::map<std::string, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[name];
-  if (!slot) {
+  return Cached(std::string(name), [&] {
     TypeInfo info;
     info.kind = TypeKind::Integer;
     info.name = name;
     info.ordType = ord;
     info.minValue = min;
     info.maxValue = max;
-    slot = Keep(std::move(info));
-  }
-  return slot;
+    return info;
+  });
 }
 
 const TypeInfo* FloatInfo(const char* name, FloatType type) {
-  static std::mutex lock;
-  static std::map<std::string, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[name];
-  if (!slot) {
+  return Cached(std::string(name) + "/float", [&] {
     TypeInfo info;
     info.kind = TypeKind::Float;
     info.name = name;
     info.floatType = type;
-    slot = Keep(std::move(info));
-  }
-  return slot;
+    return info;
+  });
 }
 
 const TypeInfo* BoolInfo() {
@@ -128,63 +129,43 @@ const TypeInfo* CharInfo() {
 const TypeInfo* StringInfo() { return NamedStringInfo("string"); }
 
 const TypeInfo* NamedStringInfo(const char* name) {
-  static std::mutex lock;
-  static std::map<std::string, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[name];
-  if (!slot) {
+  return Cached(std::string(name) + "/string", [&] {
     TypeInfo i;
     i.kind = TypeKind::String;
     i.name = name;
-    slot = Keep(std::move(i));
-  }
-  return slot;
+    return i;
+  });
 }
 
 const TypeInfo* SetInfo(const TypeInfo* element) {
-  static std::mutex lock;
-  static std::map<const TypeInfo*, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[element];
-  if (!slot) {
+  return Cached(element, [&] {
     TypeInfo i;
     i.kind = TypeKind::Set;
     i.name = "set of " + element->name;
     i.element = element;
     i.ordType = OrdType::ULong;
-    slot = Keep(std::move(i));
-  }
-  return slot;
+    return i;
+  });
 }
 
 const TypeInfo* ClassTypeInfo(const ClassInfo* cls) {
-  static std::mutex lock;
-  static std::map<const ClassInfo*, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[cls];
-  if (!slot) {
+  return Cached(cls, [&] {
     TypeInfo i;
     i.kind = TypeKind::Class;
     i.name = std::string(cls->Name());
     i.classType = cls;
-    slot = Keep(std::move(i));
-  }
-  return slot;
+    return i;
+  });
 }
 
 const TypeInfo* MethodTypeInfo(const char* name, const void* signature) {
-  static std::mutex lock;
-  static std::map<const void*, const TypeInfo*> cache;
-  std::lock_guard guard(lock);
-  auto& slot = cache[signature];
-  if (!slot) {
+  return Cached(signature, [&] {
     TypeInfo i;
     i.kind = TypeKind::Method;
     i.name = name;
     i.signature = signature;
-    slot = Keep(std::move(i));
-  }
-  return slot;
+    return i;
+  });
 }
 
 }  // namespace detail

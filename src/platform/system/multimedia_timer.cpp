@@ -65,8 +65,9 @@ class TimerThread {
       auto next = timers_.begin();
       for (auto it = timers_.begin(); it != timers_.end(); ++it)
         if (it->second.due < next->second.due) next = it;
-      if (Clock::now() < next->second.due) {
-        changed_.wait_until(lock, next->second.due);
+      if (const Clock::time_point due = next->second.due; Clock::now() < due) {
+        // A copy: the timer may be killed, and its entry freed, while this thread waits.
+        changed_.wait_until(lock, due);
         continue;
       }
       const UINT id = next->first;

@@ -2,6 +2,8 @@
 // with their usual names and values.
 #pragma once
 
+#include <zyk/platform/gdi/icon.h>
+
 #include <zyk/platform/gdi/sys_colors.h>
 #include <zyk/platform/rtl/wintypes.h>
 
@@ -253,10 +255,6 @@ constexpr UINT MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_ABORTRETRYIGNORE = 0x000
                MB_ICONSTOP = 0x0010, MB_ICONQUESTION = 0x0020, MB_ICONEXCLAMATION = 0x0030, MB_ICONWARNING = 0x0030,
                MB_ICONASTERISK = 0x0040, MB_ICONINFORMATION = 0x0040;
 
-// Stock cursors, as numbers given to LoadCursor.
-constexpr uintptr_t IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_UPARROW = 32516,
-                    IDC_SIZE = 32640, IDC_ICON = 32641, IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644,
-                    IDC_SIZENS = 32645, IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649, IDC_APPSTARTING = 32650,
-                    IDC_HELP = 32651;
+// Stock cursors (IDC_ARROW ...) are numbered in the drawing layer's icon.h.
 
 }  // namespace zyk::win

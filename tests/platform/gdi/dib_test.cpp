@@ -77,6 +77,15 @@ TEST(Dib, RunLengthCodedBitsAndTopDownHeaders) {
   Canvas c(4, 2);
   EXPECT_EQ(SetDIBits(0, c.bitmap(), 0, 2, rle, info.get(), DIB_RGB_COLORS), 2);
   EXPECT_EQ(c.Picture(), Lines({"ggrr", "rrgg"}));
+  // RLE4: a run of alternating colours, then three pixels given one by one; the last pixel is skipped (black).
+  const uint8_t rle4[] = {4, 0x01, 0, 0, 0, 3, 0x10, 0x10, 0, 1};
+  info.header.biBitCount = 4;
+  info.header.biCompression = BI_RLE4;
+  info.header.biSizeImage = sizeof rle4;
+  EXPECT_EQ(SetDIBits(0, c.bitmap(), 0, 2, rle4, info.get(), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(c.Picture(), Lines({"grg#", "rgrg"}));
+  info.header.biBitCount = 8;
+  info.header.biCompression = BI_RLE8;
   // Damaged data fails without touching anything past the bitmap.
   const uint8_t bad[] = {0, 5, 1};
   info.header.biSizeImage = sizeof bad;
@@ -88,7 +97,7 @@ TEST(Dib, RunLengthCodedBitsAndTopDownHeaders) {
   top.header.biHeight = -2;
   top.header.biBitCount = 24;
   EXPECT_NE(StretchDIBits(c.dc(), 0, 0, 2, 2, 0, 0, 2, 2, rows, top.get(), DIB_RGB_COLORS, SRCCOPY), 0);
-  EXPECT_EQ(c.Picture(), Lines({"rgrr", "b#gg"}));
+  EXPECT_EQ(c.Picture(), Lines({"rgg#", "b#rg"}));
 }
 
 TEST(Bitmaps, EveryDepthAndAbsurdSizesRefused) {

@@ -119,6 +119,9 @@ TEST(Files, TestsChangesAndTimes) {
   EXPECT_TRUE(CreateDir(dir + "/new"));
   EXPECT_FALSE(CreateDir(dir + "/new"));
   EXPECT_TRUE(RemoveDir(dir + "/new"));
+  EXPECT_EQ(MkDir(dir + "/new"), 0);
+  EXPECT_NE(MkDir(dir + "/new"), 0);
+  EXPECT_NE(MkDir(dir + "/none/new"), 0);
   const TDateTime when = EncodeDate(2026, 3, 5) + EncodeTime(13, 14, 16, 0);
   EXPECT_EQ(FileDateToDateTime(DateTimeToFileDate(when)), when);
 }

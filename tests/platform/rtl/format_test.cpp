@@ -9,6 +9,7 @@
 #include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
+#include <zyk/platform/rtl/sysutils/locale_info.h>
 
 namespace zyk {
 namespace {
@@ -83,6 +84,22 @@ TEST_F(FormatTest, SettingsChangeSeparatorsAndCurrency) {
   EXPECT_EQ(Format("%m", {7.0}), "7 €");
 }
 
+TEST_F(FormatTest, LocaleTextsFollowTheSettingsAndTheLocaleName) {
+  DecimalSeparator = ',';
+  EXPECT_EQ(GetLocaleStr(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, "."), ",");
+  EXPECT_EQ(GetLocaleStr(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, ""), "m/d/yyyy");
+  EXPECT_EQ(GetLocaleStr(LOCALE_USER_DEFAULT, 0x7777, "fallback"), "fallback");
+  const TSysLocale de = ParseLocaleName("de_AT.UTF-8@euro");
+  EXPECT_EQ(de.Language, "de");
+  EXPECT_EQ(de.Country, "AT");
+  EXPECT_FALSE(de.FarEast);
+  EXPECT_TRUE(ParseLocaleName("ja_JP").FarEast);
+  EXPECT_TRUE(ParseLocaleName("he").MiddleEast);
+  EXPECT_EQ(ParseLocaleName("C.UTF-8").Language, "en");
+  EXPECT_EQ(SysLocale().Language, "en");  // the tests run in C.UTF-8
+  EXPECT_FALSE(LeadBytes.Contains(0xC3));
+}
+
 TEST(Integers, Parsing) {
   struct Case {
     const char* text;
@@ -141,6 +158,7 @@ TEST(Integers, Parsing) {
 TEST(Integers, Text) {
   EXPECT_EQ(IntToStr(-123), "-123");
   EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
+  EXPECT_EQ(UIntToStr(UINT64_MAX), "18446744073709551615");
   EXPECT_EQ(IntToHex(255, 4), "00FF");
   EXPECT_EQ(IntToHex(0x12345, 2), "12345");
   EXPECT_EQ(IntToHex(-1, 2), "FFFFFFFFFFFFFFFF");

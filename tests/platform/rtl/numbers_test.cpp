@@ -40,6 +40,14 @@ TEST(Numbers, DivisionTruncatesTowardZero) {
   EXPECT_THROW(Mod(1, 0), EDivByZero);
 }
 
+TEST(Numbers, ThirtyTwoBitArithmeticWraps) {
+  static_assert(AddWrap32(INT32_MAX, 1) == INT32_MIN);
+  static_assert(SubWrap32(INT32_MIN, 1) == INT32_MAX);
+  static_assert(MulWrap32(0x10000, 0x10000) == 0);
+  static_assert(MulWrap32(-3, 5) == -15);
+  EXPECT_EQ(MulWrap32(0x7FFFFFFF, 3), 0x7FFFFFFD);
+}
+
 TEST(Numbers, MulDivRoundsHalvesAwayFromZero) {
   const int32_t cases[][4] = {
       {10, 10, 3, 33},

@@ -97,6 +97,8 @@ TEST_F(StringList, CommaAndDelimitedText) {
   EXPECT_EQ(list_->CommaText(), "plain,\"with space\",\"q\"\"uote\",\"co,mma\",");
   list_->SetText("\r\n");
   EXPECT_EQ(list_->CommaText(), "\"\"");
+  list_->SetCommaText(std::string("a\0b,\0", 6));  // #0 separates like any blank
+  EXPECT_EQ(Lines(*list_), (V{"a", "b"}));
   list_->SetDelimiter(';');
   list_->SetQuoteChar('\'');
   list_->SetDelimitedText("x;'y;z';w");
@@ -127,6 +129,8 @@ TEST_F(StringList, SortedListsAndDuplicates) {
   EXPECT_THROW(list_->Add("Pear"), EStringListError);
   EXPECT_THROW(list_->Insert(0, "x"), EStringListError);
   EXPECT_THROW(list_->SetStrings(0, "x"), EStringListError);
+  EXPECT_THROW(list_->Move(0, 2), EStringListError);
+  EXPECT_EQ(list_->Count(), 5);  // the line moved nowhere and is still there
   list_->SetSorted(false);
   list_->SetCaseSensitive(true);
   EXPECT_EQ(list_->IndexOf("PEAR"), -1);
@@ -209,6 +213,54 @@ TEST_F(StringList, StreamsAndFiles) {
   EXPECT_EQ(Lines(*list_), (V{"one", "two"}));
 }
 
+// Lines kept elsewhere (as an edit control keeps its own): only the storage is its own.
+class TOwnStorage : public TStrings {
+  ZYK_CLASS(TOwnStorage, TStrings)
+
+ public:
+  int Count() const override { return static_cast<int>(lines.size()); }
+  void Insert(int index, const std::string& text) override {
+    lines.insert(lines.begin() + index, text);
+    objects.insert(objects.begin() + index, nullptr);
+  }
+  void Delete(int index) override {
+    lines.erase(lines.begin() + index);
+    objects.erase(objects.begin() + index);
+  }
+  void Clear() override {
+    lines.clear();
+    objects.clear();
+  }
+  std::vector<std::string> lines;
+  std::vector<TObject*> objects;
+
+ protected:
+  std::string Get(int index) const override { return lines.at(static_cast<size_t>(index)); }
+  TObject* GetObject(int index) const override { return objects.at(static_cast<size_t>(index)); }
+  void PutObject(int index, TObject* object) override { objects.at(static_cast<size_t>(index)) = object; }
+};
+void TOwnStorage::Describe(ClassBuilder<TOwnStorage>&) {}
+
+TEST(Strings, TheBaseServesADescendantThatOnlyStoresLines) {
+  Owned<TOwnStorage> own(New<TOwnStorage>());
+  own->SetText("a=1\r\nb\r\nc");
+  own->AddObject("d", IntToObject(4));
+  own->SetStrings(1, "B");  // Put through Delete and Insert, keeping the object
+  own->Move(3, 0);
+  own->Exchange(1, 3);
+  EXPECT_EQ(own->lines, (V{"d", "c", "B", "a=1"}));
+  EXPECT_EQ(ObjectToInt(own->Objects(0)), 4);
+  EXPECT_EQ(own->IndexOf("b"), 2);
+  own->SetValues("A", "2");
+  EXPECT_EQ(own->Values("a"), "2");
+  EXPECT_EQ(own->CommaText(), "d,c,B,A=2");  // the line takes the name as given
+  Owned<TStringList> copy(New<TStringList>());
+  copy->Assign(own.Get());
+  EXPECT_TRUE(copy->Equals(*own));
+  own->Assign(copy.Get());
+  EXPECT_EQ(own->Text(), "d\r\nc\r\nB\r\nA=2\r\n");
+}
+
 // A component with a published string list, as memos and list boxes have.
 class TLinesHolder : public TComponent {
   ZYK_CLASS(TLinesHolder, TComponent)
@@ -234,6 +286,7 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
   Owned<TLinesHolder> holder(New<TLinesHolder>(nullptr));
   holder->SetName("Memo1");
   holder->Lines().SetText(std::string("first\r\nit's\r\n\r\n", 15) + std::string("nul\0!", 5));
+  holder->Lines().Add(std::string(300, 'x') + "Grüße");  // longer than a short string, and not ASCII
   const std::string text = ComponentToText(holder.Get());
   EXPECT_NE(text.find("Lines.Strings = (\n    'first'\n    'it''s'\n    ''\n"), std::string::npos) << text;
   Owned<TComponent> back(TextToComponent(text, nullptr));
@@ -241,6 +294,7 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->Lines().Equals(holder->Lines()));
   EXPECT_EQ(copy->Lines()[3], std::string("nul\0!", 5));
+  EXPECT_EQ(copy->Lines()[4].size(), 307u);
 
   // Binary: the block's name, then a list of strings.
   Owned<TMemoryStream> binary(New<TMemoryStream>());
@@ -251,6 +305,9 @@ TEST(StringListForms, TheStringsBlockRoundTripsInBothForms) {
       "first",
       22);
   EXPECT_NE(bytes.find(block), std::string::npos);
+  binary->SetPosition(0);
+  Owned<TComponent> fromBinary(ReadComponentFromStream(*binary, nullptr));
+  EXPECT_TRUE(Cast<TLinesHolder>(fromBinary.Get())->Lines().Equals(holder->Lines()));
 
   Owned<TLinesHolder> empty(New<TLinesHolder>(nullptr));
   EXPECT_EQ(ComponentToText(empty.Get()).find("Strings"), std::string::npos);  // nothing to write

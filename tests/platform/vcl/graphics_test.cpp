@@ -284,6 +284,18 @@ TEST(IconFiles, TheirIconLoadsWithItsMaskAndOursReadsBack) {
   back->LoadFromStream(*s);
   EXPECT_EQ(back->Image().Canvas().Pixels(8, 8), clRed);
   EXPECT_EQ(back->MaskBitmap().Canvas().Pixels(1, 1), clWhite);
+  // Through a handle and back: the layer draws it with the same mask.
+  Owned<TIcon> viaHandle(New<TIcon>());
+  viaHandle->SetHandle(win::CopyIcon(back->Handle()));
+  EXPECT_EQ(viaHandle->Image().Canvas().Pixels(8, 8), clRed);
+  EXPECT_EQ(viaHandle->MaskBitmap().Canvas().Pixels(1, 1), clWhite);
+  Owned<TBitmap> drawn(New<TBitmap>());
+  drawn->SetSize(16, 16);
+  drawn->Canvas().Brush().SetColor(clLime);
+  drawn->Canvas().FillRect(Rect(0, 0, 16, 16));
+  win::DrawIcon(drawn->Canvas().Handle(), 0, 0, back->Handle());
+  EXPECT_EQ(drawn->Canvas().Pixels(1, 1), clLime);
+  EXPECT_EQ(drawn->Canvas().Pixels(8, 8), clRed);
   Owned<TBytesStream> junk(New<TBytesStream>(std::span<const uint8_t>(s->Bytes().data(), 30)));
   EXPECT_THROW(back->LoadFromStream(*junk), EInvalidGraphic);
   EXPECT_EQ(back->Width(), 16);

@@ -1,76 +1,124 @@
 #include <zyk/platform/gdi/detail/rop.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zyk::gdi::detail {
 
 namespace {
 
-struct SolidPattern {
-  uint32_t c;
-  uint32_t operator[](int) const { return c; }
-};
-struct RowPattern {
-  const uint32_t* p;
-  uint32_t operator[](int i) const { return p[i]; }
-};
-
-template <class Op, class Pattern>
-void Loop(uint32_t* dst, const uint32_t* src, Pattern pat, int n, Op op) {
-  for (int i = 0; i < n; ++i) dst[i] = op(pat[i], src[i], dst[i]) & kRgbMask;
-}
-
-template <class Pattern>
-void Dispatch(uint8_t code, uint32_t* dst, const uint32_t* src, Pattern pat, int n) {
-  using U = uint32_t;
-  switch (code) {
-    case 0x88:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return s & d; });  // SRCAND
-    case 0xEE:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return s | d; });  // SRCPAINT
-    case 0x66:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return s ^ d; });  // SRCINVERT
-    case 0x44:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return s & ~d; });  // SRCERASE
-    case 0x33:
-      return Loop(dst, src, pat, n, [](U, U s, U) { return ~s; });  // NOTSRCCOPY
-    case 0x11:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return ~(s | d); });  // NOTSRCERASE
-    case 0xC0:
-      return Loop(dst, src, pat, n, [](U p, U s, U) { return p & s; });  // MERGECOPY
-    case 0xBB:
-      return Loop(dst, src, pat, n, [](U, U s, U d) { return ~s | d; });  // MERGEPAINT
-    case 0xFB:
-      return Loop(dst, src, pat, n, [](U p, U s, U d) { return p | ~s | d; });  // PATPAINT
-    case 0x55:
-      return Loop(dst, src, pat, n, [](U, U, U d) { return ~d; });  // DSTINVERT
-    case 0x5A:
-      return Loop(dst, src, pat, n, [](U p, U, U d) { return p ^ d; });  // PATINVERT
-    case 0xA0:
-      return Loop(dst, src, pat, n, [](U p, U, U d) { return p & d; });  // 0xA000C9
-    case 0xE2:
-      return Loop(dst, src, pat, n, [](U p, U s, U d) { return (s & p) | (~s & d); });  // 0xE20746
-    case 0xB8:
-      return Loop(dst, src, pat, n, [](U p, U s, U d) { return (s & d) | (~s & p); });  // 0xB8074A
-    case 0xFA:
-      return Loop(dst, src, pat, n, [](U p, U, U d) { return p | d; });  // R2_MERGEPEN
-    case 0x0A:
-      return Loop(dst, src, pat, n, [](U p, U, U d) { return ~p & d; });  // R2_MASKNOTPEN
-    case 0x0F:
-      return Loop(dst, src, pat, n, [](U p, U, U) { return ~p; });  // R2_NOTCOPYPEN
-    case 0xA5:
-      return Loop(dst, src, pat, n, [](U p, U, U d) { return ~(p ^ d); });  // R2_NOTXORPEN
-    default:
-      return Loop(dst, src, pat, n, [code](U p, U s, U d) { return Rop3(code, p, s, d); });
+/// Copies a row. Long rows to another place go with streaming stores, which a full-window copy needs to keep up
+/// with the C library's memcpy of the same bytes; the rest through memmove.
+void CopyRow(uint32_t* dst, const uint32_t* src, int n) {
+  const auto bytes = static_cast<size_t>(n) * 4;
+#if defined(__SSE2__)
+  constexpr size_t kStreamFrom = 4096;
+  const auto d = reinterpret_cast<uintptr_t>(dst), s = reinterpret_cast<uintptr_t>(src);
+  if (bytes >= kStreamFrom && (d + bytes <= s || s + bytes <= d)) {
+    int i = 0;
+    while ((reinterpret_cast<uintptr_t>(dst + i) & 15) != 0 && i < n) {
+      dst[i] = src[i];
+      ++i;
+    }
+    for (; i + 16 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+      const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), a);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 12), e);
+    }
+    for (; i < n; ++i) dst[i] = src[i];
+    _mm_sfence();
+    return;
   }
+#endif
+  std::memmove(dst, src, bytes);
 }
+
+/// The operation of one code: the common ones written out, the others from the truth table at compile time.
+template <uint8_t C>
+constexpr uint32_t Op(uint32_t p, uint32_t s, uint32_t d) {
+  if constexpr (C == 0x88)
+    return s & d;  // SRCAND
+  else if constexpr (C == 0xEE)
+    return s | d;  // SRCPAINT
+  else if constexpr (C == 0x66)
+    return (s ^ d) & kRgbMask;  // SRCINVERT
+  else if constexpr (C == 0x44)
+    return s & ~d & kRgbMask;  // SRCERASE
+  else if constexpr (C == 0x33)
+    return ~s & kRgbMask;  // NOTSRCCOPY
+  else if constexpr (C == 0x11)
+    return ~(s | d) & kRgbMask;  // NOTSRCERASE
+  else if constexpr (C == 0xC0)
+    return p & s;  // MERGECOPY
+  else if constexpr (C == 0xBB)
+    return (~s | d) & kRgbMask;  // MERGEPAINT
+  else if constexpr (C == 0xFB)
+    return (p | ~s | d) & kRgbMask;  // PATPAINT
+  else if constexpr (C == 0x55)
+    return ~d & kRgbMask;  // DSTINVERT
+  else if constexpr (C == 0x5A)
+    return (p ^ d) & kRgbMask;  // PATINVERT
+  else if constexpr (C == 0xA0)
+    return p & d;  // 0xA000C9
+  else if constexpr (C == 0xE2)
+    return ((s & p) | (~s & d)) & kRgbMask;  // 0xE20746
+  else if constexpr (C == 0xB8)
+    return ((s & d) | (~s & p)) & kRgbMask;  // 0xB8074A
+  else if constexpr (C == 0xFA)
+    return p | d;  // R2_MERGEPEN
+  else
+    return Rop3(C, p, s, d);
+}
+
+/// One loop per code, vectorised by the compiler.
+template <uint8_t C>
+void SolidLoop(uint32_t* __restrict dst, const uint32_t* __restrict src, uint32_t p, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = Op<C>(p, src[i], dst[i]) & kRgbMask;
+}
+template <uint8_t C>
+void PatternLoop(uint32_t* __restrict dst, const uint32_t* __restrict src, const uint32_t* __restrict pat, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = Op<C>(pat[i], src[i], dst[i]) & kRgbMask;
+}
+
+/// A row of zeros standing in for the source of codes that have none (the loops may not alias).
+const uint32_t* Zeros(int n) {
+  thread_local std::vector<uint32_t> zeros;
+  if (zeros.size() < static_cast<size_t>(n)) zeros.assign(static_cast<size_t>(n), 0);
+  return zeros.data();
+}
+
+using SolidFn = void (*)(uint32_t*, const uint32_t*, uint32_t, int);
+using PatternFn = void (*)(uint32_t*, const uint32_t*, const uint32_t*, int);
+
+template <size_t... I>
+constexpr std::array<SolidFn, 256> SolidTable(std::index_sequence<I...>) {
+  return {&SolidLoop<static_cast<uint8_t>(I)>...};
+}
+template <size_t... I>
+constexpr std::array<PatternFn, 256> PatternTable(std::index_sequence<I...>) {
+  return {&PatternLoop<static_cast<uint8_t>(I)>...};
+}
+
+constexpr auto kSolid = SolidTable(std::make_index_sequence<256>());
+constexpr auto kPattern = PatternTable(std::make_index_sequence<256>());
 
 }  // namespace
 
 void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* pat, uint32_t solid, int n) {
   if (n <= 0) return;
-  if (!src) src = dst;  // read but not used by codes without a source
+  if (!src) src = Zeros(n);  // read but not used by codes without a source
   switch (code) {
     case 0xAA:
       return;  // destination unchanged
@@ -85,7 +133,7 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
       return;
     case 0xF0:
       if (pat) {
-        std::memcpy(dst, pat, static_cast<size_t>(n) * 4);
+        CopyRow(dst, pat, n);
       } else {
         std::fill_n(dst, n, solid & kRgbMask);
       }
@@ -94,9 +142,9 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
       break;
   }
   if (pat) {
-    Dispatch(code, dst, src, RowPattern{pat}, n);
+    kPattern[code](dst, src, pat, n);
   } else {
-    Dispatch(code, dst, src, SolidPattern{solid}, n);
+    kSolid[code](dst, src, solid, n);
   }
 }
 

@@ -33,6 +33,7 @@ TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 
 /// The fields, exact to the millisecond: the value is rounded to whole
 /// milliseconds first, so 23:59:59.9996 is the next day at 00:00:00.000.
+/// A value that is no number or lies far beyond the years 1..9999 decodes as day 0.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec);
 void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second, int& msec);

@@ -173,63 +173,47 @@ void TStrings::SetText(std::string_view text) {
   }
 }
 
-std::string TStrings::DelimitedText() const {
-  if (Count() == 1 && Get(0).empty()) return std::string(2, quoteChar_);
+std::string TStrings::DelimitedText() const { return JoinDelimited(delimiter_, quoteChar_); }
+void TStrings::SetDelimitedText(std::string_view text) { SplitDelimited(text, delimiter_, quoteChar_); }
+std::string TStrings::CommaText() const { return JoinDelimited(',', '"'); }
+void TStrings::SetCommaText(std::string_view text) { SplitDelimited(text, ',', '"'); }
+
+std::string TStrings::JoinDelimited(char delimiter, char quoteChar) const {
+  if (Count() == 1 && Get(0).empty()) return std::string(2, quoteChar);
   std::string out;
   for (int i = 0; i < Count(); ++i) {
     const std::string line = Get(i);
     const bool quote =
-        std::any_of(line.begin(), line.end(), [&](char c) { return IsBlank(c) || c == quoteChar_ || c == delimiter_; });
-    if (i > 0) out += delimiter_;
-    out += quote ? AnsiQuotedStr(line, quoteChar_) : line;
+        std::any_of(line.begin(), line.end(), [&](char c) { return IsBlank(c) || c == quoteChar || c == delimiter; });
+    if (i > 0) out += delimiter;
+    out += quote ? AnsiQuotedStr(line, quoteChar) : line;
   }
   return out;
 }
 
-void TStrings::SetDelimitedText(std::string_view text) {
+void TStrings::SplitDelimited(std::string_view text, char delimiter, char quoteChar) {
   UpdateScope update(*this);
   Clear();
   size_t pos = 0;
   auto skipBlanks = [&] {
-    while (pos < text.size() && IsBlank(text[pos]) && text[pos] != '\0') ++pos;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
   };
   skipBlanks();
   while (pos < text.size()) {
-    if (text[pos] == quoteChar_) {
-      Add(ExtractQuotedStr(text, pos, quoteChar_));
+    if (text[pos] == quoteChar) {
+      Add(ExtractQuotedStr(text, pos, quoteChar));
     } else {
       const size_t start = pos;
-      while (pos < text.size() && !IsBlank(text[pos]) && text[pos] != delimiter_) ++pos;
+      while (pos < text.size() && !IsBlank(text[pos]) && text[pos] != delimiter) ++pos;
       Add(std::string(text.substr(start, pos - start)));
     }
     skipBlanks();
-    if (pos < text.size() && text[pos] == delimiter_) {
+    if (pos < text.size() && text[pos] == delimiter) {
       if (pos + 1 == text.size()) Add(std::string());  // a trailing delimiter ends with an empty value
       ++pos;
       skipBlanks();
     }
   }
-}
-
-std::string TStrings::CommaText() const {
-  TStrings& self = const_cast<TStrings&>(*this);
-  const char delimiter = delimiter_, quote = quoteChar_;
-  self.delimiter_ = ',', self.quoteChar_ = '"';
-  std::string out = DelimitedText();
-  self.delimiter_ = delimiter, self.quoteChar_ = quote;
-  return out;
-}
-
-void TStrings::SetCommaText(std::string_view text) {
-  const char delimiter = delimiter_, quote = quoteChar_;
-  delimiter_ = ',', quoteChar_ = '"';
-  try {
-    SetDelimitedText(text);
-  } catch (...) {
-    delimiter_ = delimiter, quoteChar_ = quote;
-    throw;
-  }
-  delimiter_ = delimiter, quoteChar_ = quote;
 }
 
 void TStrings::BeginUpdate() {
@@ -344,7 +328,7 @@ void TStringList::Insert(int index, const std::string& text) {
 
 void TStringList::InsertItem(int index, const std::string& text, TObject* object) {
   Changing();
-  items_.insert(items_.begin() + index, Item{text, object});
+  items_.insert(items_.begin() + index, std::make_unique<Item>(Item{text, object}));
   Changed();
 }
 
@@ -370,28 +354,40 @@ void TStringList::Exchange(int a, int b) {
   Changed();
 }
 
+void TStringList::Move(int from, int to) {
+  if (from == to) return;
+  CheckIndex(from);
+  CheckIndex(to);
+  if (sorted_) throw EStringListError(std::string(SSortedListError));
+  Changing();
+  auto item = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(item));
+  Changed();
+}
+
 std::string TStringList::Get(int index) const {
   CheckIndex(index);
-  return items_[static_cast<size_t>(index)].text;
+  return items_[static_cast<size_t>(index)]->text;
 }
 
 TObject* TStringList::GetObject(int index) const {
   CheckIndex(index);
-  return items_[static_cast<size_t>(index)].object;
+  return items_[static_cast<size_t>(index)]->object;
 }
 
 void TStringList::Put(int index, const std::string& text) {
   if (sorted_) throw EStringListError(std::string(SSortedListError));
   CheckIndex(index);
   Changing();
-  items_[static_cast<size_t>(index)].text = text;
+  items_[static_cast<size_t>(index)]->text = text;
   Changed();
 }
 
 void TStringList::PutObject(int index, TObject* object) {
   CheckIndex(index);
   Changing();
-  items_[static_cast<size_t>(index)].object = object;
+  items_[static_cast<size_t>(index)]->object = object;
   Changed();
 }
 
@@ -399,14 +395,14 @@ bool TStringList::Find(std::string_view text, int& index) const {
   int low = 0, high = Count();
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (CompareStrings(items_[static_cast<size_t>(middle)].text, text) < 0) {
+    if (CompareStrings(items_[static_cast<size_t>(middle)]->text, text) < 0) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
   index = low;
-  return low < Count() && CompareStrings(items_[static_cast<size_t>(low)].text, text) == 0;
+  return low < Count() && CompareStrings(items_[static_cast<size_t>(low)]->text, text) == 0;
 }
 
 int TStringList::IndexOf(std::string_view text) const {
@@ -426,7 +422,7 @@ void TStringList::CustomSort(const TStringListSortCompare& compare) {
   std::vector<int> order(items_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(*this, a, b) < 0; });
-  std::vector<Item> sorted;
+  std::vector<std::unique_ptr<Item>> sorted;
   sorted.reserve(items_.size());
   for (int i : order) sorted.push_back(std::move(items_[static_cast<size_t>(i)]));
   items_ = std::move(sorted);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,8 @@ class TStrings : public TPersistent {
  private:
   void ReadData(TReader& reader);
   void WriteData(TWriter& writer) const;
+  std::string JoinDelimited(char delimiter, char quoteChar) const;
+  void SplitDelimited(std::string_view text, char delimiter, char quoteChar);
 
   int updateCount_ = 0;
   char delimiter_ = ',';
@@ -136,6 +139,8 @@ class TStringList : public TStrings {
   void Delete(int index) override;
   void Clear() override;
   void Exchange(int a, int b) override;
+  /// One change; raises EStringListError on a sorted list, leaving the line where it was.
+  void Move(int from, int to) override;
   int IndexOf(std::string_view text) const override;
 
   /// Binary search of a sorted list: true when found, `index` the first equal
@@ -173,7 +178,8 @@ class TStringList : public TStrings {
     TObject* object = nullptr;
   };
   void CheckIndex(int index) const;
-  std::vector<Item> items_;
+  // Held by pointer, so that inserting into a long sorted list moves little.
+  std::vector<std::unique_ptr<Item>> items_;
   bool sorted_ = false;
   bool caseSensitive_ = false;
   TDuplicates duplicates_ = dupIgnore;

@@ -1,7 +1,7 @@
 #include <zyk/platform/rtl/resources/resources.h>
 
 #include <mutex>
-#include <vector>
+#include <unordered_map>
 
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
@@ -12,10 +12,14 @@ namespace zyk {
 
 namespace {
 
+// Keyed by type and name; a node keeps its place, so a found entry stays valid
+// while others are registered.
 struct Registry {
   std::mutex lock;
-  std::vector<ResourceEntry> entries;
+  std::unordered_map<std::string, ResourceEntry> entries;
 };
+
+std::string KeyOf(const ResourceId& type, const ResourceId& name) { return type.ToString() + '\0' + name.ToString(); }
 
 Registry& TheRegistry() {
   static Registry* registry = new Registry;  // asked for during shutdown too
@@ -46,25 +50,20 @@ std::string ResourceId::ToString() const { return isNumber_ ? "#" + std::to_stri
 void RegisterResources(std::span<const ResourceEntry> entries) {
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
-  for (const ResourceEntry& entry : entries) {
-    std::erase_if(r.entries, [&](const ResourceEntry& e) { return e.type == entry.type && e.name == entry.name; });
-    r.entries.push_back(entry);
-  }
+  for (const ResourceEntry& entry : entries) r.entries.insert_or_assign(KeyOf(entry.type, entry.name), entry);
 }
 
 void UnregisterResources(std::span<const ResourceEntry> entries) {
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
-  for (const ResourceEntry& entry : entries)
-    std::erase_if(r.entries, [&](const ResourceEntry& e) { return e.type == entry.type && e.name == entry.name; });
+  for (const ResourceEntry& entry : entries) r.entries.erase(KeyOf(entry.type, entry.name));
 }
 
 const ResourceEntry* FindResource(const ResourceId& name, const ResourceId& type) {
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
-  for (const ResourceEntry& e : r.entries)
-    if (e.type == type && e.name == name) return &e;
-  return nullptr;
+  const auto found = r.entries.find(KeyOf(type, name));
+  return found == r.entries.end() ? nullptr : &found->second;
 }
 
 std::span<const uint8_t> LoadResource(const ResourceId& name, const ResourceId& type) {

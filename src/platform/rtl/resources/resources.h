@@ -60,7 +60,8 @@ struct ResourceEntry {
 void RegisterResources(std::span<const ResourceEntry> entries);
 /// Takes them out again (a test that registered its own).
 void UnregisterResources(std::span<const ResourceEntry> entries);
-/// The resource of that type and name; nullptr when there is none.
+/// The resource of that type and name; nullptr when there is none. The entry
+/// stays valid until it is unregistered.
 const ResourceEntry* FindResource(const ResourceId& name, const ResourceId& type);
 /// Its bytes; raises EResNotFound "Resource NAME not found".
 std::span<const uint8_t> LoadResource(const ResourceId& name, const ResourceId& type);

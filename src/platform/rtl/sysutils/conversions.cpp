@@ -59,6 +59,7 @@ bool ParseInteger(std::string_view text, int bits, int64_t& value) {
 }  // namespace
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string UIntToStr(uint64_t value) { return std::to_string(value); }
 
 std::string IntToHex(int64_t value, int digits) {
   static constexpr char kHex[] = "0123456789ABCDEF";

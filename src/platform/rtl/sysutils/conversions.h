@@ -12,6 +12,7 @@
 namespace zyk {
 
 std::string IntToStr(int64_t value);
+std::string UIntToStr(uint64_t value);
 /// Upper-case hexadecimal with at least `digits` digits; a negative value shows its 64-bit pattern.
 std::string IntToHex(int64_t value, int digits);
 

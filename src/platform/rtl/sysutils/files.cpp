@@ -106,6 +106,8 @@ bool ForceDirectories(std::string_view dir) {
 }
 
 bool CreateDir(std::string_view dir) { return mkdir(Str(dir).c_str(), 0777) == 0; }
+int MkDir(std::string_view dir) { return mkdir(Str(dir).c_str(), 0777) == 0 ? 0 : errno; }
+
 bool RemoveDir(std::string_view dir) { return rmdir(Str(dir).c_str()) == 0; }
 
 bool DeleteFile(std::string_view name) {

@@ -34,6 +34,8 @@ bool DirectoryExists(std::string_view name);
 /// Creates the folder and every missing one above it; true when it exists after.
 bool ForceDirectories(std::string_view dir);
 bool CreateDir(std::string_view dir);
+/// Creates one folder; answers 0 or the system's error number, as an I/O result.
+int MkDir(std::string_view dir);
 bool RemoveDir(std::string_view dir);
 /// Deletes a file (never a folder).
 bool DeleteFile(std::string_view name);

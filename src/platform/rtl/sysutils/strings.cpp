@@ -44,9 +44,15 @@ int CompareKeys(std::string_view a, std::string_view b, Key key) {
 
 // The primary key: the folded letter without its accent.
 int64_t PrimaryKey(char32_t c) {
+  if (c < 0x80) {
+    const char lower = AsciiLower(static_cast<char>(c));
+    return lower >= 'a' && lower <= 'z' ? int64_t{lower} * 4 : int64_t{lower} * 4 + 2;
+  }
   const char base = BaseLetter(c);
   return base ? static_cast<int64_t>(AsciiLower(base)) * 4 : static_cast<int64_t>(CharLower(c)) * 4 + 2;
 }
+
+int64_t FoldedKey(char32_t c) { return c < 0x80 ? AsciiLower(static_cast<char>(c)) : CharLower(c); }
 
 }  // namespace
 
@@ -119,7 +125,7 @@ bool SameText(std::string_view a, std::string_view b) { return SameIdent(a, b); 
 
 int AnsiCompareText(std::string_view a, std::string_view b) {
   if (int c = CompareKeys(a, b, PrimaryKey)) return c;
-  return CompareKeys(a, b, [](char32_t c) { return static_cast<int64_t>(CharLower(c)); });
+  return CompareKeys(a, b, FoldedKey);
 }
 
 int AnsiCompareStr(std::string_view a, std::string_view b) {
@@ -128,9 +134,7 @@ int AnsiCompareStr(std::string_view a, std::string_view b) {
   return CompareKeys(a, b, [](char32_t c) { return win::IsCharUpper(c) ? int64_t{1} : int64_t{0}; });
 }
 
-bool AnsiSameText(std::string_view a, std::string_view b) {
-  return CompareKeys(a, b, [](char32_t c) { return static_cast<int64_t>(CharLower(c)); }) == 0;
-}
+bool AnsiSameText(std::string_view a, std::string_view b) { return CompareKeys(a, b, FoldedKey) == 0; }
 
 std::string AnsiQuotedStr(std::string_view text, char quote) {
   std::string out(1, quote);

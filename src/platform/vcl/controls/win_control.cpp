@@ -686,6 +686,20 @@ void TControlCanvas::FreeHandle() {
   window_ = 0;
 }
 
+void TControlCanvas::PaintOn(win::HDC dc, const std::function<void()>& paint) {
+  FreeHandle();
+  Lock();
+  SetHandle(dc);
+  struct Release {
+    TControlCanvas* canvas;
+    ~Release() {
+      canvas->SetHandle(0);
+      canvas->Unlock();
+    }
+  } release{this};
+  paint();
+}
+
 void TGraphicControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   canvas_ = MakeOwned<TControlCanvas>(this);
@@ -698,18 +712,7 @@ void TGraphicControl::Destroy() {
 
 void TGraphicControl::Dispatch(TMessage& message) {
   if (message.Msg == win::WM_PAINT && message.WParam) {
-    canvas_->FreeHandle();
-    canvas_->Lock();
-    canvas_->SetHandle(static_cast<win::HDC>(message.WParam));
-    try {
-      Paint();
-    } catch (...) {
-      canvas_->SetHandle(0);
-      canvas_->Unlock();
-      throw;
-    }
-    canvas_->SetHandle(0);
-    canvas_->Unlock();
+    canvas_->PaintOn(static_cast<win::HDC>(message.WParam), [this] { Paint(); });
     return;
   }
   Inherited::Dispatch(message);
@@ -726,18 +729,7 @@ void TCustomControl::Destroy() {
 }
 
 void TCustomControl::PaintWindow(win::HDC dc) {
-  canvas_->FreeHandle();
-  canvas_->Lock();
-  canvas_->SetHandle(dc);
-  try {
-    Paint();
-  } catch (...) {
-    canvas_->SetHandle(0);
-    canvas_->Unlock();
-    throw;
-  }
-  canvas_->SetHandle(0);
-  canvas_->Unlock();
+  canvas_->PaintOn(dc, [this] { Paint(); });
 }
 
 }  // namespace zyk

@@ -1,6 +1,7 @@
 // Windowed controls: controls with a window of their own, that hold other controls.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,8 @@ class TControlCanvas : public TCanvas {
   void Create(TControl* control);
   /// Releases a context fetched by the canvas itself.
   void FreeHandle();
+  /// Draws through `dc` (a paint message's) for the length of `paint`, locked, and lets it go again.
+  void PaintOn(win::HDC dc, const std::function<void()>& paint);
 
  protected:
   void CreateHandle() override;

@@ -309,19 +309,10 @@ void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
 }
 
 void TCustomForm::PaintWindow(win::HDC dc) {
-  canvas_->FreeHandle();
-  canvas_->Lock();
-  canvas_->SetHandle(dc);
-  canvas_->Font().Assign(&Font());
-  try {
+  canvas_->PaintOn(dc, [this] {
+    canvas_->Font().Assign(&Font());
     OnPaint(this);
-  } catch (...) {
-    canvas_->SetHandle(0);
-    canvas_->Unlock();
-    throw;
-  }
-  canvas_->SetHandle(0);
-  canvas_->Unlock();
+  });
 }
 
 void TCustomForm::Dispatch(TMessage& message) {

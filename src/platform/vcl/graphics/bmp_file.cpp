@@ -5,6 +5,7 @@
 #include <map>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/vcl/graphics/little_endian.h>
 
 namespace zyk::bmp {
 
@@ -15,15 +16,10 @@ constexpr int kFileHeaderSize = 14;
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using graphics_io::Put16;
+using graphics_io::Put32;
+using graphics_io::U16;
+using graphics_io::U32;
 
 // A channel of a bit-field pixel, scaled to 8 bits.
 struct Field {

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
+#include <zyk/platform/vcl/graphics/little_endian.h>
 
 namespace zyk {
 
@@ -16,15 +17,10 @@ constexpr int kMaxIconSide = 1024;
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Icon image is not valid"); }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using graphics_io::Put16;
+using graphics_io::Put32;
+using graphics_io::U16;
+using graphics_io::U32;
 
 void FillBitmap(TBitmap& target, int width, int height, const std::vector<uint32_t>& pixels) {
   target.SetMonochrome(false);
@@ -42,9 +38,69 @@ void TIcon::Create() {
 }
 
 void TIcon::Destroy() {
+  DropHandle();
   image_.Reset();
   mask_.Reset();
   Inherited::Destroy();
+}
+
+void TIcon::DropHandle() {
+  if (handle_) win::DestroyIcon(handle_);
+  handle_ = 0;
+}
+
+win::HICON TIcon::Handle() {
+  if (!handle_ && !Empty()) {
+    win::ICONINFO info;
+    info.fIcon = cursor_ ? win::FALSE : win::TRUE;
+    info.xHotspot = static_cast<win::DWORD>(hotSpot_.X);
+    info.yHotspot = static_cast<win::DWORD>(hotSpot_.Y);
+    // The mask as one bit a pixel: white (transparent) is 1.
+    Owned<TBitmap> mask(New<TBitmap>());
+    mask->Assign(mask_.Get());
+    mask->Mask(clWhite);
+    info.hbmMask = mask->Handle();
+    info.hbmColor = image_->Handle();
+    handle_ = win::CreateIconIndirect(&info);
+  }
+  return handle_;
+}
+
+void TIcon::SetHandle(win::HICON icon) {
+  if (icon == handle_) return;
+  win::ICONINFO info;
+  if (icon && !win::GetIconInfo(icon, &info)) throw EInvalidGraphic("Icon image is not valid");
+  DropHandle();
+  if (!icon) {
+    image_->Assign(nullptr);
+    mask_->Assign(nullptr);
+    Changed();
+    return;
+  }
+  Owned<TBitmap> mask(New<TBitmap>());
+  mask->SetHandle(info.hbmMask);
+  if (info.hbmColor) {
+    image_->SetHandle(info.hbmColor);
+    image_->SetMonochrome(false);
+  } else {
+    // A monochrome icon: AND mask above XOR image in one bitmap twice as high.
+    const int h = mask->Height() / 2;
+    image_->SetSize(mask->Width(), h);
+    win::BitBlt(image_->Canvas().Handle(), 0, 0, mask->Width(), h, mask->Canvas().Handle(), 0, h, win::SRCCOPY);
+    mask->SetHeight(h);
+  }
+  mask->SetMonochrome(false);
+  mask_->Assign(mask.Get());
+  cursor_ = !info.fIcon;
+  hotSpot_ = {static_cast<int>(info.xHotspot), static_cast<int>(info.yHotspot)};
+  handle_ = icon;
+  Changed();
+}
+
+win::HICON TIcon::ReleaseHandle() {
+  const win::HICON h = Handle();
+  handle_ = 0;
+  return h;
 }
 
 void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
@@ -120,6 +176,7 @@ void TIcon::LoadFromStream(TStream& stream) {
   for (size_t i = 0; i < colors.pixels.size(); ++i)
     if (maskPixels[i]) colors.pixels[i] = 0;
 
+  DropHandle();
   FillBitmap(*image_, width, height, colors.pixels);
   FillBitmap(*mask_, width, height, maskPixels);
   cursor_ = type == 2;
@@ -168,6 +225,7 @@ void TIcon::SaveToStream(TStream& stream) {
 
 void TIcon::Assign(TPersistent* source) {
   if (!source) {
+    DropHandle();
     image_->Assign(nullptr);
     mask_->Assign(nullptr);
     Changed();
@@ -175,6 +233,7 @@ void TIcon::Assign(TPersistent* source) {
   }
   if (auto* other = Cast<TIcon>(source)) {
     if (other == this) return;
+    DropHandle();
     image_->Assign(other->image_.Get());
     mask_->Assign(other->mask_.Get());
     hotSpot_ = other->hotSpot_;

@@ -22,6 +22,13 @@ class TIcon : public TGraphic {
   TBitmap& Image() const { return *image_; }
   /// White where the icon is transparent, black where it shows.
   TBitmap& MaskBitmap() const { return *mask_; }
+  /// An icon handle made from the picture on first use; the icon keeps it. 0 while empty.
+  win::HICON Handle();
+  /// Takes over an icon handle (0 empties): its mask and image become the picture.
+  void SetHandle(win::HICON icon);
+  /// Gives the handle up; the picture stays.
+  win::HICON ReleaseHandle();
+
   /// The hot spot of a cursor; (0, 0) for an icon.
   TPoint HotSpot() const { return hotSpot_; }
   bool IsCursor() const { return cursor_; }
@@ -41,8 +48,10 @@ class TIcon : public TGraphic {
  private:
   Owned<TBitmap> image_;
   Owned<TBitmap> mask_;
+  void DropHandle();
   TPoint hotSpot_;
   bool cursor_ = false;
+  win::HICON handle_ = 0;
 };
 
 }  // namespace zyk
