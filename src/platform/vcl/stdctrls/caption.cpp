@@ -2,21 +2,13 @@
 
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk {
 
 namespace {
 char32_t FoldCase(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-// Decodes one UTF-8 character at `i`, moving past it.
-char32_t NextChar(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  char32_t c = b & (0x3F >> extra);
-  for (int k = 0; k < extra && i < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return c;
-}
 }  // namespace
 
 bool IsAccel(char32_t key, std::string_view caption) {
@@ -26,7 +18,7 @@ bool IsAccel(char32_t key, std::string_view caption) {
       ++i;
       continue;
     }
-    return FoldCase(NextChar(caption, i)) == FoldCase(key);
+    return FoldCase(DecodeUtf8(caption, i)) == FoldCase(key);
   }
   return false;
 }
