@@ -606,6 +606,18 @@ TEST_F(StdCtrls, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
     ui.KeyUp(win::VK_LMENU);
     EXPECT_EQ(applied, 2);
     EXPECT_TRUE(dialog->ApplyButton->Focused());
+    // Tab walks the buttons in their order; the focused one takes the frame, the default gets it back after.
+    dialog->Check->SetFocus();
+    ui.Key(win::VK_TAB);
+    EXPECT_TRUE(dialog->OkButton->Focused());
+    ui.Key(win::VK_TAB);
+    EXPECT_TRUE(dialog->CancelButton->Focused());
+    EXPECT_TRUE(dialog->CancelButton->Active());
+    EXPECT_FALSE(dialog->OkButton->Active());
+    ui.Key(win::VK_TAB);
+    ui.Key(win::VK_TAB);
+    EXPECT_TRUE(dialog->Check->Focused());
+    EXPECT_TRUE(dialog->OkButton->Active());
     dialog->CancelButton->SetFocus();
     ui.Key(win::VK_RETURN);
   });
