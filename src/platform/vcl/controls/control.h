@@ -23,6 +23,7 @@ ZYK_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState,
          csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
 using TControlState = Set<TControlStateItem>;
 ZYK_NAMED_STRING(TCaption)
+ZYK_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,

@@ -448,9 +448,12 @@ void TWinControl::Dispatch(TMessage& message) {
       UpdateBounds();
       Inherited::DefaultHandler(message);
       return;
-    case win::WM_SETFOCUS:
-      DoEnter();
+    case win::WM_SETFOCUS: {
+      Weak<TWinControl> self(this);
+      TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+      if (self) DoEnter();
       return;
+    }
     case win::WM_KILLFOCUS:
       DoExit();
       return;
@@ -469,6 +472,8 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
+      // Every control of the window hears it, until one takes it.
       Broadcast(message);
       return;
     case win::WM_MOUSEMOVE:

@@ -69,6 +69,8 @@ void TestUi::OnIdle(TObject*, bool& done) {
       auto answer = std::move(answers_.front());
       answers_.pop_front();
       answer(*form);
+      // The loop looks at the form again before it waits: the answer may have closed it.
+      done = false;
       return;
     }
   }
