@@ -23,7 +23,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports copies into short strings it has inlined as overflows and overlaps that cannot happen.
   target_compile_options(zyk_warnings INTERFACE -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-restrict)
   # At -O2 it reports the same of string concatenations; the other builds keep the check.
-  target_compile_options(zyk_warnings INTERFACE $<$<CONFIG:Release>:-Wno-array-bounds>)
+  target_compile_options(zyk_warnings INTERFACE $<$<CONFIG:Release>:-Wno-array-bounds -Wno-stringop-overread>)
 else()
   # A class's Create with arguments hides TObject's on purpose: that is the two-step life.
   target_compile_options(zyk_warnings INTERFACE -Wno-overloaded-virtual)
