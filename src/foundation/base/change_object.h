@@ -1,0 +1,61 @@
+// The root of the library's value objects and non-visual components, and their change protocol.
+//
+// A setter stores its value and calls Change. Change fires OnChange with the object as sender,
+// unless the object is updating or nobody listens. An owner points a sub-object's OnChange at its
+// own GetChange, so a change climbs one level at a time and the sender becomes the owner.
+// BeginUpdate sets a flag and nothing more: there is no nesting count, the first Endupdate ends the
+// batch, and changes suppressed meanwhile are not remembered.
+#pragma once
+
+#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/persistent.h>
+
+namespace zyk {
+
+/// The base of every value object that a control or component owns and publishes.
+class TZYKObject : public TPersistent {
+  ZYK_CLASS(TZYKObject, TPersistent)
+
+ public:
+  /// Fires OnChange (sender: this object) unless updating or unassigned.
+  virtual void Change();
+  /// The target owners give their sub-objects' OnChange; the base ignores Sender and calls Change.
+  virtual void GetChange(TObject* sender);
+  void BeginUpdate() { updating_ = true; }
+  /// Ends the batch (whatever number of BeginUpdate calls began it) and, when asked, tells of one change.
+  void Endupdate(bool doChange);
+  bool Updating() const { return updating_; }
+
+  TNotifyEvent OnChange;
+
+ private:
+  bool updating_ = false;
+};
+
+/// The root of the library's non-visual components; descendants publish `About`.
+class TZYKCustomComponent : public TComponent {
+  ZYK_CLASS(TZYKCustomComponent, TComponent)
+
+ public:
+  virtual void Change();
+  virtual void GetChange(TObject* sender);
+  void BeginUpdate() { updating_ = true; }
+  void Endupdate(bool doChange);
+  bool Updating() const { return updating_; }
+
+  TNotifyEvent OnChange;
+
+ protected:
+  /// The design-time About text; never read by code.
+  std::string about_;
+
+ private:
+  bool updating_ = false;
+};
+
+/// The common base of the library's non-visual components.
+class TZYKComponent : public TZYKCustomComponent {
+  ZYK_CLASS(TZYKComponent, TZYKCustomComponent)
+};
+
+}  // namespace zyk

@@ -1,0 +1,23 @@
+// Shared declarations of the library's base unit, and the first of its string resources.
+#pragma once
+
+#include <string_view>
+
+#include <zyk/platform/rtl/event.h>
+#include <zyk/platform/rtl/resources/string_table.h>
+#include <zyk/platform/rtl/typeinfo.h>
+
+namespace zyk {
+
+/// The design-time About text (at most 10 characters) that every component class publishes.
+ZYK_NAMED_STRING(TZYKAboutVar)
+/// The mouse-wheel event of the control bases.
+using TZYKMouseWheelEvent = Event<void(TObject* sender, int MouseX, int MouseY, int Delta)>;
+/// The name of the hidden form-file property in which list items and list references are streamed.
+inline constexpr std::string_view IDS_INTERNAL = "Internal";
+/// The letter case in which file-drop components report dropped file names.
+ZYK_ENUM(TZYKCharCase, ccNormal, ccLowerCase, ccUpperCase)
+
+inline constexpr ResString IDS_INVALIDOWNER{65510, "Invalid owner (<>TForm) or second instance on a form"};
+
+}  // namespace zyk

@@ -1,0 +1,4 @@
+// Shared small declarations of the library.
+#pragma once
+
+#include <zyk/foundation/base/strings.h>
