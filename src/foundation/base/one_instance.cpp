@@ -17,8 +17,8 @@ ZYKEOneInstError::ZYKEOneInstError(const std::string& className, uint8_t kind)
 
 bool ZYKCheckForSameClass(TComponent* owner, const ClassInfo* cls, bool allowDataModule) {
   if (!owner) return true;
-  const bool acceptable = owner->InheritsFrom(TForm::StaticClass()) ||
-                          (allowDataModule && owner->InheritsFrom(TDataModule::StaticClass()));
+  const bool acceptable =
+      owner->InheritsFrom(TForm::StaticClass()) || (allowDataModule && owner->InheritsFrom(TDataModule::StaticClass()));
   if (!acceptable) return true;
   if (!cls) return false;
   int count = 0;
