@@ -134,14 +134,24 @@ IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
   if (content.ends_with('\n')) content.remove_suffix(1);
   if (content.ends_with('\r')) content.remove_suffix(1);
   content = TrimBlanks(content);
+  // Names with raw control characters are stray bytes, not names: a name that holds one is only ever
+  // written encoded, so such a line must not stand for it (it stays as an unknown line).
+  auto raw_control = [](std::string_view name) {
+    for (char c : name)
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
+    return false;
+  };
   if (content.starts_with('[')) {
     const size_t close = content.find(']');
-    line.kind = Kind::Section;
-    line.name =
-        Decode(TrimBlanks(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+    const std::string_view name =
+        TrimBlanks(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    if (!raw_control(name)) {
+      line.kind = Kind::Section;
+      line.name = Decode(name);
+    }
   } else if (inSection && !content.starts_with(';')) {
     const size_t equals = content.find('=');
-    if (equals != std::string_view::npos) {
+    if (equals != std::string_view::npos && !raw_control(content.substr(0, equals))) {
       line.kind = Kind::Entry;
       const std::string_view key = TrimBlanks(content.substr(0, equals));
       line.name = Decode(key);

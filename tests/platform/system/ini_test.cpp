@@ -79,6 +79,17 @@ TEST(IniDocument, LinesOutsideSectionsAndCommentsAreNoKeys) {
   EXPECT_FALSE(document.Value("S", "d"));  // the first of two equal sections wins
 }
 
+TEST(IniDocument, StrayControlBytesInAFileStandForNoName) {
+  // A header or key with a raw carriage return is no name: one of that name is only ever written encoded,
+  // and must be found where it was written, not in the stray line.
+  IniDocument document(std::string("\r\n[\r\r\nx\ry=1\n", 12));
+  document.SetValue("\r", "\n", "[\r");
+  document.SetValue("S", "x\ry", "2");
+  const IniDocument reread(document.Text());
+  EXPECT_EQ(reread.Value("\r", "\n"), "[\r");
+  EXPECT_EQ(reread.Value("S", "x\ry"), "2");
+}
+
 // Each case: a section, key and value that, written plainly, would make or
 // hide other entries. Each must come back exactly, and nothing else appear.
 TEST(IniFile, LineBreaksAndBracketsCannotForgeEntries) {
