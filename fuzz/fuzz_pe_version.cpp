@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string path = "\\StringFileInfo\\" + table.key + "\\" + name;
       void* value = nullptr;
       zyk::win::UINT length = 0;
-      if (table.key.size() == 8 && !name.empty() && name.find('\\') == std::string::npos &&
-          name.find('\0') == std::string::npos && text.find('\0') == std::string::npos &&
-          !zyk::win::VerQueryValue(block.data(), path.c_str(), &value, &length))
+      if (table.key.size() == 8 && table.key.find('\\') == std::string::npos && !name.empty() &&
+          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos &&
+          text.find('\0') == std::string::npos && !zyk::win::VerQueryValue(block.data(), path.c_str(), &value, &length))
         __builtin_trap();
     }
   return 0;

@@ -456,6 +456,8 @@ class Parser {
         w_.WriteDate(static_cast<double>(v));
         break;
       case 'c':
+        // Ten-thousandths in 64 bits: anything beyond does not fit the stored value.
+        if (!(v > -9.2e18L && v < 9.2e18L)) Fail("Number too large");
         w_.WriteCurrency(static_cast<int64_t>(v));
         break;
       default:

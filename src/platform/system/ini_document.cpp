@@ -132,7 +132,9 @@ IniDocument::Line IniDocument::ParseLine(std::string raw, bool inSection) {
   Line line;
   std::string_view content = raw;
   if (content.ends_with('\n')) content.remove_suffix(1);
-  if (content.ends_with('\r')) content.remove_suffix(1);
+  // Carriage returns at the end are the line's ending however many there are (an unterminated last line
+  // that ended in one gets a line break added after it when an entry follows).
+  while (content.ends_with('\r')) content.remove_suffix(1);
   content = TrimBlanks(content);
   // Names with raw control characters are stray bytes, not names: a name that holds one is only ever
   // written encoded, so such a line must not stand for it (it stays as an unknown line).

@@ -138,6 +138,7 @@ TEST_F(FormText, ErrorsNameTheLine) {
       {"object F: TFixtureRoot\n  Title = 'x'\n", "'end' expected on line 3"},
       {"object F: TFixtureRoot\nend\nextra\n", "End of file expected on line 3"},
       {"object F: TFixtureRoot\n  Blob = {0G}\nend\n", "Invalid binary value on line 2"},
+      {"object F: TFixtureRoot\n  Title = 5e200c\nend\n", "Number too large on line 2"},
   };
   for (const auto& c : cases) {
     try {

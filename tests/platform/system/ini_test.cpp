@@ -88,6 +88,10 @@ TEST(IniDocument, StrayControlBytesInAFileStandForNoName) {
   const IniDocument reread(document.Text());
   EXPECT_EQ(reread.Value("\r", "\n"), "[\r");
   EXPECT_EQ(reread.Value("S", "x\ry"), "2");
+  // A last line that ends in a lone carriage return gets a line break when an entry follows it.
+  IniDocument unterminated(std::string("[T\r", 3));
+  unterminated.SetValue("T", "k", "v");
+  EXPECT_EQ(IniDocument(unterminated.Text()).Value("T", "k"), "v");
 }
 
 // Each case: a section, key and value that, written plainly, would make or
