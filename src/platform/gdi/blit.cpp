@@ -136,17 +136,21 @@ win::BOOL Run(const Blit& b) {
         __builtin_prefetch(d + r * dstep + width - 1, 1);
       }
     }
-    for (int64_t r = r0; r < r1; ++r, d += dstep, s += sstep) {
-      if (r + kPrefetchRows < r1) {
-        __builtin_prefetch(d + kPrefetchRows * dstep, 1);
-        __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
+    if (conv.kind == Conversion::None) {
+      Rop3Block(b.code, d, dstep, s, sstep, pattern.color, width, static_cast<int>(r1 - r0));
+    } else {
+      for (int64_t r = r0; r < r1; ++r, d += dstep, s += sstep) {
+        if (r + kPrefetchRows < r1) {
+          __builtin_prefetch(d + kPrefetchRows * dstep, 1);
+          __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
+        }
+        const uint32_t* row = s;
+        if (s) {
+          conv.Row(s, srcRow.data(), width);
+          row = srcRow.data();
+        }
+        Rop3Row(b.code, d, row, nullptr, pattern.color, width);
       }
-      const uint32_t* row = s;
-      if (s && conv.kind != Conversion::None) {
-        conv.Row(s, srcRow.data(), width);
-        row = srcRow.data();
-      }
-      Rop3Row(b.code, d, row, nullptr, pattern.color, width);
     }
     painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
                    static_cast<int>(b.dy + r1)});

@@ -92,6 +92,19 @@ void PatternLoop(uint32_t* __restrict dst, const uint32_t* __restrict src, const
   for (int i = 0; i < n; ++i) dst[i] = Op<C>(pat[i], src[i], dst[i]) & kRgbMask;
 }
 
+/// A whole block of rows with one call: small copies cost their pixels, not a call per row.
+template <uint8_t C>
+void SolidBlock(uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t p, int n, int rows) {
+  constexpr int kAhead = 6;  // destination rows asked for ahead: scattered small copies wait on memory
+  for (int r = 0; r < rows; ++r, dst += dstStep, src += srcStep) {
+    if (r + kAhead < rows) {
+      __builtin_prefetch(dst + kAhead * dstStep, 1);
+      __builtin_prefetch(dst + kAhead * dstStep + n - 1, 1);
+    }
+    SolidLoop<C>(dst, src, p, n);
+  }
+}
+
 /// A row of zeros standing in for the source of codes that have none (the loops may not alias).
 const uint32_t* Zeros(int n) {
   thread_local std::vector<uint32_t> zeros;
@@ -112,9 +125,34 @@ constexpr std::array<PatternFn, 256> PatternTable(std::index_sequence<I...>) {
 }
 
 constexpr auto kSolid = SolidTable(std::make_index_sequence<256>());
+
+using SolidBlockFn = void (*)(uint32_t*, ptrdiff_t, const uint32_t*, ptrdiff_t, uint32_t, int, int);
+template <size_t... I>
+constexpr std::array<SolidBlockFn, 256> SolidBlockTable(std::index_sequence<I...>) {
+  return {&SolidBlock<static_cast<uint8_t>(I)>...};
+}
+constexpr auto kSolidBlock = SolidBlockTable(std::make_index_sequence<256>());
 constexpr auto kPattern = PatternTable(std::make_index_sequence<256>());
 
 }  // namespace
+
+void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
+               int n, int rows) {
+  if (n <= 0 || rows <= 0) return;
+  if (!src) {
+    src = Zeros(n);  // read but not used by codes without a source
+    srcStep = 0;
+  }
+  switch (code) {
+    case 0xAA:
+      return;  // destination unchanged
+    case 0xCC:
+      for (int r = 0; r < rows; ++r, dst += dstStep, src += srcStep) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+      return;
+    default:
+      kSolidBlock[code](dst, dstStep, src, srcStep, solid, n, rows);
+  }
+}
 
 void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* pat, uint32_t solid, int n) {
   if (n <= 0) return;

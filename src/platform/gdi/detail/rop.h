@@ -1,6 +1,8 @@
 // Raster operations on rows of 32-bit pixels: the ternary ones by code, with loops of their own for the common ones.
 #pragma once
 
+#include <cstddef>
+
 #include <cstdint>
 
 namespace zyk::gdi::detail {
@@ -35,5 +37,9 @@ constexpr bool RopUsesDest(uint8_t code) { return ((code >> 1) ^ code) & 0x55; }
 /// dst[i] = op(pattern, src[i], dst[i]) for n pixels. `src` may be null when the code does not use it; `pat` null
 /// means the solid pattern `solid`.
 void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* pat, uint32_t solid, int n);
+/// The same over `rows` rows `dstStep` and `srcStep` pixels apart, with a solid pattern; source and
+/// destination must not overlap.
+void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
+               int n, int rows);
 
 }  // namespace zyk::gdi::detail
