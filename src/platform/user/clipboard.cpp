@@ -4,6 +4,8 @@
 #include <map>
 
 #include <zyk/platform/user/clipboard.h>
+
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/window_state.h>
 #include <zyk/platform/user/windows.h>
 
@@ -46,21 +48,7 @@ std::string Utf16ToUtf8(const uint8_t* p, size_t bytes) {
         i += 2;
       }
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, c);
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // The frame and caption in the classic grey look: metrics, layout, hit tests
 // and drawing. The metrics here are the ones the drawing uses.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <zyk/platform/gdi/blit.h>
@@ -764,111 +765,92 @@ struct Settings {
 } g_settings;
 }  // namespace
 
+// The plain settings: a get and a set code for one field, the set taking the value in `param`.
+struct PlainSetting {
+  UINT get, set;
+  BOOL Settings::*flag;  // a yes/no setting, or
+  UINT Settings::*number;
+  UINT max;  // the largest number kept
+};
+constexpr PlainSetting kPlainSettings[] = {
+    {SPI_GETBEEP, SPI_SETBEEP, &Settings::beep, nullptr, 0},
+    {SPI_GETKEYBOARDSPEED, SPI_SETKEYBOARDSPEED, nullptr, &Settings::keyboardSpeed, 31},
+    {SPI_GETKEYBOARDDELAY, SPI_SETKEYBOARDDELAY, nullptr, &Settings::keyboardDelay, 3},
+    {SPI_GETSCREENSAVETIMEOUT, SPI_SETSCREENSAVETIMEOUT, nullptr, &Settings::screenSaveTimeout, UINT_MAX},
+    {SPI_GETSCREENSAVEACTIVE, SPI_SETSCREENSAVEACTIVE, &Settings::screenSaveActive, nullptr, 0},
+    {SPI_GETDRAGFULLWINDOWS, SPI_SETDRAGFULLWINDOWS, &Settings::dragFullWindows, nullptr, 0},
+    {SPI_GETFONTSMOOTHING, SPI_SETFONTSMOOTHING, &Settings::fontSmoothing, nullptr, 0},
+    {SPI_GETSNAPTODEFBUTTON, SPI_SETSNAPTODEFBUTTON, &Settings::snapToDefault, nullptr, 0},
+};
+
 BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni) {
-  auto asUint = [&](UINT& field) {
-    if (!value) return FALSE;
-    *static_cast<UINT*>(value) = field;
-    return TRUE;
-  };
-  auto asBool = [&](BOOL& field) {
-    if (!value) return FALSE;
-    *static_cast<BOOL*>(value) = field;
-    return TRUE;
-  };
   BOOL changed = FALSE;
   BOOL result = TRUE;
-  switch (action) {
-    case SPI_GETBEEP:
-      return asBool(g_settings.beep);
-    case SPI_SETBEEP:
-      g_settings.beep = param ? TRUE : FALSE;
-      changed = TRUE;
-      break;
-    case SPI_GETKEYBOARDSPEED:
-      return asUint(g_settings.keyboardSpeed);
-    case SPI_SETKEYBOARDSPEED:
-      g_settings.keyboardSpeed = std::min(param, 31u);
-      changed = TRUE;
-      break;
-    case SPI_GETKEYBOARDDELAY:
-      return asUint(g_settings.keyboardDelay);
-    case SPI_SETKEYBOARDDELAY:
-      g_settings.keyboardDelay = std::min(param, 3u);
-      changed = TRUE;
-      break;
-    case SPI_GETSCREENSAVETIMEOUT:
-      return asUint(g_settings.screenSaveTimeout);
-    case SPI_SETSCREENSAVETIMEOUT:
-      g_settings.screenSaveTimeout = param;
-      changed = TRUE;
-      break;
-    case SPI_GETSCREENSAVEACTIVE:
-      return asBool(g_settings.screenSaveActive);
-    case SPI_SETSCREENSAVEACTIVE:
-      g_settings.screenSaveActive = param ? TRUE : FALSE;
-      changed = TRUE;
-      break;
-    case SPI_GETDRAGFULLWINDOWS:
-      return asBool(g_settings.dragFullWindows);
-    case SPI_SETDRAGFULLWINDOWS:
-      g_settings.dragFullWindows = param ? TRUE : FALSE;
-      changed = TRUE;
-      break;
-    case SPI_GETFONTSMOOTHING:
-      return asBool(g_settings.fontSmoothing);
-    case SPI_SETFONTSMOOTHING:
-      g_settings.fontSmoothing = param ? TRUE : FALSE;
-      changed = TRUE;
-      break;
-    case SPI_GETSNAPTODEFBUTTON:
-      return asBool(g_settings.snapToDefault);
-    case SPI_SETSNAPTODEFBUTTON:
-      g_settings.snapToDefault = param ? TRUE : FALSE;
-      changed = TRUE;
-      break;
-    case SPI_GETANIMATION:
+  for (const PlainSetting& p : kPlainSettings) {
+    if (action == p.get) {
       if (!value) return FALSE;
-      static_cast<int*>(value)[1] = g_settings.animation;
-      return TRUE;
-    case SPI_SETANIMATION:
-      if (!value) return FALSE;
-      g_settings.animation = static_cast<int*>(value)[1];
-      changed = TRUE;
-      break;
-    case SPI_SETDESKWALLPAPER:
-      g_settings.wallpaper = value ? static_cast<const char*>(value) : "";
-      changed = TRUE;
-      break;
-    case SPI_GETWORKAREA:
-      if (!value) return FALSE;
-      *static_cast<RECT*>(value) = TheDisplay().WorkArea();
-      return TRUE;
-    case SPI_GETWINDOWSEXTENSION:
-      return FALSE;
-    case SPI_GETWHEELSCROLLLINES:
-      if (!value) return FALSE;
-      *static_cast<UINT*>(value) = 3;
-      return TRUE;
-    case SPI_GETNONCLIENTMETRICS: {
-      auto* m = static_cast<NONCLIENTMETRICS*>(value);
-      if (!m) return FALSE;
-      m->iBorderWidth = user::metric::kBorder;
-      m->iScrollWidth = m->iScrollHeight = user::metric::kScrollBar;
-      m->iCaptionWidth = m->iCaptionHeight = user::metric::kCaptionButton;
-      m->lfCaptionFontName = "MS Sans Serif";
-      m->lfCaptionFontHeight = -11;
-      m->lfCaptionFontBold = true;
-      m->iSmCaptionWidth = m->iSmCaptionHeight = user::metric::kSmallCaptionButton;
-      m->lfSmCaptionFontName = "MS Sans Serif";
-      m->lfSmCaptionFontHeight = -11;
-      m->iMenuWidth = m->iMenuHeight = user::metric::kMenu;
-      m->lfMenuFontName = m->lfStatusFontName = m->lfMessageFontName = "MS Sans Serif";
-      m->lfMenuFontHeight = m->lfStatusFontHeight = m->lfMessageFontHeight = -11;
+      if (p.flag) {
+        *static_cast<BOOL*>(value) = g_settings.*p.flag;
+      } else {
+        *static_cast<UINT*>(value) = g_settings.*p.number;
+      }
       return TRUE;
     }
-    default:
-      result = FALSE;
+    if (action == p.set) {
+      if (p.flag) {
+        g_settings.*p.flag = param ? TRUE : FALSE;
+      } else {
+        g_settings.*p.number = std::min(param, p.max);
+      }
+      changed = TRUE;
+      break;
+    }
   }
+  // The settings with a structure of their own.
+  if (!changed) switch (action) {
+      case SPI_GETANIMATION:
+        if (!value) return FALSE;
+        static_cast<int*>(value)[1] = g_settings.animation;
+        return TRUE;
+      case SPI_SETANIMATION:
+        if (!value) return FALSE;
+        g_settings.animation = static_cast<int*>(value)[1];
+        changed = TRUE;
+        break;
+      case SPI_SETDESKWALLPAPER:
+        g_settings.wallpaper = value ? static_cast<const char*>(value) : "";
+        changed = TRUE;
+        break;
+      case SPI_GETWORKAREA:
+        if (!value) return FALSE;
+        *static_cast<RECT*>(value) = TheDisplay().WorkArea();
+        return TRUE;
+      case SPI_GETWINDOWSEXTENSION:
+        return FALSE;
+      case SPI_GETWHEELSCROLLLINES:
+        if (!value) return FALSE;
+        *static_cast<UINT*>(value) = 3;
+        return TRUE;
+      case SPI_GETNONCLIENTMETRICS: {
+        auto* m = static_cast<NONCLIENTMETRICS*>(value);
+        if (!m) return FALSE;
+        m->iBorderWidth = user::metric::kBorder;
+        m->iScrollWidth = m->iScrollHeight = user::metric::kScrollBar;
+        m->iCaptionWidth = m->iCaptionHeight = user::metric::kCaptionButton;
+        m->lfCaptionFontName = "MS Sans Serif";
+        m->lfCaptionFontHeight = -11;
+        m->lfCaptionFontBold = true;
+        m->iSmCaptionWidth = m->iSmCaptionHeight = user::metric::kSmallCaptionButton;
+        m->lfSmCaptionFontName = "MS Sans Serif";
+        m->lfSmCaptionFontHeight = -11;
+        m->iMenuWidth = m->iMenuHeight = user::metric::kMenu;
+        m->lfMenuFontName = m->lfStatusFontName = m->lfMessageFontName = "MS Sans Serif";
+        m->lfMenuFontHeight = m->lfStatusFontHeight = m->lfMessageFontHeight = -11;
+        return TRUE;
+      }
+      default:
+        result = FALSE;
+    }
   if (changed && (winIni & SPIF_SENDCHANGE))
     for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) SendMessage(top, WM_SETTINGCHANGE, action, 0);
   return result;
