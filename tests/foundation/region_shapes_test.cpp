@@ -17,16 +17,9 @@ std::vector<TPoint> V(const std::array<TPoint, N>& a) {
 }
 
 TEST(RegionBuilders, VerticesFollowTheOutlines) {
-  EXPECT_EQ(V(ZYKStarPoints({0, 0, 100, 100})), (std::vector<TPoint>{{50, 0},
-                                                                     {65, 38},
-                                                                     {100, 38},
-                                                                     {70, 60},
-                                                                     {85, 100},
-                                                                     {50, 75},
-                                                                     {15, 100},
-                                                                     {30, 60},
-                                                                     {0, 38},
-                                                                     {35, 38}}));
+  EXPECT_EQ(V(ZYKStarPoints({0, 0, 100, 100})),
+            (std::vector<TPoint>{
+                {50, 0}, {65, 38}, {100, 38}, {70, 60}, {85, 100}, {50, 75}, {15, 100}, {30, 60}, {0, 38}, {35, 38}}));
   // 4.5 rounds to the even 4; 7.5 to 8.
   EXPECT_EQ(ZYKStarPoints({0, 0, 10, 6})[5], (TPoint{5, 4}));
   EXPECT_EQ(ZYKStarPoints({0, 0, 10, 10})[5], (TPoint{5, 8}));
@@ -109,17 +102,22 @@ TEST(RegionFrames, NoneDrawsNothingAndEveryOtherStyleDraws) {
       [](TCanvas& c, const TRect& r, TZYKRegionBorderStyle s) {
         ZYKFrameRoundRectRgn(c, r, kLight, kShadow, kSingle, s, 20, 16);
       },
-      Plain(ZYKFrameEllipticRgn),    Plain(ZYKFrameHalfRoundRgn),     Plain(ZYKFrameDiamondRgn),
-      Plain(ZYKFrameStarRgn),        Plain(ZYKFrameOctagonRgn),       Plain(ZYKFrameCombRgn),
-      Plain(ZYKFrameRoundShieldRgn), Plain(ZYKFrameSharpShieldRgn),
+      Plain(ZYKFrameEllipticRgn),
+      Plain(ZYKFrameHalfRoundRgn),
+      Plain(ZYKFrameDiamondRgn),
+      Plain(ZYKFrameStarRgn),
+      Plain(ZYKFrameOctagonRgn),
+      Plain(ZYKFrameCombRgn),
+      Plain(ZYKFrameRoundShieldRgn),
+      Plain(ZYKFrameSharpShieldRgn),
   };
   for (size_t i = 0; i < std::size(painters); ++i) {
     SCOPED_TRACE("painter " + std::to_string(i));
     Sheet none;
     painters[i](none.canvas(), {10, 10, 100, 100}, rbNone);
     EXPECT_TRUE(none.Blank());
-    for (const TZYKRegionBorderStyle s : {rbLowered, rbRaised, rbSingle, rbSingleRaised, rbSingleLowered, rbRaisedpsb,
-                                          rbLoweredpsb}) {
+    for (const TZYKRegionBorderStyle s :
+         {rbLowered, rbRaised, rbSingle, rbSingleRaised, rbSingleLowered, rbRaisedpsb, rbLoweredpsb}) {
       Sheet sheet;
       painters[i](sheet.canvas(), {10, 10, 100, 100}, s);
       EXPECT_FALSE(sheet.Blank()) << "style " << int(s);
@@ -149,14 +147,14 @@ TEST(RegionFrames, RectangleEdgesTakeTheirColours) {
 TEST(RegionFrames, SingleAndPsbStylesDrawAnInnerOutline) {
   Sheet diamond;
   ZYKFrameDiamondRgn(diamond.canvas(), {0, 0, 100, 100}, kLight, kShadow, kSingle, rbSingleRaised);
-  EXPECT_EQ(diamond.at(0, 50), kSingle);    // the outer diamond's left point
-  EXPECT_EQ(diamond.at(1, 50), kLight);     // the raised diamond of (1, 1, 99, 99)
-  EXPECT_EQ(diamond.at(99, 50), kShadow);   // its right point, on the lower-right part
+  EXPECT_EQ(diamond.at(0, 50), kSingle);   // the outer diamond's left point
+  EXPECT_EQ(diamond.at(1, 50), kLight);    // the raised diamond of (1, 1, 99, 99)
+  EXPECT_EQ(diamond.at(99, 50), kShadow);  // its right point, on the lower-right part
   EXPECT_EQ(diamond.at(100, 50), kSingle);
 
   Sheet raised, lowered;
   ZYKFrameOctagonRgn(raised.canvas(), {0, 0, 90, 90}, kLight, kShadow, kSingle, rbRaisedpsb);
-  EXPECT_EQ(raised.at(45, 0), kLight);   // outer P0 - P1
+  EXPECT_EQ(raised.at(45, 0), kLight);    // outer P0 - P1
   EXPECT_EQ(raised.at(45, 90), kSingle);  // outer P4 - P5
   EXPECT_EQ(raised.at(45, 89), kShadow);  // the same side of the octagon of (1, 1, 89, 89)
   ZYKFrameOctagonRgn(lowered.canvas(), {0, 0, 90, 90}, kLight, kShadow, kSingle, rbLoweredpsb);

@@ -9,8 +9,7 @@ namespace {
 // Coordinates are worked in 64 bits and wrap like the window system's 32-bit ones when they leave that range.
 struct Box {
   int64_t l, t, r, b, w, h;
-  explicit Box(const TRect& rect)
-      : l(rect.Left), t(rect.Top), r(rect.Right), b(rect.Bottom), w(r - l), h(b - t) {}
+  explicit Box(const TRect& rect) : l(rect.Left), t(rect.Top), r(rect.Right), b(rect.Bottom), w(r - l), h(b - t) {}
 };
 
 TPoint Pt(int64_t x, int64_t y) { return {static_cast<int32_t>(x), static_cast<int32_t>(y)}; }
@@ -50,10 +49,11 @@ std::array<TPoint, 4> ZYKDiamondPoints(const TRect& rect) {
 std::array<TPoint, 10> ZYKStarPoints(const TRect& rect) {
   const Box r(rect);
   const int64_t upper = r.t + Part(r.h, 0.38L), lower = r.t + Part(r.h, 0.6L);
-  return {Pt(r.l + r.w / 2, r.t),         Pt(r.l + Part(r.w, 0.65L), upper), Pt(r.r, upper),
-          Pt(r.l + Part(r.w, 0.7L), lower), Pt(r.l + Part(r.w, 0.85L), r.b),  Pt(r.l + r.w / 2, r.t + Part(r.h, 0.75L)),
-          Pt(r.l + Part(r.w, 0.15L), r.b),  Pt(r.l + Part(r.w, 0.3L), lower), Pt(r.l, upper),
-          Pt(r.l + Part(r.w, 0.35L), upper)};
+  return {
+      Pt(r.l + r.w / 2, r.t),           Pt(r.l + Part(r.w, 0.65L), upper), Pt(r.r, upper),
+      Pt(r.l + Part(r.w, 0.7L), lower), Pt(r.l + Part(r.w, 0.85L), r.b),   Pt(r.l + r.w / 2, r.t + Part(r.h, 0.75L)),
+      Pt(r.l + Part(r.w, 0.15L), r.b),  Pt(r.l + Part(r.w, 0.3L), lower),  Pt(r.l, upper),
+      Pt(r.l + Part(r.w, 0.35L), upper)};
 }
 
 std::array<TPoint, 8> ZYKOctagonPoints(const TRect& rect) {

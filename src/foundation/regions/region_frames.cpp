@@ -4,8 +4,8 @@
 #include <span>
 #include <utility>
 
-#include <zyk/foundation/regions/region_builders.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/regions/region_builders.h>
 
 namespace zyk {
 
@@ -88,10 +88,11 @@ void ArcOf(TCanvas& c, const TRect& box, TPoint from, TPoint to) {
 /// Arcs and boxes of the shields, for the rectangle in use.
 struct Shield {
   int64_t l, t, w, h;
-  explicit Shield(const TRect& r)
-      : l(r.Left), t(r.Top), w(int64_t{r.Right} - r.Left), h(int64_t{r.Bottom} - r.Top) {}
+  explicit Shield(const TRect& r) : l(r.Left), t(r.Top), w(int64_t{r.Right} - r.Left), h(int64_t{r.Bottom} - r.Top) {}
   int64_t Reach() const { return (8 * h) / 7; }
-  void N1(TCanvas& c) const { ArcOf(c, R(l - w / 2, t - h / 5, l + w / 2, t + h / 5), P(l, t + h / 5), P(l + w / 2, t)); }
+  void N1(TCanvas& c) const {
+    ArcOf(c, R(l - w / 2, t - h / 5, l + w / 2, t + h / 5), P(l, t + h / 5), P(l + w / 2, t));
+  }
   void N2(TCanvas& c) const {
     ArcOf(c, R(l + w / 2, t - h / 5, l + w + w / 2, t + h / 5), P(l + w / 2, t), P(l + w, t + h / 5));
   }
@@ -109,9 +110,7 @@ void ZYKFrameRectRgn(TCanvas& canvas, const TRect& r, TColor light, TColor shado
                      TZYKRegionBorderStyle style) {
   Outline o;
   o.single = [](TCanvas& c, const TRect& q) { c.Rectangle(q); };
-  o.upperLeft = [](TCanvas& c, const TRect& q) {
-    Path(c, {{q.Right, q.Top}, {q.Left, q.Top}, {q.Left, q.Bottom}});
-  };
+  o.upperLeft = [](TCanvas& c, const TRect& q) { Path(c, {{q.Right, q.Top}, {q.Left, q.Top}, {q.Left, q.Bottom}}); };
   o.lowerRight = [](TCanvas& c, const TRect& q) {
     Path(c, {{q.Left, q.Bottom}, {q.Right, q.Bottom}, {q.Right, q.Top}});
   };
@@ -137,7 +136,9 @@ void ZYKFrameRoundRectRgn(TCanvas& canvas, const TRect& r, TColor light, TColor 
     c.Pen().SetColor(s);
     lowerRight(c, q);
   };
-  o.singleInner = [](const TRect& q) { return R(int64_t{q.Left} + 1, int64_t{q.Top} + 1, int64_t{q.Right} - 3, int64_t{q.Bottom} - 3); };
+  o.singleInner = [](const TRect& q) {
+    return R(int64_t{q.Left} + 1, int64_t{q.Top} + 1, int64_t{q.Right} - 3, int64_t{q.Bottom} - 3);
+  };
   PaintFrame(canvas, r, light, shadow, single, style, o);
 }
 
