@@ -135,7 +135,7 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
   HDC dc = measure.Get();
   const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
   for (const MenuItem& it : items)
-    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 4);
+    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
 
   struct Cell {
     int height = 0, label = 0, shortCut = 0, whole = 0;  // whole: owner-drawn and picture widths
@@ -744,11 +744,7 @@ void HandleChar(Tracker& t, char32_t c) {
       matches.push_back(static_cast<int>(i));
   if (matches.size() == 1) {
     Select(t, level, matches[0], false);
-    if (t.bar && level == 0) {
-      OpenSubmenu(t, 0, true);
-    } else {
-      Activate(t, level, false, {0, 0});
-    }
+    Activate(t, level, false, {0, 0});
     return;
   }
   if (matches.size() > 1) {
@@ -815,10 +811,7 @@ void HandleKey(Tracker& t, int vk) {
         CloseLevelsAbove(t, deepest);
       break;
     case VK_RETURN:
-      if (onBar)
-        OpenSubmenu(t, 0, true);
-      else
-        Activate(t, deepest, false, {0, 0});
+      Activate(t, deepest, false, {0, 0});
       break;
     case VK_ESCAPE:
       if (deepest == 0 || (!t.bar && deepest == 0))
@@ -886,7 +879,12 @@ void HandleMouse(Tracker& t, UINT msg, TPoint p) {
       return;
     }
     if (h.item < 0) return;
-    if (t.bar && h.level == 0) return;  // a click on the bar leaves its pop-up open
+    if (t.bar && h.level == 0) {
+      // A click on the bar leaves its pop-up open; an item without one is a command.
+      const MenuItem* it = ItemOf(t.levels[0], h.item);
+      if (it && !(it->flags & MF_POPUP) && h.item == t.pressItem) Activate(t, 0, true, p);
+      return;
+    }
     if (right && !(t.flags & TPM_RIGHTBUTTON)) return;
     Select(t, static_cast<size_t>(h.level), h.item, true);
     const MenuItem* it = ItemOf(t.levels[static_cast<size_t>(h.level)], h.item);

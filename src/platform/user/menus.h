@@ -23,11 +23,6 @@ constexpr UINT TPM_LEFTBUTTON = 0x0000, TPM_RIGHTBUTTON = 0x0002, TPM_LEFTALIGN 
 constexpr LRESULT MNC_IGNORE = 0, MNC_CLOSE = 1, MNC_EXECUTE = 2, MNC_SELECT = 3;
 constexpr int MSGF_MENU = 2;
 constexpr UINT WM_UNINITMENUPOPUP = 0x0125, WM_NCMOUSELEAVE = 0x02A2;
-constexpr UINT ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4, ODT_STATIC = 5;
-constexpr UINT ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4;
-constexpr UINT ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10,
-               ODS_DEFAULT = 0x20, ODS_COMBOBOXEDIT = 0x1000, ODS_HOTLIGHT = 0x40, ODS_INACTIVE = 0x80,
-               ODS_NOACCEL = 0x100;
 
 struct MENUITEMINFO {
   UINT cbSize = sizeof(MENUITEMINFO);
@@ -42,29 +37,6 @@ struct MENUITEMINFO {
   char* dwTypeData = nullptr;  ///< in: the text; out: a buffer of cch bytes, or null to ask the length
   UINT cch = 0;
   HBITMAP hbmpItem = 0;
-};
-
-/// Sent to the owner of an owner-drawn item before it is laid out.
-struct MEASUREITEMSTRUCT {
-  UINT CtlType = 0;
-  UINT CtlID = 0;
-  UINT itemID = 0;
-  UINT itemWidth = 0;
-  UINT itemHeight = 0;
-  UINT_PTR itemData = 0;
-};
-
-/// Sent to the owner of an owner-drawn item to paint it.
-struct DRAWITEMSTRUCT {
-  UINT CtlType = 0;
-  UINT CtlID = 0;
-  UINT itemID = 0;
-  UINT itemAction = 0;
-  UINT itemState = 0;
-  HWND hwndItem = 0;  ///< for menus, the menu's handle
-  HDC hDC = 0;
-  RECT rcItem;
-  UINT_PTR itemData = 0;
 };
 
 struct TPMPARAMS {

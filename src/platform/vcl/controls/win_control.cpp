@@ -10,6 +10,7 @@
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
@@ -547,6 +548,7 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_KEYDOWN:
     case win::WM_SYSKEYDOWN: {
       auto key = static_cast<uint16_t>(message.WParam);
+      if (IsMenuKey(key, KeyboardShiftState())) return;
       KeyDown(key, KeyboardShiftState());
       if (key == 0) return;
       message.WParam = key;
@@ -628,6 +630,15 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
+}
+
+bool TWinControl::IsMenuKey(uint16_t key, TShiftState shift) {
+  // Short cuts belong to the menus before the control: its pop-up menus out to the form's, then the form's own.
+  if (!ShortCut(key, shift)) return false;
+  Weak<TWinControl> self(this);
+  for (TWinControl* c = this; c; c = c->Parent())
+    if (TPopupMenu* menu = c->PopupMenu(); menu && menu->IsShortCut(key, shift)) return true;
+  return self && TopParent()->IsShortCut(key, shift);
 }
 
 TWinControl* TWinControl::TopParent() {

@@ -6,9 +6,11 @@
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
@@ -44,6 +46,7 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   c.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   c.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+  c.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   c.Property("OnCreate", &TCustomForm::OnCreate);
   c.Property("OnDestroy", &TCustomForm::OnDestroy);
   c.Property("OnShow", &TCustomForm::OnShow);
@@ -55,8 +58,8 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
   // Published on TForm; the layout of any form reads them.
   c.Publish({"BorderStyle", "BorderIcons", "FormStyle", "Position", "WindowState", "KeyPreview", "ActiveControl",
-             "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint", "OnClose",
-             "OnCloseQuery"});
+             "Menu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint",
+             "OnClose", "OnCloseQuery"});
 }
 
 void TCustomForm::CreateNew(TComponent* owner) {
@@ -112,6 +115,7 @@ void TCustomForm::Destroy() {
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
+  if (operation == opRemove && component == menu_) menu_ = nullptr;
   if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
 }
 
@@ -315,8 +319,33 @@ void TCustomForm::PaintWindow(win::HDC dc) {
   });
 }
 
+void TCustomForm::SetMenu(TMainMenu* value) {
+  if (menu_ == value) return;
+  if (menu_) menu_->SetWindow(0);
+  menu_ = value;
+  if (value) {
+    value->FreeNotification(this);
+    if (HandleAllocated()) value->SetWindow(Handle());
+  } else if (HandleAllocated()) {
+    win::SetMenu(Handle(), 0);
+  }
+}
+
+void TCustomForm::CreateWnd() {
+  Inherited::CreateWnd();
+  if (menu_) menu_->SetWindow(Handle());
+}
+
+bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_INITMENUPOPUP:
+    case win::WM_MEASUREITEM:
+    case win::WM_DRAWITEM:
+      if (menu_ && menu_->HandleMessage(message)) return;
+      break;
     case win::WM_CLOSE:
       Close();
       return;

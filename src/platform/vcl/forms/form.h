@@ -29,6 +29,8 @@ class TScrollingWinControl : public TWinControl {
   ZYK_CLASS(TScrollingWinControl, TWinControl)
 };
 
+class TMainMenu;
+
 class TCustomForm : public TScrollingWinControl {
   ZYK_CLASS(TCustomForm, TScrollingWinControl)
 
@@ -50,6 +52,11 @@ class TCustomForm : public TScrollingWinControl {
   void SetWindowState(TWindowState value);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  /// The menu bar; the form shows it and receives its commands.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* value);
+  /// A key with its shift state that one of the form's menus answers; true when it ran an item.
+  bool IsShortCut(uint16_t key, TShiftState shift) override;
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* value);
   TModalResult ModalResult() const { return modalResult_; }
@@ -85,6 +92,7 @@ class TCustomForm : public TScrollingWinControl {
   void Destroy() override;
   void CreateParams(TCreateParams& params) override;
   void Dispatch(TMessage& message) override;
+  void CreateWnd() override;
   void PaintWindow(win::HDC dc) override;
   virtual bool CloseQuery();
   virtual void DoClose(TCloseAction& action);
@@ -100,6 +108,7 @@ class TCustomForm : public TScrollingWinControl {
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  TMainMenu* menu_ = nullptr;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;
