@@ -1200,11 +1200,13 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
   HWND root = RootWindow(hwnd);
   Window* w = Find(root);
   if (!w) return;
-  if (key == U' ' || !HasBar(*w)) {
-    if (key == U' ' || key == 0)
-      TrackSystemMenu(root, false);
-    else
-      MessageBeep(0);
+  if (key == U' ') {
+    TrackSystemMenu(root, false);
+    return;
+  }
+  if (!HasBar(*w)) {
+    // Alt alone has nothing to enter (and is what a window manager leaves of its own Alt short cuts).
+    if (key) MessageBeep(0);
     return;
   }
   Tracker t;
