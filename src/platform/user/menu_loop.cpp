@@ -436,7 +436,8 @@ struct Tracker {
   TRect exclude;
   bool hasExclude = false;
   bool vertical = false;
-  std::vector<MSG> held;  // pointer-leave notices held back until the choice is delivered
+  std::vector<MSG> held;                 // pointer-leave notices held back until the choice is delivered
+  std::optional<uint64_t> iconOpenedAt;  // the system menu opened by a click on the window's icon
 };
 
 Tracker* g_tracker = nullptr;
@@ -847,6 +848,14 @@ void HandleMouse(Tracker& t, UINT msg, TPoint p) {
     t.keyboard = false;
     if (h.level < 0) {
       t.done = true;  // a press outside every menu closes them all
+      // The second click of a double click on the window's icon closes the window.
+      if (t.iconOpenedAt && Contains(t.exclude, p) && TheDisplay().Now() - *t.iconOpenedAt <= GetDoubleClickTime() &&
+          !(GetMenuState(t.levels[0].menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED)) {
+        t.chose = true;
+        t.chosen = SC_CLOSE;
+        t.chosenAt = p;
+        t.byMouse = true;
+      }
       return;
     }
     t.pressed = true;
@@ -1084,6 +1093,7 @@ void TrackSystemMenu(HWND hwnd, bool byMouse) {
   t.exclude = {origin.X + f.Left, origin.Y + f.Left, origin.X + f.Left + GetSystemMetrics(SM_CXSIZE), origin.Y + f.Top};
   t.hasExclude = true;
   t.vertical = true;
+  if (byMouse) t.iconOpenedAt = TheDisplay().Now();
   Track(t, false, [&] {
     Notify(t, WM_INITMENU, static_cast<WPARAM>(menu), 0);
     return OpenPopup(t, menu, at, std::nullopt, 0, !byMouse);

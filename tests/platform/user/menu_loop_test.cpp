@@ -409,6 +409,15 @@ TEST_F(MenuBarTest, ClickOnTheIconOpensTheSystemMenu) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+TEST_F(MenuBarTest, DoubleClickOnTheIconClosesTheWindow) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(50, 50, 300, 200));
+  ui->Pump();
+  Then([&] { Click({50 + 4 + 6, 50 + 4 + 6}); });
+  Click({50 + 4 + 6, 50 + 4 + 6});
+  ui->Pump();
+  EXPECT_FALSE(IsWindow(w));
+}
+
 TEST_F(MenuLoopTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(50, 50, 300, 200));
   ui->Pump();

@@ -314,6 +314,39 @@ TEST_F(Menus, ImageListKeepsDrawsAndReordersItsImages) {
   list->UnRegisterChanges(link.Get());
 }
 
+TEST_F(Menus, ImageListIconsBackgroundAndSelectedStyle) {
+  auto* list = New<TImageList>(form);
+  list->AddMasked(Strip(1).Get(), clFuchsia);
+  auto draw = [&](TCustomImageList* l, TPoint p, TDrawingStyle style) {
+    Owned<TBitmap> out(New<TBitmap>());
+    out->SetSize(16, 16);
+    out->Canvas().Brush().SetColor(clWhite);
+    out->Canvas().FillRect(Rect(0, 0, 16, 16));
+    l->Draw(out->Canvas(), 0, 0, 0, style, itImage, true);
+    return out->Canvas().Pixels(p.X, p.Y);
+  };
+  // An icon made of an image keeps its picture and its mask when it comes back.
+  Owned<TIcon> icon(New<TIcon>());
+  list->GetIcon(0, icon.Get());
+  auto* other = New<TImageList>(form);
+  EXPECT_EQ(other->AddIcon(icon.Get()), 0);
+  EXPECT_EQ(draw(other, {8, 8}, dsNormal), clRed);
+  EXPECT_EQ(draw(other, {1, 1}, dsNormal), clWhite);
+  // A background colour fills the clear parts, unless drawn transparent.
+  list->SetBkColor(clNavy);
+  EXPECT_EQ(draw(list, {1, 1}, dsNormal), clNavy);
+  EXPECT_EQ(draw(list, {1, 1}, dsTransparent), clWhite);
+  list->SetBkColor(clNone);
+  // Selected: half blended with the blend colour.
+  list->SetBlendColor(clBlue);
+  EXPECT_EQ(draw(list, {8, 8}, dsSelected), MakeColor(0x7F007F));
+  // Itself as a mask: black where the picture is, white where it is clear.
+  Owned<TBitmap> mask(New<TBitmap>());
+  mask->SetSize(16, 16);
+  list->Draw(mask->Canvas(), 0, 0, 0, dsNormal, itMask, true);
+  EXPECT_EQ(mask->Canvas().Pixels(8, 8), clBlack);
+}
+
 TEST_F(Menus, FormFilesKeepTheItemTreeAndTheImages) {
   TMainMenu* menu = MakeMain();
   auto* list = New<TImageList>(form);

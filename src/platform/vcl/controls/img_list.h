@@ -126,7 +126,6 @@ class TCustomImageList : public TComponent {
   bool shareImages_ = false;
   std::vector<Image> images_;
   std::vector<TChangeLink*> links_;
-  int updating_ = 0;
 };
 
 class TImageList : public TCustomImageList {
