@@ -57,6 +57,20 @@ class Menus : public ::testing::Test {
   TMenuItem* open = nullptr;
 };
 
+/// A 16 x 16 strip of `n` images, image i filled with colour i and a clear (fuchsia) corner square.
+Owned<TBitmap> Strip(int n) {
+  Owned<TBitmap> b(New<TBitmap>());
+  b->SetSize(16 * n, 16);
+  const TColor colors[] = {clRed, clLime, clBlue, clYellow};
+  for (int i = 0; i < n; ++i) {
+    b->Canvas().Brush().SetColor(colors[i % 4]);
+    b->Canvas().FillRect(Rect(16 * i, 0, 16 * i + 16, 16));
+    b->Canvas().Brush().SetColor(clFuchsia);
+    b->Canvas().FillRect(Rect(16 * i, 0, 16 * i + 4, 4));
+  }
+  return b;
+}
+
 TEST_F(Menus, MainMenuShowsInTheFrameAndItsChoiceRunsTheItem) {
   ui.Show(form);
   const int before = form->ClientHeight();
@@ -160,6 +174,59 @@ TEST_F(Menus, RightClickOpensThePopupMenuAfterMouseUpWithThePopupComponent) {
   EXPECT_EQ(ui.Journal().size(), before + 1);  // only the mouse-up
 }
 
+/// A button that says when the pointer leaves it.
+class TLeaveButton : public TButton {
+  ZYK_CLASS(TLeaveButton, TButton)
+
+ public:
+  std::function<void()> left;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == CM_MOUSELEAVE && left) left();
+    Inherited::Dispatch(message);
+  }
+};
+void TLeaveButton::Describe(ClassBuilder<TLeaveButton>&) {}
+
+TEST_F(Menus, NoMouseLeaveBeforeTheChosenCommandArrives) {
+  auto* popup = New<TPopupMenu>(form);
+  Item(form, "&Copy", popup->Items())->OnClick = ui.Record("copy");
+  auto* button = New<TLeaveButton>(form);
+  button->SetParent(form);
+  button->SetBounds(10, 10, 80, 25);
+  button->SetPopupMenu(popup);
+  button->left = [&] { ui.Journal().push_back("leave"); };
+  ui.Show(form);
+  ui.MoveTo(button);
+  ui.AnswerMenu({"Copy"});
+  ui.Click(button, {}, 2);
+  ui.MoveTo(form, TPoint{200, 150});
+  const auto& j = ui.Journal();
+  // The pointer left for the menu and later for the form: the notice comes, but after the command.
+  const auto copy = std::find(j.begin(), j.end(), "copy"), leave = std::find(j.begin(), j.end(), "leave");
+  ASSERT_NE(copy, j.end());
+  ASSERT_NE(leave, j.end());
+  EXPECT_GT(leave, copy);
+}
+
+TEST_F(Menus, PopupWithoutAVisibleFormAndAnItemBitmap) {
+  auto* popup = New<TPopupMenu>(form);  // the form is never shown
+  TMenuItem* item = Item(form, "&Go", popup->Items());
+  item->OnClick = ui.Record("go");
+  Owned<TBitmap> picture = Strip(1);
+  item->SetBitmap(picture.Get());
+  EXPECT_TRUE(item->HasBitmap());
+  win::MENUITEMINFO info;
+  info.fMask = win::MIIM_BITMAP;
+  win::GetMenuItemInfo(popup->Handle(), 0, win::TRUE, &info);
+  EXPECT_NE(info.hbmpItem, 0u);
+  ui.AnswerMenu({"Go"});
+  popup->Popup(300, 300);
+  Application->ProcessMessages();
+  EXPECT_EQ(ui.Journal(), std::vector<std::string>{"go"});
+}
+
 TEST_F(Menus, RadioItemsClearTheirGroupInAnyOrderAndAutoCheckToggles) {
   auto* popup = New<TPopupMenu>(form);
   // Groups 3, 3, 0, 0: they need not ascend.
@@ -246,20 +313,6 @@ TEST_F(Menus, ShortCutTexts) {
   ShortCutToKey(ShortCut('Q', {ssAlt}), key, shift);
   EXPECT_EQ(key, 'Q');
   EXPECT_EQ(shift, TShiftState{ssAlt});
-}
-
-/// A 16 x 16 strip of `n` images, image i filled with colour i and a clear (fuchsia) corner square.
-Owned<TBitmap> Strip(int n) {
-  Owned<TBitmap> b(New<TBitmap>());
-  b->SetSize(16 * n, 16);
-  const TColor colors[] = {clRed, clLime, clBlue, clYellow};
-  for (int i = 0; i < n; ++i) {
-    b->Canvas().Brush().SetColor(colors[i % 4]);
-    b->Canvas().FillRect(Rect(16 * i, 0, 16 * i + 16, 16));
-    b->Canvas().Brush().SetColor(clFuchsia);
-    b->Canvas().FillRect(Rect(16 * i, 0, 16 * i + 4, 4));
-  }
-  return b;
 }
 
 TEST_F(Menus, ImageListKeepsDrawsAndReordersItsImages) {
