@@ -1,1 +1,2 @@
 zyk_fuzz_target(picture SOURCES picture.cpp LIBS zyk::vcl)
+zyk_fuzz_target(image_list SOURCES image_list.cpp LIBS zyk::vcl)

@@ -975,7 +975,9 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
   t.owner = owner;
   t.flags = flags;
   t.notify = !(flags & TPM_NONOTIFY);
-  t.system = menu == GetSystemMenu(RootWindow(owner), FALSE) && Find(owner) && Find(owner)->systemMenu == menu;
+  // The system menu of the owner's window sends its choice as WM_SYSCOMMAND.
+  Window* root = Find(RootWindow(owner));
+  t.system = root && root->systemMenu == menu;
   if (params) {
     t.exclude = params->rcExclude;
     t.hasExclude = true;

@@ -430,6 +430,14 @@ TEST_F(Menus, FormFilesKeepTheItemTreeAndTheImages) {
   copy->Free();
 }
 
+class TReadableImageList : public TImageList {
+  ZYK_CLASS(TReadableImageList, TImageList)
+
+ public:
+  void Read(TStream& s) { ReadData(s); }
+};
+void TReadableImageList::Describe(ClassBuilder<TReadableImageList>&) {}
+
 TEST_F(Menus, BrokenImageDataIsRefused) {
   const std::string good = [&] {
     auto* list = New<TImageList>(form);
@@ -443,12 +451,10 @@ TEST_F(Menus, BrokenImageDataIsRefused) {
   const uint8_t bytes[] = {'Z', 'I', 'L', '1', 16, 0, 0, 0, 16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
   s->WriteBuffer(bytes, sizeof bytes);
   s->SetPosition(0);
-  struct Reader : TImageList {
-    void Read(TStream& st) { ReadData(st); }
-  };
-  auto* list = New<TImageList>(form);
-  EXPECT_THROW(static_cast<Reader*>(list)->Read(*s), EReadError);
-  EXPECT_EQ(list->Count(), 0);
+  auto* list = New<TReadableImageList>(form);
+  list->AddMasked(Strip(1).Get(), clFuchsia);
+  EXPECT_THROW(list->Read(*s), EReadError);
+  EXPECT_EQ(list->Count(), 1);  // what it had stays
 }
 
 TEST_F(Menus, ImagesOfTheMenuShowBesideTheCaptions) {

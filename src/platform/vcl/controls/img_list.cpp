@@ -455,7 +455,7 @@ void TCustomImageList::ReadData(TStream& stream) {
   // The count cannot promise more than the stream holds.
   if (count > 0 && (stream.Size() - stream.Position()) / each < count) throw EReadError("Image list data is cut short");
   std::vector<Image> images(static_cast<size_t>(count));
-  std::vector<uint8_t> bytes(static_cast<size_t>(each));
+  std::vector<uint8_t> bytes(count > 0 ? static_cast<size_t>(each) : 0);
   const size_t n = static_cast<size_t>(width) * height;
   for (Image& im : images) {
     stream.ReadBuffer(bytes.data(), each);

@@ -418,7 +418,8 @@ void TMenuItem::AppendTo(win::HMENU menu) {
 }
 
 void TMenuItem::RebuildHandle() {
-  if (!handle_) return;
+  // An owner that frees its components frees them all: nothing to show again.
+  if (!handle_ || ComponentState().Contains(csDestroying)) return;
   while (win::GetMenuItemCount(handle_) > 0) win::RemoveMenu(handle_, 0, win::MF_BYPOSITION);
   for (TMenuItem* item : items_)
     if (item->visible_) item->AppendTo(handle_);
@@ -483,7 +484,9 @@ void TMenu::Create(TComponent* owner) {
 }
 
 void TMenu::Destroy() {
-  SetImages(nullptr);
+  // The list may be gone already (its owner frees its components without telling their siblings); the
+  // change link, freed with this menu, leaves a living one.
+  images_ = nullptr;
   if (items_) {
     items_->Clear();
     if (items_->handle_) win::DestroyMenu(items_->handle_);
@@ -532,6 +535,7 @@ win::HMENU TMenu::Handle() {
 }
 
 void TMenu::MenuChanged(TMenuItem* item, bool rebuild) {
+  if (ComponentState().Contains(csDestroying)) return;
   if (rebuild && !item && items_ && items_->handle_) {
     // Everything again: every submenu that exists, then the top.
     std::function<void(TMenuItem*)> all = [&](TMenuItem* i) {
@@ -540,7 +544,7 @@ void TMenu::MenuChanged(TMenuItem* item, bool rebuild) {
     };
     all(items_);
   }
-  if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDestroying)) OnChange(this);
+  if (!ComponentState().Contains(csLoading)) OnChange(this);
 }
 
 TMenuItem* TMenu::FindItem(uintptr_t value, TFindItemKind kind) const {
@@ -653,6 +657,7 @@ void TMainMenu::SetWindow(win::HWND hwnd) {
 
 void TMainMenu::MenuChanged(TMenuItem* item, bool rebuild) {
   Inherited::MenuChanged(item, rebuild);
+  if (ComponentState().Contains(csDestroying)) return;
   if (window_ && win::IsWindow(window_)) win::DrawMenuBar(window_);
 }
 
