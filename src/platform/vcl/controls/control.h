@@ -66,6 +66,9 @@ class TControl : public TComponent {
   virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int ClientWidth() const { return ClientRect().Width(); }
   int ClientHeight() const { return ClientRect().Height(); }
+  /// Sizes the control so that its client area gets the width or height; the frame keeps its size.
+  void SetClientWidth(int value) { SetWidth(Width() - ClientWidth() + value); }
+  void SetClientHeight(int value) { SetHeight(Height() - ClientHeight() + value); }
   void SetClientSize(int width, int height);
   TPoint ClientOrigin() const;
   TPoint ClientToScreen(TPoint point) const;

@@ -11,17 +11,50 @@ namespace zyk {
 namespace {
 
 // Pictures of the cursors that the window system has no shape for: 'X' black, 'o' white, ' ' see-through.
-constexpr std::string_view kDrag[] = {
-    "X",           "XX",          "XoX",         "XooX",        "XoooX",       "XooooX",
-    "XoooooX",     "XooooooX",    "XoooooooX",   "XooooooooX",  "XoooooXXXXX", "XooXooX",
-    "XoX XooX",    "XX  XooX",    "X    XooX",   "     XooX",   "      XXXXXXXXX", "      XoooooooX",
-    "      XoooooooX", "      XoooooooX", "      XoooooooX", "      XXXXXXXXX"};
-constexpr std::string_view kMultiDrag[] = {
-    "X",           "XX",          "XoX",         "XooX",        "XoooX",       "XooooX",
-    "XoooooX",     "XooooooX",    "XoooooooX",   "XooooooooX",  "XoooooXXXXX", "XooXooX",
-    "XoX XooX",    "XX  XooX",    "X    XooX",   "     XooX  XXXXXXX", "      XXXXXXXXXoooX",
-    "      XoooooooXoooX", "      XoooooooXoooX", "      XoooooooXXXXX", "      XoooooooX",
-    "      XXXXXXXXX"};
+constexpr std::string_view kDrag[] = {"X",
+                                      "XX",
+                                      "XoX",
+                                      "XooX",
+                                      "XoooX",
+                                      "XooooX",
+                                      "XoooooX",
+                                      "XooooooX",
+                                      "XoooooooX",
+                                      "XooooooooX",
+                                      "XoooooXXXXX",
+                                      "XooXooX",
+                                      "XoX XooX",
+                                      "XX  XooX",
+                                      "X    XooX",
+                                      "     XooX",
+                                      "      XXXXXXXXX",
+                                      "      XoooooooX",
+                                      "      XoooooooX",
+                                      "      XoooooooX",
+                                      "      XoooooooX",
+                                      "      XXXXXXXXX"};
+constexpr std::string_view kMultiDrag[] = {"X",
+                                           "XX",
+                                           "XoX",
+                                           "XooX",
+                                           "XoooX",
+                                           "XooooX",
+                                           "XoooooX",
+                                           "XooooooX",
+                                           "XoooooooX",
+                                           "XooooooooX",
+                                           "XoooooXXXXX",
+                                           "XooXooX",
+                                           "XoX XooX",
+                                           "XX  XooX",
+                                           "X    XooX",
+                                           "     XooX  XXXXXXX",
+                                           "      XXXXXXXXXoooX",
+                                           "      XoooooooXoooX",
+                                           "      XoooooooXoooX",
+                                           "      XoooooooXXXXX",
+                                           "      XoooooooX",
+                                           "      XXXXXXXXX"};
 
 /// A 32 x 32 cursor from a picture, its hot spot at the top-left corner.
 win::HCURSOR Draw(std::span<const std::string_view> rows) {

@@ -363,7 +363,12 @@ TRect TWinControl::ClientRect() const {
     win::GetClientRect(handle_, &r);
     return r;
   }
-  return Inherited::ClientRect();
+  // Without a window yet: the bounds less the frame that the window will get.
+  TCreateParams params;
+  const_cast<TWinControl*>(this)->CreateParams(params);
+  win::RECT frame{0, 0, 0, 0};
+  win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
+  return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));
 }
 
 void TWinControl::Invalidate() {
