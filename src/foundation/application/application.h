@@ -1,0 +1,97 @@
+// The library's application-wide services object: one instance, ZYKApplication,
+// made by the unit's initialisation without a display and freed by its
+// finalisation. It holds the options and texts the application control copies
+// into it, two cached checker bitmaps, the keyboard edit-mode state, a
+// stopwatch, the shutdown routine, the default registry path and the
+// previous-instance flag.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/event.h>
+#include <zyk/platform/rtl/set.h>
+#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/units.h>
+#include <zyk/platform/rtl/wintypes.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+
+namespace zyk {
+
+ZYK_ENUM(TZYKApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoLogAlwaysClear, aoLogException,
+         aoLogHeader, aoLogNr, aoLogTime, aoLogDate)
+using TZYKApplicationOptions = Set<TZYKApplicationOption>;
+ZYK_ENUM(TZYKEditMode, emInsert, emShift, emCtrl, emAlt, emCaps, emNum, emScroll)
+using TZYKEditModes = Set<TZYKEditMode>;
+ZYK_ENUM(TZYKExitCode, ecQuit, ecReboot, ecRestart)
+/// Asked first about an exception that left a handler; setting `cancel` keeps it from the log and the display.
+using TZYKExceptionEvent = Event<void(TObject* sender, const std::exception& error, bool& cancel)>;
+
+class TZYKApplication : public TComponent {
+  ZYK_CLASS(TZYKApplication, TComponent)
+
+ public:
+  /// Any owner passed is ignored: the application object never has one.
+  void Create(TComponent* owner) override;
+
+  /// The cached 8 x 8 brush bitmap: `color` where x + y is odd, white elsewhere. Owned here; never free it.
+  TBitmap* GetBrushBitmap(TColor color);
+  /// A black and white checker, made once from the brush bitmap for black; owned here.
+  TBitmap* GetBitmap();
+
+  TZYKEditModes EditMode() const { return editMode_; }
+  /// Stores a different set and fires OnEditModeChange; an equal one does nothing.
+  void SetEditMode(TZYKEditModes value);
+
+  /// Starts the stopwatch, restarting it when it runs.
+  void STWStart();
+  /// Milliseconds since STWStart (modulo 2^32) and stops; 0 when it was not running.
+  uint32_t STWStop();
+  /// Counts per second of the high-resolution counter, read at creation; 0 when there is none.
+  double GetTimerFrequency() const { return static_cast<double>(counterFrequency_); }
+
+  /// Ends the session: shuts down, reboots or logs off. On success the
+  /// application is told to terminate; false when the system refuses.
+  bool QuitWindows(TZYKExitCode exitCode);
+  /// "Software\" + vendor + the title (or the program's path) + version, each
+  /// ending with a backslash; blank parts are left out.
+  std::string GetDefaultRegPath() const;
+
+  bool PrevInstance() const { return prevInstance_; }
+
+  /// Vendor part of the default registry path.
+  std::string Company;
+  /// Version part of the default registry path.
+  std::string Version;
+  TZYKApplicationOptions Options{aoMouseCtrlActive, aoLogAlwaysClear, aoLogHeader, aoLogNr};
+  /// Delay step of the exploding form effects.
+  uint8_t DlgEffectDelay = 3;
+  /// The registered message-box component; not owned.
+  TComponent* MessageBoxComponent = nullptr;
+  TNotifyEvent OnEditModeChange;
+  TZYKExceptionEvent OnException;
+
+ protected:
+  void Destroy() override;
+
+ private:
+  Owned<TBitmap> bitmap_;
+  Owned<TBitmap> brushBitmap_;
+  TColor brushColor_ = static_cast<TColor>(0x1FFFFFFF);  // a value no colour takes
+  uint32_t stopwatchStart_ = 0;
+  uint32_t stopwatchStop_ = 0;
+  bool stopwatchRunning_ = false;
+  int64_t counterFrequency_ = 0;
+  win::HANDLE instanceMutex_ = 0;
+  bool prevInstance_ = false;
+  TZYKEditModes editMode_{emInsert};
+};
+
+/// The one application object; nullptr before the unit is initialised and after it is finalised.
+extern TZYKApplication* ZYKApplication;
+/// Creates ZYKApplication (after the system-information flags) and frees it at the end.
+extern const TUnit ZYKClassUnit;
+
+}  // namespace zyk
