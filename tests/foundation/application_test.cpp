@@ -7,13 +7,13 @@
 
 #include <vector>
 
-#include "../platform/system/child_process.h"
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/shell.h>
 #include <zyk/platform/system/clock.h>
+#include <zyk/platform/system/shell.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include "../platform/system/child_process.h"
 
 namespace zyk {
 namespace {

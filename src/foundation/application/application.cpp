@@ -58,12 +58,14 @@ void TZYKApplication::Create(TComponent*) {
   const std::string name = ProgramFileName();
   instanceMutex_ = win::CreateMutex(nullptr, win::FALSE, name.c_str());
   prevInstance_ = instanceMutex_ != 0 && win::GetLastError() == win::ERROR_ALREADY_EXISTS;
+  timerPool_ = Owned<TZYKTimerPool>(TZYKTimerPool::CreateRunTime(nullptr, 50));
   win::QueryPerformanceFrequency(&counterFrequency_);
 }
 
 void TZYKApplication::Destroy() {
   bitmap_.Reset();
   brushBitmap_.Reset();
+  timerPool_.Reset();
   if (instanceMutex_) win::CloseHandle(instanceMutex_);
   instanceMutex_ = 0;
   Inherited::Destroy();
@@ -93,6 +95,29 @@ TBitmap* TZYKApplication::GetBitmap() {
   }
   return bitmap_.Get();
 }
+
+uint16_t TZYKApplication::AddTimer(uint16_t interval, TNotifyEvent proc) {
+  return AddTimerExt(interval, -1, true, std::move(proc));
+}
+
+uint16_t TZYKApplication::AddTimerExt(uint16_t interval, int32_t callCount, bool enabled, TNotifyEvent proc) {
+  for (int slot = 1; slot <= kTimerSlots; ++slot) {
+    if (slotUsed_[static_cast<size_t>(slot)]) continue;
+    const auto ident = static_cast<uint16_t>(kFirstTimerIdent + slot);
+    timerPool_->AddTimerExt(ident, interval, callCount, enabled, std::move(proc));
+    slotUsed_[static_cast<size_t>(slot)] = true;
+    return ident;
+  }
+  return 0;
+}
+
+void TZYKApplication::RemoveTimer(uint16_t ident) {
+  if (ident <= kFirstTimerIdent || ident > kFirstTimerIdent + kTimerSlots) return;
+  timerPool_->RemoveTimer(ident);
+  slotUsed_[ident - kFirstTimerIdent] = false;
+}
+
+TZYKTimerItem* TZYKApplication::GetTimer(uint16_t ident) const { return timerPool_->GetTimer(ident); }
 
 void TZYKApplication::SetEditMode(TZYKEditModes value) {
   if (value == editMode_) return;

@@ -10,6 +10,9 @@
 #include <exception>
 #include <string>
 
+#include <array>
+
+#include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/event.h>
 #include <zyk/platform/rtl/set.h>
@@ -20,8 +23,8 @@
 
 namespace zyk {
 
-ZYK_ENUM(TZYKApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoLogAlwaysClear, aoLogException,
-         aoLogHeader, aoLogNr, aoLogTime, aoLogDate)
+ZYK_ENUM(TZYKApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoLogAlwaysClear, aoLogException, aoLogHeader,
+         aoLogNr, aoLogTime, aoLogDate)
 using TZYKApplicationOptions = Set<TZYKApplicationOption>;
 ZYK_ENUM(TZYKEditMode, emInsert, emShift, emCtrl, emAlt, emCaps, emNum, emScroll)
 using TZYKEditModes = Set<TZYKEditMode>;
@@ -61,6 +64,17 @@ class TZYKApplication : public TComponent {
 
   bool PrevInstance() const { return prevInstance_; }
 
+  /// The global pool (minimum interval 50 ms) with its 250 slots; idents are
+  /// $FD00 plus the slot. Answers 0 and adds nothing when every slot is taken;
+  /// an interval that is not a multiple of 50 raises and takes no slot.
+  uint16_t AddTimer(uint16_t interval, TNotifyEvent proc);
+  uint16_t AddTimerExt(uint16_t interval, int32_t callCount, bool enabled, TNotifyEvent proc);
+  /// Frees a global timer and its slot; idents outside $FD01..$FDFA are ignored.
+  void RemoveTimer(uint16_t ident);
+  /// nullptr when there is none.
+  TZYKTimerItem* GetTimer(uint16_t ident) const;
+  TZYKTimerPool* TimerPool() const { return timerPool_.Get(); }
+
   /// Vendor part of the default registry path.
   std::string Company;
   /// Version part of the default registry path.
@@ -87,6 +101,10 @@ class TZYKApplication : public TComponent {
   win::HANDLE instanceMutex_ = 0;
   bool prevInstance_ = false;
   TZYKEditModes editMode_{emInsert};
+  Owned<TZYKTimerPool> timerPool_;
+  static constexpr uint16_t kFirstTimerIdent = 0xFD00;
+  static constexpr int kTimerSlots = 250;
+  std::array<bool, kTimerSlots + 1> slotUsed_{};  // slots 1 to 250
 };
 
 /// The one application object; nullptr before the unit is initialised and after it is finalised.
