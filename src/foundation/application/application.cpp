@@ -55,6 +55,7 @@ void TZYKApplication::Describe(ClassBuilder<TZYKApplication>&) {}
 
 void TZYKApplication::Create(TComponent*) {
   Inherited::Create(nullptr);
+  iniCtrl_ = MakeOwned<TZYKIniCtrl>(nullptr);
   const std::string name = ProgramFileName();
   instanceMutex_ = win::CreateMutex(nullptr, win::FALSE, name.c_str());
   prevInstance_ = instanceMutex_ != 0 && win::GetLastError() == win::ERROR_ALREADY_EXISTS;
@@ -66,6 +67,7 @@ void TZYKApplication::Destroy() {
   bitmap_.Reset();
   brushBitmap_.Reset();
   timerPool_.Reset();
+  iniCtrl_.Reset();
   if (instanceMutex_) win::CloseHandle(instanceMutex_);
   instanceMutex_ = 0;
   Inherited::Destroy();
@@ -152,16 +154,18 @@ bool TZYKApplication::QuitWindows(TZYKExitCode exitCode) {
   return done;
 }
 
-std::string TZYKApplication::GetDefaultRegPath() const {
+std::string TZYKApplication::GetDefaultRegPath() const { return ZYKDefaultRegPath(Company, Version); }
+
+std::string ZYKDefaultRegPath(const std::string& company, const std::string& version) {
   std::string path = "Software\\";
   auto addPart = [&path](const std::string& part) {
     path += part;
     if (path.back() != '\\') path += '\\';
   };
-  if (!Blank(Company)) addPart(Company);
+  if (!Blank(company)) addPart(company);
   const std::string title = Application ? Application->Title() : std::string();
   addPart(Blank(title) ? ParamStr(0) : title);
-  if (!Blank(Version)) addPart(Version);
+  if (!Blank(version)) addPart(version);
   return path;
 }
 

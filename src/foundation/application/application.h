@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include <zyk/foundation/settings/ini_ctrl.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/event.h>
@@ -74,6 +75,8 @@ class TZYKApplication : public TComponent {
   /// nullptr when there is none.
   TZYKTimerItem* GetTimer(uint16_t ident) const;
   TZYKTimerPool* TimerPool() const { return timerPool_.Get(); }
+  /// The application's own settings store, used by components whose IniUse is ioUseGlobal.
+  TZYKIniCtrl* IniCtrl() const { return iniCtrl_.Get(); }
 
   /// Vendor part of the default registry path.
   std::string Company;
@@ -102,10 +105,15 @@ class TZYKApplication : public TComponent {
   bool prevInstance_ = false;
   TZYKEditModes editMode_{emInsert};
   Owned<TZYKTimerPool> timerPool_;
+  Owned<TZYKIniCtrl> iniCtrl_;
   static constexpr uint16_t kFirstTimerIdent = 0xFD00;
   static constexpr int kTimerSlots = 250;
   std::array<bool, kTimerSlots + 1> slotUsed_{};  // slots 1 to 250
 };
+
+/// "Software\" + vendor + the application's title (or the program's path) + version, each
+/// ending with a backslash; blank parts are left out.
+std::string ZYKDefaultRegPath(const std::string& company, const std::string& version);
 
 /// The one application object; nullptr before the unit is initialised and after it is finalised.
 extern TZYKApplication* ZYKApplication;

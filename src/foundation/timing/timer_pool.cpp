@@ -121,8 +121,7 @@ int TZYKTimerPool::AddTimer(uint16_t ident, uint16_t interval, TNotifyEvent proc
   return static_cast<int>(std::find(timers_.begin(), timers_.end(), item) - timers_.begin());
 }
 
-int TZYKTimerPool::AddTimerExt(uint16_t ident, uint16_t interval, int32_t callCount, bool enabled,
-                               TNotifyEvent proc) {
+int TZYKTimerPool::AddTimerExt(uint16_t ident, uint16_t interval, int32_t callCount, bool enabled, TNotifyEvent proc) {
   const int index = AddTimer(ident, interval, std::move(proc));
   TZYKTimerItem* item = timers_[static_cast<size_t>(index)];
   item->SetCallCount(callCount);
