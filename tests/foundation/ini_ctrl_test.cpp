@@ -9,7 +9,6 @@
 
 #include <filesystem>
 
-#include "../platform/system/child_process.h"
 #include <zyk/platform/rtl/datetime/datetime.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/sysutils/params.h>
@@ -18,6 +17,7 @@
 #include <zyk/platform/system/registry.h>
 #include <zyk/platform/system/registry_store.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include "../platform/system/child_process.h"
 
 namespace zyk {
 namespace {
@@ -54,8 +54,7 @@ int RewritesDuring(const std::string& folder, const std::function<void()>& work)
     for (char* at = buffer; at < buffer + n;) {
       auto* e = reinterpret_cast<inotify_event*>(at);
       const std::string name = e->len ? e->name : "";
-      if ((e->mask & IN_MOVED_TO) || ((e->mask & IN_CLOSE_WRITE) && name.find(".tmp-") == std::string::npos))
-        ++events;
+      if ((e->mask & IN_MOVED_TO) || ((e->mask & IN_CLOSE_WRITE) && name.find(".tmp-") == std::string::npos)) ++events;
       at += sizeof(inotify_event) + e->len;
     }
   }
@@ -108,9 +107,8 @@ TEST_F(Settings, IniFileNamesAndFolders) {
   struct Case {
     const char *given, *stored;
   };
-  for (const Case& c : {Case{"settings", "settings.INI"}, Case{"/elsewhere/app.cfg", "/elsewhere/app.cfg"},
-                        Case{"", ""}})
-  {
+  for (const Case& c :
+       {Case{"settings", "settings.INI"}, Case{"/elsewhere/app.cfg", "/elsewhere/app.cfg"}, Case{"", ""}}) {
     ini->SetIniFile(c.given);
     EXPECT_EQ(ini->IniFile(), c.stored) << c.given;
   }

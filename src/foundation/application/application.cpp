@@ -60,6 +60,7 @@ void TZYKApplication::Create(TComponent*) {
   instanceMutex_ = win::CreateMutex(nullptr, win::FALSE, name.c_str());
   prevInstance_ = instanceMutex_ != 0 && win::GetLastError() == win::ERROR_ALREADY_EXISTS;
   timerPool_ = Owned<TZYKTimerPool>(TZYKTimerPool::CreateRunTime(nullptr, 50));
+  SetLogName("");
   win::QueryPerformanceFrequency(&counterFrequency_);
 }
 

@@ -17,6 +17,7 @@
 #include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/event.h>
 #include <zyk/platform/rtl/set.h>
+#include <zyk/platform/rtl/textfile.h>
 #include <zyk/platform/rtl/typeinfo.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/wintypes.h>
@@ -30,6 +31,11 @@ using TZYKApplicationOptions = Set<TZYKApplicationOption>;
 ZYK_ENUM(TZYKEditMode, emInsert, emShift, emCtrl, emAlt, emCaps, emNum, emScroll)
 using TZYKEditModes = Set<TZYKEditMode>;
 ZYK_ENUM(TZYKExitCode, ecQuit, ecReboot, ecRestart)
+ZYK_ENUM(TZYKLogAction, laNone, laClearLog, laBackupLog)
+/// Asked before the action at the log's size limit; setting `cancel` drops the entry.
+using TZYKMaxLogSizeEvent = Event<void(TObject* sender, const std::string& logName, bool& cancel)>;
+/// Adds lines to the log's header block; `target` is the open log file.
+using TZYKOnHeaderWrite = Event<void(TObject* sender, TextFile& target)>;
 /// Asked first about an exception that left a handler; setting `cancel` keeps it from the log and the display.
 using TZYKExceptionEvent = Event<void(TObject* sender, const std::exception& error, bool& cancel)>;
 
@@ -78,6 +84,31 @@ class TZYKApplication : public TComponent {
   /// The application's own settings store, used by components whose IniUse is ioUseGlobal.
   TZYKIniCtrl* IniCtrl() const { return iniCtrl_.Get(); }
 
+  // The log file: opened and closed for every write, so it is complete on disk after each entry.
+  TZYKPathPrefix LogPrefix() const { return logPrefix_; }
+  /// Moves the log into the new prefix's folder.
+  void SetLogPrefix(TZYKPathPrefix value);
+  const std::string& LogName() const { return logName_; }
+  /// A blank name means the program's name with ".LOG", a name without extension gets ".LOG";
+  /// the file lies in the prefix's folder (as named for ppFixed).
+  void SetLogName(const std::string& value);
+  /// Writes one entry, or one of the directives "#CR" (an empty line), "#Line" (80 asterisks)
+  /// and "#Header" (a header block). At the size limit the file is cleared or backed up first;
+  /// when the backup cannot be made, the old file is kept and the entry appended to it.
+  void LogWrite(const std::string& message);
+  /// Logs the exception being handled, with the sender's class and name; nothing outside a handler.
+  void LogException(TObject* sender);
+  /// The exception hook: OnException first; unless cancelled, logs (with aoLogException) and shows it.
+  void HandleException(TObject* sender, const std::exception& error);
+  /// Entries written since the object was made.
+  int32_t LogEntries() const { return logEntries_; }
+
+  /// Size limit of the log in bytes; only values above 100 count.
+  int32_t LogMaxsize = -1;
+  TZYKLogAction LogMaxAction = laNone;
+  TZYKMaxLogSizeEvent OnMaxLogSize;
+  TZYKOnHeaderWrite OnHeaderWrite;
+
   /// Vendor part of the default registry path.
   std::string Company;
   /// Version part of the default registry path.
@@ -105,6 +136,12 @@ class TZYKApplication : public TComponent {
   bool prevInstance_ = false;
   TZYKEditModes editMode_{emInsert};
   Owned<TZYKTimerPool> timerPool_;
+  TZYKPathPrefix logPrefix_ = ppProgram;
+  std::string logName_;
+  bool logStarted_ = false;
+  int32_t logEntries_ = 0;
+  void WriteLogHeader(TextFile& file);
+  std::string LogBackupName() const;
   Owned<TZYKIniCtrl> iniCtrl_;
   static constexpr uint16_t kFirstTimerIdent = 0xFD00;
   static constexpr int kTimerSlots = 250;

@@ -114,8 +114,7 @@ std::string TZYKIniCtrl::GetSectionName(const std::string& section) {
   return mapped;
 }
 
-std::string TZYKIniCtrl::ReadString(const std::string& section, const std::string& ident,
-                                    const std::string& fallback) {
+std::string TZYKIniCtrl::ReadString(const std::string& section, const std::string& ident, const std::string& fallback) {
   const std::string name = GetSectionName(section);
   return WithStore([&](auto& store) { return store.ReadString(name, ident, fallback); });
 }

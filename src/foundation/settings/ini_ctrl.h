@@ -130,8 +130,7 @@ class TZYKIniCtrl : public TZYKComponent {
   /// Numbered lists: value i is named prefix + counter(i) ("0", "1" ... or "A",
   /// "B" ... with AlphaCounter, on past "Z" in character-code order). Writing
   /// erases the section first and changes the store once for the whole list.
-  void WriteStringsExt(const std::string& section, const std::string& prefix, const TStrings& list,
-                       uint8_t maxCount);
+  void WriteStringsExt(const std::string& section, const std::string& prefix, const TStrings& list, uint8_t maxCount);
   /// Replaces the list's lines; the first missing or empty value ends it.
   void ReadStringsExt(const std::string& section, const std::string& prefix, TStrings& list, uint8_t maxCount);
   void WriteStrings(const std::string& section, const std::string& prefix, const TStrings& list);
