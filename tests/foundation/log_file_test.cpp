@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <set>
 
-#include "../platform/system/child_process.h"
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/datetime/date_text.h>
@@ -14,6 +13,7 @@
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/folders.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include "../platform/system/child_process.h"
 
 namespace zyk {
 namespace {
@@ -76,9 +76,9 @@ TEST_F(LogFile, HeaderShowsTheVersionAndWhatTheHandlerAdds) {
   app->OnHeaderWrite = [](TObject*, TextFile& target) { Writeln(target, "Build          : 77"); };
   app->LogWrite("x");
   const std::string log = Log();
-  EXPECT_NE(log.find("Path/ExeName   : " + ParamStr(0) + "\r\nVersion        : 2.0\r\nBuild          : 77\r\n" +
-                     kStars),
-            std::string::npos);
+  EXPECT_NE(
+      log.find("Path/ExeName   : " + ParamStr(0) + "\r\nVersion        : 2.0\r\nBuild          : 77\r\n" + kStars),
+      std::string::npos);
 }
 
 TEST_F(LogFile, DirectivesWriteNoEntryAndAreCaseSensitive) {
@@ -130,8 +130,8 @@ TEST_F(LogFile, BackupsTakeTheNextFreeNumberAndNoEntryIsLost) {
   EXPECT_EQ(testing::FileText(folder + "/app.l0"), "old 0");
   ASSERT_TRUE(std::filesystem::exists(folder + "/app.l2"));
   EXPECT_EQ(testing::FileText(folder + "/app.l2").rfind(Header(), 0), 0u);  // the first run's file
-  EXPECT_EQ(Log().rfind("\r\nLogFile started: ", 0), 0u);                     // a backup's successor
-  EXPECT_NE(Log().find("00040: entry 40"), std::string::npos);                 // numbers go on
+  EXPECT_EQ(Log().rfind("\r\nLogFile started: ", 0), 0u);                   // a backup's successor
+  EXPECT_NE(Log().find("00040: entry 40"), std::string::npos);              // numbers go on
 }
 
 TEST_F(LogFile, AFailedBackupKeepsTheLogAndAppendsToIt) {
