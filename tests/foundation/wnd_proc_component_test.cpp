@@ -128,7 +128,8 @@ TEST_F(WndProcHook, HooksMayBeRemovedInAnyOrder) {
     const char* what;
     std::vector<int> removal;
   };
-  for (const Order& order : {Order{"reverse", {2, 1, 0}}, Order{"installation", {0, 1, 2}}, Order{"middle", {1, 0, 2}}}) {
+  for (const Order& order :
+       {Order{"reverse", {2, 1, 0}}, Order{"installation", {0, 1, 2}}, Order{"middle", {1, 0, 2}}}) {
     SCOPED_TRACE(order.what);
     std::vector<TRecordingHook*> hooks{Hook(), Hook(), Hook()};
     std::vector<bool> gone(3, false);
