@@ -830,12 +830,6 @@ BOOL SetDoubleClickTime(UINT ms) {
 }
 BOOL SwapMouseButton(BOOL) { return FALSE; }
 
-BOOL MessageBeep(UINT) {
-  TheDesktop().beeps++;
-  if (HasDisplay()) TheDisplay().Beep();
-  return TRUE;
-}
-
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT vk) {
   if (vk == 0 || !Find(hwnd)) return FALSE;
   return TheDisplay().RegisterHotKey(static_cast<uint32_t>(id), modifiers, static_cast<int>(vk)) ? TRUE : FALSE;
