@@ -5,9 +5,12 @@
 #include <random>
 #include <string>
 
-#include "stream_fixture.h"
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/platform/vcl/graphics/colors.h>
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
@@ -143,13 +146,13 @@ TEST(CompressedStream, RoundTripsRepetitiveContentAndAShortSource) {
 
 TEST(CompressedStream, DamagedRecordsRaise) {
   const Bytes cases[] = {
-      {6, 0},                                // Total cut
-      {6, 0, 0, 0, 2, 0},                    // block length cut
-      {6, 0, 0, 0, 2, 0, 0, 0, 0x80},        // chunk cut
-      {6, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x41},  // block length 0
-      {6, 0, 0, 0, 3, 0, 0, 0, 0x80, 0x41, 0x42},    // block longer than Total leaves
-      {2, 0, 0, 0, 2, 0, 0, 0, 0x80, 0x41},          // Total too short for a block
-      {0x0F, 0, 1, 0, 0x0F, 0x80, 0, 0},             // block over 32782 bytes
+      {6, 0},                                            // Total cut
+      {6, 0, 0, 0, 2, 0},                                // block length cut
+      {6, 0, 0, 0, 2, 0, 0, 0, 0x80},                    // chunk cut
+      {6, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x41},              // block length 0
+      {6, 0, 0, 0, 3, 0, 0, 0, 0x80, 0x41, 0x42},        // block longer than Total leaves
+      {2, 0, 0, 0, 2, 0, 0, 0, 0x80, 0x41},              // Total too short for a block
+      {0x0F, 0, 1, 0, 0x0F, 0x80, 0, 0},                 // block over 32782 bytes
       {8, 0, 0, 0, 4, 0, 0, 0, 0x40, 0x80, 0x00, 0x10},  // copy from before the output
   };
   for (const Bytes& c : cases) {
@@ -186,6 +189,74 @@ TEST(StringListRecord, ACountBeyondTheStreamRaisesBeforeAllocating) {
   EXPECT_THROW(stReadStringList(*StreamOf({0xFF, 0xFF, 0xFF, 0xFF, 'a'}), *list, false), EReadError);
   EXPECT_THROW(stReadStringList(*StreamOf({3, 0, 0, 0, 'a', 'b'}), *list, false), EReadError);
   EXPECT_EQ(list->Text(), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace zyk
+
+namespace zyk {
+namespace {
+
+Owned<TBitmap> Picture() {
+  Owned<TBitmap> bitmap(New<TBitmap>());
+  bitmap->SetSize(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) bitmap->Canvas().SetPixels(x, y, (x + y) % 2 ? clRed : clWhite);
+  return bitmap;
+}
+
+uint32_t Little32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+TEST(BitmapRecord, EachDepthInBothFormsLoadsBackThroughTheSameReader) {
+  struct Case {
+    int32_t colors;
+    int bitCount;  // of the stored BMP image; 0: the bitmap's own
+  };
+  for (const Case& c : {Case{-1, 0}, Case{2, 1}, Case{16, 4}, Case{256, 8}}) {
+    for (bool compressed : {false, true}) {
+      Owned<TBitmap> bitmap = Picture();
+      Owned<TMemoryStream> s(New<TMemoryStream>());
+      stWriteBitmap(*s, *bitmap, compressed, c.colors);
+      const int64_t recordSize = s->Size();
+      EXPECT_EQ(Little32(s->Bytes(), 0), recordSize - 4) << c.colors;  // size or Total
+      // The stored image is a BMP file image of the asked depth.
+      Owned<TMemoryStream> image(New<TMemoryStream>());
+      if (compressed) {
+        s->SetPosition(0);
+        LoadCompressedStream(*s, *image);
+      } else {
+        image->Write(s->Bytes().data() + 4, recordSize - 4);
+      }
+      ASSERT_GE(image->Size(), 30);
+      EXPECT_EQ(image->Bytes()[0], 'B');
+      EXPECT_EQ(image->Bytes()[1], 'M');
+      EXPECT_EQ(Little32(image->Bytes(), 2), image->Size());
+      if (c.bitCount) {
+        EXPECT_EQ(image->Bytes()[28], c.bitCount) << c.colors;
+      }
+
+      s->SetPosition(0);
+      Owned<TBitmap> back(New<TBitmap>());
+      stReadBitmap(*s, *back, compressed);
+      EXPECT_EQ(s->Position(), recordSize);
+      ASSERT_EQ(back->Width(), 5);
+      ASSERT_EQ(back->Height(), 3);
+      if (c.colors != 2) {
+        EXPECT_EQ(back->Canvas().Pixels(1, 0), clRed) << c.colors << compressed;
+        EXPECT_EQ(back->Canvas().Pixels(0, 0), clWhite) << c.colors << compressed;
+      } else {
+        EXPECT_NE(back->Canvas().Pixels(1, 0), back->Canvas().Pixels(0, 0));
+      }
+    }
+  }
+}
+
+TEST(BitmapRecord, AStoredSizeBeyondTheStreamRaises) {
+  Owned<TBitmap> bitmap = Picture();
+  EXPECT_THROW(stReadBitmap(*StreamOf({0x00, 0x00, 0x00, 0xF0, 'B', 'M'}), *bitmap, false), EReadError);
+  EXPECT_EQ(bitmap->Width(), 5);
 }
 
 }  // namespace

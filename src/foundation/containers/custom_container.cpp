@@ -106,9 +106,7 @@ TZYKListItem* TZYKCustomContainer::Items(int index) const {
   return items_[static_cast<size_t>(index)];
 }
 
-TZYKListItem* TZYKCustomContainer::NewItem() {
-  return static_cast<TZYKListItem*>(CreateComponent(itemClass_, this));
-}
+TZYKListItem* TZYKCustomContainer::NewItem() { return static_cast<TZYKListItem*>(CreateComponent(itemClass_, this)); }
 
 int TZYKCustomContainer::Add(TZYKListItem* item) {
   Insert(Count(), item);

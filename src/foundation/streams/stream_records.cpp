@@ -5,11 +5,13 @@
 #include <cstring>
 #include <memory>
 
+#include <zyk/foundation/bitmaps/bmp_save.h>
 #include <zyk/foundation/compress/lzrw1kh.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/object.h>
 #include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 
@@ -163,6 +165,20 @@ void stWriteStringList(TStream& stream, const TStrings& list, bool compressed) {
 
 void stReadStringList(TStream& stream, TStrings& list, bool compressed) {
   detail::ReadBulk(stream, compressed, [&](TStream& s) { list.LoadFromStream(s); });
+}
+
+void stWriteBitmap(TStream& stream, TBitmap& bitmap, bool compressed, int32_t colors) {
+  if (colors == -1) {
+    detail::WriteBulk(stream, compressed, [&](TStream& s) { bitmap.SaveToStream(s); });
+  } else if (compressed) {
+    detail::WriteBulk(stream, true, [&](TStream& s) { ZYKBmpSaveDIBStream(s, bitmap, colors); });
+  } else {
+    WriteDIBImage(stream, bitmap.Handle(), bitmap.Palette(), colors, true);
+  }
+}
+
+void stReadBitmap(TStream& stream, TBitmap& bitmap, bool compressed) {
+  detail::ReadBulk(stream, compressed, [&](TStream& s) { bitmap.LoadFromStream(s); });
 }
 
 }  // namespace zyk

@@ -39,6 +39,12 @@ void stWriteStringList(TStream& stream, const TStrings& list, bool compressed);
 /// Replaces the list's lines with the record's text. The reader must be told the form written.
 void stReadStringList(TStream& stream, TStrings& list, bool compressed);
 
+/// Writes the bitmap compressed or size-prefixed: with `colors` -1 its own
+/// stream image, otherwise a BMP image of that many colours (2, 16 or 256).
+void stWriteBitmap(TStream& stream, TBitmap& bitmap, bool compressed, int32_t colors);
+/// Loads the bitmap from whichever image the record holds.
+void stReadBitmap(TStream& stream, TBitmap& bitmap, bool compressed);
+
 /// Packs `count` bytes from the source's position into one compressed block
 /// stream record at the destination's position, which must be seekable; the
 /// destination stands behind the record afterwards. A source that ends early
