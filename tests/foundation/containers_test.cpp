@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "stream_fixture.h"
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/lists/list.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
