@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "stream_fixture.h"
 #include <zyk/foundation/containers/wave_list.h>
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/system/sound.h>
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
@@ -62,8 +62,8 @@ Bytes PcmImage(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& sam
 TEST(Wave, ASoxFileLoadsPlaysAndSavesUnchanged) {
   const std::string played = Home() + "/played.raw";
   WriteFile(Home() + "/.asoundrc", [&] {
-    const std::string rc = "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + played +
-                           "\"\n  format \"raw\"\n}\n";
+    const std::string rc =
+        "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + played + "\"\n  format \"raw\"\n}\n";
     return Bytes(rc.begin(), rc.end());
   }());
   const std::string name = SoxWave();

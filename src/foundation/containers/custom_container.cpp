@@ -97,8 +97,10 @@ void TZYKCustomContainer::Destroy() {
 
 void TZYKCustomContainer::Notification(TComponent* component, TOperation operation) {
   TZYKBaseContainer::Notification(component, operation);
-  // An item freed by its user leaves the list.
-  if (operation == opRemove) std::erase(items_, component);
+  // An item freed by its user leaves the list. Items mostly go newest first.
+  if (operation != opRemove) return;
+  const auto at = std::find(items_.rbegin(), items_.rend(), component);
+  if (at != items_.rend()) items_.erase(std::next(at).base());
 }
 
 TZYKListItem* TZYKCustomContainer::Items(int index) const {
@@ -120,9 +122,11 @@ void TZYKCustomContainer::Insert(int index, TZYKListItem* item) {
   } else if (item->Owner() != this) {
     if (item->Owner()) item->Owner()->RemoveComponent(item);
     InsertComponent(item);
+  } else if (const int listed = IndexOf(item); listed >= 0) {
+    items_.erase(items_.begin() + listed);  // listed once, at its new place
+    index = std::min(index, Count());
   }
-  std::erase(items_, item);  // listed once, wherever it was
-  items_.insert(items_.begin() + std::min(index, Count()), item);
+  items_.insert(items_.begin() + index, item);
   Change();
 }
 

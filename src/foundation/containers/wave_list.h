@@ -41,9 +41,7 @@ class TZYKWaveList : public TZYKCustomContainer {
 
  public:
   void Create(TComponent* owner) override;
-  TZYKWaveListItem* Items(int index) const {
-    return static_cast<TZYKWaveListItem*>(TZYKCustomContainer::Items(index));
-  }
+  TZYKWaveListItem* Items(int index) const { return static_cast<TZYKWaveListItem*>(TZYKCustomContainer::Items(index)); }
 };
 
 /// Reads item `index` of a wave list file into `wave`.
