@@ -13,9 +13,11 @@
 
 #include <zyk/foundation/containers/base_container.h>
 #include <zyk/foundation/files/path_routines.h>
+#include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {
 
+class TBitmap;
 class TList;
 class TWriter;
 
@@ -102,5 +104,10 @@ bool ZYKListGetItemFromStream(TStream& stream, TList* offsets, int index, TZYKLi
 bool ZYKListGetItemFromFile(const std::string& fileName, TZYKListItemClassType kind, TList* offsets, int index,
                             TZYKListItem* item);
 bool ZYKIMLGetItem(const std::string& fileName, int index, TZYKListItem* item);
+/// Loads the library and releases it again: true when it could be loaded. The
+/// bitmap is left as it is (ZYKBmpLoad is the place for a resource loader).
+bool ZYKBmpLoadFromFile(const std::string& libName, int32_t ident, TBitmap* bitmap);
+/// Answers true and loads nothing.
+bool ZYKBmpLoad(win::HINSTANCE lib, int32_t ident, TBitmap* bitmap);
 
 }  // namespace zyk
