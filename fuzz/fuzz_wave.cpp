@@ -30,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
     return 0;
   }
-  // What loaded passed the check, and reads the same facts again.
+  // What loaded passed the check: its facts read again without error, and it saves and loads back whole.
   if (!wave->Empty()) {
     TZYKWaveInfo info;
-    if (!ZYKGetWaveStreamInfo(stream.Get(), info) && data[0] % 3 == 0) std::abort();
+    wave->GetInfo(info);
+    if (wave->Bits() != info.Bits || wave->SampleRate() != info.SampleRate) std::abort();
     Owned<TMemoryStream> saved(New<TMemoryStream>());
     wave->SaveToStreamEx(*saved);
     saved->SetPosition(0);

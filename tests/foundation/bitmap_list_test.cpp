@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "printers.h"
-#include "stream_fixture.h"
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include "printers.h"
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
@@ -108,8 +108,8 @@ TEST(BitmapList, TheQueriesAndTheirRanges) {
   EXPECT_EQ(list->Dimensions(1, 2), 0);
   EXPECT_EQ(list->Dimensions(5, 0), 0);
   EXPECT_EQ(list->TransparentColor(5, 0), MakeColor(0xFFFFFF));
-  EXPECT_EQ(list->GetColorAtPoint(TPoint(3, 1), 1, 0), clRed);
-  EXPECT_EQ(list->ItemRect(1, 0), TRect(0, 0, 4, 2));
+  EXPECT_EQ(list->GetColorAtPoint(TPoint{3, 1}, 1, 0), clRed);
+  EXPECT_EQ(list->ItemRect(1, 0), (TRect{0, 0, 4, 2}));
   EXPECT_THROW(list->Dimensions(-1, 0), EListError);
   EXPECT_THROW(list->ItemRect(2, 0), EListError);
   Owned<TBitmap> copy(New<TBitmap>());

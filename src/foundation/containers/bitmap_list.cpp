@@ -45,8 +45,8 @@ TZYKSavePixelFormat PixelFormatOf(uint8_t flag) {
 
 /// The per-item file of the sdPath source: the folder, the first three characters of the name, the number.
 std::string PathSourceFile(const TZYKCustomContainer& owner, uint16_t ident) {
-  const std::string folder = owner.Prefix() == ppFixed ? ExtractFilePath(owner.FileName())
-                                                       : ZYKCreatePathPrefix(owner.Prefix(), true);
+  const std::string folder =
+      owner.Prefix() == ppFixed ? ExtractFilePath(owner.FileName()) : ZYKCreatePathPrefix(owner.Prefix(), true);
   const std::string name = ExtractFileName(owner.FileName()).substr(0, 3);
   return ZYKSlashAdd(folder) + name + std::to_string(ident) + ".bmp";
 }
@@ -189,7 +189,7 @@ TCanvas& TZYKBitmapList::BmpCanvas(int list) { return Items(list)->Bitmap()->Can
 
 TRect TZYKBitmapList::ItemRect(int list, int) {
   TBitmap* bitmap = Items(list)->Bitmap();
-  return TRect(0, 0, bitmap->Width(), bitmap->Height());
+  return TRect{0, 0, bitmap->Width(), bitmap->Height()};
 }
 
 int TZYKBitmapList::Dimensions(int list, uint8_t which) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <zyk/foundation/containers/custom_image_list.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <zyk/foundation/containers/custom_container.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
 
 namespace zyk {
-
-class TStringList;
-class TStrings;
 
 class TZYKStringListItem : public TZYKListItem {
   ZYK_CLASS(TZYKStringListItem, TZYKListItem)

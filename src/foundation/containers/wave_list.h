@@ -5,10 +5,9 @@
 #pragma once
 
 #include <zyk/foundation/containers/custom_container.h>
+#include <zyk/foundation/sound/wave_object.h>
 
 namespace zyk {
-
-class TZYKWave;
 
 class TZYKWaveListItem : public TZYKListItem {
   ZYK_CLASS(TZYKWaveListItem, TZYKListItem)

@@ -13,12 +13,10 @@
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/rtl/typeinfo.h>
 
 namespace zyk {
-
-class TStream;
-class TMemoryStream;
 
 ZYK_ENUM(TZYKWaveFormat, wfUnknown, wfPCM)
 ZYK_ENUM(TZYKChannelMode, cmUnknown, cmMono, cmStereo)
