@@ -211,7 +211,7 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
   if (sd != 0) {
     canvas.Pen().SetStyle(psClear);
     if (shadow->Style() == hssTracing) {
-      canvas.Brush().SetBitmap(ZYKApplication()->GetBrushBitmap(shadow->Color()));
+      canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow->Color()));
       canvas.Pen().SetMode(pmMask);
       canvas.Pen().SetStyle(psClear);
     } else {
