@@ -28,9 +28,9 @@ TEST(EditTextModel, OffsetsCountCharactersAndTwoPerLineBreak) {
     int line;
     size_t byte;
   } cases[] = {
-      {0, 0, 0}, {2, 0, 3},    // after the two-byte é
-      {5, 0, 6}, {6, 0, 6},    // inside the break: the end of the line
-      {7, 1, 0}, {19, 2, 4},   // the end
+      {0, 0, 0},  {2, 0, 3},   // after the two-byte é
+      {5, 0, 6},  {6, 0, 6},   // inside the break: the end of the line
+      {7, 1, 0},  {19, 2, 4},  // the end
       {99, 2, 4},              // clamped
   };
   for (const auto& c : cases) {
@@ -190,8 +190,8 @@ TEST_F(Edits, ClipboardKeysGoThroughInterceptableMessages) {
   Chord(win::VK_LCONTROL, 'V');
   edit->PasteFromClipboard();
   EXPECT_EQ(edit->Text(), "cut mecut me");
-  EXPECT_EQ(edit->seen, (std::vector<win::UINT>{win::WM_COPY, win::WM_CUT, win::WM_PASTE, win::WM_PASTE,
-                                                 win::WM_PASTE, win::WM_PASTE}));
+  EXPECT_EQ(edit->seen, (std::vector<win::UINT>{win::WM_COPY, win::WM_CUT, win::WM_PASTE, win::WM_PASTE, win::WM_PASTE,
+                                                win::WM_PASTE}));
   // A single-line edit pastes up to the first line break; a password never leaves the edit.
   edit->refusePaste = false;
   user::SetClipboardText("one\r\ntwo");
@@ -280,7 +280,8 @@ TEST_F(Edits, TheMouseSetsTheCaretAndSelects) {
   // The selection shows in the highlight colour while focused.
   const TPoint inside = at(2);
   bool highlighted = false;
-  for (int y = inside.Y - 4; y < inside.Y + 4; ++y) highlighted |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
+  for (int y = inside.Y - 4; y < inside.Y + 4; ++y)
+    highlighted |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
   EXPECT_TRUE(highlighted);
 }
 

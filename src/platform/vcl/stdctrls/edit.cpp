@@ -43,10 +43,11 @@ void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
 }
 
 void TEdit::Describe(ClassBuilder<TEdit>& c) {
-  c.Publish({"Align", "AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Enabled", "Font", "HideSelection",
-             "Hint", "ImeMode", "ImeName", "MaxLength", "ParentColor", "ParentFont", "ParentShowHint", "PasswordChar",
-             "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Text", "Visible", "OnChange", "OnClick", "OnDblClick",
-             "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Align",      "AutoSelect",     "AutoSize",     "BorderStyle", "CharCase",    "Color",     "Enabled",
+             "Font",       "HideSelection",  "Hint",         "ImeMode",     "ImeName",     "MaxLength", "ParentColor",
+             "ParentFont", "ParentShowHint", "PasswordChar", "ReadOnly",    "ShowHint",    "TabOrder",  "TabStop",
+             "Text",       "Visible",        "OnChange",     "OnClick",     "OnDblClick",  "OnEnter",   "OnExit",
+             "OnKeyDown",  "OnKeyPress",     "OnKeyUp",      "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 void TCustomEdit::Create(TComponent* owner) {
@@ -183,9 +184,7 @@ void TCustomEdit::SetSelStart(int value) { Select(value, value); }
 
 void TCustomEdit::SetSelLength(int value) { Select(SelStart(), SelStart() + std::max(0, value)); }
 
-void TCustomEdit::SetSelText(const std::string& value) {
-  ReplaceSelectionWith(value, false, false);
-}
+void TCustomEdit::SetSelText(const std::string& value) { ReplaceSelectionWith(value, false, false); }
 
 void TCustomEdit::SelectAll() { Select(0, text_.Length()); }
 
@@ -222,9 +221,7 @@ void TCustomEdit::Select(int anchor, int caret) {
   if (changed) Invalidate();
 }
 
-void TCustomEdit::MoveCaret(int offset, bool extend) {
-  Select(extend ? anchor_ : offset, offset);
-}
+void TCustomEdit::MoveCaret(int offset, bool extend) { Select(extend ? anchor_ : offset, offset); }
 
 void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool recordUndo, bool typing) {
   if (start > end) std::swap(start, end);
@@ -233,8 +230,8 @@ void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool r
   const EditText::Splice splice = text_.Replace(start, end, text);
   const int inserted = text_.Length() - (before - (end - start));
   if (recordUndo) {
-    const bool continues = typing && undo_.can && undo_.typing && removed.empty() &&
-                           start == undo_.start + undo_.insertedLength;
+    const bool continues =
+        typing && undo_.can && undo_.typing && removed.empty() && start == undo_.start + undo_.insertedLength;
     if (continues) {
       undo_.insertedLength += inserted;
     } else {
@@ -319,7 +316,8 @@ void TCustomEdit::Notify(win::WORD code) {
   if (HandleAllocated()) {
     if (const win::HWND parent = win::GetParent(Handle())) {
       const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
-      win::SendMessage(parent, win::WM_COMMAND, static_cast<win::WPARAM>(static_cast<win::DWORD>(win::MAKELONG(id, code))),
+      win::SendMessage(parent, win::WM_COMMAND,
+                       static_cast<win::WPARAM>(static_cast<win::DWORD>(win::MAKELONG(id, code))),
                        static_cast<win::LPARAM>(Handle()));
       return;
     }
@@ -605,7 +603,8 @@ void TCustomEdit::HandleEditMessage(TMessage& message) {
       const int offset = static_cast<int>(static_cast<intptr_t>(w));
       EnsureLayout();
       const Row& r = rows_[static_cast<size_t>(RowOf(offset < 0 ? caret_ : offset))];
-      result = static_cast<win::LRESULT>(CharCount(std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin)));
+      result =
+          static_cast<win::LRESULT>(CharCount(std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin)));
       return;
     }
     case win::EM_GETLINECOUNT:
@@ -905,8 +904,8 @@ int TCustomEdit::LineHeight() const {
 TRect TCustomEdit::FormatRect() const {
   if (formatRect_) return *formatRect_;
   const TRect client = ClientRect();
-  return Rect(client.Left + leftMargin_, client.Top + 1, std::max(client.Left + leftMargin_, client.Right - rightMargin_),
-              client.Bottom);
+  return Rect(client.Left + leftMargin_, client.Top + 1,
+              std::max(client.Left + leftMargin_, client.Right - rightMargin_), client.Bottom);
 }
 
 int TCustomEdit::VisibleRows() const { return std::max(1, FormatRect().Height() / LineHeight()); }
@@ -998,7 +997,8 @@ void TCustomEdit::RebuildRows() const {
     const size_t size = text_.Line(static_cast<int>(line)).size();
     for (size_t i = 0; i < starts.size(); ++i) {
       // Rows of a password line count in its shown bytes; the mask has a fixed width per character.
-      const size_t end = i + 1 < starts.size() ? starts[i + 1] : (Password() ? ShownText(static_cast<int>(line)).size() : size);
+      const size_t end =
+          i + 1 < starts.size() ? starts[i + 1] : (Password() ? ShownText(static_cast<int>(line)).size() : size);
       rows_.push_back({static_cast<int>(line), starts[i], end});
     }
   }
@@ -1067,8 +1067,8 @@ int TCustomEdit::OffsetAt(TPoint point) const {
   if (x > 0 && chars > 0) {
     std::vector<int> extents(chars);
     win::SIZE size;
-    win::GetTextExtentExPoint(Canvas().Handle(), part.data(), static_cast<int>(part.size()), 0, nullptr,
-                              extents.data(), &size);
+    win::GetTextExtentExPoint(Canvas().Handle(), part.data(), static_cast<int>(part.size()), 0, nullptr, extents.data(),
+                              &size);
     while (hit < chars) {
       const int left = hit ? extents[hit - 1] : 0;
       if (x < (left + extents[hit] + 1) / 2) break;

@@ -73,11 +73,11 @@ void TCustomMemo::Describe(ClassBuilder<TCustomMemo>& c) {
 }
 
 void TMemo::Describe(ClassBuilder<TMemo>& c) {
-  c.Publish({"Align", "Alignment", "BorderStyle", "Color", "Enabled", "Font", "HideSelection", "Hint", "ImeMode",
-             "ImeName", "Lines", "MaxLength", "ParentColor", "ParentFont", "ParentShowHint", "ReadOnly", "ScrollBars",
-             "ShowHint", "TabOrder", "TabStop", "Visible", "WantReturns", "WantTabs", "WordWrap", "OnChange",
-             "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
-             "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Align",          "Alignment", "BorderStyle", "Color",    "Enabled",     "Font",        "HideSelection",
+             "Hint",           "ImeMode",   "ImeName",     "Lines",    "MaxLength",   "ParentColor", "ParentFont",
+             "ParentShowHint", "ReadOnly",  "ScrollBars",  "ShowHint", "TabOrder",    "TabStop",     "Visible",
+             "WantReturns",    "WantTabs",  "WordWrap",    "OnChange", "OnClick",     "OnDblClick",  "OnEnter",
+             "OnExit",         "OnKeyDown", "OnKeyPress",  "OnKeyUp",  "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 void TCustomMemo::Create(TComponent* owner) {
@@ -102,8 +102,9 @@ void TCustomMemo::CreateParams(TCreateParams& params) {
 void TCustomMemo::SetAlignment(TAlignment value) {
   if (value == alignment_) return;
   alignment_ = value;
-  SetEditStyle(win::ES_LEFT | win::ES_CENTER | win::ES_RIGHT,
-               value == taRightJustify ? win::ES_RIGHT : value == taCenter ? win::ES_CENTER : win::ES_LEFT);
+  SetEditStyle(win::ES_LEFT | win::ES_CENTER | win::ES_RIGHT, value == taRightJustify ? win::ES_RIGHT
+                                                              : value == taCenter     ? win::ES_CENTER
+                                                                                      : win::ES_LEFT);
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle value) {
