@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/clipboard.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -473,6 +474,56 @@ TEST_F(Edits, AutoSizeTakesItsHeightFromTheFont) {
   edit->SetAutoSize(false);
   edit->SetHeight(60);
   EXPECT_EQ(edit->Height(), 60);
+}
+
+TEST_F(Edits, EditsAndMemosKeepTheirSettingsThroughAFormFile) {
+  auto* edit = Add<TEdit>(10, 10, 100, 21);
+  edit->SetName("Edit1");
+  edit->SetText("kept");
+  edit->SetPasswordChar(U'#');
+  edit->SetMaxLength(12);
+  edit->SetCharCase(ecLowerCase);
+  edit->SetImeName(TImeName("ime"));
+  auto* memo = Add<TMemo>(10, 40, 200, 100);
+  memo->SetName("Memo1");
+  memo->Lines().Add("first line");
+  memo->Lines().Add("second");
+  memo->SetScrollBars(ssBoth);
+  memo->SetWantTabs(true);
+  memo->SetWordWrap(false);
+  const std::string text = ComponentToText(form);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* edit2 = Cast<TEdit>(copy->FindComponent("Edit1"));
+  auto* memo2 = Cast<TMemo>(copy->FindComponent("Memo1"));
+  ASSERT_TRUE(edit2 && memo2);
+  EXPECT_EQ(edit2->Text(), "kept");
+  EXPECT_EQ(edit2->PasswordChar(), U'#');
+  EXPECT_EQ(edit2->MaxLength(), 12);
+  EXPECT_EQ(edit2->CharCase(), ecLowerCase);
+  EXPECT_EQ(edit2->ImeName(), "ime");
+  EXPECT_EQ(memo2->Lines().Count(), 2);
+  EXPECT_EQ(memo2->Lines().Strings(1), "second");
+  EXPECT_EQ(memo2->ScrollBars(), ssBoth);
+  EXPECT_TRUE(memo2->WantTabs());
+  EXPECT_FALSE(memo2->WordWrap());
+}
+
+TEST_F(Edits, TypingIsUndoneAsOneStep) {
+  auto* edit = Add<TEdit>(10, 10, 200, 21);
+  edit->SetText("x");
+  ui.Show(form);
+  edit->SetFocus();
+  ui.Key(win::VK_END);
+  ui.Type("abc");
+  EXPECT_TRUE(edit->CanUndo());
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), "x");
+  edit->Undo();  // and back
+  EXPECT_EQ(edit->Text(), "xabc");
+  edit->SetText("new");  // text set by code cannot be undone
+  EXPECT_FALSE(edit->CanUndo());
+  EXPECT_FALSE(edit->Modified());
 }
 
 }  // namespace

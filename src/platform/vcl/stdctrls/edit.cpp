@@ -38,6 +38,7 @@ void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
   c.Property("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).Default(0);
   c.Property("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar).Default(char32_t{0});
   c.Property("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly).Default(false);
+  c.Property("Text", &TCustomEdit::Text, &TCustomEdit::SetText);
   c.Property("OnChange", &TCustomEdit::OnChange);
   c.Redeclare("TabStop").Default(true);
 }
