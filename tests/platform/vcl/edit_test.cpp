@@ -526,5 +526,31 @@ TEST_F(Edits, TypingIsUndoneAsOneStep) {
   EXPECT_FALSE(edit->Modified());
 }
 
+TEST_F(Edits, TypingRepaintsOnlyWhatChangedYetLooksAsAFullRepaint) {
+  auto* memo = Add<TMemo>(10, 10, 160, 120);
+  memo->SetText("alpha beta gamma delta epsilon zeta eta theta\r\nsecond line\r\nthird line");
+  ui.Show(form);
+  memo->SetFocus();
+  memo->SetSelStart(6);
+  const auto picture = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < memo->ClientHeight(); ++y)
+      for (int x = 0; x < memo->ClientWidth(); ++x) pixels.push_back(ui.Pixel(memo, {x, y}));
+    return pixels;
+  };
+  // Within a row, then enough to wrap a word onto a new row, then a line break, then deleting it again.
+  ui.Type("x");
+  ui.Type("longerword ");
+  ui.Key(win::VK_RETURN);
+  ui.Key(win::VK_BACK);
+  ui.Key(win::VK_BACK);
+  ui.Pump();
+  const std::vector<TColor> typed = picture();
+  memo->Invalidate();
+  ui.Pump();
+  EXPECT_TRUE(typed == picture());
+  EXPECT_EQ(memo->Lines().Strings(0), "alpha xlongerwordbeta gamma delta epsilon zeta eta theta");
+}
+
 }  // namespace
 }  // namespace zyk
