@@ -166,7 +166,7 @@ win::HWND TWinControl::Handle() {
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
-  params.Caption = Text();
+  if (!measuringFrame) params.Caption = Text();  // a long text is not copied only to measure the frame
   params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
   if (!Enabled()) params.Style |= win::WS_DISABLED;
   if (TabStop()) params.Style |= win::WS_TABSTOP;

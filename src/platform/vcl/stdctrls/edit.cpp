@@ -149,11 +149,13 @@ void TCustomEdit::CreateWnd() {
   style_ = windowStyle & 0xFFFF;
   if ((old ^ style_) & win::ES_MULTILINE) text_.SetMultiLine(MultiLine());
   RelayoutAll();
+  ScrollCaret();
   UpdateScrollBars();
 }
 
 void TCustomEdit::SetBounds(int left, int top, int width, int height) {
   Inherited::SetBounds(left, top, width, height);
+  if (!HandleAllocated()) return;
   ScrollTo(topRow_, scrollX_);
   UpdateScrollBars();
 }
@@ -218,6 +220,7 @@ void TCustomEdit::Select(int anchor, int caret) {
   const bool changed = anchor != anchor_ || caret != caret_;
   anchor_ = anchor;
   caret_ = caret;
+  if (!HandleAllocated()) return;
   ScrollCaret();
   UpdateCaret();
   if (changed) Invalidate();
@@ -227,7 +230,9 @@ void TCustomEdit::MoveCaret(int offset, bool extend) { Select(extend ? anchor_ :
 
 void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool recordUndo, bool typing) {
   if (start > end) std::swap(start, end);
-  EnsureLayout();
+  // Without a window nothing is shown: the layout waits until it is asked for.
+  const bool shown = HandleAllocated();
+  if (shown) EnsureLayout();
   const size_t rowsBefore = rows_.size();
   const int before = text_.Length();
   std::string removed = recordUndo ? text_.Range(start, end) : std::string();
@@ -245,6 +250,7 @@ void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool r
   ModelChanged(splice);
   anchor_ = caret_ = start + inserted;
   caretX_ = -1;
+  if (!shown) return;
   // Only the rows of the changed lines are painted again, or all below them when the count of rows changed.
   EnsureLayout();
   const int firstRow = firstRowOfLine_[static_cast<size_t>(splice.first)];
