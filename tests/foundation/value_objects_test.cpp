@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <zyk/foundation/graphics/bevel.h>
 #include <zyk/foundation/graphics/gradient_object.h>
 #include <zyk/foundation/graphics/layouts.h>
 #include <zyk/foundation/graphics/shadow.h>
@@ -50,6 +51,7 @@ ValueObject Of(std::vector<std::string> silent = {}) {
 }
 
 const ValueObject kValueObjects[] = {
+    Of<TZYKBevel>(),
     Of<TZYKGlyphTextLayout>(), Of<TZYKButtonLayout>(), Of<TZYKGradient>(),
     Of<TZYKTransparent>(),     Of<TZYKShadow>(),       Of<TZYKSmallBar>(),
 };
