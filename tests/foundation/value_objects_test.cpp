@@ -7,6 +7,7 @@
 #include <string>
 
 #include <zyk/foundation/graphics/bevel.h>
+#include <zyk/foundation/graphics/fill_object.h>
 #include <zyk/foundation/graphics/gradient_object.h>
 #include <zyk/foundation/graphics/layouts.h>
 #include <zyk/foundation/graphics/shadow.h>
@@ -43,17 +44,23 @@ struct ValueObject {
   std::function<TZYKObject*()> make;
   /// Published properties whose setter does not notify in the object's initial state.
   std::vector<std::string> silent = {};
+  /// Published properties that Assign leaves as they are.
+  std::vector<std::string> kept = {};
 };
 
 template <class T>
-ValueObject Of(std::vector<std::string> silent = {}) {
-  return {T::StaticClass()->Name().data(), [] { return static_cast<TZYKObject*>(New<T>()); }, std::move(silent)};
+ValueObject Of(std::vector<std::string> silent = {}, std::vector<std::string> kept = {}) {
+  return {T::StaticClass()->Name().data(), [] { return static_cast<TZYKObject*>(New<T>()); }, std::move(silent),
+          std::move(kept)};
+}
+
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 const ValueObject kValueObjects[] = {
-    Of<TZYKBevel>(),
-    Of<TZYKGlyphTextLayout>(), Of<TZYKButtonLayout>(), Of<TZYKGradient>(),
-    Of<TZYKTransparent>(),     Of<TZYKShadow>(),       Of<TZYKSmallBar>(),
+    Of<TZYKBevel>(),       Of<TZYKGlyphTextLayout>(), Of<TZYKButtonLayout>(), Of<TZYKGradient>(),
+    Of<TZYKTransparent>(), Of<TZYKShadow>(),          Of<TZYKSmallBar>(),
 };
 
 /// A value of the property's type that differs from the current one.
@@ -104,7 +111,7 @@ TEST_P(ValueObjects, DefaultsNotificationsAssignAndFormFile) {
   for (const PropInfo* p : props) {
     if (!Ordinal(*p)) continue;
     ++ordinals;
-    const bool silent = std::find(v.silent.begin(), v.silent.end(), p->name) != v.silent.end();
+    const bool silent = Among(v.silent, p->name);
     changes = 0;
     p->setOrd(&b, p->getOrd(&b));
     EXPECT_EQ(changes, 0) << v.name << "." << p->name << " set to its own value";
@@ -119,6 +126,11 @@ TEST_P(ValueObjects, DefaultsNotificationsAssignAndFormFile) {
   a.OnChange = [&](TObject*) { ++changes; };
   a.Assign(&b);
   EXPECT_EQ(changes, 1) << v.name;
+  for (const PropInfo* p : props) {
+    if (!Among(v.kept, p->name)) continue;
+    EXPECT_NE(p->getOrd(&a), p->getOrd(&b)) << v.name << "." << p->name << " is not copied";
+    p->setOrd(&a, p->getOrd(&b));
+  }
   EXPECT_EQ(FormOf(*fresh), FormOf(*changed)) << v.name;
 
   // The form file brings the values back into a new object.
