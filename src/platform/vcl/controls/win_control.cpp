@@ -551,6 +551,11 @@ void TWinControl::Dispatch(TMessage& message) {
       UpdateBounds();
       Inherited::DefaultHandler(message);
       return;
+    case win::WM_WINDOWPOSCHANGED:
+      // The bounds follow the window also when a hook keeps WM_SIZE from the control.
+      DefaultHandler(message);
+      if (handle_) UpdateBounds();
+      return;
     case win::WM_SETFOCUS: {
       Weak<TWinControl> self(this);
       TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
