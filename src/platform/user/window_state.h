@@ -224,6 +224,8 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
 
 // Painting inside the layer.
 void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);
+/// Invalidates the part of `area` (window coordinates of `w`) that each visible child covers, at every depth.
+void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame);
 /// All of a window that has just come into view, and every visible descendant: they are uncovered
 /// whatever the clipping styles say.
 void InvalidateUncovered(Window& w);

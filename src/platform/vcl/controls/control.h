@@ -24,6 +24,7 @@ ZYK_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState,
 using TControlState = Set<TControlStateItem>;
 ZYK_NAMED_STRING(TCaption)
 ZYK_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+ZYK_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,

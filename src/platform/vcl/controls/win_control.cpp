@@ -235,6 +235,20 @@ void TWinControl::Broadcast(TMessage& message) {
   }
 }
 
+void TWinControl::ScrollBy(int deltaX, int deltaY) {
+  if (deltaX == 0 && deltaY == 0) return;
+  // A child without a window of its own has only its fields to move; the window system moves the others.
+  for (TControl* c : controls_) {
+    auto* w = Cast<TWinControl>(c);
+    if (w && handle_ && w->handle_) continue;
+    c->left_ += deltaX;
+    c->top_ += deltaY;
+  }
+  if (handle_)
+    win::ScrollWindowEx(handle_, deltaX, deltaY, nullptr, nullptr, 0, nullptr,
+                        win::SW_INVALIDATE | win::SW_ERASE | win::SW_SCROLLCHILDREN);
+}
+
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;
   const auto& list = Parent()->tabList_;
@@ -292,9 +306,12 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   const bool changed =
       left != Left() || top != Top() || std::max(0, width) != Width() || std::max(0, height) != Height();
+  const bool resized = std::max(0, width) != Width() || std::max(0, height) != Height();
   Inherited::SetBounds(left, top, width, height);
   if (changed && handle_)
     win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  // The window's WM_SIZE finds the fields already new: the children are laid out in the new size here.
+  if (resized) Realign();
 }
 
 TRect TWinControl::ClientRect() const {

@@ -26,7 +26,6 @@ void RegisterFormLayout(std::string_view className, std::string layout) {
   Layouts()[AsciiUpper(className)] = std::move(layout);
 }
 
-void TScrollingWinControl::Describe(ClassBuilder<TScrollingWinControl>&) {}
 void TForm::Describe(ClassBuilder<TForm>& c) {
   c.Publish({"Align", "Caption", "Color", "Font", "ParentFont", "Hint", "ShowHint", "Visible", "Enabled", "Cursor",
              "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnKeyDown", "OnKeyPress",

@@ -1,7 +1,7 @@
 // Forms: top-level windows that own and hold the controls of one window of an application.
 #pragma once
 
-#include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/forms/scrolling.h>
 
 namespace zyk {
 
@@ -23,11 +23,6 @@ using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
 
 /// Registers the layout of a form class (text or binary form file), found by the upper-cased class name.
 void RegisterFormLayout(std::string_view className, std::string layout);
-
-/// A scrolling container; the scroll bars come with the scroll box.
-class TScrollingWinControl : public TWinControl {
-  ZYK_CLASS(TScrollingWinControl, TWinControl)
-};
 
 class TCustomForm : public TScrollingWinControl {
   ZYK_CLASS(TCustomForm, TScrollingWinControl)
