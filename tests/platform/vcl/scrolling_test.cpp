@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/nonclient.h>
+#include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/scroll_box.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
@@ -15,10 +17,39 @@
 namespace zyk {
 namespace {
 
-constexpr int kBar = 16;   // the width of a window's own scroll bar
-constexpr int kEdge = 2;   // the sunken edge of a bordered box
+constexpr int kBar = 16;  // the width of a window's own scroll bar
+constexpr int kEdge = 2;  // the sunken edge of a bordered box
 
 TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
+
+/// A box that draws a frame of its own around its client area and bars, as a bevelled descendant does.
+class TFramedBox : public TScrollBox {
+  ZYK_CLASS(TFramedBox, TScrollBox)
+
+ public:
+  static constexpr int kFrame = 3;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    Inherited::Dispatch(message);
+    if (message.Msg == win::WM_NCCALCSIZE) {
+      auto* r = message.WParam ? &reinterpret_cast<win::NCCALCSIZE_PARAMS*>(message.LParam)->rgrc[0]
+                               : reinterpret_cast<win::RECT*>(message.LParam);
+      *r = {r->Left + kFrame, r->Top + kFrame, r->Right - kFrame, r->Bottom - kFrame};
+    } else if (message.Msg == win::WM_NCPAINT) {
+      const win::HDC dc = win::GetWindowDC(Handle());
+      const win::RECT all{0, 0, Width(), Height()};
+      const win::HBRUSH blue = win::CreateSolidBrush(ColorToRGB(clBlue));
+      for (int i = 0; i < kFrame; ++i) {
+        const win::RECT ring{all.Left + i, all.Top + i, all.Right - i, all.Bottom - i};
+        win::FrameRect(dc, &ring, blue);
+      }
+      win::DeleteObject(blue);
+      win::ReleaseDC(Handle(), dc);
+    }
+  }
+};
+void TFramedBox::Describe(ClassBuilder<TFramedBox>&) {}
 
 class Scrolling : public ::testing::Test {
  protected:
@@ -231,6 +262,24 @@ TEST_F(Scrolling, ABorderlessBoxHasItsWholeSizeAsClientArea) {
   box->SetBorderStyle(bsDialog);  // any border is the one sunken edge
   EXPECT_EQ(box->BorderStyle(), bsSingle);
   EXPECT_EQ(box->ClientWidth(), box->Width() - 2 * kEdge);
+}
+
+TEST_F(Scrolling, ADescendantsOwnFrameHoldsTheBarsInside) {
+  auto* framed = New<TFramedBox>(form);
+  framed->SetParent(form);
+  framed->SetBorderStyle(bsNone);
+  framed->SetBounds(220, 10, 120, 100);
+  auto* panel = New<TPanel>(form);
+  panel->SetParent(framed);
+  panel->SetBounds(0, 200, 20, 20);
+  ui.Show(form);
+  constexpr int f = TFramedBox::kFrame;
+  EXPECT_EQ(framed->ClientRect(), Rect(0, 0, 120 - 2 * f - kBar, 100 - 2 * f));
+  EXPECT_EQ(ui.Pixel(framed, {-1, 10}), clBlue);
+  EXPECT_EQ(ui.Pixel(framed, {framed->ClientWidth() + kBar + 1, 10}), clBlue);
+  // The bar lies between the client area and the frame: its face, not the frame's blue.
+  EXPECT_EQ(ui.Pixel(framed, {framed->ClientWidth() + kBar / 2, kBar + 20}), Rgb(clBtnFace));
+  Look("scroll-box-framed");
 }
 
 }  // namespace

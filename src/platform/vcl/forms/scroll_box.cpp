@@ -6,16 +6,16 @@ namespace zyk {
 
 void TScrollBox::Describe(ClassBuilder<TScrollBox>& c) {
   c.Property("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle).Default(bsSingle);
-  c.Publish({"Align", "AutoScroll", "BorderStyle", "Color", "Cursor", "Enabled", "Font", "Hint", "HorzScrollBar",
-             "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop", "VertScrollBar",
-             "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-             "OnResize"});
+  c.Publish({"Align",       "AutoScroll",    "BorderStyle", "Color",      "Cursor",         "Enabled",  "Font",
+             "Hint",        "HorzScrollBar", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+             "TabStop",     "VertScrollBar", "Visible",     "OnClick",    "OnDblClick",     "OnEnter",  "OnExit",
+             "OnMouseDown", "OnMouseMove",   "OnMouseUp",   "OnResize"});
 }
 
 void TScrollBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
-                                                  csDoubleClicks});
+  SetControlStyle(ControlStyle() +
+                  TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
   SetBounds(Left(), Top(), 185, 41);
 }
 
