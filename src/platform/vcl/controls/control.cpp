@@ -80,6 +80,11 @@ win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wParam, win::LPARAM lP
 }
 
 void TControl::WndProc(TMessage& message) {
+  // While designed, the designer sees the mouse and the keys first.
+  const bool input = (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) ||
+                     (message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST);
+  if (input && ComponentState().Contains(csDesigning))
+    if (IDesignerHook* designer = Designer(); designer && designer->IsDesignMsg(this, message)) return;
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) HandleMouseMessage(message);
   Dispatch(message);
 }
@@ -316,6 +321,12 @@ void TControl::SetCursor(TCursor value) {
   cursor_ = value;
   Perform(CM_CURSORCHANGED);
 }
+
+bool TControl::DesignVisible() const {
+  return visible_ || (ComponentState().Contains(csDesigning) && !controlStyle_.Contains(csNoDesignVisible));
+}
+
+IDesignerHook* TControl::Designer() const { return parent_ ? parent_->Designer() : nullptr; }
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->parent_) {

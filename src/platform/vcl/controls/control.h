@@ -4,6 +4,7 @@
 #include <string>
 
 #include <zyk/platform/rtl/component.h>
+#include <zyk/platform/vcl/controls/designer_hook.h>
 #include <zyk/platform/vcl/controls/messages.h>
 #include <zyk/platform/vcl/graphics/font.h>
 
@@ -107,6 +108,11 @@ class TControl : public TComponent {
   void SetControlState(TControlState value) { controlState_ = value; }
   /// True while the control and all its parents are visible.
   bool Showing() const;
+  /// Visible, or designed: a designed control shows and takes its place even when hidden, unless its style says
+  /// csNoDesignVisible.
+  bool DesignVisible() const;
+  /// The designer of the form the control is on; nullptr at run time.
+  virtual IDesignerHook* Designer() const;
 
   /// The procedure every message of this control passes; replace it to hook in, and call the old one.
   TWndMethod WindowProc;

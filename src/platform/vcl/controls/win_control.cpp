@@ -144,7 +144,7 @@ void TWinControl::CreateHandle() {
   Realign();
   // The children's windows follow, in z-order.
   for (TControl* c : controls_)
-    if (auto* w = Cast<TWinControl>(c); w && w->Visible()) w->HandleNeeded();
+    if (auto* w = Cast<TWinControl>(c); w && w->DesignVisible()) w->HandleNeeded();
   UpdateShowing();
 }
 
@@ -167,7 +167,8 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::UpdateShowing() {
   if (!handle_) return;
-  const bool show = Visible() && (!Parent() || Parent()->HandleAllocated());
+  // A form decides for itself when its window shows; a child shows with its parent.
+  const bool show = Parent() ? DesignVisible() && Parent()->HandleAllocated() : Visible();
   win::ShowWindow(handle_, show ? win::SW_SHOWNA : win::SW_HIDE);
 }
 
@@ -189,7 +190,7 @@ void TWinControl::InsertControl(TControl* control) {
   }
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
-  if (auto* w = Cast<TWinControl>(control); w && handle_ && w->Visible()) w->HandleNeeded();
+  if (auto* w = Cast<TWinControl>(control); w && handle_ && w->DesignVisible()) w->HandleNeeded();
   control->Invalidate();
   Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
   Realign();
@@ -217,7 +218,7 @@ void TWinControl::RemoveControl(TControl* control) {
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->Visible() || (!allowDisabled && !c->Enabled())) continue;
+    if (Cast<TWinControl>(c) || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
     const TRect bounds = c->BoundsRect();
     if (win::PtInRect(&bounds, point)) {
       const TPoint local{point.X - c->Left(), point.Y - c->Top()};
@@ -378,7 +379,7 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
   // Top, bottom, left and right take their strips from the outside in, in child order; client fills the rest.
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {
-      if (c->Align() != pass || !c->Visible()) continue;
+      if (c->Align() != pass || !c->DesignVisible()) continue;
       switch (pass) {
         case alTop:
           c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
@@ -525,6 +526,14 @@ void TWinControl::Dispatch(TMessage& message) {
       message.WParam = c;
       break;
     }
+    case win::WM_NCHITTEST:
+      // A designed child is all client area, for the designer to pick and move; a control that wants its own
+      // parts (a scroll bar, a drop button) to answer handles the message itself.
+      if (ComponentState().Contains(csDesigning) && Parent()) {
+        message.Result = win::HTCLIENT;
+        return;
+      }
+      break;
     case win::WM_GETDLGCODE:
       message.Result = GetDialogCode();
       return;
@@ -544,7 +553,7 @@ void TWinControl::Dispatch(TMessage& message) {
       Invalidate();
       return;
     case CM_VISIBLECHANGED:
-      if (Visible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
+      if (DesignVisible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
       UpdateShowing();
       return;
     case CM_ENABLEDCHANGED:
@@ -646,7 +655,7 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
   auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
   for (; it != controls_.end(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->Visible()) continue;
+    if (Cast<TWinControl>(c) || !c->DesignVisible()) continue;
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.

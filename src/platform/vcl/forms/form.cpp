@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
@@ -103,6 +104,7 @@ void TCustomForm::AfterConstruction() {
 void TCustomForm::Destroy() {
   if (!ComponentState().Contains(csDestroying)) Destroying();
   OnDestroy(this);
+  if (IDesignerHook* designer = std::exchange(designer_, nullptr)) designer->Notification(this, opRemove);
   if (Screen) std::erase(Screen->forms_, this);
   if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
   Inherited::Destroy();
@@ -112,6 +114,18 @@ void TCustomForm::Destroy() {
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
+  if (designer_) designer_->Notification(component, operation);
+}
+
+void TCustomForm::ValidateRename(TComponent* component, const std::string& current, const std::string& next) {
+  Inherited::ValidateRename(component, current, next);
+  if (designer_) designer_->ValidateRename(component, current, next);
+}
+
+TCustomForm* GetParentForm(TControl* control) {
+  if (!control) return nullptr;
+  while (control->Parent()) control = control->Parent();
+  return Cast<TCustomForm>(control);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
@@ -310,7 +324,12 @@ void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
 void TCustomForm::PaintWindow(win::HDC dc) {
   canvas_->PaintOn(dc, [this] {
     canvas_->Font().Assign(&Font());
-    OnPaint(this);
+    // A designed form shows the designer's grid in place of what the application paints.
+    if (designer_ && ComponentState().Contains(csDesigning)) {
+      designer_->PaintGrid();
+    } else {
+      OnPaint(this);
+    }
   });
 }
 

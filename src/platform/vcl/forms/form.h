@@ -50,6 +50,9 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool Modal() const { return modal_; }
+  /// The designer that designs this form, or nullptr; not owned, and told when the form goes.
+  IDesignerHook* Designer() const override { return designer_ ? designer_ : Inherited::Designer(); }
+  void SetDesigner(IDesignerHook* value) { designer_ = value; }
   /// Draws on the form's client area; inside OnPaint, on what is being painted.
   TCanvas& Canvas() const { return *canvas_; }
 
@@ -84,6 +87,7 @@ class TCustomForm : public TScrollingWinControl {
   virtual bool CloseQuery();
   virtual void DoClose(TCloseAction& action);
   void Notification(TComponent* component, TOperation operation) override;
+  void ValidateRename(TComponent* component, const std::string& current, const std::string& next) override;
 
  private:
   void ReadLayout();
@@ -98,8 +102,12 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;
+  IDesignerHook* designer_ = nullptr;
   Owned<TControlCanvas> canvas_;
 };
+
+/// The form a control is on: the topmost of its parents when that is a form, else nullptr.
+TCustomForm* GetParentForm(TControl* control);
 
 class TForm : public TCustomForm {
   ZYK_CLASS(TForm, TCustomForm)

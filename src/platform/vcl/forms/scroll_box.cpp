@@ -33,10 +33,9 @@ void TScrollBox::CreateParams(TCreateParams& params) {
 }
 
 void TScrollBox::Dispatch(TMessage& message) {
-  if (message.Msg == win::WM_NCHITTEST && ComponentState().Contains(csDesigning)) {
-    // While designed, the whole box is client area: the designer places and picks controls on it.
-    Inherited::Dispatch(message);
-    if (message.Result == win::HTNOWHERE || message.Result == win::HTGROWBOX) message.Result = win::HTCLIENT;
+  if (message.Msg == win::WM_NCHITTEST) {
+    // The bars answer for themselves, also while designed: the content can be scrolled in the designer.
+    DefaultHandler(message);
     return;
   }
   Inherited::Dispatch(message);
