@@ -6,6 +6,7 @@
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
 
@@ -85,6 +86,16 @@ void TControl::WndProc(TMessage& message) {
                      (message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST);
   if (input && ComponentState().Contains(csDesigning))
     if (IDesignerHook* designer = Designer(); designer && designer->IsDesignMsg(this, message)) return;
+  // The hint follows the mouse; a press or a key ends it.
+  if (Application) {
+    if ((message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) || message.Msg == CM_MOUSELEAVE) {
+      Weak<TControl> self(this);
+      Application->HintMouseMessage(this, message);
+      if (!self) return;
+    } else if (message.Msg == win::WM_KEYDOWN || message.Msg == win::WM_SYSKEYDOWN) {
+      Application->CancelHint();
+    }
+  }
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) HandleMouseMessage(message);
   Dispatch(message);
 }
@@ -141,6 +152,12 @@ void TControl::Dispatch(TMessage& message) {
       if (parentFont_ && parent_) {
         font_->Assign(&parent_->Font());
         parentFont_ = true;  // the assignment above marks it otherwise
+      }
+      return;
+    case CM_PARENTSHOWHINTCHANGED:
+      if (parentShowHint_ && parent_ && showHint_ != parent_->ShowHint()) {
+        showHint_ = parent_->ShowHint();
+        Perform(CM_SHOWHINTCHANGED);
       }
       return;
     case CM_PARENTCOLORCHANGED:
@@ -307,13 +324,16 @@ void TControl::SetParentFont(bool value) {
 }
 
 void TControl::SetShowHint(bool value) {
-  showHint_ = value;
   parentShowHint_ = false;
+  if (value == showHint_) return;
+  showHint_ = value;
+  Perform(CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool value) {
+  if (value == parentShowHint_) return;
   parentShowHint_ = value;
-  if (value && parent_) showHint_ = parent_->ShowHint();
+  if (value) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
 void TControl::SetCursor(TCursor value) {

@@ -190,6 +190,7 @@ void TWinControl::InsertControl(TControl* control) {
   }
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
+  if (control->ParentShowHint()) control->Perform(CM_PARENTSHOWHINTCHANGED);
   if (auto* w = Cast<TWinControl>(control); w && handle_ && w->DesignVisible()) w->HandleNeeded();
   control->Invalidate();
   Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
@@ -547,6 +548,9 @@ void TWinControl::Dispatch(TMessage& message) {
       brush_->SetColor(Color());
       for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
       Invalidate();
+      return;
+    case CM_SHOWHINTCHANGED:
+      for (TControl* c : controls_) c->Perform(CM_PARENTSHOWHINTCHANGED);
       return;
     case CM_FONTCHANGED:
       for (TControl* c : controls_) c->Perform(CM_PARENTFONTCHANGED);
