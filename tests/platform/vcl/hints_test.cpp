@@ -18,8 +18,8 @@ TEST(HintText, TheShortPartComesBeforeTheBarAndTheLongAfterIt) {
     const char* longHint;
   };
   for (const Case& c : {Case{"Open|Opens a file", "Open", "Opens a file"}, Case{"Plain", "Plain", "Plain"},
-                        Case{"|Only long", "", "Only long"}, Case{"Short|", "Short", ""},
-                        Case{"a|b|c", "a", "b|c"}, Case{"", "", ""}}) {
+                        Case{"|Only long", "", "Only long"}, Case{"Short|", "Short", ""}, Case{"a|b|c", "a", "b|c"},
+                        Case{"", "", ""}}) {
     EXPECT_EQ(GetShortHint(c.hint), c.shortHint) << c.hint;
     EXPECT_EQ(GetLongHint(c.hint), c.longHint) << c.hint;
   }
@@ -194,6 +194,35 @@ TEST_F(Hints, AControlFreedWhileItsHintWaitsOrShowsLeavesNothingBehind) {
   open->Free();
   ui.Advance(5000);
   ui.Pump();
+}
+
+/// A hint window of the application's own: a class of its own shows the hints once named.
+class TGreenHint : public THintWindow {
+  ZYK_CLASS(TGreenHint, THintWindow)
+
+ public:
+  void ActivateHint(TRect rect, const std::string& hint) override {
+    SetColor(clLime);
+    Inherited::ActivateHint(rect, hint);
+  }
+};
+void TGreenHint::Describe(ClassBuilder<TGreenHint>&) {}
+
+TEST_F(Hints, HintsShowInTheNamedWindowClassOnSeveralLines) {
+  HintWindowClass = TGreenHint::StaticClass();
+  save->SetHint("First line\nsecond line");
+  ui.MoveTo(save);
+  ui.Advance(600);
+  THintWindow* w = Application->HintWindow();
+  HintWindowClass = THintWindow::StaticClass();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(Cast<TGreenHint>(w));
+  EXPECT_EQ(ui.Pixel(w, {w->ClientWidth() - 2, 3}), clLime);
+  const TRect one = w->CalcHintRect(400, "First line", nullptr);
+  EXPECT_GT(w->Height(), one.Height() + 8);  // two lines of text
+  Application->HideHint();
+  Application->HideHint();  // harmless again
+  EXPECT_EQ(Showing(), "");
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
   if (!control || !showHint_) return;
   THintInfo info;
   info.HintControl = control;
-  info.HintWindowClass = hintWindowClass_;
+  info.HintWindowClass = HintWindowClass;
   info.HintPos = {cursorPos.X, cursorPos.Y + win::GetSystemMetrics(win::SM_CYCURSOR) * 2 / 3};
   info.HintMaxWidth = Screen ? Screen->Width() : 1024;
   info.HintColor = hintColor_;

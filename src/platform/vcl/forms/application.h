@@ -64,13 +64,13 @@ class TApplication : public TComponent {
   void SetHintHidePause(int value) { hintHidePause_ = value; }
   TColor HintColor() const { return hintColor_; }
   void SetHintColor(TColor value) { hintColor_ = value; }
-  THintWindowClass HintWindowClass() const { return hintWindowClass_; }
-  void SetHintWindowClass(THintWindowClass value) { hintWindowClass_ = value; }
   /// The long hint of the control under the mouse, for a status line; setting it fires OnHint.
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value);
   /// Hides the hint and forgets its control: the mouse must rest again before the next one.
   void CancelHint();
+  /// Hides the hint window, if one shows.
+  void HideHint();
   /// Shows the hint of the control the mouse rests on, at once.
   void ActivateHint(TPoint cursorPos);
   /// Where every control passes its mouse messages: the hint follows the mouse, and a press ends it.
@@ -95,14 +95,12 @@ class TApplication : public TComponent {
   void StartHintTimer(int ms, HintTimer mode);
   void StopHintTimer();
   void HintTimerExpired();
-  void HideHint();
   static void CALLBACK_HintTimer(win::HWND, win::UINT, win::UINT_PTR, win::DWORD);
   bool showHint_ = true;
   int hintPause_ = 500;
   int hintShortPause_ = 50;
   int hintHidePause_ = 2500;
   TColor hintColor_ = clInfoBk;
-  THintWindowClass hintWindowClass_ = THintWindow::StaticClass();
   std::string hint_;
   Weak<TControl> hintControl_;   // the control whose hint shows or waits to show
   Weak<TControl> mouseControl_;  // the control under the mouse, for the long hint

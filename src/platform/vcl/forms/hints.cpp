@@ -14,6 +14,8 @@ constexpr int kTextMarginX = 2, kTextMarginY = 1;
 
 }  // namespace
 
+THintWindowClass HintWindowClass = THintWindow::StaticClass();
+
 std::string GetShortHint(const std::string& hint) {
   const auto bar = hint.find('|');
   return bar == std::string::npos ? hint : hint.substr(0, bar);

@@ -15,17 +15,20 @@ std::string GetLongHint(const std::string& hint);
 /// The class of window that hints show in: THintWindow or a descendant.
 using THintWindowClass = const ClassInfo*;
 
+/// The class the next hint window is made of; a descendant of THintWindow.
+extern THintWindowClass HintWindowClass;
+
 /// What the control (through CM_HINTSHOW) and OnShowHint may change before a hint shows.
 struct THintInfo {
   TControl* HintControl = nullptr;
   THintWindowClass HintWindowClass = nullptr;
-  TPoint HintPos;              ///< the window's top left corner, in screen coordinates
-  int HintMaxWidth = 0;        ///< wider text wraps
+  TPoint HintPos;        ///< the window's top left corner, in screen coordinates
+  int HintMaxWidth = 0;  ///< wider text wraps
   TColor HintColor = clInfoBk;
-  TRect CursorRect;            ///< in the control's client coordinates: the hint stays while the mouse is in it
-  TPoint CursorPos;            ///< in the control's client coordinates
-  int ReshowTimeout = 0;       ///< milliseconds after which the hint is worked out anew; 0: never
-  int HideTimeout = 0;         ///< milliseconds the hint shows; 0: until the mouse leaves
+  TRect CursorRect;       ///< in the control's client coordinates: the hint stays while the mouse is in it
+  TPoint CursorPos;       ///< in the control's client coordinates
+  int ReshowTimeout = 0;  ///< milliseconds after which the hint is worked out anew; 0: never
+  int HideTimeout = 0;    ///< milliseconds the hint shows; 0: until the mouse leaves
   std::string HintStr;
   void* HintData = nullptr;
 };
