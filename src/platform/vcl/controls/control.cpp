@@ -5,6 +5,7 @@
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/forms/application.h>
 
@@ -38,6 +39,8 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Caption", &TControl::Caption, &TControl::SetCaption);
   c.Property("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::StoredColor);
   c.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
   c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
@@ -52,6 +55,10 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("OnMouseMove", &TControl::OnMouseMove);
   c.Property("OnMouseUp", &TControl::OnMouseUp);
   c.Property("OnResize", &TControl::OnResize);
+  c.Property("OnStartDrag", &TControl::OnStartDrag);
+  c.Property("OnDragOver", &TControl::OnDragOver);
+  c.Property("OnDragDrop", &TControl::OnDragDrop);
+  c.Property("OnEndDrag", &TControl::OnEndDrag);
   // Every control has a place: published here so that form files always carry it.
   c.Publish({"Left", "Top", "Width", "Height"});
 }
@@ -86,6 +93,14 @@ void TControl::WndProc(TMessage& message) {
                      (message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST);
   if (input && ComponentState().Contains(csDesigning))
     if (IDesignerHook* designer = Designer(); designer && designer->IsDesignMsg(this, message)) return;
+  // A drag takes Esc from whichever control has the focus.
+  if (message.Msg == win::WM_KEYDOWN && drag::HandleMessage(0, message)) return;
+  // A control dragged automatically starts at the press, which goes no further.
+  if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && dragMode_ == dmAutomatic &&
+      !ComponentState().Contains(csDesigning)) {
+    BeginDrag(true);
+    return;
+  }
   // The hint follows the mouse; a press or a key ends it.
   if (Application) {
     if ((message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) || message.Msg == CM_MOUSELEAVE) {
@@ -144,6 +159,9 @@ void TControl::Dispatch(TMessage& message) {
       return;
     case CM_HITTEST:
       message.Result = win::HTCLIENT;
+      return;
+    case CM_DRAG:
+      DragMessage(message);
       return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
@@ -340,6 +358,50 @@ void TControl::SetCursor(TCursor value) {
   if (value == cursor_) return;
   cursor_ = value;
   Perform(CM_CURSORCHANGED);
+}
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (ComponentState().Contains(csDesigning) || DragControl()) return;
+  drag::Begin(this, immediate, threshold);
+}
+
+void TControl::EndDrag(bool drop) {
+  if (Dragging()) drag::End(drop);
+}
+
+bool TControl::Dragging() const { return DragControl() == this; }
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDragOver);
+  if (accept) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragMessage(TMessage& message) {
+  auto* rec = reinterpret_cast<TDragRec*>(message.LParam);
+  const auto what = static_cast<TDragMessage>(message.WParam);
+  if (what == dmFindTarget) {
+    message.Result = reinterpret_cast<win::LRESULT>(this);
+    return;
+  }
+  if (!rec || !rec->Source) return;
+  const TPoint at = ScreenToClient(rec->Pos);
+  TObject* source = rec->Source->Source();
+  switch (what) {
+    case dmDragEnter:
+    case dmDragLeave:
+    case dmDragMove: {
+      static constexpr TDragState kState[] = {dsDragEnter, dsDragLeave, dsDragMove};
+      bool accept = false;
+      DragOver(source, at.X, at.Y, kState[what], accept);
+      message.Result = accept ? 1 : 0;
+      return;
+    }
+    case dmDragDrop:
+      DragDrop(source, at.X, at.Y);
+      return;
+    default:
+      return;
+  }
 }
 
 bool TControl::DesignVisible() const {

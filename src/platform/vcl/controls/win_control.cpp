@@ -9,6 +9,7 @@
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
@@ -443,6 +444,8 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
 }
 
 void TWinControl::WndProc(TMessage& message) {
+  // While a drag holds this window's mouse, the mouse moves the drag.
+  if (handle_ && handle_ == drag::CaptureWindow() && drag::HandleMessage(handle_, message)) return;
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL &&
       IsControlMouseMsg(message))
     return;
@@ -567,6 +570,15 @@ void TWinControl::Dispatch(TMessage& message) {
     case CM_RECREATEWND:
       RecreateWnd();
       return;
+    case CM_DRAG:
+      // A drop over the window goes to its windowless child under the point, if one is there.
+      if (message.WParam == dmFindTarget) {
+        const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
+        TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
+        message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
+        return;
+      }
+      break;
     default:
       break;
   }
