@@ -366,6 +366,12 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
     }
   }
 
+  // A press inside a child window of a frame brings that child to the front first.
+  if (press && !d.capture) {
+    ActivateMdiChildOf(target);
+    if (!Find(target)) return;
+  }
+
   if (press || release) SetKey(vkButton, press);
   bool client = hit == HTCLIENT || d.capture;
   TPoint local = p;

@@ -28,11 +28,15 @@ class Dragging : public ::testing::Test {
       accept = acceptDrops;
     };
     target->OnDragDrop = [this](TObject*, TObject* src, int x, int y) {
-      ui.Journal().push_back("drop " + std::to_string(x) + "," + std::to_string(y) + (src == source ? " of source" : ""));
+      ui.Journal().push_back("drop " + std::to_string(x) + "," + std::to_string(y) +
+                             (src == source ? " of source" : ""));
     };
     source->OnEndDrag = [this](TObject*, TObject* to, int x, int y) {
-      ui.Journal().push_back(std::string("end on ") + (!to ? "nothing" : to == target ? "target" : "other") + " " +
-                             std::to_string(x) + "," + std::to_string(y));
+      ui.Journal().push_back(std::string("end on ") +
+                             (!to            ? "nothing"
+                              : to == target ? "target"
+                                             : "other") +
+                             " " + std::to_string(x) + "," + std::to_string(y));
     };
     ui.Show(form);
   }
@@ -68,8 +72,8 @@ TEST_F(Dragging, AnAutomaticDragAsksTheTargetThenDropsAndTellsTheSource) {
   int presses = 0;
   source->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
   DragTo(target, {30, 40});
-  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"target enter", "target move", "target leave", "drop 30,40 of source",
-                                                    "end on target 30,40"}));
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"target enter", "target move", "target leave",
+                                                    "drop 30,40 of source", "end on target 30,40"}));
   EXPECT_EQ(presses, 0);  // the press started the drag and went no further
   EXPECT_FALSE(source->Dragging());
   EXPECT_EQ(DragControl(), nullptr);
@@ -109,8 +113,7 @@ TEST_F(Dragging, EscEndsTheDragWithoutADrop) {
   ui.Key(win::VK_ESCAPE);
   EXPECT_FALSE(source->Dragging());
   ui.Release();
-  EXPECT_EQ(ui.Journal(),
-            (std::vector<std::string>{"target enter", "target leave", "end on nothing 0,0"}));
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"target enter", "target leave", "end on nothing 0,0"}));
 }
 
 TEST_F(Dragging, AnOwnDragObjectIsTheSourceAndChoosesTheCursor) {

@@ -105,8 +105,8 @@ TControl* FindDragTarget(TPoint screenPoint, bool allowDisabled) {
   if (!window || (!allowDisabled && !window->Enabled())) return nullptr;
   // The window may name another control: by default its windowless child under the point, or itself.
   TDragRec rec{screenPoint, nullptr, nullptr, false};
-  auto* found = reinterpret_cast<TControl*>(
-      window->Perform(CM_DRAG, dmFindTarget, reinterpret_cast<win::LPARAM>(&rec)));
+  auto* found =
+      reinterpret_cast<TControl*>(window->Perform(CM_DRAG, dmFindTarget, reinterpret_cast<win::LPARAM>(&rec)));
   if (found && !allowDisabled && !found->Enabled()) return nullptr;
   return found;
 }

@@ -13,6 +13,7 @@ ZYK_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 ZYK_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
          poMainFormCenter, poOwnerFormCenter)
 ZYK_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+ZYK_ENUM(TTileMode, tbHorizontal, tbVertical)
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
@@ -65,6 +66,24 @@ class TCustomForm : public TScrollingWinControl {
   /// Frees the form once the messages now queued are handled.
   void Release();
 
+  /// An MDI frame form's client window, which holds its MDI children; 0 for other forms.
+  win::HWND ClientHandle() const { return clientHandle_; }
+  /// The MDI child in front, of an MDI frame form; nullptr when it has none.
+  TCustomForm* ActiveMDIChild() const;
+  int MDIChildCount() const { return static_cast<int>(MdiChildren().size()); }
+  /// The MDI children, the one in front first.
+  TCustomForm* MDIChildren(int index) const { return MdiChildren().at(static_cast<size_t>(index)); }
+  /// Arranges the MDI children: as a stair from the top left, side by side (TileMode tbVertical) or one above the
+  /// other (tbHorizontal), or their icons along the bottom.
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  /// Brings the next MDI child to the front (the current one goes to the back), or the last one.
+  void Next();
+  void Previous();
+  TTileMode TileMode() const { return tileMode_; }
+  void SetTileMode(TTileMode value) { tileMode_ = value; }
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
   TNotifyEvent OnShow;
@@ -82,6 +101,11 @@ class TCustomForm : public TScrollingWinControl {
   void AfterConstruction() override;
   void Destroy() override;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void DestroyHandle() override;
+  void AlignControls(TControl* control, TRect& rect) override;
+  void DefaultHandler(TMessage& message) override;
+  void Loaded() override;
   void Dispatch(TMessage& message) override;
   void PaintWindow(win::HDC dc) override;
   virtual bool CloseQuery();
@@ -92,6 +116,11 @@ class TCustomForm : public TScrollingWinControl {
  private:
   void ReadLayout();
   void PlaceOnScreen();
+  std::vector<TCustomForm*> MdiChildren() const;
+  /// The client window of the application's MDI frame form, that an MDI child lives in.
+  static win::HWND MdiFrameClient();
+  win::HWND clientHandle_ = 0;
+  TTileMode tileMode_ = tbHorizontal;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TFormStyle formStyle_ = fsNormal;
