@@ -3,6 +3,7 @@
 #include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/drag.h>
@@ -156,6 +157,9 @@ void TControl::Dispatch(TMessage& message) {
       return;
     case win::WM_MOUSEMOVE:
       MouseMove(shift, x, y);
+      return;
+    case CM_CURSORCHANGED:
+      if (!Screen || Screen->Cursor() == crDefault) ShowCursorUnderPointer();
       return;
     case CM_HITTEST:
       message.Result = win::HTCLIENT;
@@ -409,6 +413,23 @@ bool TControl::DesignVisible() const {
 }
 
 IDesignerHook* TControl::Designer() const { return parent_ ? parent_->Designer() : nullptr; }
+
+void TControl::ShowCursorUnderPointer() {
+  // The window under the pointer chooses its cursor again, if that window is this control or its host.
+  TWinControl* host = Cast<TWinControl>(this) ? static_cast<TWinControl*>(this) : parent_;
+  if (!host || !host->HandleAllocated()) return;
+  win::POINT p;
+  win::GetCursorPos(&p);
+  const win::HWND under = win::WindowFromPoint(p);
+  if (under != host->Handle()) return;
+  if (host != this) {
+    win::POINT local = p;
+    win::ScreenToClient(under, &local);
+    if (host->ControlAtPos(local) != this) return;
+  }
+  win::SendMessage(under, win::WM_SETCURSOR, static_cast<win::WPARAM>(under),
+                   win::MAKELPARAM(win::HTCLIENT, win::WM_MOUSEMOVE));
+}
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->parent_) {
