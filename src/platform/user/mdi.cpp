@@ -24,7 +24,7 @@ struct ClientState {
   HWND active = 0;
   bool maximized = false;  // a maximised child passes its state on to the next one activated
   UINT idFirstChild = 0;
-  int nextCascade = 0;     // the slot of the next child made at a default place
+  int nextCascade = 0;  // the slot of the next child made at a default place
 };
 
 std::unordered_map<HWND, ClientState>& Clients() {
@@ -90,8 +90,7 @@ void Activate(HWND client, HWND child) {
   // The focus moves in only when the frame has it: an inactive frame keeps its place until it is activated.
   HWND focus = GetFocus();
   HWND frame = GetParent(client);
-  if (IsWindow(child) && focus && (focus == frame || IsChild(frame, focus)) && !IsChild(child, focus))
-    SetFocus(child);
+  if (IsWindow(child) && focus && (focus == frame || IsChild(frame, focus)) && !IsChild(child, focus)) SetFocus(child);
 }
 
 /// The topmost child that is not `except`, to take over from it.
@@ -384,7 +383,8 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT msg, WPARAM wParam, LPARAM lP
       break;
     case WM_COMMAND:
       // The window menu's entries name the children from the first child id on.
-      if (ClientState* s = client ? StateOf(client) : nullptr; s && s->idFirstChild && LOWORD(wParam) >= s->idFirstChild) {
+      if (ClientState* s = client ? StateOf(client) : nullptr;
+          s && s->idFirstChild && LOWORD(wParam) >= s->idFirstChild) {
         const size_t index = LOWORD(wParam) - s->idFirstChild;
         std::vector<HWND> list = Children(client);
         std::reverse(list.begin(), list.end());

@@ -148,19 +148,17 @@ TEST_F(Dragging, AnOwnDragObjectIsTheSourceAndChoosesTheCursor) {
   object->Free();
 }
 
-TEST_F(Dragging, TheDragCursorIsTheSourcesOverAnAcceptingTarget) {
+TEST_F(Dragging, TheDragCursorIsTheSourcesOverAnAcceptingTargetAndWindowlessTargetsAreFound) {
   source->SetDragCursor(crMultiDrag);
-  TCursor shown = crDefault;
-  target->OnDragOver = [&](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
-  source->OnStartDrag = [](TObject*, TDragObject*&) {};
-  source->BeginDrag(true);
-  ui.MoveTo(target, TPoint{10, 10});
+  auto* dragged = New<TDragControlObject>(source);
+  EXPECT_EQ(dragged->GetDragCursor(true, 0, 0), crMultiDrag);
+  EXPECT_EQ(dragged->GetDragCursor(false, 0, 0), crNoDrop);
+  dragged->Free();
   shape->OnDragOver = [&](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
+  source->BeginDrag(true);
   ui.MoveTo(shape, TPoint{10, 10});  // windowless: found under its parent's window
-  TControl* over = FindDragTarget(shape->ClientToScreen({10, 10}), false);
+  EXPECT_EQ(FindDragTarget(shape->ClientToScreen({10, 10}), false), shape);
   source->EndDrag(true);
-  EXPECT_EQ(over, shape);
-  (void)shown;
   EXPECT_EQ(ui.Journal().back(), "end on other 10,10");
 }
 
