@@ -243,6 +243,13 @@ TEST_F(Scrolling, ARangeSetByHandTurnsAutoScrollOffAndStaysAfterAFormFile) {
   EXPECT_FALSE(copy->AutoScroll());
   EXPECT_EQ(copy->BorderStyle(), bsSingle);
   copy->Free();
+  // Bars left as they are leave no lines in a form file.
+  auto* plain = New<TForm>(nullptr);
+  plain->SetName("Plain");
+  const std::string plainText = ComponentToText(plain);
+  EXPECT_EQ(plainText.find("ScrollBar"), std::string::npos) << plainText;
+  EXPECT_EQ(plainText.find("AutoScroll"), std::string::npos) << plainText;
+  plain->Free();
 }
 
 TEST_F(Scrolling, AHiddenBarNeverShowsAndItsPositionIsNil) {

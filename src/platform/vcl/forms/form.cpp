@@ -29,9 +29,10 @@ void RegisterFormLayout(std::string_view className, std::string layout) {
 }
 
 void TForm::Describe(ClassBuilder<TForm>& c) {
-  c.Publish({"Align", "Caption", "Color", "Font", "ParentFont", "Hint", "ShowHint", "Visible", "Enabled", "Cursor",
-             "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnKeyDown", "OnKeyPress",
-             "OnKeyUp"});
+  c.Publish({"Align",      "AutoScroll", "Caption",    "Color",         "Font",        "HorzScrollBar",
+             "ParentFont", "Hint",       "ShowHint",   "VertScrollBar", "Visible",     "Enabled",
+             "Cursor",     "OnClick",    "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
+             "OnResize",   "OnKeyDown",  "OnKeyPress", "OnKeyUp"});
   c.Redeclare("Visible").Default(false);
   c.Redeclare("Color").Default(clBtnFace).Stored(true);
 }
