@@ -111,6 +111,30 @@ TEST_F(Designing, TheDesignerTakesTheMouseAndTheKeysBeforeTheControl) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Designing, AControlCanClaimAMouseMessageThroughTheDesignHitTest) {
+  int presses = 0;
+  std::vector<TPoint> asked;
+  panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+  panel->WindowProc = [&, old = panel->WindowProc](TMessage& m) {
+    if (m.Msg == CM_DESIGNHITTEST) {
+      const TPoint at{win::GET_X_LPARAM(m.LParam), win::GET_Y_LPARAM(m.LParam)};
+      asked.push_back(at);
+      m.Result = at.X < 20 ? 1 : 0;  // a "button" at the left edge works in the designer
+      return;
+    }
+    old(m);
+  };
+  ui.Show(form);
+  ui.Click(panel, TPoint{10, 10});
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(designer.Saw(panel, win::WM_LBUTTONDOWN));
+  ui.Click(panel, TPoint{50, 10});
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(designer.Saw(panel, win::WM_LBUTTONDOWN));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), (TPoint{10, 10}));
+}
+
 TEST_F(Designing, AControlsOwnWindowProcSeesItsMessagesBeforeTheDesigner) {
   std::vector<std::string> order;
   panel->WindowProc = [&, old = panel->WindowProc](TMessage& m) {

@@ -89,11 +89,18 @@ win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wParam, win::LPARAM lP
 }
 
 void TControl::WndProc(TMessage& message) {
-  // While designed, the designer sees the mouse and the keys first.
-  const bool input = (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) ||
-                     (message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST);
-  if (input && ComponentState().Contains(csDesigning))
-    if (IDesignerHook* designer = Designer(); designer && designer->IsDesignMsg(this, message)) return;
+  // While designed, the designer sees the mouse and the keys first, unless the control claims a mouse message
+  // for itself through CM_DESIGNHITTEST (key state and client point, as the message has them).
+  const bool mouse = message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST;
+  const bool keys = message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST;
+  if ((mouse || keys) && ComponentState().Contains(csDesigning))
+    if (IDesignerHook* designer = Designer()) {
+      Weak<TControl> self(this);
+      const bool own =
+          mouse && message.Msg != win::WM_MOUSEWHEEL && Perform(CM_DESIGNHITTEST, message.WParam, message.LParam) != 0;
+      if (!self) return;
+      if (!own && designer->IsDesignMsg(this, message)) return;
+    }
   // A drag takes Esc from whichever control has the focus.
   if (message.Msg == win::WM_KEYDOWN && drag::HandleMessage(0, message)) return;
   // A control dragged automatically starts at the press, which goes no further.
