@@ -116,6 +116,23 @@ TEST_F(Mdi, NextGoesRoundAllChildrenAndPreviousBack) {
   EXPECT_EQ(frame->ActiveMDIChild(), one);
 }
 
+TEST_F(Mdi, CtrlF6GoesToTheNextChildAndCtrlF4ClosesOne) {
+  TForm* one = Child("One");
+  TForm* two = Child("Two", 220);
+  win::SetFocus(two->Handle());
+  ui.KeyDown(win::VK_LCONTROL);
+  ui.Key(win::VK_F6);
+  EXPECT_EQ(frame->ActiveMDIChild(), one);
+  ui.Key(win::VK_F4);
+  ui.KeyUp(win::VK_LCONTROL);
+  ui.Pump();
+  EXPECT_TRUE(win::IsIconic(one->Handle()));
+  EXPECT_EQ(frame->ActiveMDIChild(), two);
+  // Without Ctrl, F6 is the control's own key.
+  ui.Key(win::VK_F6);
+  EXPECT_EQ(frame->ActiveMDIChild(), two);
+}
+
 TEST_F(Mdi, CascadeAndTileShareTheClientArea) {
   TForm* one = Child("One");
   TForm* two = Child("Two");

@@ -721,6 +721,11 @@ bool TWinControl::DialogKey(uint16_t key) {
     case win::VK_CANCEL:
       if (wants & win::DLGC_WANTALLKEYS) return false;
       break;
+    case win::VK_F4:
+    case win::VK_F6:
+      // Ctrl with them closes and goes round the windows of a frame form.
+      if (!KeyboardShiftState().Contains(ssCtrl)) return false;
+      break;
     default:
       return false;
   }

@@ -464,6 +464,23 @@ void TCustomForm::Dispatch(TMessage& message) {
     case win::WM_CLOSE:
       Close();
       return;
+    case CM_DIALOGKEY:
+      // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
+      if (formStyle_ == fsMDIChild && !Parent() && HandleAllocated() && KeyboardShiftState().Contains(ssCtrl)) {
+        const auto key = static_cast<uint16_t>(message.WParam);
+        if (key == win::VK_F6 || key == win::VK_TAB) {
+          win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
+                           KeyboardShiftState().Contains(ssShift) ? 1 : 0);
+          message.Result = 1;
+          return;
+        }
+        if (key == win::VK_F4) {
+          message.Result = 1;
+          Close();
+          return;
+        }
+      }
+      break;
     case kReleaseMessage:
       Free();
       return;
