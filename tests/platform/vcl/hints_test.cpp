@@ -108,6 +108,19 @@ TEST_F(Hints, APressOrAKeyEndsTheHint) {
   EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(Hints, ADragStartingEndsTheHint) {
+  save->SetDragMode(dmAutomatic);
+  ui.MoveTo(save);
+  ui.Advance(600);
+  ASSERT_EQ(Showing(), "Save");
+  ui.Press();
+  ui.Pump();
+  EXPECT_TRUE(save->Dragging());
+  EXPECT_EQ(Showing(), "");
+  ui.Release();
+  ui.Pump();
+}
+
 TEST_F(Hints, TheControlAndTheApplicationMayChangeOrRefuseTheHint) {
   save->WindowProc = [old = save->WindowProc](TMessage& m) {
     if (m.Msg == CM_HINTSHOW) {

@@ -106,6 +106,7 @@ void TControl::WndProc(TMessage& message) {
   // A control dragged automatically starts at the press, which goes no further.
   if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && dragMode_ == dmAutomatic &&
       !ComponentState().Contains(csDesigning)) {
+    if (Application) Application->CancelHint();
     BeginDrag(true);
     return;
   }
