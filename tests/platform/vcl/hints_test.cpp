@@ -108,6 +108,22 @@ TEST_F(Hints, APressOrAKeyEndsTheHint) {
   EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(Hints, TheHintWindowTakesNeitherTheFocusNorTheMouse) {
+  ui.MoveTo(save, TPoint{20, 20});
+  ui.Advance(600);
+  THintWindow* w = Application->HintWindow();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(win::GetActiveWindow(), form->Handle());
+  // A press on the hint lands on the panel beneath it.
+  int presses = 0;
+  save->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+  const TPoint onHint = save->ScreenToClient(w->ClientToScreen({3, 3}));
+  ASSERT_TRUE(onHint.Y < save->Height());
+  ui.Click(save, onHint);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(win::GetActiveWindow(), form->Handle());
+}
+
 TEST_F(Hints, ADragStartingEndsTheHint) {
   save->SetDragMode(dmAutomatic);
   ui.MoveTo(save);

@@ -44,6 +44,11 @@ void THintWindow::CreateParams(TCreateParams& params) {
 }
 
 void THintWindow::Dispatch(TMessage& message) {
+  // The pointer goes through to whatever lies beneath.
+  if (message.Msg == win::WM_NCHITTEST) {
+    message.Result = win::HTTRANSPARENT;
+    return;
+  }
   if (message.Msg == win::WM_MOUSEACTIVATE) {
     message.Result = win::MA_NOACTIVATE;
     return;
