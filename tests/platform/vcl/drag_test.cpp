@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
@@ -158,6 +159,10 @@ TEST_F(Dragging, TheDragCursorIsTheSourcesOverAnAcceptingTargetAndWindowlessTarg
   source->BeginDrag(true);
   ui.MoveTo(shape, TPoint{10, 10});  // windowless: found under its parent's window
   EXPECT_EQ(FindDragTarget(shape->ClientToScreen({10, 10}), false), shape);
+  EXPECT_EQ(win::GetCursor(), Screen->Cursors(crMultiDrag));
+  ui.MoveTo(form, TPoint{350, 230});
+  EXPECT_EQ(win::GetCursor(), Screen->Cursors(crNoDrop));
+  ui.MoveTo(shape, TPoint{10, 10});
   source->EndDrag(true);
   EXPECT_EQ(ui.Journal().back(), "end on other 10,10");
 }

@@ -8,6 +8,7 @@
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
 
@@ -31,13 +32,7 @@ namespace {
 constexpr int kDragThreshold = 5;
 
 win::HCURSOR CursorHandle(TCursor cursor) {
-  switch (cursor) {
-    case crNoDrop:
-    case crNo:
-      return win::LoadCursor(0, win::IDC_NO);
-    default:
-      return win::LoadCursor(0, win::IDC_ARROW);
-  }
+  return Screen ? Screen->Cursors(cursor) : win::LoadCursor(0, win::IDC_ARROW);
 }
 
 }  // namespace
