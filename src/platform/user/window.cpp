@@ -137,6 +137,7 @@ static int DefaultCoordinate(int v, int fallback) { return v == CW_USEDEFAULT ? 
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   WindowClass* cls = FindClass(className);
+  if (!cls && RegisterSystemClass(className)) cls = FindClass(className);
   if (!cls) return 0;
   Desktop& d = TheDesktop();
   Window* parentWindow = nullptr;
@@ -337,6 +338,7 @@ static void Release(HWND hwnd) {
   if (d.lockedUpdate == hwnd) d.lockedUpdate = 0;
   if (d.pointer.tracking == hwnd) d.pointer.tracking = 0;
   if (d.pointer.lastMoveWindow == hwnd) d.pointer.lastMoveWindow = 0;
+  if (d.pointer.cursorWindow == hwnd) d.pointer.cursorWindow = 0;
   if (w->buffer && w->buffer->display && HasDisplay()) TheDisplay().DestroyWindow(w->buffer->display);
   Unlink(*w);
   w->cls->windows--;
