@@ -94,6 +94,41 @@ TEST_F(Menus, MainMenuShowsInTheFrameAndItsChoiceRunsTheItem) {
   Look("menus_main");
 }
 
+TEST_F(Menus, TheSelectedItemsHintGoesToTheApplicationAndOwnerDrawnItemsPaintThemselves) {
+  MakeMain();
+  open->SetHint("Open|Opens a file");
+  std::vector<std::string> hints;
+  Application->OnHint = [&](TObject*) { hints.push_back(Application->Hint()); };
+  form->Menu()->SetOwnerDraw(true);
+  open->OnMeasureItem = [](TObject*, TCanvas*, int& width, int& height) {
+    width = 90;
+    height = 30;
+  };
+  open->OnDrawItem = [](TObject*, TCanvas* canvas, TRect rect, bool) {
+    canvas->Brush().SetColor(clBlack);
+    canvas->FillRect(rect);
+  };
+  ui.Show(form);
+  win::COLORREF inside = 0;
+  int height = 0;
+  ui.Driver().Display().SetIdleHandler([&] {
+    auto menus = user::OpenMenus();
+    if (menus.size() < 2) return;
+    const TRect r = menus[1].items[0].screen;
+    height = r.Height();
+    inside = ui.Driver().Pixel({r.Left + 5, r.Top + 5});
+    ui.Driver().KeyDown(win::VK_DOWN);  // selects Open, whose hint shows
+    ui.Driver().KeyDown(win::VK_ESCAPE);
+    ui.Driver().KeyDown(win::VK_ESCAPE);
+  });
+  ui.ChooseMenu(form, {"File"});
+  EXPECT_EQ(height, 30);
+  EXPECT_EQ(inside, 0u);
+  ASSERT_FALSE(hints.empty());
+  EXPECT_NE(std::find(hints.begin(), hints.end(), "Opens a file"), hints.end());
+  EXPECT_EQ(Application->Hint(), "");  // closing the menu clears it
+}
+
 TEST_F(Menus, ShortCutsRunBeforeTheFocusedControlAndDisabledItemsLetTheKeyPass) {
   MakeMain();
   auto* button = New<TButton>(form);

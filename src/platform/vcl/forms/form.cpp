@@ -482,6 +482,7 @@ void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_COMMAND:
     case win::WM_INITMENUPOPUP:
+    case win::WM_MENUSELECT:
     case win::WM_MEASUREITEM:
     case win::WM_DRAWITEM:
       if (menu_ && menu_->HandleMessage(message)) return;

@@ -16,6 +16,7 @@
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/img_list.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/hints.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 
 namespace zyk {
@@ -599,6 +600,31 @@ bool TMenu::HandleMessage(TMessage& message) {
       return DispatchCommand(LOWORD(static_cast<uintptr_t>(message.WParam)));
     case WM_INITMENUPOPUP:
       return DispatchPopup(static_cast<HMENU>(message.WParam));
+    case WM_MENUSELECT: {
+      // The selected item's long hint goes to the application, for a status line; closing clears it.
+      const UINT flags = HIWORD(static_cast<uintptr_t>(message.WParam));
+      const UINT id = LOWORD(static_cast<uintptr_t>(message.WParam));
+      const auto menu = static_cast<HMENU>(message.LParam);
+      TMenuItem* item = nullptr;
+      if (flags == 0xFFFF && !menu) {
+        if (!Application) return false;
+        Application->SetHint("");
+        return false;  // the owner hears of the end too
+      }
+      if (flags & MF_POPUP) {
+        // By position among the items shown.
+        if (TMenuItem* parent = FindItem(menu, fkHandle)) {
+          UINT shown = 0;
+          for (TMenuItem* child : parent->items_)
+            if (child->Visible() && shown++ == id) item = child;
+        }
+      } else {
+        item = FindItem(id, fkCommand);
+      }
+      if (!item) return false;
+      if (Application) Application->SetHint(GetLongHint(item->Hint()));
+      return true;
+    }
     case WM_MEASUREITEM: {
       auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
       if (!mi || mi->CtlType != ODT_MENU) return false;
