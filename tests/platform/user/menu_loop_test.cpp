@@ -409,6 +409,37 @@ TEST_F(MenuBarTest, ClickOnTheIconOpensTheSystemMenu) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+TEST_F(MenuBarTest, EntriesAddedToTheSystemMenuArriveAsSystemCommands) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(50, 50, 300, 200));
+  ui->Pump();
+  SetFocus(w);
+  HMENU system = GetSystemMenu(w, FALSE);
+  HMENU more = CreateMenu();
+  AppendMenu(more, MF_STRING, 0x42, "&Deep");
+  AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(system, MF_STRING | MF_CHECKED, 0x41, "&Own entry");
+  AppendMenu(system, MF_POPUP, more, "&Tools");
+  Clear();
+  ThenKey('O', "o");
+  ui->KeyDown(VK_LMENU);
+  ui->KeyDown(VK_SPACE, " ");
+  ui->KeyUp(VK_SPACE);
+  ui->KeyUp(VK_LMENU);
+  ui->Pump();
+  ThenKey('T', "t");  // into the submenu
+  ThenKey('D', "d");
+  ui->KeyDown(VK_LMENU);
+  ui->KeyDown(VK_SPACE, " ");
+  ui->KeyUp(VK_SPACE);
+  ui->KeyUp(VK_LMENU);
+  ui->Pump();
+  std::vector<WPARAM> commands;
+  for (const Received& r : log)
+    if (r.msg == WM_SYSCOMMAND && r.wParam != SC_KEYMENU) commands.push_back(r.wParam);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{0x41, 0x42}));
+  EXPECT_TRUE(IsWindow(w));  // unknown to the default, and left alone
+}
+
 TEST_F(MenuBarTest, DoubleClickOnTheIconClosesTheWindow) {
   HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(50, 50, 300, 200));
   ui->Pump();
