@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/text.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
@@ -125,7 +126,7 @@ void TListBoxStrings::Put(int index, const std::string& text) {
     return;
   }
   // The line leaves its place and sorts in again, taking its object, selection and focus along.
-  const Row row = box.rows_[static_cast<size_t>(index)];
+  const TCustomListBox::Row row = box.rows_[static_cast<size_t>(index)];
   const bool wasCurrent = box.cursel_ == index, wasCaret = box.caret_ == index;
   box.DeleteRow(index);
   const int now = box.InsertRow(-1, text, row.object);
@@ -625,19 +626,19 @@ void TCustomListBox::UpdateScrollBars() {
     info.nMax = std::max(0, (count + perColumn - 1) / perColumn - 1);
     info.nPage = static_cast<win::UINT>(std::max(1, ClientRect().Width() / ColumnWidth()));
     info.nPos = top_ / perColumn;
-    win::SetScrollInfo(Handle(), win::SB_HORZ, &info, TRUE);
+    win::SetScrollInfo(Handle(), win::SB_HORZ, &info, win::TRUE);
   } else {
     info.nMax = std::max(0, count - 1);
     info.nPage = static_cast<win::UINT>(PageRows(top_));
     info.nPos = top_;
-    win::SetScrollInfo(Handle(), win::SB_VERT, &info, TRUE);
+    win::SetScrollInfo(Handle(), win::SB_VERT, &info, win::TRUE);
   }
 }
 
 void TCustomListBox::InvalidateRow(int index) {
   if (!HandleAllocated() || updating_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
   const win::RECT r = ItemRect(index);
-  win::InvalidateRect(Handle(), &r, FALSE);
+  win::InvalidateRect(Handle(), &r, win::FALSE);
 }
 
 void TCustomListBox::MeasureRow(int index) {
@@ -663,7 +664,7 @@ void TCustomListBox::Notify(win::WORD code) {
   if (!parent) return;
   const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
   win::SendMessage(parent, win::WM_COMMAND, static_cast<win::WPARAM>(win::MAKELONG(id, code)),
-                   reinterpret_cast<win::LPARAM>(Handle()));
+                   static_cast<win::LPARAM>(Handle()));
 }
 
 void TCustomListBox::RequestDraw(win::DRAWITEMSTRUCT& draw) {
@@ -844,7 +845,7 @@ void TCustomListBox::ButtonDown(TMessage& message, bool doubleClick) {
   const TPoint pos{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
   const int index = ItemAtPos(pos, true) >= 0 ? ItemAtPos(pos, true) : RowAtPoint(pos);
   if (index < 0) return;
-  const TShiftState shift = KeysToShiftState(message.WParam);
+  const TShiftState shift = KeysToShiftState(message.WParam) + KeyboardShiftState();
   tracking_ = true;
   trackToggle_ = false;
   if (!multiSelect_) {
@@ -940,7 +941,9 @@ void TCustomListBox::KeyNavigate(uint16_t key, TShiftState shift) {
       return;
   }
   // Without a selection the first key selects the focused line.
-  if (!multiSelect_ && cursel_ < 0 && (key == win::VK_UP || key == win::VK_DOWN)) to = from;
+  if (!multiSelect_ && cursel_ < 0 &&
+      (key == win::VK_UP || key == win::VK_DOWN || key == win::VK_LEFT || key == win::VK_RIGHT))
+    to = from;
   MoveCaretByUser(to, shift);
 }
 
@@ -1318,7 +1321,7 @@ bool TCustomListBox::ListMessage(TMessage& message) {
         tabWidth_ = *reinterpret_cast<const int*>(message.LParam);
       }
       Invalidate();
-      result = TRUE;
+      result = win::TRUE;
       return true;
     case win::LB_SETCOLUMNWIDTH:
     case win::LB_INITSTORAGE:

@@ -107,6 +107,8 @@ class TCustomListBox : public TCustomControl {
   int ItemAtPos(TPoint pos, bool existing) const;
   /// The line's rectangle in client coordinates; for Count, the one below the last line.
   TRect ItemRect(int index) const;
+  /// With IntegralHeight the height is cut to whole rows.
+  void SetBounds(int left, int top, int width, int height) override;
 
   TDrawItemEvent OnDrawItem;
   TMeasureItemEvent OnMeasureItem;
@@ -118,7 +120,6 @@ class TCustomListBox : public TCustomControl {
   void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
   void Paint() override;
-  void SetBounds(int left, int top, int width, int height) override;
   win::LRESULT GetDialogCode() override { return win::DLGC_WANTARROWS | win::DLGC_WANTCHARS; }
   /// Paints a row through the prepared Canvas: OnDrawItem when set, else the line's text.
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
