@@ -2,7 +2,10 @@
 // until it is painted and the X server has answered a round trip.
 #include "support/zyk_bench.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include <zyk/platform/user/display.h>
@@ -42,14 +45,33 @@ void ListFill(benchmark::State& state) {
     Painted();
     state.ResumeTiming();
   }
-  state.counters["items"] = 100'000;
   form->Free();
 }
 
 }  // namespace
 
-BENCHMARK(ListFill)->Name("list_fill")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One warm-up, then the median of three, as the peers measure it.
+BENCHMARK(ListFill)->Iterations(1)->Repetitions(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// Prints the median of the repetitions after the first under the workload's own name.
+class MedianReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) times_.push_back(run.GetAdjustedRealTime());
+  }
+  void Finalize() override {
+    if (times_.size() < 2) return;
+    std::vector<double> kept(times_.begin() + 1, times_.end());
+    std::sort(kept.begin(), kept.end());
+    std::printf("zyk list_fill %.3f ms\n", kept[kept.size() / 2]);
+    std::fflush(stdout);
+  }
+
+ private:
+  std::vector<double> times_;
+};
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "bench_list_fill: no DISPLAY; skipped\n");
@@ -58,7 +80,7 @@ int main(int argc, char** argv) {
   InitApplication();
   Application->Initialize();
   ::benchmark::Initialize(&argc, argv);
-  ::zyk::bench::LineReporter reporter;
+  MedianReporter reporter;
   ::benchmark::RunSpecifiedBenchmarks(&reporter);
   ::benchmark::Shutdown();
   DoneApplication();

@@ -423,6 +423,7 @@ void TCustomListBox::RowsChanged() {
   top_ = std::clamp(top_, 0, LastTop());
   UpdateScrollBars();
   Invalidate();
+  ItemsChanged();
 }
 
 // ---- Selection ----
@@ -494,13 +495,15 @@ void TCustomListBox::MoveCaretByUser(int index, TShiftState shift) {
 // ---- Geometry ----
 
 int TCustomListBox::FontHeight() const {
+  if (fontHeight_ > 0) return fontHeight_;
   const win::HDC dc = win::GetDC(0);
   const win::HGDIOBJ old = win::SelectObject(dc, Font().Handle());
   win::TEXTMETRIC tm;
   win::GetTextMetrics(dc, &tm);
   win::SelectObject(dc, old);
   win::ReleaseDC(0, dc);
-  return tm.tmHeight;
+  fontHeight_ = tm.tmHeight;
+  return fontHeight_;
 }
 
 int TCustomListBox::FixedHeight() const { return style_ == lbStandard ? FontHeight() : itemHeight_; }
@@ -1091,6 +1094,8 @@ void TCustomListBox::Dispatch(TMessage& message) {
       return;
     }
     case CM_FONTCHANGED:
+    case CM_PARENTFONTCHANGED:
+      fontHeight_ = 0;
       RowsChanged();
       break;
     case CM_ENABLEDCHANGED:

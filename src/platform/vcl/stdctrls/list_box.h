@@ -134,6 +134,8 @@ class TCustomListBox : public TCustomControl {
   void MoveCaretByUser(int index, TShiftState shift);
   /// The line under a client point during a press, clamped to the list.
   int RowAtPoint(TPoint pos) const;
+  /// After the lines changed (once per update).
+  virtual void ItemsChanged() {}
 
   friend class TListBoxStrings;
 
@@ -208,7 +210,8 @@ class TCustomListBox : public TCustomControl {
   bool updating_ = false;
   bool tracking_ = false;
   bool trackToggle_ = false;  // a simple multiple selection toggles only the pressed line
-  std::string typed_;          // what type-ahead has gathered
+  mutable int fontHeight_ = 0;  // measured once per font
+  std::string typed_;           // what type-ahead has gathered
   win::DWORD typedAt_ = 0;
 };
 
