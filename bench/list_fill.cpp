@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>

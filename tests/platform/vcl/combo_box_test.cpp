@@ -25,8 +25,8 @@ class TRecordingComboBox : public TComboBox {
 
  protected:
   void Dispatch(TMessage& message) override {
-    static const char* const names[] = {"",         "selchange", "dblclk", "setfocus", "killfocus", "editchange",
-                                        "editupdate", "dropdown", "closeup", "selendok", "selendcancel"};
+    static const char* const names[] = {"",           "selchange", "dblclk",  "setfocus", "killfocus",   "editchange",
+                                        "editupdate", "dropdown",  "closeup", "selendok", "selendcancel"};
     if (message.Msg == CN_COMMAND && journal && win::HIWORD(message.WParam) <= 10)
       journal->push_back(names[win::HIWORD(message.WParam)]);
     Inherited::Dispatch(message);
@@ -248,9 +248,8 @@ TEST_F(ComboBoxes, ComboMessagesAnswerAsTheWindowSystemsDo) {
   char buffer[16] = {};
   win::SendMessage(h, win::CB_GETLBTEXT, 0, reinterpret_cast<win::LPARAM>(buffer));
   EXPECT_STREQ(buffer, "red");
-  EXPECT_EQ(win::SendMessage(h, win::CB_SELECTSTRING, static_cast<win::WPARAM>(-1),
-                             reinterpret_cast<win::LPARAM>("YEL")),
-            5);
+  EXPECT_EQ(
+      win::SendMessage(h, win::CB_SELECTSTRING, static_cast<win::WPARAM>(-1), reinterpret_cast<win::LPARAM>("YEL")), 5);
   EXPECT_EQ(combo->ItemIndex(), 5);
   EXPECT_EQ(win::SendMessage(h, win::CB_SETDROPPEDWIDTH, 300, 0), 300);
   win::SendMessage(h, win::CB_SHOWDROPDOWN, 1, 0);

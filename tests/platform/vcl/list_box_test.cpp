@@ -35,6 +35,18 @@ class TRecordingListBox : public TListBox {
 };
 void TRecordingListBox::Describe(ClassBuilder<TRecordingListBox>&) {}
 
+/// A list box that asks its parent about keys.
+class TAskingListBox : public TListBox {
+  ZYK_CLASS(TAskingListBox, TListBox)
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    Inherited::CreateParams(params);
+    params.Style |= win::LBS_WANTKEYBOARDINPUT;
+  }
+};
+void TAskingListBox::Describe(ClassBuilder<TAskingListBox>&) {}
+
 class ListBoxes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -284,9 +296,11 @@ TEST_F(ListBoxes, VariableRowsAreMeasuredWhenAddedAndAgainForANewWindow) {
     measured.push_back(list->Items()[index]);  // already readable
     height = 10 + 5 * index;
   };
+  list->SetParent(nullptr);
   list->SetStyle(lbOwnerDrawVariable);
   list->Items().Add("first");  // no window yet: measured when it comes
   EXPECT_TRUE(measured.empty());
+  list->SetParent(form);
   ui.Show(form);
   EXPECT_EQ(measured, (std::vector<std::string>{"first"}));
   list->Items().Add("second");
@@ -352,6 +366,51 @@ TEST_F(ListBoxes, IntegralHeightShowsOnlyWholeRows) {
   EXPECT_EQ(list->Height(), 4 + 5 * Row());
 }
 
+TEST_F(ListBoxes, WithKeyboardInputWantedTheParentIsAskedAboutKeys) {
+  auto* asking = New<TAskingListBox>(form);
+  asking->SetParent(form);
+  asking->SetBounds(220, 10, 120, 150);
+  asking->Items().SetCommaText("a,b,c,d,e,f,g");
+  std::vector<std::pair<win::UINT, int>> asked;
+  const TWndMethod previous = form->WindowProc;
+  form->WindowProc = [&](TMessage& m) {
+    if (m.Msg == win::WM_VKEYTOITEM || m.Msg == win::WM_CHARTOITEM) {
+      asked.push_back({m.Msg, win::LOWORD(m.WParam)});
+      // Down is taken; x stands for line 5; the rest does what it always does.
+      if (m.Msg == win::WM_VKEYTOITEM && win::LOWORD(m.WParam) == win::VK_DOWN) {
+        m.Result = -2;
+        return;
+      }
+      if (m.Msg == win::WM_CHARTOITEM && win::LOWORD(m.WParam) == 'x') {
+        m.Result = 5;
+        return;
+      }
+    }
+    previous(m);
+  };
+  ui.Show(form);
+  asking->SetFocus();
+  ui.Key(win::VK_DOWN);
+  EXPECT_EQ(asking->ItemIndex(), -1);
+  ui.Key(win::VK_END);
+  EXPECT_EQ(asking->ItemIndex(), 6);
+  ui.Type("x");
+  EXPECT_EQ(asking->ItemIndex(), 5);
+  ui.Type("b");
+  EXPECT_EQ(asking->ItemIndex(), 1);
+  // Every key press is asked about, and every character.
+  EXPECT_EQ(asked.size(), 6u);
+  EXPECT_EQ(asked[0], (std::pair<win::UINT, int>{win::WM_VKEYTOITEM, win::VK_DOWN}));
+  EXPECT_EQ(asked[2], (std::pair<win::UINT, int>{win::WM_VKEYTOITEM, 'X'}));
+  EXPECT_EQ(asked[5], (std::pair<win::UINT, int>{win::WM_CHARTOITEM, 'b'}));
+  // The plain list box asks nothing.
+  list->Items().SetCommaText("p,q");
+  list->SetFocus();
+  ui.Key(win::VK_DOWN);
+  EXPECT_EQ(asked.size(), 6u);
+  form->WindowProc = previous;
+}
+
 TEST_F(ListBoxes, ListMessagesAnswerAsTheWindowSystemsDo) {
   ui.Show(form);
   const win::HWND h = list->Handle();
@@ -363,9 +422,9 @@ TEST_F(ListBoxes, ListMessagesAnswerAsTheWindowSystemsDo) {
   EXPECT_EQ(win::SendMessage(h, win::LB_GETTEXT, 2, reinterpret_cast<win::LPARAM>(buffer)), 3);
   EXPECT_STREQ(buffer, "two");
   EXPECT_EQ(win::SendMessage(h, win::LB_GETTEXT, 9, reinterpret_cast<win::LPARAM>(buffer)), win::LB_ERR);
-  EXPECT_EQ(win::SendMessage(h, win::LB_FINDSTRINGEXACT, static_cast<win::WPARAM>(-1),
-                             reinterpret_cast<win::LPARAM>("ONE")),
-            1);
+  EXPECT_EQ(
+      win::SendMessage(h, win::LB_FINDSTRINGEXACT, static_cast<win::WPARAM>(-1), reinterpret_cast<win::LPARAM>("ONE")),
+      1);
   EXPECT_EQ(win::SendMessage(h, win::LB_SETCURSEL, 2, 0), 2);
   EXPECT_EQ(win::SendMessage(h, win::LB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(win::SendMessage(h, win::LB_GETSELCOUNT, 0, 0), win::LB_ERR);

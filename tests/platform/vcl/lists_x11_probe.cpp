@@ -28,12 +28,16 @@ int main() {
   combo->Items().SetCommaText("red,green,blue,cyan,magenta,yellow,black,white,grey,orange");
   combo->OnDropDown = [&](TObject*) { Say("dropdown"); };
   combo->OnCloseUp = [&](TObject*) { Say("closeup"); };
-  combo->OnChange = [&](TObject*) { Say("combo " + std::to_string(combo->ItemIndex()) + " " + std::string(combo->Text())); };
+  combo->OnChange = [&](TObject*) {
+    Say("combo " + std::to_string(combo->ItemIndex()) + " " + std::string(combo->Text()));
+  };
   auto* list = New<TListBox>(form);
   list->SetParent(form);
   list->SetBounds(10, 60, 150, 150);
   for (int i = 0; i < 50; ++i) list->Items().Add("Line " + std::to_string(i));
-  list->OnClick = [&](TObject*) { Say("list " + std::to_string(list->ItemIndex()) + " top " + std::to_string(list->TopIndex())); };
+  list->OnClick = [&](TObject*) {
+    Say("list " + std::to_string(list->ItemIndex()) + " top " + std::to_string(list->TopIndex()));
+  };
   list->OnDblClick = [&](TObject*) { Say("double " + std::to_string(list->ItemIndex())); };
   // Where the two are on the screen, and how high a line is.
   form->OnActivate = [&](TObject*) {

@@ -18,10 +18,10 @@
 namespace zyk {
 
 namespace {
-constexpr int kFrame = 2;        // the sunken edge round the field
-constexpr int kFieldInset = 1;   // between the edge and the highlighted text
-constexpr int kListBorder = 1;   // the dropped list's frame
-constexpr int kPlainPadding = 2; // a plain field is the font's height and this
+constexpr int kFrame = 2;         // the sunken edge round the field
+constexpr int kFieldInset = 1;    // between the edge and the highlighted text
+constexpr int kListBorder = 1;    // the dropped list's frame
+constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -50,8 +50,8 @@ void TComboDropList::EndTracking() {
 void TComboDropList::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
   params.Style = (params.Style & ~(win::WS_CHILD | win::WS_TABSTOP)) | win::WS_POPUP | win::WS_BORDER;
-  params.ExStyle = (params.ExStyle & ~win::WS_EX_CLIENTEDGE) | win::WS_EX_TOOLWINDOW | win::WS_EX_TOPMOST |
-                   win::WS_EX_NOACTIVATE;
+  params.ExStyle =
+      (params.ExStyle & ~win::WS_EX_CLIENTEDGE) | win::WS_EX_TOOLWINDOW | win::WS_EX_TOPMOST | win::WS_EX_NOACTIVATE;
   params.WndParent = combo_->HandleAllocated() ? win::GetAncestor(combo_->Handle(), win::GA_ROOT) : 0;
   params.WinClassName = "ComboLBox";
 }
@@ -145,11 +145,11 @@ void TCustomComboBox::Describe(ClassBuilder<TCustomComboBox>& c) {
 }
 
 void TComboBox::Describe(ClassBuilder<TComboBox>& c) {
-  c.Publish({"Align",       "Color",      "DropDownCount", "Enabled",    "Font",       "ItemHeight", "Items",
-             "MaxLength",   "ParentColor", "ParentFont",   "ParentShowHint", "Hint",   "ShowHint",   "Sorted",
-             "Style",       "TabOrder",   "TabStop",       "Text",       "Visible",    "OnChange",   "OnClick",
-             "OnCloseUp",   "OnDblClick", "OnDrawItem",    "OnDropDown", "OnEnter",    "OnExit",     "OnKeyDown",
-             "OnKeyPress",  "OnKeyUp",    "OnMeasureItem"});
+  c.Publish({"Align",      "Color",       "DropDownCount", "Enabled",        "Font",    "ItemHeight", "Items",
+             "MaxLength",  "ParentColor", "ParentFont",    "ParentShowHint", "Hint",    "ShowHint",   "Sorted",
+             "Style",      "TabOrder",    "TabStop",       "Text",           "Visible", "OnChange",   "OnClick",
+             "OnCloseUp",  "OnDblClick",  "OnDrawItem",    "OnDropDown",     "OnEnter", "OnExit",     "OnKeyDown",
+             "OnKeyPress", "OnKeyUp",     "OnMeasureItem"});
   c.Redeclare("TabStop").Default(true);
 }
 
@@ -157,8 +157,8 @@ void TComboBox::Describe(ClassBuilder<TComboBox>& c) {
 
 void TCustomComboBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  SetControlStyle(ControlStyle() - TControlStyle{csClickEvents, csDoubleClicks, csAcceptsControls, csSetCaption,
-                                                 csCaptureMouse} +
+  SetControlStyle(ControlStyle() -
+                  TControlStyle{csClickEvents, csDoubleClicks, csAcceptsControls, csSetCaption, csCaptureMouse} +
                   TControlStyle{csOpaque, csFixedHeight});
   SetTabStop(true);
   SetParentColor(false);
@@ -635,8 +635,8 @@ void TCustomComboBox::Paint() {
     canvas.Brush().SetColor(Color());
     canvas.FillRect(field);
     canvas.Brush().SetColor(clHighlight);
-    const TRect marked = Rect(field.Left, field.Top, std::min(field.Right, field.Left + 2 + canvas.TextWidth(text)),
-                              field.Bottom);
+    const TRect marked =
+        Rect(field.Left, field.Top, std::min(field.Right, field.Left + 2 + canvas.TextWidth(text)), field.Bottom);
     canvas.TextRect(marked, field.Left + 1, textTop, text);
   } else {
     canvas.TextRect(field, field.Left + 1, textTop, text);
@@ -732,7 +732,10 @@ void TCustomComboBox::DefaultHandler(TMessage& message) {
           const int count = Items().Count();
           const int page = std::max(1, std::min(count, dropDownCount_) - 1);
           const int current = ItemIndex();
-          int to = key == win::VK_UP ? current - 1 : key == win::VK_DOWN ? current + 1 : key == win::VK_PRIOR ? current - page : current + page;
+          int to = key == win::VK_UP      ? current - 1
+                   : key == win::VK_DOWN  ? current + 1
+                   : key == win::VK_PRIOR ? current - page
+                                          : current + page;
           if (current < 0) to = 0;
           SelectByUser(to);
           return;
@@ -761,12 +764,18 @@ void TCustomComboBox::DefaultHandler(TMessage& message) {
 bool TCustomComboBox::ComboMessage(TMessage& message) {
   // The list's own questions, asked of the box.
   static constexpr std::pair<win::UINT, win::UINT> kToList[] = {
-      {win::CB_GETCOUNT, win::LB_GETCOUNT},           {win::CB_GETLBTEXT, win::LB_GETTEXT},
-      {win::CB_GETLBTEXTLEN, win::LB_GETTEXTLEN},     {win::CB_FINDSTRING, win::LB_FINDSTRING},
-      {win::CB_FINDSTRINGEXACT, win::LB_FINDSTRINGEXACT}, {win::CB_GETITEMDATA, win::LB_GETITEMDATA},
-      {win::CB_SETITEMDATA, win::LB_SETITEMDATA},     {win::CB_GETTOPINDEX, win::LB_GETTOPINDEX},
-      {win::CB_SETTOPINDEX, win::LB_SETTOPINDEX},     {win::CB_ADDSTRING, win::LB_ADDSTRING},
-      {win::CB_INSERTSTRING, win::LB_INSERTSTRING},   {win::CB_DELETESTRING, win::LB_DELETESTRING},
+      {win::CB_GETCOUNT, win::LB_GETCOUNT},
+      {win::CB_GETLBTEXT, win::LB_GETTEXT},
+      {win::CB_GETLBTEXTLEN, win::LB_GETTEXTLEN},
+      {win::CB_FINDSTRING, win::LB_FINDSTRING},
+      {win::CB_FINDSTRINGEXACT, win::LB_FINDSTRINGEXACT},
+      {win::CB_GETITEMDATA, win::LB_GETITEMDATA},
+      {win::CB_SETITEMDATA, win::LB_SETITEMDATA},
+      {win::CB_GETTOPINDEX, win::LB_GETTOPINDEX},
+      {win::CB_SETTOPINDEX, win::LB_SETTOPINDEX},
+      {win::CB_ADDSTRING, win::LB_ADDSTRING},
+      {win::CB_INSERTSTRING, win::LB_INSERTSTRING},
+      {win::CB_DELETESTRING, win::LB_DELETESTRING},
   };
   for (const auto& [cb, lb] : kToList)
     if (message.Msg == cb) {
@@ -825,7 +834,7 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       return true;
     case win::CB_GETITEMHEIGHT:
       result = static_cast<int>(message.WParam) == -1 ? FieldHeight()
-                                                       : list_->Perform(win::LB_GETITEMHEIGHT, message.WParam, 0);
+                                                      : list_->Perform(win::LB_GETITEMHEIGHT, message.WParam, 0);
       return true;
     case win::CB_LIMITTEXT:
       SetMaxLength(static_cast<int>(message.WParam));

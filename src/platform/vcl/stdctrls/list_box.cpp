@@ -50,12 +50,12 @@ void TCustomListBox::Describe(ClassBuilder<TCustomListBox>& c) {
 }
 
 void TListBox::Describe(ClassBuilder<TListBox>& c) {
-  c.Publish({"Align",      "BorderStyle", "Color",         "Columns",     "Enabled",     "ExtendedSelect",
-             "Font",       "IntegralHeight", "ItemHeight", "Items",       "MultiSelect", "ParentColor",
-             "ParentFont", "ParentShowHint", "Hint",       "ShowHint",    "Sorted",      "Style",
-             "TabOrder",   "TabStop",     "TabWidth",      "Visible",     "OnClick",     "OnDblClick",
-             "OnDrawItem", "OnEnter",     "OnExit",        "OnKeyDown",   "OnKeyPress",  "OnKeyUp",
-             "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  c.Publish({"Align",         "BorderStyle",    "Color",       "Columns",   "Enabled",     "ExtendedSelect",
+             "Font",          "IntegralHeight", "ItemHeight",  "Items",     "MultiSelect", "ParentColor",
+             "ParentFont",    "ParentShowHint", "Hint",        "ShowHint",  "Sorted",      "Style",
+             "TabOrder",      "TabStop",        "TabWidth",    "Visible",   "OnClick",     "OnDblClick",
+             "OnDrawItem",    "OnEnter",        "OnExit",      "OnKeyDown", "OnKeyPress",  "OnKeyUp",
+             "OnMeasureItem", "OnMouseDown",    "OnMouseMove", "OnMouseUp"});
   c.Redeclare("TabStop").Default(true);
 }
 
@@ -544,7 +544,8 @@ int TCustomListBox::LastTop() const {
   // The highest top from which the last rows still fill the window.
   const int height = ClientRect().Height();
   int y = 0, top = count;
-  while (top > 0 && y + rows_[static_cast<size_t>(top - 1)].height <= height) y += rows_[static_cast<size_t>(--top)].height;
+  while (top > 0 && y + rows_[static_cast<size_t>(top - 1)].height <= height)
+    y += rows_[static_cast<size_t>(--top)].height;
   return std::min(top, count - 1);
 }
 
@@ -668,6 +669,15 @@ void TCustomListBox::Notify(win::WORD code) {
   const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
   win::SendMessage(parent, win::WM_COMMAND, static_cast<win::WPARAM>(win::MAKELONG(id, code)),
                    static_cast<win::LPARAM>(Handle()));
+}
+
+win::LRESULT TCustomListBox::AskParent(win::UINT msg, win::WORD key) {
+  if (!HandleAllocated() || !(win::GetWindowLongPtr(Handle(), win::GWL_STYLE) & win::LBS_WANTKEYBOARDINPUT)) return -1;
+  const win::HWND parent = win::GetParent(Handle());
+  if (!parent) return -1;
+  const auto caret = static_cast<win::WORD>(std::max(0, caret_));
+  return win::SendMessage(parent, msg, static_cast<win::WPARAM>(win::MAKELONG(key, caret)),
+                          static_cast<win::LPARAM>(Handle()));
 }
 
 void TCustomListBox::RequestDraw(win::DRAWITEMSTRUCT& draw) {
@@ -952,7 +962,7 @@ void TCustomListBox::KeyNavigate(uint16_t key, TShiftState shift) {
 
 void TCustomListBox::TypeAhead(char32_t key) {
   if (rows_.empty() || key < 0x20) return;
-  const win::DWORD now = win::GetTickCount();
+  const auto now = static_cast<win::DWORD>(win::GetMessageTime());
   if (now - typedAt_ > kTypeAheadPause) typed_.clear();
   typedAt_ = now;
   // The character as UTF-8.
@@ -1112,12 +1122,26 @@ void TCustomListBox::DefaultHandler(TMessage& message) {
     case win::WM_KEYDOWN: {
       const auto key = static_cast<uint16_t>(message.WParam);
       if (key >= win::VK_PRIOR && key <= win::VK_DOWN) typed_.clear();
+      // With LBS_WANTKEYBOARDINPUT the parent may take the key (-2) or name the line it acts from.
+      const win::LRESULT answer = AskParent(win::WM_VKEYTOITEM, key);
+      if (answer == -2) return;
+      if (answer >= 0 && answer < static_cast<win::LRESULT>(rows_.size())) {
+        if (!multiSelect_ && cursel_ >= 0) cursel_ = static_cast<int>(answer);
+        caret_ = static_cast<int>(answer);
+      }
       KeyNavigate(key, KeyboardShiftState());
       return;
     }
-    case win::WM_CHAR:
+    case win::WM_CHAR: {
+      const win::LRESULT answer = AskParent(win::WM_CHARTOITEM, static_cast<win::WORD>(message.WParam));
+      if (answer == -2) return;
+      if (answer >= 0) {
+        MoveCaretByUser(static_cast<int>(answer), {});
+        return;
+      }
       if (message.WParam != ' ' || !multiSelect_) TypeAhead(static_cast<char32_t>(message.WParam));
       return;
+    }
     case win::WM_VSCROLL:
     case win::WM_HSCROLL:
       if (message.LParam == 0) {

@@ -126,6 +126,8 @@ class TCustomListBox : public TCustomControl {
   virtual void MeasureItem(int index, int& height);
   /// Sends an LBN_ notification to the parent.
   virtual void Notify(win::WORD code);
+  /// With LBS_WANTKEYBOARDINPUT, WM_VKEYTOITEM or WM_CHARTOITEM to the parent; -1 (do the usual) otherwise.
+  win::LRESULT AskParent(win::UINT msg, win::WORD key);
   /// Asks for an owner-drawn row: WM_DRAWITEM to the parent.
   virtual void RequestDraw(win::DRAWITEMSTRUCT& draw);
   /// Asks for a row's height: WM_MEASUREITEM to the parent; returns the height given.
@@ -209,7 +211,7 @@ class TCustomListBox : public TCustomControl {
   bool integralHeight_ = false;
   bool updating_ = false;
   bool tracking_ = false;
-  bool trackToggle_ = false;  // a simple multiple selection toggles only the pressed line
+  bool trackToggle_ = false;    // a simple multiple selection toggles only the pressed line
   mutable int fontHeight_ = 0;  // measured once per font
   std::string typed_;           // what type-ahead has gathered
   win::DWORD typedAt_ = 0;

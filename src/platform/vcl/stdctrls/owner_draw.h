@@ -7,8 +7,8 @@
 namespace zyk {
 
 /// The bits of a set equal the window system's ODS_ flags (odSelected is ODS_SELECTED, odFocused ODS_FOCUS ...).
-ZYK_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight,
-         odInactive, odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
+ZYK_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
+         odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
 using TOwnerDrawState = Set<TOwnerDrawStateItem>;
 
 }  // namespace zyk
