@@ -194,6 +194,16 @@ TEST_F(ComboBoxes, TypedTextChangesAndReachesTheBoxsKeyEvents) {
   EXPECT_EQ(combo->SelLength(), 4);
   EXPECT_EQ(combo->SelText(), "blue");
   Look("combo_dropdown");
+  // Positions count characters.
+  combo->SetTextProperty("grün");
+  combo->SelectAll();
+  EXPECT_EQ(combo->SelLength(), 4);
+  combo->SetSelStart(2);
+  combo->SetSelLength(1);
+  EXPECT_EQ(combo->SelText(), "ü");
+  ui.Type("u");
+  EXPECT_EQ(combo->Text(), "grun");
+  EXPECT_EQ(combo->SelStart(), 3);
 }
 
 TEST_F(ComboBoxes, OwnerDrawnLinesAndTheFieldAreAskedForWithAPreparedCanvas) {

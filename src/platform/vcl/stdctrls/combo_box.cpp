@@ -24,6 +24,24 @@ constexpr int kListBorder = 1;    // the dropped list's frame
 constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
 
+/// Characters in the first `bytes` bytes of UTF-8 text.
+int CharsBefore(std::string_view text, int bytes) {
+  int n = 0;
+  for (size_t i = 0; i < static_cast<size_t>(bytes) && i < text.size(); ++i)
+    n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  return n;
+}
+
+/// Where character `chars` starts, in bytes; the end for one past it.
+int BytesBefore(std::string_view text, int chars) {
+  size_t i = 0;
+  for (int n = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (n++ == chars) break;
+  }
+  return static_cast<int>(i);
+}
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
 }
@@ -273,17 +291,21 @@ void TCustomComboBox::SetDroppedDown(bool value) {
   }
 }
 
-int TCustomComboBox::SelStart() const { return HasEdit() ? selStart_ : 0; }
+int TCustomComboBox::SelStart() const { return HasEdit() ? CharsBefore(text_, selStart_) : 0; }
 
 void TCustomComboBox::SetSelStart(int value) {
-  selStart_ = std::clamp(value, 0, static_cast<int>(text_.size()));
+  selStart_ = BytesBefore(text_, std::max(0, value));
   selLength_ = 0;
+  Invalidate();
 }
 
-int TCustomComboBox::SelLength() const { return HasEdit() ? selLength_ : 0; }
+int TCustomComboBox::SelLength() const {
+  return HasEdit() ? CharsBefore(text_, selStart_ + selLength_) - CharsBefore(text_, selStart_) : 0;
+}
 
 void TCustomComboBox::SetSelLength(int value) {
-  selLength_ = std::clamp(value, 0, static_cast<int>(text_.size()) - selStart_);
+  selLength_ = BytesBefore(text_, SelStart() + std::max(0, value)) - selStart_;
+  Invalidate();
 }
 
 std::string TCustomComboBox::SelText() const {
@@ -845,21 +867,24 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
         result = win::CB_ERR;
         return true;
       }
-      if (message.WParam) *reinterpret_cast<win::DWORD*>(message.WParam) = static_cast<win::DWORD>(selStart_);
+      if (message.WParam) *reinterpret_cast<win::DWORD*>(message.WParam) = static_cast<win::DWORD>(SelStart());
       if (message.LParam)
-        *reinterpret_cast<win::DWORD*>(message.LParam) = static_cast<win::DWORD>(selStart_ + selLength_);
-      result = win::MAKELONG(static_cast<win::WORD>(selStart_), static_cast<win::WORD>(selStart_ + selLength_));
+        *reinterpret_cast<win::DWORD*>(message.LParam) = static_cast<win::DWORD>(SelStart() + SelLength());
+      result = win::MAKELONG(static_cast<win::WORD>(SelStart()), static_cast<win::WORD>(SelStart() + SelLength()));
       return true;
     case win::CB_SETEDITSEL: {
       if (!HasEdit()) {
         result = win::CB_ERR;
         return true;
       }
-      const int size = static_cast<int>(text_.size());
+      // Characters; -1 stands for the end.
+      const int size = CharsBefore(text_, static_cast<int>(text_.size()));
       const auto from = static_cast<int16_t>(win::LOWORD(message.LParam));
       const auto to = static_cast<int16_t>(win::HIWORD(message.LParam));
-      selStart_ = from < 0 ? size : std::min<int>(from, size);
-      selLength_ = std::max(0, (to < 0 ? size : std::min<int>(to, size)) - selStart_);
+      const int first = from < 0 ? size : std::min<int>(from, size);
+      const int last = std::max(first, to < 0 ? size : std::min<int>(to, size));
+      selStart_ = BytesBefore(text_, first);
+      selLength_ = BytesBefore(text_, last) - selStart_;
       Invalidate();
       result = win::TRUE;
       return true;
