@@ -103,9 +103,9 @@ TEST_F(ComboBoxes, AMousePickClosesTheListBeforeClickAndChange) {
   EXPECT_TRUE(combo->Focused());
   Look("combo_dropped");
   // The list is a window of its own, above the form, and it follows the pointer.
-  EXPECT_EQ(ui.Pixel(combo, OnLine(0)), Rgb(clWindow));
+  EXPECT_EQ(ui.Pixel(combo, {100, OnLine(0).Y}), Rgb(clWindow));
   ui.MoveTo(combo, OnLine(3));
-  EXPECT_EQ(ui.Pixel(combo, OnLine(3)), Rgb(clHighlight));
+  EXPECT_EQ(ui.Pixel(combo, {100, OnLine(3).Y}), Rgb(clHighlight));
   ui.Click(combo, OnLine(3));
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->ItemIndex(), 3);
@@ -245,6 +245,30 @@ TEST_F(ComboBoxes, OwnerDrawnLinesAndTheFieldAreAskedForWithAPreparedCanvas) {
   combo->SetItemHeight(20);
   EXPECT_EQ(combo->ItemHeight(), 20);
   EXPECT_EQ(combo->Height(), 20 + 8);
+}
+
+TEST_F(ComboBoxes, ASimpleBoxShowsItsListUnderTheField) {
+  combo->SetStyle(csSimple);
+  combo->SetBounds(10, 10, 160, 120);
+  EXPECT_EQ(combo->Height(), 120);
+  Listen(true);
+  ui.Show(form);
+  const int closed = combo->ItemHeight() + 2 + 8, h = combo->ItemHeight();
+  // The list's client starts inside its sunken edge, under the field.
+  const TPoint line2{20, closed + 2 + 2 * h + h / 2};
+  EXPECT_EQ(ui.Pixel(combo, {20, closed + 2 + 1}), Rgb(clWindow));
+  journal.clear();
+  ui.Click(combo, line2);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), "blue");
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(journal, (std::vector<std::string>{"setfocus", "selchange", "Click 2", "Change blue"}));
+  EXPECT_EQ(ui.Pixel(combo, {100, line2.Y}), Rgb(clHighlight));  // past the text
+  ui.Key(win::VK_F4);                                            // nothing to drop
+  EXPECT_FALSE(combo->DroppedDown());
+  ui.Key(win::VK_DOWN);
+  EXPECT_EQ(combo->Text(), "cyan");
+  Look("combo_simple");
 }
 
 TEST_F(ComboBoxes, ComboMessagesAnswerAsTheWindowSystemsDo) {

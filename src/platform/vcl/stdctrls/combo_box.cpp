@@ -65,8 +65,28 @@ void TComboDropList::EndTracking() {
   if (HandleAllocated() && win::GetCapture() == Handle()) win::ReleaseCapture();
 }
 
+bool TComboDropList::Simple() const { return combo_->Style() == csSimple; }
+
+void TComboDropList::SetFocus() { combo_->SetFocus(); }
+
+void TComboDropList::Notify(win::WORD code) {
+  if (!Simple()) return;
+  if (code == win::LBN_SELCHANGE) {
+    combo_->ShowSelectedText();
+    combo_->Notify(win::CBN_SELCHANGE);
+  } else if (code == win::LBN_DBLCLK) {
+    combo_->Notify(win::CBN_DBLCLK);
+  }
+}
+
 void TComboDropList::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
+  if (Simple()) {
+    params.Style &= ~win::WS_TABSTOP;
+    params.ExStyle |= win::WS_EX_CLIENTEDGE;
+    params.WndParent = combo_->Handle();
+    return;
+  }
   params.Style = (params.Style & ~(win::WS_CHILD | win::WS_TABSTOP)) | win::WS_POPUP | win::WS_BORDER;
   params.ExStyle =
       (params.ExStyle & ~win::WS_EX_CLIENTEDGE) | win::WS_EX_TOOLWINDOW | win::WS_EX_TOPMOST | win::WS_EX_NOACTIVATE;
@@ -75,6 +95,10 @@ void TComboDropList::CreateParams(TCreateParams& params) {
 }
 
 void TComboDropList::Dispatch(TMessage& message) {
+  if (Simple()) {
+    Inherited::Dispatch(message);
+    return;
+  }
   const TPoint pos{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
   const bool inside = pos.X >= 0 && pos.Y >= 0 && pos.X < Width() && pos.Y < Height();
   switch (message.Msg) {
@@ -182,6 +206,7 @@ void TCustomComboBox::Create(TComponent* owner) {
   SetParentColor(false);
   SetColor(clWindow);
   list_ = MakeOwned<TComboDropList>(this);
+  list_->SetFont(&Font());
   SetBounds(0, 0, 145, 0);
 }
 
@@ -217,8 +242,15 @@ void TCustomComboBox::CreateWnd() {
     fieldHeight_ = static_cast<int>(measure.itemHeight);
   }
   // The list's window comes with the box's, so that owner-drawn lines are measured as they are added.
+  list_->SetVisible(style_ == csSimple);
   list_->HandleNeeded();
   SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TCustomComboBox::LayoutList() {
+  if (style_ != csSimple) return;
+  const int top = ClosedHeight();
+  list_->SetBounds(0, top, Width(), std::max(0, Height() - top));
 }
 
 void TCustomComboBox::DestroyHandle() {
@@ -357,18 +389,21 @@ int TCustomComboBox::FieldHeight() const {
 
 void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
   // The height follows the field; only csSimple is as high as it is made.
-  if (style_ != csSimple) height = FieldHeight() + 2 * (kFrame + kFieldInset + 1);
+  if (style_ != csSimple) height = ClosedHeight();
   Inherited::SetBounds(left, top, width, height);
+  LayoutList();
 }
 
 TRect TCustomComboBox::ButtonRect() const {
-  const int w = win::GetSystemMetrics(win::SM_CXVSCROLL);
-  return Rect(Width() - kFrame - w, kFrame, Width() - kFrame, Height() - kFrame);
+  // csSimple has none: its list is always there.
+  const int w = style_ == csSimple ? 0 : win::GetSystemMetrics(win::SM_CXVSCROLL);
+  return Rect(Width() - kFrame - w, kFrame, Width() - kFrame, ClosedHeight() - kFrame);
 }
 
 TRect TCustomComboBox::FieldRect() const {
   const TRect button = ButtonRect();
-  return Rect(kFrame + kFieldInset, kFrame + kFieldInset, button.Left - kFieldInset, Height() - kFrame - kFieldInset);
+  return Rect(kFrame + kFieldInset, kFrame + kFieldInset, button.Left - kFieldInset,
+              ClosedHeight() - kFrame - kFieldInset);
 }
 
 // ---- The list ----
@@ -383,7 +418,7 @@ void TCustomComboBox::Notify(win::WORD code) {
 }
 
 void TCustomComboBox::ShowList() {
-  if (droppedDown_ || !HandleAllocated() || !Enabled()) return;
+  if (droppedDown_ || !HandleAllocated() || !Enabled() || style_ == csSimple) return;
   Weak<TCustomComboBox> self(this);
   // Told first, so that the list can be filled now.
   Notify(win::CBN_DROPDOWN);
@@ -613,13 +648,15 @@ void TCustomComboBox::Paint() {
   const TRect client = ClientRect();
   canvas.Brush().SetColor(Color());
   canvas.FillRect(client);
-  win::RECT edge = client;
+  win::RECT edge = Rect(0, 0, client.Right, ClosedHeight());
   win::DrawEdge(canvas.Handle(), &edge, win::EDGE_SUNKEN, win::BF_RECT);
-  win::RECT button = ButtonRect();
-  win::UINT buttonState = win::DFCS_SCROLLCOMBOBOX;
-  if (!Enabled()) buttonState |= win::DFCS_INACTIVE;
-  if (droppedDown_ && (win::GetKeyState(win::VK_LBUTTON) & 0x8000)) buttonState |= win::DFCS_PUSHED | win::DFCS_FLAT;
-  win::DrawFrameControl(canvas.Handle(), &button, win::DFC_SCROLL, buttonState);
+  if (style_ != csSimple) {
+    win::RECT button = ButtonRect();
+    win::UINT buttonState = win::DFCS_SCROLLCOMBOBOX;
+    if (!Enabled()) buttonState |= win::DFCS_INACTIVE;
+    if (droppedDown_ && (win::GetKeyState(win::VK_LBUTTON) & 0x8000)) buttonState |= win::DFCS_PUSHED | win::DFCS_FLAT;
+    win::DrawFrameControl(canvas.Handle(), &button, win::DFC_SCROLL, buttonState);
+  }
   const TRect field = FieldRect();
   const bool focused = Focused() && !droppedDown_;
   const int index = ItemIndex();

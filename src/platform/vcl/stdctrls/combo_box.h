@@ -26,18 +26,21 @@ class TComboDropList : public TCustomListBox {
   /// Takes the mouse; the press that dropped the list may be released on a line to pick it.
   void BeginTracking(bool pressed);
   void EndTracking();
+  /// Under csSimple the list is a child of the box, always shown; the focus stays with the box.
+  void SetFocus() override;
 
  protected:
   void CreateParams(TCreateParams& params) override;
   void Dispatch(TMessage& message) override;
-  /// The box tells its parent itself.
-  void Notify(win::WORD) override {}
+  /// The box tells its parent itself, of what a shown csSimple list did too.
+  void Notify(win::WORD code) override;
   /// Lines are drawn and measured as the box's, through the box's parent.
   void RequestDraw(win::DRAWITEMSTRUCT& draw) override;
   int RequestMeasure(int index, int height) override;
   void ItemsChanged() override;
 
  private:
+  bool Simple() const;
   TCustomComboBox* combo_ = nullptr;
   bool pressed_ = false;
 };
@@ -119,7 +122,10 @@ class TCustomComboBox : public TCustomControl {
   int FieldHeight() const;
   TRect ButtonRect() const;
   TRect FieldRect() const;
-  void LayoutEdit();
+  /// The height of the closed box: the field and its frame.
+  int ClosedHeight() const { return FieldHeight() + 8; }
+  /// Places the always-shown list of csSimple under the field.
+  void LayoutList();
   void ShowList();
   /// Closes the list; `picked` keeps the line the user went to, otherwise the one from before.
   void HideList(bool picked);
