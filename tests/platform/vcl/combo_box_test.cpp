@@ -119,6 +119,14 @@ TEST_F(ComboBoxes, AMousePickClosesTheListBeforeClickAndChange) {
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->ItemIndex(), 3);
   EXPECT_EQ(journal, (std::vector<std::string>{"dropdown", "DropDown", "selendcancel", "closeup", "CloseUp"}));
+  // Freed while its list is open, the box closes it without a word, and the form goes on.
+  journal.clear();
+  combo->SetDroppedDown(true);
+  journal.clear();
+  combo->Free();
+  ui.Pump();
+  ui.Click(form, TPoint{20, 60});
+  EXPECT_EQ(journal, (std::vector<std::string>{"killfocus"}));  // its window lost the focus as it went
 }
 
 TEST_F(ComboBoxes, KeysChangeTheClosedSelectionAndSteerTheDroppedList) {

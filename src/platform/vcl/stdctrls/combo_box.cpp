@@ -211,11 +211,14 @@ void TCustomComboBox::Create(TComponent* owner) {
 }
 
 void TCustomComboBox::Destroy() {
+  // A list open while the box goes closes without a word.
+  droppedDown_ = false;
   if (list_) {
     list_->EndTracking();
-    list_.Reset();
+    list_->DropHandle();
   }
   Inherited::Destroy();
+  list_.Reset();
 }
 
 void TCustomComboBox::CreateParams(TCreateParams& params) {
@@ -255,7 +258,7 @@ void TCustomComboBox::LayoutList() {
 
 void TCustomComboBox::DestroyHandle() {
   if (droppedDown_) HideList(false);
-  if (list_) list_->DropHandle();
+  list_->DropHandle();
   Inherited::DestroyHandle();
 }
 

@@ -93,7 +93,7 @@ void TListBoxStrings::Exchange(int a, int b) {
   if (a == b) return;
   auto& rows = listBox_->rows_;
   std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
-  // The selection stays where it was, with the lines that hold it.
+  // The selection stays with the places, as the lines trade them.
   std::swap(rows[static_cast<size_t>(a)].selected, rows[static_cast<size_t>(b)].selected);
   listBox_->InvalidateRow(a);
   listBox_->InvalidateRow(b);
