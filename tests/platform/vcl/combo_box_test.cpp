@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/combo_box.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -33,6 +35,24 @@ class TRecordingComboBox : public TComboBox {
   }
 };
 void TRecordingComboBox::Describe(ClassBuilder<TRecordingComboBox>&) {}
+
+/// Paints a border of its own over the box's frame after every paint, through the window's whole context.
+class TBorderedComboBox : public TComboBox {
+  ZYK_CLASS(TBorderedComboBox, TComboBox)
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    Inherited::Dispatch(message);
+    if (message.Msg != win::WM_PAINT) return;
+    const win::HDC dc = win::GetWindowDC(Handle());
+    const win::HBRUSH red = win::CreateSolidBrush(0x0000FF);
+    const win::RECT r = Rect(0, 0, Width(), Height());
+    win::FrameRect(dc, &r, red);
+    win::DeleteObject(red);
+    win::ReleaseDC(Handle(), dc);
+  }
+};
+void TBorderedComboBox::Describe(ClassBuilder<TBorderedComboBox>&) {}
 
 class ComboBoxes : public ::testing::Test {
  protected:
@@ -277,6 +297,25 @@ TEST_F(ComboBoxes, ASimpleBoxShowsItsListUnderTheField) {
   ui.Key(win::VK_DOWN);
   EXPECT_EQ(combo->Text(), "cyan");
   Look("combo_simple");
+}
+
+TEST_F(ComboBoxes, ADescendantPaintsOverTheFrameAndHearsRightPresses) {
+  auto* bordered = New<TBorderedComboBox>(form);
+  bordered->SetParent(form);
+  bordered->SetBounds(10, 150, 160, 0);
+  std::vector<TMouseButton> pressed;
+  bordered->OnMouseDown = [&](TObject*, TMouseButton button, TShiftState, int, int) { pressed.push_back(button); };
+  ui.Show(form);
+  // The frame is two pixels of sunken edge; the descendant's ring lies over the outer one.
+  EXPECT_EQ(ui.Pixel(combo, {0, 5}), Rgb(clBtnShadow));
+  EXPECT_EQ(ui.Pixel(bordered, {0, 5}), clRed);
+  EXPECT_EQ(ui.Pixel(bordered, {1, 5}), Rgb(cl3DDkShadow));
+  bordered->Invalidate();
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(bordered, {0, 5}), clRed);
+  ui.Click(bordered, TPoint{20, 5}, 2);  // the right button
+  EXPECT_EQ(pressed, (std::vector<TMouseButton>{mbRight}));
+  EXPECT_FALSE(bordered->DroppedDown());
 }
 
 TEST_F(ComboBoxes, ComboMessagesAnswerAsTheWindowSystemsDo) {
