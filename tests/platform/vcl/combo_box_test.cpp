@@ -6,6 +6,7 @@
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
@@ -54,6 +55,24 @@ class TBorderedComboBox : public TComboBox {
 };
 void TBorderedComboBox::Describe(ClassBuilder<TBorderedComboBox>&) {}
 
+/// Watches what its edit hears, after the box's own handling, as a descendant does.
+class TWatchingComboBox : public TComboBox {
+  ZYK_CLASS(TWatchingComboBox, TComboBox)
+
+ public:
+  std::vector<std::string> heard;
+
+ protected:
+  void ComboWndProc(TMessage& message, win::HWND comboWnd) override {
+    Inherited::ComboWndProc(message, comboWnd);
+    if (comboWnd != EditHandle()) return;
+    if (message.Msg == win::WM_SETFOCUS) heard.push_back("edit focused");
+    if (message.Msg == win::WM_KILLFOCUS) heard.push_back("edit left");
+    if (message.Msg == win::WM_LBUTTONDOWN) heard.push_back("edit pressed");
+  }
+};
+void TWatchingComboBox::Describe(ClassBuilder<TWatchingComboBox>&) {}
+
 class ComboBoxes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,10 +102,10 @@ class ComboBoxes : public ::testing::Test {
   void Look(const std::string& name) {
     if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
   }
+  std::vector<std::string> journal;  // outlives the forms, which may still speak as they go
   TestUi ui;
   TForm* form = nullptr;
   TRecordingComboBox* combo = nullptr;
-  std::vector<std::string> journal;
 };
 
 TEST_F(ComboBoxes, ItemIndexAndTextSetFromCodeFireNothing) {
@@ -316,6 +335,28 @@ TEST_F(ComboBoxes, ADescendantPaintsOverTheFrameAndHearsRightPresses) {
   ui.Click(bordered, TPoint{20, 5}, 2);  // the right button
   EXPECT_EQ(pressed, (std::vector<TMouseButton>{mbRight}));
   EXPECT_FALSE(bordered->DroppedDown());
+}
+
+TEST_F(ComboBoxes, ADescendantSeesTheEditsFocusAndPressesAndTheBoxEntersAndExitsOnce) {
+  auto* watching = New<TWatchingComboBox>(form);
+  watching->SetParent(form);
+  watching->SetBounds(10, 150, 160, 0);
+  int enters = 0, exits = 0;
+  watching->OnEnter = [&](TObject*) { ++enters; };
+  watching->OnExit = [&](TObject*) { ++exits; };
+  ui.Show(form);
+  ASSERT_NE(watching->EditHandle(), 0u);
+  ui.Click(watching, TPoint{20, watching->Height() / 2});
+  EXPECT_TRUE(watching->Focused());
+  EXPECT_EQ(enters, 1);
+  combo->SetFocus();
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(watching->heard, (std::vector<std::string>{"edit focused", "edit pressed", "edit left"}));
+  // Tabbing onto the box puts the caret in its edit.
+  watching->SetFocus();
+  EXPECT_EQ(win::GetFocus(), watching->EditHandle());
+  EXPECT_EQ(enters, 2);
+  watching->Free();  // before the counters go
 }
 
 TEST_F(ComboBoxes, ComboMessagesAnswerAsTheWindowSystemsDo) {

@@ -24,24 +24,6 @@ constexpr int kListBorder = 1;    // the dropped list's frame
 constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
 
-/// Characters in the first `bytes` bytes of UTF-8 text.
-int CharsBefore(std::string_view text, int bytes) {
-  int n = 0;
-  for (size_t i = 0; i < static_cast<size_t>(bytes) && i < text.size(); ++i)
-    n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-  return n;
-}
-
-/// Where character `chars` starts, in bytes; the end for one past it.
-int BytesBefore(std::string_view text, int chars) {
-  size_t i = 0;
-  for (int n = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (n++ == chars) break;
-  }
-  return static_cast<int>(i);
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
 }
@@ -170,6 +152,7 @@ void TComboDropList::ItemsChanged() {
 }
 
 void TComboDropList::Describe(ClassBuilder<TComboDropList>&) {}
+void TComboEdit::Describe(ClassBuilder<TComboEdit>&) {}
 
 void TCustomComboBox::Describe(ClassBuilder<TCustomComboBox>& c) {
   c.Property("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8);
@@ -207,12 +190,14 @@ void TCustomComboBox::Create(TComponent* owner) {
   SetColor(clWindow);
   list_ = MakeOwned<TComboDropList>(this);
   list_->SetFont(&Font());
+  edit_ = New<TComboEdit>(this);
   SetBounds(0, 0, 145, 0);
 }
 
 void TCustomComboBox::Destroy() {
-  // A list open while the box goes closes without a word.
+  // A list open while the box goes closes without a word; the edit goes as a child, on its own.
   droppedDown_ = false;
+  edit_ = nullptr;
   if (list_) {
     list_->EndTracking();
     list_->DropHandle();
@@ -268,7 +253,7 @@ TStrings& TCustomComboBox::Items() const { return list_->Items(); }
 
 void TCustomComboBox::Clear() {
   Items().Clear();
-  text_.clear();
+  SetTextProperty(TCaption());
   Invalidate();
 }
 
@@ -294,6 +279,16 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
                   : value == csOwnerDrawVariable ? lbOwnerDrawVariable
                                                  : lbStandard);
   fieldHeight_ = 0;
+  if (HasEdit() && !edit_) {
+    const int index = ItemIndex();
+    edit_ = New<TComboEdit>(this);
+    edit_->SetMaxLength(maxLength_);
+    if (index >= 0) edit_->SetText(TCaption(Items()[index]));
+  } else if (!HasEdit() && edit_) {
+    TComboEdit* gone = edit_;
+    edit_ = nullptr;
+    gone->Free();
+  }
   RecreateWnd();
   SetBounds(Left(), Top(), Width(), Height());
   ShowSelectedText();
@@ -312,9 +307,8 @@ void TCustomComboBox::SetItemHeight(int value) {
 }
 
 void TCustomComboBox::SetMaxLength(int value) {
-  value = std::max(0, value);
-  maxLength_ = value;
-  if (maxLength_ > 0 && static_cast<int>(text_.size()) > maxLength_) text_.resize(static_cast<size_t>(maxLength_));
+  maxLength_ = std::max(0, value);
+  if (edit_) edit_->SetMaxLength(maxLength_);
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
@@ -326,34 +320,28 @@ void TCustomComboBox::SetDroppedDown(bool value) {
   }
 }
 
-int TCustomComboBox::SelStart() const { return HasEdit() ? CharsBefore(text_, selStart_) : 0; }
+int TCustomComboBox::SelStart() const { return edit_ ? edit_->SelStart() : 0; }
 
 void TCustomComboBox::SetSelStart(int value) {
-  selStart_ = BytesBefore(text_, std::max(0, value));
-  selLength_ = 0;
-  Invalidate();
+  if (edit_) edit_->SetSelStart(value);
 }
 
-int TCustomComboBox::SelLength() const {
-  return HasEdit() ? CharsBefore(text_, selStart_ + selLength_) - CharsBefore(text_, selStart_) : 0;
-}
+int TCustomComboBox::SelLength() const { return edit_ ? edit_->SelLength() : 0; }
 
 void TCustomComboBox::SetSelLength(int value) {
-  selLength_ = BytesBefore(text_, SelStart() + std::max(0, value)) - selStart_;
-  Invalidate();
+  if (edit_) edit_->SetSelLength(value);
 }
 
-std::string TCustomComboBox::SelText() const {
-  return HasEdit() ? text_.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_)) : std::string();
-}
+std::string TCustomComboBox::SelText() const { return edit_ ? edit_->SelText() : std::string(); }
 
 void TCustomComboBox::SelectAll() {
-  selStart_ = 0;
-  selLength_ = static_cast<int>(text_.size());
+  if (edit_) edit_->SelectAll();
 }
 
+win::HWND TCustomComboBox::EditHandle() const { return edit_ && edit_->HandleAllocated() ? edit_->Handle() : 0; }
+
 TCaption TCustomComboBox::GetText() const {
-  if (HasEdit()) return text_;
+  if (edit_) return edit_->Text();
   const int index = ItemIndex();
   return index >= 0 ? TCaption(Items()[index]) : TCaption();
 }
@@ -361,24 +349,19 @@ TCaption TCustomComboBox::GetText() const {
 void TCustomComboBox::SetText(const TCaption& value) {
   // The line of that text is selected (-1 when none); with an edit the text stands as given. Fires nothing.
   settingText_ = true;
-  const int index = Items().IndexOf(value);
-  if (HasEdit()) {
-    list_->SetItemIndex(index);
-    text_ = value;
-    if (maxLength_ > 0 && static_cast<int>(text_.size()) > maxLength_) text_.resize(static_cast<size_t>(maxLength_));
-  } else {
-    list_->SetItemIndex(index);
-  }
+  list_->SetItemIndex(Items().IndexOf(value));
+  if (edit_) edit_->SetText(value);
   settingText_ = false;
-  selStart_ = selLength_ = 0;
   Invalidate();
 }
 
 void TCustomComboBox::ShowSelectedText() {
-  if (HasEdit()) {
+  if (edit_) {
     const int index = ItemIndex();
-    if (index >= 0) text_ = Items()[index];
-    SelectAll();
+    settingText_ = true;
+    if (index >= 0) edit_->SetText(TCaption(Items()[index]));
+    settingText_ = false;
+    edit_->SelectAll();
   }
   Invalidate();
 }
@@ -394,6 +377,10 @@ void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
   // The height follows the field; only csSimple is as high as it is made.
   if (style_ != csSimple) height = ClosedHeight();
   Inherited::SetBounds(left, top, width, height);
+  if (edit_) {
+    const TRect field = FieldRect();
+    edit_->SetBounds(field.Left, field.Top, field.Width(), field.Height());
+  }
   LayoutList();
 }
 
@@ -493,10 +480,6 @@ void TCustomComboBox::KeyInField(uint16_t key, TShiftState shift) {
     SetDroppedDown(!droppedDown_);
     return;
   }
-  if (droppedDown_ && (key == win::VK_RETURN || key == win::VK_ESCAPE)) {
-    HideList(key == win::VK_RETURN && ItemIndex() != droppedIndex_);
-    return;
-  }
   const int page = std::max(1, dropDownCount_ - 1);
   int to;
   switch (key) {
@@ -533,61 +516,179 @@ void TCustomComboBox::KeyInField(uint16_t key, TShiftState shift) {
 }
 
 void TCustomComboBox::TypeInField(char32_t key) {
-  if (key < 0x20 && key != 8) return;
-  if (!HasEdit()) {
-    // The next line that starts with the letter.
-    const int count = Items().Count();
-    if (count == 0 || key < 0x20) return;
-    std::string letter;
-    if (key < 0x80) letter = static_cast<char>(key);
-    const int from = ItemIndex();
-    for (int k = 1; k <= count && !letter.empty(); ++k) {
-      const int i = (from + k + count) % count;
-      if (StartsWithIgnoringCase(Items()[i], letter)) {
-        SelectByUser(i);
-        return;
-      }
-    }
-    return;
-  }
-  // The text field of csDropDown: what is selected is replaced; Backspace takes the character before the caret.
-  std::string text = text_;
-  size_t start = static_cast<size_t>(selStart_), length = static_cast<size_t>(selLength_);
-  if (key == 8) {
-    if (length == 0 && start > 0) {
-      do --start, ++length;
-      while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80);
-    }
-    text.erase(start, length);
-  } else {
-    std::string utf8;
-    if (key < 0x80) {
-      utf8 = static_cast<char>(key);
-    } else if (key < 0x800) {
-      utf8 = {static_cast<char>(0xC0 | (key >> 6)), static_cast<char>(0x80 | (key & 0x3F))};
-    } else if (key < 0x10000) {
-      utf8 = {static_cast<char>(0xE0 | (key >> 12)), static_cast<char>(0x80 | ((key >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (key & 0x3F))};
-    } else {
-      utf8 = {static_cast<char>(0xF0 | (key >> 18)), static_cast<char>(0x80 | ((key >> 12) & 0x3F)),
-              static_cast<char>(0x80 | ((key >> 6) & 0x3F)), static_cast<char>(0x80 | (key & 0x3F))};
-    }
-    text.replace(start, length, utf8);
-    if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) {
-      win::MessageBeep(0);
+  // A drop-down list goes to the next line that starts with the letter.
+  const int count = Items().Count();
+  if (edit_ || count == 0 || key < 0x20 || key >= 0x80) return;
+  const std::string letter(1, static_cast<char>(key));
+  const int from = ItemIndex();
+  for (int k = 1; k <= count; ++k) {
+    const int i = (from + k + count) % count;
+    if (StartsWithIgnoringCase(Items()[i], letter)) {
+      SelectByUser(i);
       return;
     }
-    start += utf8.size();
   }
-  text_ = text;
-  selStart_ = static_cast<int>(start);
-  selLength_ = 0;
-  Invalidate();
-  Notify(win::CBN_EDITUPDATE);
-  Notify(win::CBN_EDITCHANGE);
 }
 
-void TCustomComboBox::ComboWndProc(TMessage& message, win::HWND comboWnd) {}
+bool TCustomComboBox::SteerList(uint16_t key) {
+  // While the list is down, arrows move in it and tell the parent at once; Enter and Esc close it.
+  if (!droppedDown_) return false;
+  const int count = Items().Count();
+  const int page = std::max(1, std::min(count, dropDownCount_) - 1);
+  const int current = ItemIndex();
+  int to;
+  switch (key) {
+    case win::VK_UP:
+      to = current - 1;
+      break;
+    case win::VK_DOWN:
+      to = current + 1;
+      break;
+    case win::VK_PRIOR:
+      to = current - page;
+      break;
+    case win::VK_NEXT:
+      to = current + page;
+      break;
+    case win::VK_RETURN:
+    case win::VK_ESCAPE:
+      HideList(key == win::VK_RETURN && current != droppedIndex_);
+      return true;
+    default:
+      return false;
+  }
+  SelectByUser(current < 0 ? 0 : to);
+  return true;
+}
+
+void TCustomComboBox::ComboWndProc(TMessage& message, win::HWND comboWnd) {
+  Weak<TCustomComboBox> self(this);
+  const bool fromEdit = edit_ && comboWnd == EditHandle();
+  switch (message.Msg) {
+    case win::WM_KEYDOWN:
+    case win::WM_SYSKEYDOWN: {
+      // The box's key events come first; a key they clear goes no further.
+      auto key = static_cast<uint16_t>(message.WParam);
+      const TShiftState shift = KeyboardShiftState();
+      KeyDown(key, shift);
+      if (!self || key == 0) return;
+      message.WParam = key;
+      if (SteerList(key)) return;
+      const bool alt = shift.Contains(ssAlt);
+      if (key == win::VK_F4 || key == win::VK_UP || key == win::VK_DOWN || key == win::VK_PRIOR ||
+          key == win::VK_NEXT || (alt && (key == win::VK_UP || key == win::VK_DOWN))) {
+        KeyInField(key, shift);
+        return;
+      }
+      break;
+    }
+    case win::WM_KEYUP:
+    case win::WM_SYSKEYUP: {
+      auto key = static_cast<uint16_t>(message.WParam);
+      KeyUp(key, KeyboardShiftState());
+      if (!self || key == 0) return;
+      message.WParam = key;
+      break;
+    }
+    case win::WM_CHAR: {
+      auto c = static_cast<char32_t>(message.WParam);
+      KeyPress(c);
+      if (!self || c == 0) return;
+      message.WParam = c;
+      // Enter and Esc went to the list, if it was down.
+      if (droppedDown_ && (c == '\r' || c == 27)) return;
+      break;
+    }
+    case win::WM_LBUTTONDOWN:
+    case win::WM_RBUTTONDOWN:
+    case win::WM_MBUTTONDOWN:
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP: {
+      // The box's mouse events, in its own coordinates.
+      if (fromEdit) {
+        const int x = win::GET_X_LPARAM(message.LParam) + edit_->Left();
+        const int y = win::GET_Y_LPARAM(message.LParam) + edit_->Top();
+        const TShiftState shift = KeysToShiftState(message.WParam);
+        const TMouseButton button = message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONUP   ? mbLeft
+                                    : message.Msg == win::WM_RBUTTONDOWN || message.Msg == win::WM_RBUTTONUP ? mbRight
+                                                                                                             : mbMiddle;
+        const bool down = message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_RBUTTONDOWN ||
+                          message.Msg == win::WM_MBUTTONDOWN;
+        if (down) {
+          MouseDown(button, shift, x, y);
+        } else {
+          MouseUp(button, shift, x, y);
+        }
+        if (!self) return;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (fromEdit) edit_->EditWndProc(message);
+  if (!self) return;
+  // The box has the focus while its edit has it.
+  if (fromEdit && message.Msg == win::WM_SETFOCUS) Entered(true);
+  if (fromEdit && message.Msg == win::WM_KILLFOCUS && static_cast<win::HWND>(message.WParam) != Handle())
+    Entered(false);
+}
+
+void TCustomComboBox::Entered(bool entered) {
+  Weak<TCustomComboBox> self(this);
+  if (!entered) HideList(false);
+  Invalidate();
+  Notify(entered ? win::CBN_SETFOCUS : win::CBN_KILLFOCUS);
+  if (!self) return;
+  if (entered) {
+    TWinControl* top = this;
+    while (top->Parent()) top = top->Parent();
+    top->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+    if (self) DoEnter();
+  } else {
+    DoExit();
+  }
+}
+
+void TCustomComboBox::SetFocus() {
+  if (edit_ && edit_->CanFocus()) {
+    edit_->SetFocus();
+  } else {
+    Inherited::SetFocus();
+  }
+}
+
+bool TCustomComboBox::Focused() const { return Inherited::Focused() || (edit_ && edit_->Focused()); }
+
+// ---- The edit ----
+
+void TComboEdit::Create(TCustomComboBox* combo) {
+  Inherited::Create(combo);
+  combo_ = combo;
+  SetBorderStyle(bsNone);
+  SetAutoSize(false);
+  SetTabStop(false);
+  SetParent(combo);
+}
+
+void TComboEdit::WndProc(TMessage& message) {
+  // Until it is the box's edit (while it is made), the edit hears its messages alone.
+  if (!combo_ || combo_->edit_ != this) {
+    Inherited::WndProc(message);
+    return;
+  }
+  combo_->ComboWndProc(message, HandleAllocated() ? Handle() : 0);
+}
+
+void TComboEdit::Change() {
+  Inherited::Change();
+  if (combo_->settingText_) return;
+  // The user's typing: the box tells its parent.
+  Weak<TComboEdit> self(this);
+  combo_->Notify(win::CBN_EDITUPDATE);
+  if (self) combo_->Notify(win::CBN_EDITCHANGE);
+}
 
 // ---- Owner drawing ----
 
@@ -681,36 +782,18 @@ void TCustomComboBox::Paint() {
     win::RestoreDC(draw.hDC, saved);
     return;
   }
+  if (edit_) return;  // the field is the edit's
   canvas.SetFont(&Font());
-  const std::string text = GetText();
-  // A drop-down list shows its line highlighted while focused; a typed text shows its selection.
-  const bool highlight = focused && (!HasEdit() || (selLength_ > 0 && selLength_ == static_cast<int>(text.size())));
-  if (highlight) {
+  // The line shows highlighted while the box has the focus.
+  if (focused) {
     canvas.Brush().SetColor(clHighlight);
     canvas.Font().SetColor(clHighlightText);
   } else if (!Enabled()) {
     canvas.Font().SetColor(clGrayText);
   }
   const int textTop = field.Top + (field.Height() - list_->ItemHeight()) / 2;
-  if (highlight && HasEdit()) {
-    // A typed text is highlighted as far as it goes, as an edit shows its selection.
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(field);
-    canvas.Brush().SetColor(clHighlight);
-    const TRect marked =
-        Rect(field.Left, field.Top, std::min(field.Right, field.Left + 2 + canvas.TextWidth(text)), field.Bottom);
-    canvas.TextRect(marked, field.Left + 1, textTop, text);
-  } else {
-    canvas.TextRect(field, field.Left + 1, textTop, text);
-  }
-  if (focused && !HasEdit()) canvas.DrawFocusRect(field);
-  if (focused && HasEdit() && !highlight) {
-    // Where the next typed character goes.
-    const int x = field.Left + 1 + canvas.TextWidth(std::string_view(text).substr(0, static_cast<size_t>(selStart_)));
-    canvas.Pen().SetColor(Font().Color());
-    canvas.MoveTo(x, textTop);
-    canvas.LineTo(x, textTop + list_->ItemHeight());
-  }
+  canvas.TextRect(field, field.Left + 1, textTop, GetText());
+  if (focused) canvas.DrawFocusRect(field);
 }
 
 // ---- Messages ----
@@ -730,15 +813,23 @@ void TCustomComboBox::Dispatch(TMessage& message) {
       if (self) Inherited::Dispatch(message);
       return;
     }
-    case win::WM_KILLFOCUS:
-    case win::WM_CANCELMODE:
-      HideList(false);
-      Invalidate();
-      if (message.Msg == win::WM_KILLFOCUS) Notify(win::CBN_KILLFOCUS);
-      break;
     case win::WM_SETFOCUS:
+      // With an edit, the focus goes on to it, and the box hears of it from there.
+      if (edit_ && edit_->CanFocus() && !edit_->ComponentState().Contains(csDestroying)) {
+        edit_->SetFocus();
+        return;
+      }
       Invalidate();
       Notify(win::CBN_SETFOCUS);
+      break;
+    case win::WM_KILLFOCUS:
+      if (edit_ && static_cast<win::HWND>(message.WParam) == EditHandle()) return;
+      HideList(false);
+      Invalidate();
+      Notify(win::CBN_KILLFOCUS);
+      break;
+    case win::WM_CANCELMODE:
+      HideList(false);
       break;
     case CN_COMMAND:
       switch (win::HIWORD(message.WParam)) {
@@ -787,22 +878,7 @@ void TCustomComboBox::DefaultHandler(TMessage& message) {
   switch (message.Msg) {
     case win::WM_KEYDOWN:
     case win::WM_SYSKEYDOWN: {
-      if (droppedDown_ && message.Msg == win::WM_KEYDOWN) {
-        // Keys steer the dropped list: the selection moves in it, and the parent hears of each move.
-        const auto key = static_cast<uint16_t>(message.WParam);
-        if (key == win::VK_UP || key == win::VK_DOWN || key == win::VK_PRIOR || key == win::VK_NEXT) {
-          const int count = Items().Count();
-          const int page = std::max(1, std::min(count, dropDownCount_) - 1);
-          const int current = ItemIndex();
-          int to = key == win::VK_UP      ? current - 1
-                   : key == win::VK_DOWN  ? current + 1
-                   : key == win::VK_PRIOR ? current - page
-                                          : current + page;
-          if (current < 0) to = 0;
-          SelectByUser(to);
-          return;
-        }
-      }
+      if (message.Msg == win::WM_KEYDOWN && SteerList(static_cast<uint16_t>(message.WParam))) return;
       KeyInField(static_cast<uint16_t>(message.WParam), KeyboardShiftState());
       if (message.Msg == win::WM_SYSKEYDOWN) break;
       return;
@@ -903,29 +979,18 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       result = win::TRUE;
       return true;
     case win::CB_GETEDITSEL:
-      if (!HasEdit()) {
-        result = win::CB_ERR;
-        return true;
-      }
-      if (message.WParam) *reinterpret_cast<win::DWORD*>(message.WParam) = static_cast<win::DWORD>(SelStart());
-      if (message.LParam)
-        *reinterpret_cast<win::DWORD*>(message.LParam) = static_cast<win::DWORD>(SelStart() + SelLength());
-      result = win::MAKELONG(static_cast<win::WORD>(SelStart()), static_cast<win::WORD>(SelStart() + SelLength()));
+      // The edit's own EM_GETSEL.
+      result = edit_ ? edit_->Perform(win::EM_GETSEL, message.WParam, message.LParam) : win::CB_ERR;
       return true;
     case win::CB_SETEDITSEL: {
-      if (!HasEdit()) {
+      if (!edit_) {
         result = win::CB_ERR;
         return true;
       }
-      // Characters; -1 stands for the end.
-      const int size = CharsBefore(text_, static_cast<int>(text_.size()));
-      const auto from = static_cast<int16_t>(win::LOWORD(message.LParam));
-      const auto to = static_cast<int16_t>(win::HIWORD(message.LParam));
-      const int first = from < 0 ? size : std::min<int>(from, size);
-      const int last = std::max(first, to < 0 ? size : std::min<int>(to, size));
-      selStart_ = BytesBefore(text_, first);
-      selLength_ = BytesBefore(text_, last) - selStart_;
-      Invalidate();
+      // Start and end in the two halves; -1 as EM_SETSEL takes it.
+      const auto start = static_cast<intptr_t>(static_cast<int16_t>(win::LOWORD(message.LParam)));
+      const auto end = static_cast<intptr_t>(static_cast<int16_t>(win::HIWORD(message.LParam)));
+      edit_->Perform(win::EM_SETSEL, static_cast<win::WPARAM>(start), static_cast<win::LPARAM>(end));
       result = win::TRUE;
       return true;
     }

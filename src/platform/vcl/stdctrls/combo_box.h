@@ -7,6 +7,7 @@
 // standing for the closed field.
 #pragma once
 
+#include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/stdctrls/list_box.h>
 
 namespace zyk {
@@ -80,6 +81,12 @@ class TCustomComboBox : public TCustomControl {
   void SetSelLength(int value);
   std::string SelText() const;
   void SelectAll();
+  /// The edit's window under csDropDown and csSimple; 0 otherwise.
+  win::HWND EditHandle() const;
+  /// The edit takes the focus for the box, when it has one.
+  void SetFocus() override;
+  /// The box, or its edit, has the focus.
+  bool Focused() const;
   /// The height follows the field (the font's, or the measured owner-drawn one); csSimple keeps its own.
   void SetBounds(int left, int top, int width, int height) override;
 
@@ -133,6 +140,10 @@ class TCustomComboBox : public TCustomControl {
   void SelectByUser(int index);
   void ShowSelectedText();
   void KeyInField(uint16_t key, TShiftState shift);
+  /// Arrows, Enter and Esc while the list is down; false for other keys.
+  bool SteerList(uint16_t key);
+  /// The focus came to the box (its edit) or left it.
+  void Entered(bool entered);
   void TypeInField(char32_t key);
   bool ComboMessage(TMessage& message);
   void CNDrawItem(TMessage& message);
@@ -149,9 +160,24 @@ class TCustomComboBox : public TCustomControl {
   int droppedIndex_ = -1;  // the selection when the list dropped
   bool droppedDown_ = false;
   bool settingText_ = false;
-  std::string text_;  // the typed text of csDropDown and csSimple
-  int selStart_ = 0;  // its selection, in bytes
-  int selLength_ = 0;
+};
+
+/// The text field of a combo box: an edit whose messages the box sees first, through ComboWndProc.
+class TComboEdit : public TCustomEdit {
+  ZYK_CLASS(TComboEdit, TCustomEdit)
+
+ public:
+  void Create(TCustomComboBox* combo);
+  /// The edit's own handling of a message, once the box has seen it.
+  void EditWndProc(TMessage& message) { Inherited::WndProc(message); }
+
+ protected:
+  void WndProc(TMessage& message) override;
+  /// Typing tells the box's parent (CBN_EDITUPDATE, CBN_EDITCHANGE); text the box sets does not.
+  void Change() override;
+
+ private:
+  TCustomComboBox* combo_ = nullptr;
 };
 
 class TComboBox : public TCustomComboBox {
