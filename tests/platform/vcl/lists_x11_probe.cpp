@@ -31,6 +31,11 @@ int main() {
   combo->OnChange = [&](TObject*) {
     Say("combo " + std::to_string(combo->ItemIndex()) + " " + std::string(combo->Text()));
   };
+  auto* typed = New<TComboBox>(form);
+  typed->SetParent(form);
+  typed->SetBounds(170, 10, 130, 0);
+  typed->Items().SetCommaText("red,green,blue");
+  typed->OnChange = [&](TObject*) { Say("typed " + std::string(typed->Text())); };
   auto* list = New<TListBox>(form);
   list->SetParent(form);
   list->SetBounds(10, 60, 150, 150);
