@@ -1,7 +1,6 @@
 #include <zyk/platform/vcl/stdctrls/combo_box.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/font.h>
@@ -20,6 +19,7 @@ namespace zyk {
 namespace {
 constexpr int kFrame = 2;         // the sunken edge round the field
 constexpr int kFieldInset = 1;    // between the edge and the highlighted text
+constexpr int kFieldPadding = 1;  // above and below the field, inside it
 constexpr int kListBorder = 1;    // the dropped list's frame
 constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
@@ -367,6 +367,8 @@ void TCustomComboBox::ShowSelectedText() {
 }
 
 // ---- Geometry ----
+
+int TCustomComboBox::ClosedHeight() const { return FieldHeight() + 2 * (kFrame + kFieldInset + kFieldPadding); }
 
 int TCustomComboBox::FieldHeight() const {
   if (OwnerDraw()) return fieldHeight_ > 0 ? fieldHeight_ : itemHeight_;

@@ -112,7 +112,7 @@ class TCustomComboBox : public TCustomControl {
   virtual void ComboWndProc(TMessage& message, win::HWND comboWnd);
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   virtual void MeasureItem(int index, int& height);
-  /// The text the user typed changed.
+  /// The user changed the text: by typing, or by picking a line (after Click).
   virtual void Change() { OnChange(this); }
   virtual void DropDown() { OnDropDown(this); }
   virtual void CloseUp() { OnCloseUp(this); }
@@ -130,7 +130,7 @@ class TCustomComboBox : public TCustomControl {
   TRect ButtonRect() const;
   TRect FieldRect() const;
   /// The height of the closed box: the field and its frame.
-  int ClosedHeight() const { return FieldHeight() + 8; }
+  int ClosedHeight() const;
   /// Places the always-shown list of csSimple under the field.
   void LayoutList();
   void ShowList();
