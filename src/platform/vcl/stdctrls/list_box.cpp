@@ -26,6 +26,8 @@ constexpr int kWheelLines = 3;
 /// Keys typed closer together than this search on with what was typed before.
 constexpr win::DWORD kTypeAheadPause = 1000;
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
+/// Posted to itself: the lines changed, and the scroll bar is to follow.
+constexpr win::UINT kScrollBarsDue = win::WM_USER + 0x7F0;
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
@@ -122,7 +124,7 @@ void TListBoxStrings::Put(int index, const std::string& text) {
   if (!box.sorted_) {
     box.rows_[static_cast<size_t>(index)].text = text;
     box.MeasureRow(index);
-    box.RowsChanged();
+    box.RowsChanged(index);
     return;
   }
   // The line leaves its place and sorts in again, taking its object, selection and focus along.
@@ -352,7 +354,7 @@ int TCustomListBox::InsertRow(int index, std::string text, TObject* object) {
   if (anchor_ >= index && rows_.size() > 1) ++anchor_;
   // The line is readable before it is measured.
   MeasureRow(index);
-  RowsChanged();
+  RowsChanged(index);
   return index;
 }
 
@@ -366,7 +368,7 @@ void TCustomListBox::AppendRows(const TStrings& strings) {
   if (Variable() && HandleAllocated())
     for (size_t i = 0; i < rows_.size(); ++i)
       if (i >= first || sorted_) MeasureRow(static_cast<int>(i));
-  RowsChanged();
+  RowsChanged(sorted_ ? 0 : static_cast<int>(first));
 }
 
 void TCustomListBox::SortRows() {
@@ -408,7 +410,7 @@ void TCustomListBox::DeleteRow(int index) {
   shift(caret_);
   shift(anchor_);
   if (top_ > index) --top_;
-  RowsChanged();
+  RowsChanged(index);
 }
 
 void TCustomListBox::ResetRows() {
@@ -418,12 +420,30 @@ void TCustomListBox::ResetRows() {
   RowsChanged();
 }
 
-void TCustomListBox::RowsChanged() {
+void TCustomListBox::RowsChanged(int from) {
   if (updating_) return;
   top_ = std::clamp(top_, 0, LastTop());
-  UpdateScrollBars();
-  Invalidate();
+  if (HandleAllocated()) {
+    // The scroll bar follows once the changes are done: a line added at a time costs no frame each.
+    if (!scrollBarsDue_) {
+      scrollBarsDue_ = true;
+      win::PostMessage(Handle(), kScrollBarsDue, 0, 0);
+    }
+    InvalidateFrom(from);
+  }
   ItemsChanged();
+}
+
+void TCustomListBox::InvalidateFrom(int index) {
+  // Lines from here on moved; those above the view move it all, those below it show nowhere.
+  if (index <= top_ || columns_ > 0) {
+    Invalidate();
+    return;
+  }
+  if (index > top_ + PageRows(top_)) return;
+  const TRect client = ClientRect();
+  const win::RECT r = Rect(client.Left, std::max(client.Top, ItemRect(index).Top), client.Right, client.Bottom);
+  win::InvalidateRect(Handle(), &r, win::FALSE);
 }
 
 // ---- Selection ----
@@ -621,6 +641,7 @@ int TCustomListBox::RowAtPoint(TPoint pos) const {
 
 void TCustomListBox::UpdateScrollBars() {
   if (!HandleAllocated() || updating_) return;
+  scrollBarsDue_ = false;
   const int count = static_cast<int>(rows_.size());
   win::SCROLLINFO info;
   info.fMask = win::SIF_RANGE | win::SIF_PAGE | win::SIF_POS;
@@ -1088,6 +1109,12 @@ void TCustomListBox::Dispatch(TMessage& message) {
         default:
           break;
       }
+      break;
+    case kScrollBarsDue:
+      if (scrollBarsDue_) UpdateScrollBars();
+      return;
+    case win::WM_PAINT:
+      if (scrollBarsDue_) UpdateScrollBars();
       break;
     case CN_DRAWITEM:
       CNDrawItem(message);

@@ -157,7 +157,9 @@ class TCustomListBox : public TCustomControl {
   int SortedPlace(std::string_view text) const;
   void SortRows();
   void CheckIndex(int index) const;
-  void RowsChanged();
+  /// The lines from `from` on changed: repaint what shows of them, and the scroll bar soon.
+  void RowsChanged(int from = 0);
+  void InvalidateFrom(int index);
 
   // Selection.
   bool IsSelected(int index) const;
@@ -211,6 +213,7 @@ class TCustomListBox : public TCustomControl {
   bool integralHeight_ = false;
   bool updating_ = false;
   bool tracking_ = false;
+  bool scrollBarsDue_ = false;  // the lines changed since the scroll bar was set
   bool trackToggle_ = false;    // a simple multiple selection toggles only the pressed line
   mutable int fontHeight_ = 0;  // measured once per font
   std::string typed_;           // what type-ahead has gathered
