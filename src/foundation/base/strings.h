@@ -1,10 +1,10 @@
-// Shared declarations of the library's base unit, and the first of its string resources.
+// Shared declarations of the library's base unit; it brings the library's string resources with it.
 #pragma once
 
 #include <string_view>
 
+#include <zyk/foundation/resources/library_strings.h>
 #include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/resources/string_table.h>
 #include <zyk/platform/rtl/typeinfo.h>
 
 namespace zyk {
@@ -17,7 +17,5 @@ using TZYKMouseWheelEvent = Event<void(TObject* sender, int MouseX, int MouseY, 
 inline constexpr std::string_view IDS_INTERNAL = "Internal";
 /// The letter case in which file-drop components report dropped file names.
 ZYK_ENUM(TZYKCharCase, ccNormal, ccLowerCase, ccUpperCase)
-
-inline constexpr ResString IDS_INVALIDOWNER{65510, "Invalid owner (<>TForm) or second instance on a form"};
 
 }  // namespace zyk

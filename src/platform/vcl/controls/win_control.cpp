@@ -45,6 +45,63 @@ void RegisterWindowClass(const TCreateParams& params, win::WNDPROC proc) {
   registered.insert(params.WinClassName);
 }
 
+// The child window behind a notification its parent receives; 0 for one that no child sent (a menu's, an
+// accelerator's, a window's own scroll bars).
+win::HWND NotifyingChild(win::HWND parent, const TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_HSCROLL:
+    case win::WM_VSCROLL:
+    case win::WM_CTLCOLORMSGBOX:
+    case win::WM_CTLCOLOREDIT:
+    case win::WM_CTLCOLORLISTBOX:
+    case win::WM_CTLCOLORBTN:
+    case win::WM_CTLCOLORDLG:
+    case win::WM_CTLCOLORSCROLLBAR:
+    case win::WM_CTLCOLORSTATIC:
+      return static_cast<win::HWND>(message.LParam);
+    case win::WM_NOTIFY:
+      if (const auto* header = reinterpret_cast<const win::NMHDR*>(message.LParam)) return header->hwndFrom;
+      return 0;
+    case win::WM_DRAWITEM:
+      if (const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+          draw && draw->CtlType != win::ODT_MENU)
+        return draw->hwndItem;
+      return 0;
+    case win::WM_MEASUREITEM:
+      // No window in the request: a control's identifier is its handle, and it must be our child.
+      if (const auto* measure = reinterpret_cast<const win::MEASUREITEMSTRUCT*>(message.LParam);
+          measure && measure->CtlType != win::ODT_MENU && win::IsChild(parent, measure->CtlID))
+        return measure->CtlID;
+      return 0;
+    case win::WM_DELETEITEM:
+      if (const auto* item = reinterpret_cast<const win::DELETEITEMSTRUCT*>(message.LParam)) return item->hwndItem;
+      return 0;
+    case win::WM_COMPAREITEM:
+      if (const auto* compare = reinterpret_cast<const win::COMPAREITEMSTRUCT*>(message.LParam))
+        return compare->hwndItem;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+bool IsReflected(win::UINT msg) {
+  switch (msg) {
+    case CN_COMMAND:
+    case CN_NOTIFY:
+    case CN_DRAWITEM:
+    case CN_MEASUREITEM:
+    case CN_DELETEITEM:
+    case CN_COMPAREITEM:
+    case CN_HSCROLL:
+    case CN_VSCROLL:
+      return true;
+    default:
+      return msg >= CN_CTLCOLORMSGBOX && msg <= CN_CTLCOLORSTATIC;
+  }
+}
+
 }  // namespace
 
 TWinControl* TWinControl::FromHandle(win::HWND hwnd) {
@@ -135,6 +192,9 @@ void TWinControl::CreateWnd() {
   if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
   handle_ = hwnd;
   win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
+  // A child's identifier is its handle, so that requests naming only the identifier find the control.
+  if ((params.Style & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
+    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
 }
 
 void TWinControl::CreateHandle() {
@@ -430,8 +490,35 @@ void TWinControl::WndProc(TMessage& message) {
   Inherited::WndProc(message);
 }
 
+bool TWinControl::ReflectToChild(TMessage& message) {
+  const win::HWND child = NotifyingChild(handle_, message);
+  TWinControl* control = child ? FromHandle(child) : nullptr;
+  if (!control) return false;
+  TMessage reflected{CN_BASE + message.Msg, message.WParam, message.LParam, 0};
+  control->WindowProc(reflected);
+  message.Result = reflected.Result;
+  return true;
+}
+
 void TWinControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_NOTIFY:
+    case win::WM_DRAWITEM:
+    case win::WM_MEASUREITEM:
+    case win::WM_DELETEITEM:
+    case win::WM_COMPAREITEM:
+    case win::WM_HSCROLL:
+    case win::WM_VSCROLL:
+    case win::WM_CTLCOLORMSGBOX:
+    case win::WM_CTLCOLOREDIT:
+    case win::WM_CTLCOLORLISTBOX:
+    case win::WM_CTLCOLORBTN:
+    case win::WM_CTLCOLORDLG:
+    case win::WM_CTLCOLORSCROLLBAR:
+    case win::WM_CTLCOLORSTATIC:
+      if (ReflectToChild(message)) return;
+      break;
     case win::WM_PAINT:
       PaintHandler(message);
       return;
@@ -600,6 +687,21 @@ void TWinControl::UpdateBounds() {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
+  if (message.Msg >= CN_CTLCOLORMSGBOX && message.Msg <= CN_CTLCOLORSTATIC) {
+    // Text in the control's font colour on its own brush.
+    const auto dc = static_cast<win::HDC>(message.WParam);
+    win::SetTextColor(dc, ColorToRGB(Font().Color()));
+    brush_->SetColor(Color());
+    win::SetBkColor(dc, ColorToRGB(brush_->Color()));
+    message.Result = static_cast<win::LRESULT>(brush_->Handle());
+    return;
+  }
+  if (IsReflected(message.Msg)) {
+    // A notification the control left alone gets the parent window's default answer.
+    const win::HWND parent = handle_ ? win::GetParent(handle_) : 0;
+    message.Result = parent ? win::DefWindowProc(parent, message.Msg - CN_BASE, message.WParam, message.LParam) : 0;
+    return;
+  }
   if (handle_) {
     message.Result = win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
     return;

@@ -88,6 +88,9 @@ class TScreen : public TComponent {
   TCursor cursor_ = crDefault;
 };
 
+/// Whether the shell's new-style controls (small captions, tool windows, flat frames) are there: always here.
+inline bool NewStyleControls = true;
+
 /// The one application and screen of the program; made by InitApplication, freed by DoneApplication.
 extern TApplication* Application;
 extern TScreen* Screen;

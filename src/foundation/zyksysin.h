@@ -1,0 +1,5 @@
+// System information and the non-client metrics of windows.
+#pragma once
+
+#include <zyk/foundation/system/system_info.h>
+#include <zyk/foundation/windows/nc_metrics.h>
