@@ -7,6 +7,7 @@
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/comctrls/header_control.h>
 #include <zyk/platform/vcl/comctrls/page_control.h>
+#include <zyk/platform/vcl/comctrls/tabbed_notebook.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -19,7 +20,8 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 class ComCtrls : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterClasses<TForm, THeaderControl, TTabControl, TPageControl, TTabSheet, TButton, TPanel>();
+    RegisterClasses<TForm, THeaderControl, TTabControl, TPageControl, TTabSheet, TTabbedNotebook, TTabPage, TButton,
+                    TPanel>();
     form = New<TForm>(Application);
     form->SetBounds(40, 40, 400, 300);
     form->SetCaption("Common controls");
@@ -401,6 +403,58 @@ TEST_F(Pages, SheetsAndTheirControlsComeBackFromAFormFile) {
   ui.Show(copy);
   EXPECT_TRUE(ok->Showing());
   EXPECT_FALSE(p->Pages(0)->Showing());
+}
+
+}  // namespace
+}  // namespace zyk
+
+namespace zyk {
+namespace {
+
+// Tabbed notebooks.
+
+TEST_F(ComCtrls, ANotebookHasAPageForEachNameAndTabsOfOneWidthPerRow) {
+  auto* notebook = New<TTabbedNotebook>(form);
+  notebook->SetName("Notebook");
+  notebook->SetParent(form);
+  notebook->SetBounds(10, 10, 304, 200);
+  EXPECT_EQ(notebook->PageCount(), 1);
+  EXPECT_EQ(notebook->ActivePage(), "Default");
+  notebook->Pages().Clear();
+  for (const char* name : {"Form", "FontFX", "Font", "Attributes", "Image && Colors"}) notebook->Pages().Add(name);
+  notebook->SetTabsPerRow(4);
+  EXPECT_EQ(notebook->PageCount(), 5);
+  EXPECT_EQ(notebook->PageIndex(), 0);
+  EXPECT_EQ(notebook->TabRect(0).Width(), 75);
+  EXPECT_EQ(notebook->RowCount(), 2);
+  auto* button = New<TButton>(form);
+  button->SetName("Apply");
+  button->SetParent(notebook->Page(2));
+  int asked = -1, clicks = 0;
+  notebook->OnChange = [&](TObject*, int newTab, bool& allow) { asked = newTab; };
+  notebook->OnClick = [&](TObject*) { ++clicks; };
+  ui.Show(form);
+  const TRect r = notebook->TabRect(2);
+  ui.Click(notebook, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(notebook->ActivePage(), "Font");
+  EXPECT_TRUE(button->Showing());
+  notebook->SetActivePage("Image && Colors");  // by code: nothing fires
+  EXPECT_EQ(notebook->PageIndex(), 4);
+  EXPECT_FALSE(button->Showing());
+  EXPECT_EQ(clicks, 1);
+  ui.Pump();
+  Look("tabbed_notebook");
+  // Pages and the controls on them come back from a form file, without the new notebook's own page.
+  auto* copy = RoundTrip();
+  auto* n = Cast<TTabbedNotebook>(copy->FindComponent("Notebook"));
+  ASSERT_TRUE(n);
+  ASSERT_EQ(n->PageCount(), 5);
+  EXPECT_EQ(n->Pages()[3], "Attributes");
+  EXPECT_EQ(n->TabsPerRow(), 4);
+  EXPECT_EQ(n->PageIndex(), 4);
+  EXPECT_EQ(Cast<TButton>(copy->FindComponent("Apply"))->Parent(), n->Page(2));
 }
 
 }  // namespace

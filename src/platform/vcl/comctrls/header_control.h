@@ -16,8 +16,7 @@ using TSectionNotifyEvent = Event<void(THeaderControl* header, THeaderSection* s
 /// Width may be changed by the handler; the section takes it.
 using TSectionTrackEvent =
     Event<void(THeaderControl* header, THeaderSection* section, int& width, TSectionTrackState state)>;
-using TDrawSectionEvent =
-    Event<void(THeaderControl* header, THeaderSection* section, const TRect& rect, bool pressed)>;
+using TDrawSectionEvent = Event<void(THeaderControl* header, THeaderSection* section, const TRect& rect, bool pressed)>;
 /// A section told by its number and its new width.
 using TSectionEvent = Event<void(TObject* sender, int section, int width)>;
 
@@ -121,10 +120,10 @@ class THeaderControl : public TCustomControl {
   Owned<THeaderSections> sections_;
   bool hotTrack_ = false;
   int hot_ = -1;
-  int pressed_ = -1;       // section held down by the mouse
+  int pressed_ = -1;  // section held down by the mouse
   bool pressedInside_ = false;
-  int tracking_ = -1;      // section whose divider is being dragged
-  int trackOffset_ = 0;    // pointer's distance from the divider when the drag began
+  int tracking_ = -1;    // section whose divider is being dragged
+  int trackOffset_ = 0;  // pointer's distance from the divider when the drag began
 };
 
 }  // namespace zyk

@@ -77,10 +77,10 @@ void TTabSheet::Dispatch(TMessage& message) {
 
 void TPageControl::Describe(ClassBuilder<TPageControl>& c) {
   c.Published("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-  c.Publish({"Align",       "Enabled",        "Font",      "HotTrack", "MultiLine",   "ParentFont",
-             "ParentShowHint", "ScrollOpposite", "ShowHint", "Hint",    "TabHeight",   "TabOrder",
-             "TabPosition", "TabStop",        "TabWidth",  "Visible",  "OnChange",    "OnChanging",
-             "OnEnter",     "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  c.Publish({"Align",          "Enabled",        "Font",        "HotTrack",    "MultiLine", "ParentFont",
+             "ParentShowHint", "ScrollOpposite", "ShowHint",    "Hint",        "TabHeight", "TabOrder",
+             "TabPosition",    "TabStop",        "TabWidth",    "Visible",     "OnChange",  "OnChanging",
+             "OnEnter",        "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }
 
 void TPageControl::Create(TComponent* owner) {

@@ -59,7 +59,6 @@ class TPageControl : public TCustomTabControl {
   void SelectNextPage(bool forward);
 
   /// The selected tab among those shown; the sheets' own order is PageIndex.
-  using TCustomTabControl::TabIndex;
   using TCustomTabControl::HotTrack;
   using TCustomTabControl::MultiLine;
   using TCustomTabControl::ScrollOpposite;
@@ -70,6 +69,7 @@ class TPageControl : public TCustomTabControl {
   using TCustomTabControl::SetTabPosition;
   using TCustomTabControl::SetTabWidth;
   using TCustomTabControl::TabHeight;
+  using TCustomTabControl::TabIndex;
   using TCustomTabControl::TabPosition;
   using TCustomTabControl::TabWidth;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/region.h>
@@ -15,10 +15,10 @@ namespace zyk {
 
 namespace {
 
-constexpr int kMargin = 2;         // between the control's edge and the first tab
-constexpr int kLift = 2;           // the selected tab stands out this much on each side
-constexpr int kFrame = 4;          // the display area's raised frame and the gap inside it
-constexpr int kTextPadding = 6;    // either side of a caption
+constexpr int kMargin = 2;       // between the control's edge and the first tab
+constexpr int kLift = 2;         // the selected tab stands out this much on each side
+constexpr int kFrame = 4;        // the display area's raised frame and the gap inside it
+constexpr int kTextPadding = 6;  // either side of a caption
 constexpr int kArrowSize = 16;
 
 bool IsEmpty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
@@ -81,9 +81,9 @@ TTabLayout LayoutTabs(const TTabMetrics& m) {
     const int k = distance[static_cast<size_t>(r)];
     // Rows on the top are stacked upwards from the display area, rows at the bottom downwards.
     const bool onTop = top != far[static_cast<size_t>(r)];
-    const int y = onTop ? (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) - (k + 1) * m.height
-                        : m.clientHeight - (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) +
-                              k * m.height;
+    const int y =
+        onTop ? (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) - (k + 1) * m.height
+              : m.clientHeight - (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) + k * m.height;
     layout.tabs[static_cast<size_t>(i)] = Rect(left, y, left + m.widths[static_cast<size_t>(i)], y + m.height);
   }
   return layout;
@@ -107,10 +107,10 @@ void TCustomTabControl::Describe(ClassBuilder<TCustomTabControl>& c) {
 }
 
 void TTabControl::Describe(ClassBuilder<TTabControl>& c) {
-  c.Publish({"Align",     "Enabled",   "Font",       "HotTrack",    "MultiLine",   "ParentFont",
-             "ParentShowHint", "ScrollOpposite", "ShowHint", "Hint", "TabHeight", "TabOrder",
-             "TabPosition", "Tabs", "TabIndex", "TabStop", "TabWidth", "Visible", "OnChange", "OnChanging",
-             "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  c.Publish({"Align",          "Enabled",     "Font",        "HotTrack",  "MultiLine", "ParentFont",  "ParentShowHint",
+             "ScrollOpposite", "ShowHint",    "Hint",        "TabHeight", "TabOrder",  "TabPosition", "Tabs",
+             "TabIndex",       "TabStop",     "TabWidth",    "Visible",   "OnChange",  "OnChanging",  "OnEnter",
+             "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }
 
 void TCustomTabControl::Create(TComponent* owner) {
@@ -269,7 +269,11 @@ bool TCustomTabControl::CanChange() {
 void TCustomTabControl::SelectTab(int index) {
   if (index < 0 || index >= tabs_->Count() || index == tabIndex_) return;
   Weak<TCustomTabControl> self(this);
-  if (!CanChange() || !self) return;
+  changingTo_ = index;
+  const bool allowed = CanChange();
+  if (!self) return;
+  changingTo_ = -1;
+  if (!allowed) return;
   SetTabIndex(index);
   Change();
 }
@@ -296,8 +300,7 @@ void TCustomTabControl::AlignControls(TControl* control, TRect& rect) {
 void TCustomTabControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && Enabled()) {
     Weak<TCustomTabControl> self(this);
-    if (Layout().scrolls && y >= ArrowRect(false).Top && y < ArrowRect(false).Bottom &&
-        x >= ArrowRect(false).Left) {
+    if (Layout().scrolls && y >= ArrowRect(false).Top && y < ArrowRect(false).Bottom && x >= ArrowRect(false).Left) {
       ScrollTabs(x >= ArrowRect(true).Left ? 1 : -1);
     } else if (const int index = IndexOfTabAt(x, y); index >= 0) {
       if (CanFocus() && !Focused()) SetFocus();
@@ -373,8 +376,9 @@ void TCustomTabControl::DrawTab(int index, const TRect& rect, bool selected) {
   TCanvas& canvas = Canvas();
   const bool opensDown = rect.Top < DisplayRect().Top;  // above the display area, the tab is open below
   TRect r = rect;
-  if (selected) r = Rect(r.Left - kLift, opensDown ? r.Top - kLift : r.Top, r.Right + kLift,
-                         opensDown ? r.Bottom + 1 : r.Bottom + kLift);
+  if (selected)
+    r = Rect(r.Left - kLift, opensDown ? r.Top - kLift : r.Top, r.Right + kLift,
+             opensDown ? r.Bottom + 1 : r.Bottom + kLift);
   canvas.Brush().SetColor(Color());
   canvas.Brush().SetStyle(bsSolid);
   canvas.FillRect(r);
@@ -405,8 +409,9 @@ void TCustomTabControl::DrawTab(int index, const TRect& rect, bool selected) {
   canvas.SetFont(&Font());
   if (hotTrack_ && hot_ == index && !selected) canvas.Font().SetColor(clHighlight);
   TRect text = rect;
-  if (selected) text = Rect(text.Left, opensDown ? text.Top - 1 : text.Top + 1, text.Right,
-                            opensDown ? text.Bottom - 1 : text.Bottom + 1);
+  if (selected)
+    text = Rect(text.Left, opensDown ? text.Top - 1 : text.Top + 1, text.Right,
+                opensDown ? text.Bottom - 1 : text.Bottom + 1);
   DrawCaption(canvas, TabCaption(index), text, win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER, Enabled());
   if (selected && Focused()) {
     TRect focus = Rect(text.Left + 3, text.Top + 2, text.Right - 3, text.Bottom - 2);
@@ -423,8 +428,7 @@ void TCustomTabControl::Paint() {
   canvas.FillRect(ClientRect());
   // The display area's raised frame.
   TRect display = DisplayRect();
-  win::RECT frame = Rect(display.Left - kFrame, display.Top - kFrame, display.Right + kFrame,
-                         display.Bottom + kFrame);
+  win::RECT frame = Rect(display.Left - kFrame, display.Top - kFrame, display.Right + kFrame, display.Bottom + kFrame);
   win::DrawEdge(canvas.Handle(), &frame, win::EDGE_RAISED, win::BF_RECT | win::BF_SOFT);
   const TRect clip = layout.scrolls ? Rect(0, 0, ArrowRect(false).Left, Height()) : ClientRect();
   win::HRGN region = win::CreateRectRgn(clip.Left, clip.Top, clip.Right, clip.Bottom);

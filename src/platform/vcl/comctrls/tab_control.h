@@ -34,7 +34,7 @@ struct TTabMetrics {
   bool scrollOpposite = false;
   TTabPosition position = tpTop;
   int selected = -1;
-  int firstVisible = 0;     ///< single line: the first tab shown
+  int firstVisible = 0;  ///< single line: the first tab shown
 };
 
 /// Single line: tabs from `firstVisible` on, left to right. Multi-line: rows filled in order, the row of the
@@ -85,6 +85,8 @@ class TCustomTabControl : public TCustomControl {
   virtual void Change() { OnChange(this); }
   /// The user's choice of a tab: asks CanChange, moves, tells Change.
   void SelectTab(int index);
+  /// While CanChange is asked: the tab the user is choosing.
+  int ChangingTo() const { return changingTo_; }
   /// Caption of tab `index` as drawn (a doubled "&" shows one ampersand).
   virtual std::string TabCaption(int index) const { return tabs_->Strings(index); }
   /// The tab that `forward` steps reach from the current one, going round.
@@ -122,6 +124,7 @@ class TCustomTabControl : public TCustomControl {
   int tabWidth_ = 0;
   TTabPosition tabPosition_ = tpTop;
   int firstVisible_ = 0;
+  int changingTo_ = -1;
   int hot_ = -1;
   bool layoutValid_ = false;
   TTabLayout layout_;
@@ -131,22 +134,22 @@ class TTabControl : public TCustomTabControl {
   ZYK_CLASS(TTabControl, TCustomTabControl)
 
  public:
-  using TCustomTabControl::SetTabIndex;
-  using TCustomTabControl::SetTabs;
-  using TCustomTabControl::TabIndex;
-  using TCustomTabControl::Tabs;
   using TCustomTabControl::HotTrack;
-  using TCustomTabControl::SetHotTrack;
   using TCustomTabControl::MultiLine;
-  using TCustomTabControl::SetMultiLine;
   using TCustomTabControl::ScrollOpposite;
+  using TCustomTabControl::SetHotTrack;
+  using TCustomTabControl::SetMultiLine;
   using TCustomTabControl::SetScrollOpposite;
-  using TCustomTabControl::TabHeight;
   using TCustomTabControl::SetTabHeight;
-  using TCustomTabControl::TabWidth;
-  using TCustomTabControl::SetTabWidth;
-  using TCustomTabControl::TabPosition;
+  using TCustomTabControl::SetTabIndex;
   using TCustomTabControl::SetTabPosition;
+  using TCustomTabControl::SetTabs;
+  using TCustomTabControl::SetTabWidth;
+  using TCustomTabControl::TabHeight;
+  using TCustomTabControl::TabIndex;
+  using TCustomTabControl::TabPosition;
+  using TCustomTabControl::Tabs;
+  using TCustomTabControl::TabWidth;
 };
 
 }  // namespace zyk
