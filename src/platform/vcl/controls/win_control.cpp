@@ -641,13 +641,14 @@ bool TWinControl::DialogKey(uint16_t key) {
   const win::LRESULT wants = GetDialogCode();
   switch (key) {
     case win::VK_TAB:
-      if (wants & (win::DLGC_WANTTAB | win::DLGC_WANTALLKEYS)) return false;
+      // Wanting all keys takes Enter and Esc, not Tab: a multi-line edit still lets Tab move on.
+      if (wants & win::DLGC_WANTTAB) return false;
       break;
     case win::VK_LEFT:
     case win::VK_RIGHT:
     case win::VK_UP:
     case win::VK_DOWN:
-      if (wants & (win::DLGC_WANTARROWS | win::DLGC_WANTALLKEYS)) return false;
+      if (wants & win::DLGC_WANTARROWS) return false;
       break;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
