@@ -19,13 +19,12 @@ constexpr int kClosedWidth = 222, kFullWidth = 447, kClientHeight = 299;
 constexpr int kSpectrumLeft = 232, kSpectrumTop = 12, kSpectrumWidth = 200, kSpectrumHeight = 160;
 
 // The basic colours, row by row, as red-green-blue.
-constexpr uint32_t kBasicColors[48] = {
-    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
-    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
-    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
-    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
-    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
-    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF};
+constexpr uint32_t kBasicColors[48] = {0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+                                       0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+                                       0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+                                       0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+                                       0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+                                       0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF};
 
 win::COLORREF FromRgbHex(uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
 
@@ -43,7 +42,10 @@ win::COLORREF HslToRgb(int hue, int saturation, int luminance) {
   auto channel = [&](double t) {
     if (t < 0) t += 1;
     if (t > 1) t -= 1;
-    const double v = t < 1.0 / 6 ? p + (q - p) * 6 * t : t < 0.5 ? q : t < 2.0 / 3 ? p + (q - p) * (2.0 / 3 - t) * 6 : p;
+    const double v = t < 1.0 / 6   ? p + (q - p) * 6 * t
+                     : t < 0.5     ? q
+                     : t < 2.0 / 3 ? p + (q - p) * (2.0 / 3 - t) * 6
+                                   : p;
     return static_cast<uint32_t>(std::clamp(static_cast<int>(v * 255 + 0.5), 0, 255));
   };
   return channel(h + 1.0 / 3) | (channel(h) << 8) | (channel(h - 1.0 / 3) << 16);
@@ -139,7 +141,8 @@ void TColorDialog::BuildDialog(TForm& form) {
   customGrid_->OnSelect = [this](TObject*) {
     const int slot = customGrid_->Selected();
     nextCustom_ = slot;
-    if (custom_[static_cast<size_t>(slot)] != kNoCustomColor) Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF, true);
+    if (custom_[static_cast<size_t>(slot)] != kNoCustomColor)
+      Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF, true);
     basic_->SetSelected(-1);
   };
   // The mixing half, shown when the dialog opens full.

@@ -15,9 +15,8 @@ class TButton;
 
 namespace win {
 /// Identifiers of the colour dialog's controls.
-constexpr int COLOR_RAINBOW = 0x2BE, COLOR_RED = 0x2C2, COLOR_GREEN = 0x2C3, COLOR_BLUE = 0x2C4,
-              COLOR_CURRENT = 0x2C5, COLOR_ADD = 0x2C8, COLOR_SOLID = 0x2C9, COLOR_MIX = 0x2CF, COLOR_BOX1 = 0x2D0,
-              COLOR_CUSTOM1 = 0x2D1;
+constexpr int COLOR_RAINBOW = 0x2BE, COLOR_RED = 0x2C2, COLOR_GREEN = 0x2C3, COLOR_BLUE = 0x2C4, COLOR_CURRENT = 0x2C5,
+              COLOR_ADD = 0x2C8, COLOR_SOLID = 0x2C9, COLOR_MIX = 0x2CF, COLOR_BOX1 = 0x2D0, COLOR_CUSTOM1 = 0x2D1;
 /// Registered name of the message (lParam: a COLORREF) that selects a colour in a running colour dialog.
 constexpr const char* SETRGBSTRING = "commdlg_SetRGBColor";
 }  // namespace win

@@ -80,11 +80,20 @@ void TColorGrid::KeyDown(uint16_t& key, TShiftState shift) {
   if (count == 0) return;
   int step = 0;
   switch (key) {
-    case win::VK_LEFT: step = -1; break;
-    case win::VK_RIGHT: step = 1; break;
-    case win::VK_UP: step = -columns_; break;
-    case win::VK_DOWN: step = columns_; break;
-    default: return;
+    case win::VK_LEFT:
+      step = -1;
+      break;
+    case win::VK_RIGHT:
+      step = 1;
+      break;
+    case win::VK_UP:
+      step = -columns_;
+      break;
+    case win::VK_DOWN:
+      step = columns_;
+      break;
+    default:
+      return;
   }
   key = 0;
   const int from = selected_ < 0 ? 0 : selected_;

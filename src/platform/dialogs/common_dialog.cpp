@@ -64,7 +64,8 @@ bool TCommonDialog::Notify(int id, win::WORD code) {
   win::HWND control = 0;
   if (auto* windowed = Cast<TWinControl>(DlgItem(id)); windowed && windowed->HandleAllocated())
     control = windowed->Handle();
-  const auto wParam = static_cast<win::WPARAM>((static_cast<uint32_t>(code) << 16) | (static_cast<uint32_t>(id) & 0xFFFF));
+  const auto wParam =
+      static_cast<win::WPARAM>((static_cast<uint32_t>(code) << 16) | (static_cast<uint32_t>(id) & 0xFFFF));
   return CallHook(win::WM_COMMAND, wParam, static_cast<win::LPARAM>(control)) != 0;
 }
 
@@ -77,8 +78,10 @@ win::UINT_PTR TCommonDialog::NotifyHeader(win::UINT code) {
 }
 
 void TCommonDialog::FormMessage(TMessage& message) {
-  // Registered messages are the dialog's own vocabulary (select a colour, read the font, ...).
-  if (message.Msg >= 0xC000 && DialogMessage(message)) return;
+  // Registered messages and those from WM_USER on are the dialog's own vocabulary (select a colour, read the
+  // font or the file's path, ...); the class library's own messages are not among them.
+  const bool own = message.Msg >= 0xC000 || (message.Msg >= win::WM_USER && message.Msg < CM_BASE);
+  if (own && DialogMessage(message)) return;
   formProc_(message);
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include <zyk/platform/user/edit_button_codes.h>
 #include <zyk/platform/user/types.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -19,7 +20,6 @@ namespace win {
 using LPCCHOOKPROC = UINT_PTR (*)(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 
 constexpr int pshHelp = 0x040E;
-constexpr WORD BN_CLICKED = 0, EN_UPDATE = 0x0400, CBN_SELENDOK = 9;
 constexpr UINT CDN_FIRST = static_cast<UINT>(-601);
 constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLDERCHANGE = CDN_FIRST - 2,
                CDN_SHAREVIOLATION = CDN_FIRST - 3, CDN_HELP = CDN_FIRST - 4, CDN_FILEOK = CDN_FIRST - 5,

@@ -2,7 +2,6 @@
 
 #include <zyk/platform/dialogs/common_dialog.h>
 
-
 #include <algorithm>
 #include <vector>
 
@@ -27,11 +26,17 @@ struct DialogButton {
   TModalResult result;
 };
 // In the order of TMsgDlgBtn.
-constexpr DialogButton kButtons[] = {
-    {"&Yes", "Yes", mrYes},          {"&No", "No", mrNo},          {"OK", "OK", mrOk},
-    {"Cancel", "Cancel", mrCancel},  {"&Abort", "Abort", mrAbort}, {"&Retry", "Retry", mrRetry},
-    {"&Ignore", "Ignore", mrIgnore}, {"&All", "All", mrAll},       {"N&o to All", "NoToAll", mrNoToAll},
-    {"Yes to &All", "YesToAll", mrYesToAll}, {"&Help", "Help", mrNone}};
+constexpr DialogButton kButtons[] = {{"&Yes", "Yes", mrYes},
+                                     {"&No", "No", mrNo},
+                                     {"OK", "OK", mrOk},
+                                     {"Cancel", "Cancel", mrCancel},
+                                     {"&Abort", "Abort", mrAbort},
+                                     {"&Retry", "Retry", mrRetry},
+                                     {"&Ignore", "Ignore", mrIgnore},
+                                     {"&All", "All", mrAll},
+                                     {"N&o to All", "NoToAll", mrNoToAll},
+                                     {"Yes to &All", "YesToAll", mrYesToAll},
+                                     {"&Help", "Help", mrNone}};
 
 struct DialogKind {
   const char* caption;  // nullptr: the application's title
@@ -39,10 +44,10 @@ struct DialogKind {
 };
 // In the order of TMsgDlgType.
 constexpr DialogKind kTypes[] = {{"Warning", win::IDI_EXCLAMATION},
-                               {"Error", win::IDI_HAND},
-                               {"Information", win::IDI_ASTERISK},
-                               {"Confirm", win::IDI_QUESTION},
-                               {nullptr, 0}};
+                                 {"Error", win::IDI_HAND},
+                                 {"Information", win::IDI_ASTERISK},
+                                 {"Confirm", win::IDI_QUESTION},
+                                 {nullptr, 0}};
 
 std::string ApplicationTitle() { return Application ? Application->Title() : std::string(); }
 
@@ -155,22 +160,30 @@ TModalResult MessageDlg(std::string_view msg, TMsgDlgType type, TMsgDlgButtons b
 
 void ShowMessage(std::string_view msg) { MessageDlg(msg, mtCustom, {mbOK}); }
 
-void ShowMessageFmt(std::string_view format, std::initializer_list<TVarRec> args) {
-  ShowMessage(Format(format, args));
-}
+void ShowMessageFmt(std::string_view format, std::initializer_list<TVarRec> args) { ShowMessage(Format(format, args)); }
 
 int win::MessageBox(HWND, const char* text, const char* caption, UINT type) {
-  static const TMsgDlgButtons kChoices[] = {{mbOK},         {mbOK, mbCancel},  {mbAbort, mbRetry, mbIgnore},
-                                                {mbYes, mbNo, mbCancel}, {mbYes, mbNo}, {mbRetry, mbCancel}};
+  static const TMsgDlgButtons kChoices[] = {
+      {mbOK},        {mbOK, mbCancel},   {mbAbort, mbRetry, mbIgnore}, {mbYes, mbNo, mbCancel},
+      {mbYes, mbNo}, {mbRetry, mbCancel}};
   const UINT choice = type & 0xF;
   const TMsgDlgButtons buttons = choice < std::size(kChoices) ? kChoices[choice] : TMsgDlgButtons{mbOK};
   TMsgDlgType kind = mtCustom;
   switch (type & 0xF0) {
-    case MB_ICONHAND: kind = mtError; break;
-    case MB_ICONQUESTION: kind = mtConfirmation; break;
-    case MB_ICONEXCLAMATION: kind = mtWarning; break;
-    case MB_ICONASTERISK: kind = mtInformation; break;
-    default: break;
+    case MB_ICONHAND:
+      kind = mtError;
+      break;
+    case MB_ICONQUESTION:
+      kind = mtConfirmation;
+      break;
+    case MB_ICONEXCLAMATION:
+      kind = mtWarning;
+      break;
+    case MB_ICONASTERISK:
+      kind = mtInformation;
+      break;
+    default:
+      break;
   }
   Owned<TForm> form(CreateMessageDialog(text ? text : "", kind, buttons));
   form->SetCaption(caption ? caption : "Error");

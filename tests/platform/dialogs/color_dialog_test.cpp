@@ -158,9 +158,9 @@ TEST_F(ColorDialogs, TheRunningDialogTakesAColourByMessageAndAddsCustomColours) 
 }
 
 TEST(ColorScale, HueSaturationAndLuminanceGiveTheUsualColours) {
-  const std::tuple<int, int, int, win::COLORREF> cases[] = {
-      {0, 240, 120, 0x0000FF}, {80, 240, 120, 0x00FF00}, {160, 240, 120, 0xFF0000},
-      {0, 0, 120, 0x808080},   {0, 0, 240, 0xFFFFFF},    {40, 240, 120, 0x00FFFF}};
+  const std::tuple<int, int, int, win::COLORREF> cases[] = {{0, 240, 120, 0x0000FF},   {80, 240, 120, 0x00FF00},
+                                                            {160, 240, 120, 0xFF0000}, {0, 0, 120, 0x808080},
+                                                            {0, 0, 240, 0xFFFFFF},     {40, 240, 120, 0x00FFFF}};
   for (const auto& [h, s, l, rgb] : cases) EXPECT_EQ(HslToRgb(h, s, l), rgb) << h << " " << s << " " << l;
   EXPECT_EQ(CustomColorName(0), "ColorA");
   EXPECT_EQ(CustomColorName(15), "ColorP");

@@ -23,9 +23,9 @@ class MessageDialogs : public ::testing::Test {
 };
 
 TEST(MessageText, ALoneCarriageReturnBreaksTheLine) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"one\rtwo", "one\ntwo"}, {"one\r\ntwo", "one\ntwo"}, {"one\ntwo", "one\ntwo"},
-      {"end\r", "end\n"},       {"\r\r", "\n\n"},           {"plain", "plain"}};
+  const std::pair<std::string, std::string> cases[] = {{"one\rtwo", "one\ntwo"}, {"one\r\ntwo", "one\ntwo"},
+                                                       {"one\ntwo", "one\ntwo"}, {"end\r", "end\n"},
+                                                       {"\r\r", "\n\n"},         {"plain", "plain"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(MessageLines(in), out) << in;
 }
 

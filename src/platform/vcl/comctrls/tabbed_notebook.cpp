@@ -121,9 +121,7 @@ void TTabbedNotebook::Sync() {
   ShowPage();
 }
 
-void TTabbedNotebook::FitTabs() {
-  SetTabWidth(std::max(1, (Width() - 4) / std::max(1, tabsPerRow_)));
-}
+void TTabbedNotebook::FitTabs() { SetTabWidth(std::max(1, (Width() - 4) / std::max(1, tabsPerRow_))); }
 
 void TTabbedNotebook::ShowPage() {
   const int shown = TabIndex();
