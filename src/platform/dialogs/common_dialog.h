@@ -19,7 +19,11 @@ namespace win {
 /// (lParam: an NMHDR) for the dialog's own notices; WM_DESTROY as the dialog closes.
 using LPCCHOOKPROC = UINT_PTR (*)(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 
-constexpr int pshHelp = 0x040E;
+/// The standard dialogs' control identifiers (buttons, check boxes, group boxes, static texts, lists, combo boxes
+/// and edits), shared by all of them.
+constexpr int psh3 = 0x402, pshHelp = 0x040E, chx1 = 0x410, chx2 = 0x411, grp1 = 0x430, grp2 = 0x431, stc1 = 0x440,
+              stc2 = 0x441, stc3 = 0x442, stc4 = 0x443, stc5 = 0x444, stc32 = 0x45F, lst1 = 0x460, cmb1 = 0x470,
+              cmb2 = 0x471, cmb3 = 0x472, cmb4 = 0x473, cmb5 = 0x474, edt1 = 0x480;
 constexpr UINT CDN_FIRST = static_cast<UINT>(-601);
 constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLDERCHANGE = CDN_FIRST - 2,
                CDN_SHAREVIOLATION = CDN_FIRST - 3, CDN_HELP = CDN_FIRST - 4, CDN_FILEOK = CDN_FIRST - 5,

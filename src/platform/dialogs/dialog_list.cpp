@@ -12,7 +12,7 @@ namespace zyk {
 
 namespace {
 
-constexpr int kEdge = 2;         // the sunken frame
+constexpr int kEdge = 2;  // the sunken frame
 constexpr int kBarWidth = 16;
 constexpr int kGlyphWidth = 18;  // a glyph and the gap after it
 
@@ -52,7 +52,8 @@ int TDialogList::VisibleRows() const { return std::max(1, (Height() - 2 * kEdge)
 
 void TDialogList::BoundsChanged() {
   Inherited::BoundsChanged();
-  if (scrollBar_) scrollBar_->SetBounds(Width() - kEdge - kBarWidth, kEdge, kBarWidth, std::max(0, Height() - 2 * kEdge));
+  if (scrollBar_)
+    scrollBar_->SetBounds(Width() - kEdge - kBarWidth, kEdge, kBarWidth, std::max(0, Height() - 2 * kEdge));
   UpdateScrollBar();
 }
 
@@ -149,13 +150,26 @@ void TDialogList::KeyDown(uint16_t& key, TShiftState shift) {
   const int rows = VisibleRows();
   int to = -2;
   switch (key) {
-    case win::VK_UP: to = itemIndex_ - 1; break;
-    case win::VK_DOWN: to = itemIndex_ + 1; break;
-    case win::VK_PRIOR: to = itemIndex_ - rows + 1; break;
-    case win::VK_NEXT: to = itemIndex_ + rows - 1; break;
-    case win::VK_HOME: to = 0; break;
-    case win::VK_END: to = Count() - 1; break;
-    default: return;
+    case win::VK_UP:
+      to = itemIndex_ - 1;
+      break;
+    case win::VK_DOWN:
+      to = itemIndex_ + 1;
+      break;
+    case win::VK_PRIOR:
+      to = itemIndex_ - rows + 1;
+      break;
+    case win::VK_NEXT:
+      to = itemIndex_ + rows - 1;
+      break;
+    case win::VK_HOME:
+      to = 0;
+      break;
+    case win::VK_END:
+      to = Count() - 1;
+      break;
+    default:
+      return;
   }
   key = 0;
   typed_.clear();
@@ -201,7 +215,8 @@ void TDialogList::DrawGlyph(TCanvas& canvas, TDialogGlyph glyph, int x, int y) {
   if (glyph == dgFolder) {
     // A yellow folder with a tab.
     canvas.Brush().SetColor(MakeColor(0x00FFFF));
-    const TPoint outline[] = {{x, y + 2}, {x + 5, y + 2}, {x + 6, y + 3}, {x + 14, y + 3}, {x + 14, y + 12}, {x, y + 12}};
+    const TPoint outline[] = {{x, y + 2},      {x + 5, y + 2},   {x + 6, y + 3},
+                              {x + 14, y + 3}, {x + 14, y + 12}, {x, y + 12}};
     canvas.Polygon(outline);
   } else {
     // A page with a folded corner.

@@ -20,7 +20,8 @@ namespace {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view Trim(std::string_view s) {
@@ -44,7 +45,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 /// The names of a name box that holds several in double quotes, or the one name it holds.
 std::vector<std::string> NamesOf(std::string_view text) {
   text = Trim(text);
-  if (text.find('"') == std::string_view::npos) return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(text)};
+  if (text.find('"') == std::string_view::npos)
+    return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(text)};
   std::vector<std::string> names;
   size_t at = 0;
   while ((at = text.find('"', at)) != std::string_view::npos) {

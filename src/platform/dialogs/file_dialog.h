@@ -16,9 +16,6 @@ class TCheckBox;
 class TLabel;
 
 namespace win {
-/// Identifiers of the file dialogs' controls.
-constexpr int chx1 = 0x410, cmb1 = 0x470, cmb2 = 0x471, lst1 = 0x460, edt1 = 0x480, stc2 = 0x441, stc3 = 0x442,
-              stc4 = 0x443, stc32 = 0x45F;
 /// Messages a program sends a running file dialog: wParam the buffer's size, lParam the buffer; the answer
 /// is the length the whole text needs, its terminating zero included.
 constexpr UINT CDM_FIRST = 0x0400 + 100, CDM_GETSPEC = CDM_FIRST, CDM_GETFILEPATH = CDM_FIRST + 1,
