@@ -178,8 +178,7 @@ void ZYKSIDriveInfo(const std::string& root, TZYKDriveInfo& info) {
   if (info.DriveType <= 1) return;
   const std::string drive = root.substr(0, 3);
   win::DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
-  if (!win::GetDiskFreeSpace(drive.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters))
-    return;
+  if (!win::GetDiskFreeSpace(drive.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters)) return;
   const int64_t cluster = int64_t{sectorsPerCluster} * bytesPerSector;
   info.SectorsPerCluster = static_cast<int32_t>(sectorsPerCluster);
   info.BytesPerSector = static_cast<int32_t>(bytesPerSector);

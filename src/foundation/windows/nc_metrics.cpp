@@ -33,7 +33,8 @@ void CalcTextRect(win::HWND window, const Frame& f, const TRect& caption, TRect&
       text.Right -= 2 * f.bw;
     else if (!f.minimized)
       text.Right -= 3 * f.bw + button;
-    const bool icon = (Has(f.style, win::WS_THICKFRAME) && !(flags & ncfToolCaption)) || (flags & ncfSingleThinBorder) ||
+    const bool icon = (Has(f.style, win::WS_THICKFRAME) && !(flags & ncfToolCaption)) ||
+                      (flags & ncfSingleThinBorder) ||
                       (!nsc && Has(f.style, win::WS_POPUP | win::WS_BORDER | win::WS_SYSMENU)) ||
                       (!nsc && Has(f.exStyle, win::WS_EX_TOOLWINDOW));
     if (icon) {

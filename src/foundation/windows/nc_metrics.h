@@ -29,12 +29,12 @@ int32_t ZYKNCCAPTIONICONHEIGHT();
 int32_t ZYKNCCAPTIONICONWIDTH();
 
 /// Flags of ZYKNCCalcDrawingArea.
-constexpr uint16_t ncfCaptionToText = 0x01;    ///< in: the caption ends where the text ends
-constexpr uint16_t ncfIconStartsText = 0x02;   ///< in: with an icon, the caption starts where the text starts
-constexpr uint16_t ncfToolCaption = 0x04;      ///< out: a small tool-window caption
-constexpr uint16_t ncfShowsIcon = 0x08;        ///< out: the caption shows the system-menu icon
-constexpr uint16_t ncfMinimized = 0x10;        ///< out: the window is minimised
-constexpr uint16_t ncfSingleThinBorder = 0x20; ///< in: the window has one thin border
+constexpr uint16_t ncfCaptionToText = 0x01;     ///< in: the caption ends where the text ends
+constexpr uint16_t ncfIconStartsText = 0x02;    ///< in: with an icon, the caption starts where the text starts
+constexpr uint16_t ncfToolCaption = 0x04;       ///< out: a small tool-window caption
+constexpr uint16_t ncfShowsIcon = 0x08;         ///< out: the caption shows the system-menu icon
+constexpr uint16_t ncfMinimized = 0x10;         ///< out: the window is minimised
+constexpr uint16_t ncfSingleThinBorder = 0x20;  ///< in: the window has one thin border
 
 /// The caption bar of `window` and the part of it the caption text may use,
 /// in window coordinates.

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include <zyk/platform/system/show_codes.h>
 #include <zyk/platform/user/edit_button_codes.h>
 #include <zyk/platform/user/types.h>
 #include <zyk/platform/vcl/forms/form.h>

@@ -33,6 +33,7 @@ SessionEnder& CurrentEnder() {
   return ender;
 }
 std::atomic<int> beeps{0};
+std::atomic<BeepListener> beepListener{nullptr};
 
 bool IsAddress(std::string_view target) {
   const size_t colon = target.find(':');
@@ -138,6 +139,7 @@ void SetSessionEnder(SessionEnder ender) {
 }
 
 int MessageBeepCount() { return beeps; }
+void SetBeepListener(BeepListener listener) { beepListener = listener; }
 
 std::vector<std::string> SplitCommandLine(std::string_view parameters) {
   std::vector<std::string> arguments;
@@ -307,6 +309,7 @@ BOOL AdjustTokenPrivileges(HANDLE, BOOL, const TOKEN_PRIVILEGES*, DWORD, TOKEN_P
 BOOL MessageBeep(UINT type) {
   ++beeps;
   PlayBeep(type);
+  if (BeepListener listener = beepListener.load()) listener(type);
   return TRUE;
 }
 

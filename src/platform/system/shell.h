@@ -17,6 +17,7 @@
 
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/system/kernel_handle.h>
+#include <zyk/platform/system/show_codes.h>
 
 namespace zyk {
 
@@ -51,6 +52,9 @@ void SetSessionEnder(SessionEnder ender);
 
 /// MessageBeep calls so far.
 int MessageBeepCount();
+/// Told of every MessageBeep after the sound: the window layer rings its display with it.
+using BeepListener = void (*)(unsigned type);
+void SetBeepListener(BeepListener listener);
 
 }  // namespace zyk
 
@@ -63,10 +67,6 @@ constexpr INT_PTR SE_ERR_PNF = 3;
 constexpr INT_PTR SE_ERR_ACCESSDENIED = 5;
 constexpr INT_PTR SE_ERR_OOM = 8;
 constexpr INT_PTR SE_ERR_NOASSOC = 31;
-
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
 
 /// Above 32 on success; the error code (2, 3, 5, 11, 31) otherwise.
 HINSTANCE ShellExecute(HWND window, const char* verb, const char* file, const char* parameters, const char* directory,
@@ -125,11 +125,6 @@ BOOL LookupPrivilegeValue(const char* system, const char* name, LUID* luid);
 BOOL AdjustTokenPrivileges(HANDLE token, BOOL disableAll, const TOKEN_PRIVILEGES* state, DWORD length,
                            TOKEN_PRIVILEGES* previous, DWORD* returnLength);
 
-constexpr UINT MB_OK = 0x00000000;
-constexpr UINT MB_ICONHAND = 0x00000010;
-constexpr UINT MB_ICONQUESTION = 0x00000020;
-constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
-constexpr UINT MB_ICONASTERISK = 0x00000040;
 /// Counted (see MessageBeepCount) and sounded through the sound output when there is one.
 BOOL MessageBeep(UINT type);
 

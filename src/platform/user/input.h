@@ -1,6 +1,7 @@
 // Focus, activation, capture, the keyboard, the pointer, the caret and beeps.
 #pragma once
 
+#include <zyk/platform/system/shell.h>
 #include <zyk/platform/user/types.h>
 
 namespace zyk::win {
@@ -29,6 +30,8 @@ int16_t VkKeyScan(char ch);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 HCURSOR LoadCursor(HINSTANCE instance, uintptr_t name);
+/// Whether the handle is one of LoadCursor's stock shapes rather than a cursor the program made.
+bool IsStockCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* out);
 BOOL SetCursorPos(int x, int y);
 BOOL ClipCursor(const RECT* rect);
@@ -48,7 +51,7 @@ BOOL GetCaretPos(POINT* out);
 UINT GetCaretBlinkTime();
 BOOL SetCaretBlinkTime(UINT ms);
 
-BOOL MessageBeep(UINT type);
+// MessageBeep is the system layer's (shell.h); it rings the display in use.
 
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT vk);
 BOOL UnregisterHotKey(HWND hwnd, int id);

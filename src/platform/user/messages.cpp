@@ -496,9 +496,6 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   return q.timers.size() != before ? TRUE : FALSE;
 }
 
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
-uint64_t GetTickCount64() { return HasDisplay() ? TheDisplay().Now() : 0; }
-
 }  // namespace zyk::win
 
 namespace zyk::user {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <zyk/platform/system/clock.h>
 #include <zyk/platform/user/types.h>
 
 namespace zyk::win {
@@ -39,9 +40,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
-/// Milliseconds of the display clock (the test clock when headless).
-DWORD GetTickCount();
-uint64_t GetTickCount64();
+// GetTickCount and GetTickCount64 are the system layer's (clock.h): the run-time library's clock.
 
 }  // namespace zyk::win
 

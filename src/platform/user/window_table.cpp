@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/system/shell.h>
 #include <zyk/platform/user/window_state.h>
 #include <zyk/platform/user/windows.h>
 
@@ -25,6 +26,12 @@ Desktop& TheDesktop() {
   return *desktop;
 }
 
+// MessageBeep (the system layer's) rings the display in use.
+void RingDisplay(unsigned) {
+  TheDesktop().beeps++;
+  if (HasDisplay()) TheDisplay().Beep();
+}
+
 Display* CurrentDisplay() { return g_display.get(); }
 bool HasDisplay() { return g_display != nullptr; }
 
@@ -33,6 +40,7 @@ Display& TheDisplay() {
     if (!g_factory) throw EInvalidOperation("no display: the program was started without a window server");
     g_display = g_factory();
     TheDesktop().displayLost = false;
+    SetBeepListener(&RingDisplay);
   }
   return *g_display;
 }
@@ -40,6 +48,7 @@ Display& TheDisplay() {
 void InstallDisplay(std::unique_ptr<Display> display) {
   g_display = std::move(display);
   TheDesktop().displayLost = false;
+  SetBeepListener(&RingDisplay);
 }
 std::unique_ptr<Display> UninstallDisplay() { return std::move(g_display); }
 void SetDisplayFactory(std::unique_ptr<Display> (*factory)()) { g_factory = factory; }

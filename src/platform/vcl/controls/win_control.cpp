@@ -363,7 +363,12 @@ TRect TWinControl::ClientRect() const {
     win::GetClientRect(handle_, &r);
     return r;
   }
-  return Inherited::ClientRect();
+  // Without a window yet: the bounds less the frame that the window will get.
+  TCreateParams params;
+  const_cast<TWinControl*>(this)->CreateParams(params);
+  win::RECT frame{0, 0, 0, 0};
+  win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
+  return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));
 }
 
 void TWinControl::Invalidate() {
@@ -598,6 +603,25 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_GETDLGCODE:
       message.Result = GetDialogCode();
       return;
+    case win::WM_SETCURSOR:
+      // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
+      // else this control's own; crDefault leaves the choice to the parents and the window class.
+      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT && Screen) {
+        TCursor cursor = Screen->Cursor();
+        if (cursor == crDefault) {
+          win::POINT p;
+          win::GetCursorPos(&p);
+          win::ScreenToClient(handle_, &p);
+          const TControl* under = ControlAtPos(p);
+          cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
+        }
+        if (cursor != crDefault) {
+          win::SetCursor(Screen->Cursors(cursor));
+          message.Result = 1;
+          return;
+        }
+      }
+      break;
     case win::WM_CANCELMODE:
       captureControl_ = nullptr;
       break;

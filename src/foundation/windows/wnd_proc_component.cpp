@@ -1,0 +1,191 @@
+#include <zyk/foundation/windows/wnd_proc_component.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/forms/form.h>
+
+namespace zyk {
+
+// The hooks of each hooked window, the first installed first, and the
+// procedure the window had before any of them. The window's procedure is
+// ChainEntry while it has a chain.
+struct HookChains {
+  struct Chain {
+    win::WNDPROC original = nullptr;
+    std::vector<TZYKWndProcComponent*> hooks;
+  };
+
+  static std::map<win::HWND, Chain>& All() {
+    static std::map<win::HWND, Chain> chains;
+    return chains;
+  }
+
+  static Chain* Find(win::HWND window) {
+    auto found = All().find(window);
+    return found == All().end() ? nullptr : &found->second;
+  }
+
+  static win::LRESULT ChainEntry(win::HWND window, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+    Chain* chain = Find(window);
+    if (!chain) return win::DefWindowProc(window, msg, wParam, lParam);
+    TMessage message{msg, wParam, lParam, 0};
+    if (chain->hooks.empty()) {
+      message.Result = win::CallWindowProc(chain->original, window, msg, wParam, lParam);
+    } else {
+      Weak<TZYKWndProcComponent> top(chain->hooks.back());
+      top->WndProc(message);
+    }
+    // The window is gone: its chain goes with it (hooks still recorded on it see no window).
+    if (msg == win::WM_NCDESTROY) {
+      if (Chain* left = Find(window))
+        for (TZYKWndProcComponent* hook : left->hooks) hook->hookedWindow_ = 0;
+      All().erase(window);
+    }
+    return message.Result;
+  }
+
+  static void Add(win::HWND window, TZYKWndProcComponent* hook) {
+    auto [at, isNew] = All().try_emplace(window);
+    if (isNew) {
+      at->second.original = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
+      win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&ChainEntry));
+    }
+    at->second.hooks.push_back(hook);
+  }
+
+  // Takes the hook out wherever it stands; the hooks around it stay linked.
+  static void Remove(win::HWND window, TZYKWndProcComponent* hook) {
+    Chain* chain = Find(window);
+    if (!chain) return;
+    std::erase(chain->hooks, hook);
+    if (!chain->hooks.empty()) return;
+    // The last hook gives the window its procedure back, unless someone has
+    // subclassed it since: then the empty chain stays and forwards to the original.
+    const auto current = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
+    if (current == &ChainEntry) {
+      win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(chain->original));
+      All().erase(window);
+    }
+  }
+};
+
+void TZYKWndProcComponent::Describe(ClassBuilder<TZYKWndProcComponent>&) {}
+
+void TZYKWndProcComponent::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  if (auto* form = Cast<TCustomForm>(owner)) {
+    if (form->FormStyle() == fsMDIChild)
+      ownerKind_ = TZYKOwnerKind::okMDIChild;
+    else if (form->FormStyle() == fsMDIForm)
+      ownerKind_ = TZYKOwnerKind::okMDIForm;
+  }
+}
+
+void TZYKWndProcComponent::Destroy() {
+  RestoreWndProc();
+  Inherited::Destroy();
+}
+
+void TZYKWndProcComponent::Loaded() {
+  Inherited::Loaded();
+  if (!ComponentState().Contains(csDesigning)) Init();
+}
+
+void TZYKWndProcComponent::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  if (ComponentState().Contains(csDesigning)) return;
+  if (value)
+    Init();
+  else
+    RestoreState();
+}
+
+void TZYKWndProcComponent::SetHandleApp(bool value) {
+  const TComponentState state = ComponentState();
+  if (state.Contains(csDesigning) || state.Contains(csLoading)) handleApp_ = value;
+}
+
+bool TZYKWndProcComponent::AppWndProc(TMessage&) { return false; }
+
+void TZYKWndProcComponent::Init() {
+  if (enabled_ && !Hooked()) InstallHook();
+}
+
+void TZYKWndProcComponent::RestoreState() {}
+
+void TZYKWndProcComponent::InstallHook() {
+  if (Hooked() || ComponentState().Contains(csDesigning)) return;
+  const win::HWND window = GetOwnerHandle();
+  if (window == 0) return;
+  try {
+    windowDestroyed_ = false;
+    HookChains::Add(window, this);
+    hookedWindow_ = window;
+  } catch (...) {
+    RestoreWndProc();
+  }
+}
+
+bool TZYKWndProcComponent::RestoreWndProc() {
+  // Only the window hooked, and only while it exists: a form being destroyed gets no new window.
+  if (hookedWindow_ != 0 && win::IsWindow(hookedWindow_)) HookChains::Remove(hookedWindow_, this);
+  hookedWindow_ = 0;
+  appHooked_ = false;
+  windowDestroyed_ = false;
+  return true;
+}
+
+void TZYKWndProcComponent::SilentRemove() {
+  RestoreWndProc();
+  SetEnabled(false);
+}
+
+TCustomForm* TZYKWndProcComponent::GetOwnerForm() const { return Cast<TCustomForm>(Owner()); }
+
+win::HWND TZYKWndProcComponent::GetOwnerHandle() const {
+  auto* control = Cast<TWinControl>(Owner());
+  if (!control) return 0;
+  try {
+    return control->Handle();
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool TZYKWndProcComponent::ValidOwner() const {
+  auto* control = Cast<TWinControl>(Owner());
+  const TComponentState state = ComponentState();
+  return control && control->HandleAllocated() && !state.Contains(csLoading) && !state.Contains(csDestroying);
+}
+
+void TZYKWndProcComponent::WndProc(TMessage& message) {
+  if (windowDestroyed_) return;
+  if (message.Msg == win::WM_DESTROY) {
+    windowDestroyed_ = true;
+    if (ownerKind_ == TZYKOwnerKind::okMDIChild) {
+      RestoreWndProc();  // WM_DESTROY itself is not passed on
+      return;
+    }
+  }
+  PassOn(message);
+}
+
+void TZYKWndProcComponent::PassOn(TMessage& message) {
+  const win::HWND window = hookedWindow_;
+  HookChains::Chain* chain = HookChains::Find(window);
+  if (!chain) return;
+  const auto self = std::find(chain->hooks.begin(), chain->hooks.end(), this);
+  if (self != chain->hooks.end() && self != chain->hooks.begin()) {
+    (*(self - 1))->WndProc(message);
+    return;
+  }
+  message.Result = win::CallWindowProc(chain->original, window, message.Msg, message.WParam, message.LParam);
+}
+
+}  // namespace zyk
