@@ -71,6 +71,7 @@ TMemo* NewMemo(TForm* form) {
 
 int main() {
   InitApplication();
+  Application->Initialize();
   auto* form = New<TForm>(Application);
   form->SetBounds(50, 50, 620, 440);
   form->Show();

@@ -337,6 +337,13 @@ TEST_F(Controls, ChildNotificationsAreReflectedToTheControlThatSentThem) {
   EXPECT_TRUE(child->reflected.empty());
 }
 
+TEST_F(Controls, AskingTheClientAreaBeforeThereIsAWindowMakesNone) {
+  auto* form = Application->CreateForm<TTestForm>();
+  (void)form->Panel1->ClientRect();
+  EXPECT_FALSE(form->Panel1->HandleAllocated());
+  EXPECT_FALSE(form->HandleAllocated());
+}
+
 TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {
   TestUi ui;
   RegisterClasses<TTestPanel, TTestSquare, TTestForm>();

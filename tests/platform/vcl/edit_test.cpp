@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/clipboard.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -473,6 +474,82 @@ TEST_F(Edits, AutoSizeTakesItsHeightFromTheFont) {
   edit->SetAutoSize(false);
   edit->SetHeight(60);
   EXPECT_EQ(edit->Height(), 60);
+}
+
+TEST_F(Edits, EditsAndMemosKeepTheirSettingsThroughAFormFile) {
+  auto* edit = Add<TEdit>(10, 10, 100, 21);
+  edit->SetName("Edit1");
+  edit->SetText("kept");
+  edit->SetPasswordChar(U'#');
+  edit->SetMaxLength(12);
+  edit->SetCharCase(ecLowerCase);
+  edit->SetImeName(TImeName("ime"));
+  auto* memo = Add<TMemo>(10, 40, 200, 100);
+  memo->SetName("Memo1");
+  memo->Lines().Add("first line");
+  memo->Lines().Add("second");
+  memo->SetScrollBars(ssBoth);
+  memo->SetWantTabs(true);
+  memo->SetWordWrap(false);
+  const std::string text = ComponentToText(form);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* edit2 = Cast<TEdit>(copy->FindComponent("Edit1"));
+  auto* memo2 = Cast<TMemo>(copy->FindComponent("Memo1"));
+  ASSERT_TRUE(edit2 && memo2);
+  EXPECT_EQ(edit2->Text(), "kept");
+  EXPECT_EQ(edit2->PasswordChar(), U'#');
+  EXPECT_EQ(edit2->MaxLength(), 12);
+  EXPECT_EQ(edit2->CharCase(), ecLowerCase);
+  EXPECT_EQ(edit2->ImeName(), "ime");
+  EXPECT_EQ(memo2->Lines().Count(), 2);
+  EXPECT_EQ(memo2->Lines().Strings(1), "second");
+  EXPECT_EQ(memo2->ScrollBars(), ssBoth);
+  EXPECT_TRUE(memo2->WantTabs());
+  EXPECT_FALSE(memo2->WordWrap());
+}
+
+TEST_F(Edits, TypingIsUndoneAsOneStep) {
+  auto* edit = Add<TEdit>(10, 10, 200, 21);
+  edit->SetText("x");
+  ui.Show(form);
+  edit->SetFocus();
+  ui.Key(win::VK_END);
+  ui.Type("abc");
+  EXPECT_TRUE(edit->CanUndo());
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), "x");
+  edit->Undo();  // and back
+  EXPECT_EQ(edit->Text(), "xabc");
+  edit->SetText("new");  // text set by code cannot be undone
+  EXPECT_FALSE(edit->CanUndo());
+  EXPECT_FALSE(edit->Modified());
+}
+
+TEST_F(Edits, TypingRepaintsOnlyWhatChangedYetLooksAsAFullRepaint) {
+  auto* memo = Add<TMemo>(10, 10, 160, 120);
+  memo->SetText("alpha beta gamma delta epsilon zeta eta theta\r\nsecond line\r\nthird line");
+  ui.Show(form);
+  memo->SetFocus();
+  memo->SetSelStart(6);
+  const auto picture = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < memo->ClientHeight(); ++y)
+      for (int x = 0; x < memo->ClientWidth(); ++x) pixels.push_back(ui.Pixel(memo, {x, y}));
+    return pixels;
+  };
+  // Within a row, then enough to wrap a word onto a new row, then a line break, then deleting it again.
+  ui.Type("x");
+  ui.Type("longerword ");
+  ui.Key(win::VK_RETURN);
+  ui.Key(win::VK_BACK);
+  ui.Key(win::VK_BACK);
+  ui.Pump();
+  const std::vector<TColor> typed = picture();
+  memo->Invalidate();
+  ui.Pump();
+  EXPECT_TRUE(typed == picture());
+  EXPECT_EQ(memo->Lines().Strings(0), "alpha xlongerwordbeta gamma delta epsilon zeta eta theta");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ namespace {
 
 // The control whose window is being made: its first messages come before CreateWindowEx returns.
 thread_local TWinControl* creating = nullptr;
+// Set while the parameters are read only to measure the frame: no window may be made for that.
+thread_local bool measuringFrame = false;
 
 void RegisterWindowClass(const TCreateParams& params, win::WNDPROC proc) {
   static std::mutex lock;
@@ -164,7 +166,7 @@ win::HWND TWinControl::Handle() {
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
-  params.Caption = Text();
+  if (!measuringFrame) params.Caption = Text();  // a long text is not copied only to measure the frame
   params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
   if (!Enabled()) params.Style |= win::WS_DISABLED;
   if (TabStop()) params.Style |= win::WS_TABSTOP;
@@ -172,7 +174,8 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Y = Top();
   params.Width = Width();
   params.Height = Height();
-  params.WndParent = Parent() ? Parent()->Handle() : 0;
+  const bool parentWindow = Parent() && (!measuringFrame || Parent()->HandleAllocated());
+  params.WndParent = parentWindow ? Parent()->Handle() : 0;
   params.WinClassName = ClassName();
   params.WindowClassStyle = win::CS_DBLCLKS;
 }
@@ -365,7 +368,15 @@ TRect TWinControl::ClientRect() const {
   }
   // Without a window yet: the bounds less the frame that the window will get.
   TCreateParams params;
-  const_cast<TWinControl*>(this)->CreateParams(params);
+  const bool saved = measuringFrame;
+  measuringFrame = true;
+  try {
+    const_cast<TWinControl*>(this)->CreateParams(params);
+  } catch (...) {
+    measuringFrame = saved;
+    throw;
+  }
+  measuringFrame = saved;
   win::RECT frame{0, 0, 0, 0};
   win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
   return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));

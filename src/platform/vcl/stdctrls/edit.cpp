@@ -13,6 +13,7 @@
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
+#include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 
 namespace zyk {
@@ -38,6 +39,7 @@ void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
   c.Property("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).Default(0);
   c.Property("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar).Default(char32_t{0});
   c.Property("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly).Default(false);
+  c.Property("Text", &TCustomEdit::Text, &TCustomEdit::SetText);
   c.Property("OnChange", &TCustomEdit::OnChange);
   c.Redeclare("TabStop").Default(true);
 }
@@ -147,11 +149,13 @@ void TCustomEdit::CreateWnd() {
   style_ = windowStyle & 0xFFFF;
   if ((old ^ style_) & win::ES_MULTILINE) text_.SetMultiLine(MultiLine());
   RelayoutAll();
+  ScrollCaret();
   UpdateScrollBars();
 }
 
 void TCustomEdit::SetBounds(int left, int top, int width, int height) {
   Inherited::SetBounds(left, top, width, height);
+  if (!HandleAllocated()) return;
   ScrollTo(topRow_, scrollX_);
   UpdateScrollBars();
 }
@@ -216,6 +220,7 @@ void TCustomEdit::Select(int anchor, int caret) {
   const bool changed = anchor != anchor_ || caret != caret_;
   anchor_ = anchor;
   caret_ = caret;
+  if (!HandleAllocated()) return;
   ScrollCaret();
   UpdateCaret();
   if (changed) Invalidate();
@@ -225,6 +230,10 @@ void TCustomEdit::MoveCaret(int offset, bool extend) { Select(extend ? anchor_ :
 
 void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool recordUndo, bool typing) {
   if (start > end) std::swap(start, end);
+  // Without a window nothing is shown: the layout waits until it is asked for.
+  const bool shown = HandleAllocated();
+  if (shown) EnsureLayout();
+  const size_t rowsBefore = rows_.size();
   const int before = text_.Length();
   std::string removed = recordUndo ? text_.Range(start, end) : std::string();
   const EditText::Splice splice = text_.Replace(start, end, text);
@@ -241,10 +250,32 @@ void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool r
   ModelChanged(splice);
   anchor_ = caret_ = start + inserted;
   caretX_ = -1;
+  if (!shown) return;
+  // Only the rows of the changed lines are painted again, or all below them when the count of rows changed.
+  EnsureLayout();
+  const int firstRow = firstRowOfLine_[static_cast<size_t>(splice.first)];
+  const int next = splice.first + splice.inserted;
+  const int endRow =
+      rows_.size() == rowsBefore && next < text_.LineCount() ? firstRowOfLine_[static_cast<size_t>(next)] : INT_MAX;
+  InvalidateRows(firstRow, endRow);
   ScrollCaret();
   UpdateScrollBars();
   UpdateCaret();
-  Invalidate();
+}
+
+void TCustomEdit::InvalidateRows(int first, int end) {
+  if (!HandleAllocated()) return;
+  const TRect client = ClientRect();
+  const TRect format = FormatRect();
+  const int lineHeight = LineHeight();
+  const auto yOf = [&](int row) {
+    return static_cast<int>(
+        std::clamp<int64_t>(format.Top + int64_t{row - topRow_} * lineHeight, client.Top, client.Bottom));
+  };
+  // Rows above the view count from its top; the last changed row reaches the bottom when all below moved.
+  const win::RECT r = Rect(client.Left, first <= topRow_ ? client.Top : yOf(first), client.Right,
+                           end == INT_MAX ? client.Bottom : yOf(end));
+  if (r.Top < r.Bottom) win::InvalidateRect(Handle(), &r, win::FALSE);
 }
 
 void TCustomEdit::ReplaceSelectionWith(std::string text, bool limit, bool typing) {
@@ -958,15 +989,25 @@ void TCustomEdit::LayoutLines(int first, int count) const {
       lineWidths_[index] = 0;
       continue;
     }
-    const size_t chars = CharCount(shown);
+    // Most lines are plain ASCII: a character is then a byte, with no decoding to find it.
+    const bool ascii =
+        std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const size_t chars = ascii ? shown.size() : CharCount(shown);
     extents.resize(chars);
     win::SIZE size;
     win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
     lineWidths_[index] = size.cx;
     if (!wrap || size.cx <= width) continue;
+    std::vector<size_t> bytes;
+    if (!ascii) {
+      bytes.resize(chars + 1);
+      for (size_t i = 0, at = 0; i <= chars; ++i, at = NextCharPos(shown, at)) bytes[i] = at;
+    }
+    const auto byteOf = [&](size_t i) { return ascii ? i : bytes[i]; };
+    const auto blank = [&](size_t i) {
+      return ascii ? IsBlank(static_cast<unsigned char>(shown[i])) : IsBlank(CharAt(shown, bytes[i]));
+    };
     // Break after the last blank that fits; a word longer than the row breaks where it must.
-    std::vector<size_t> bytes(chars + 1);
-    for (size_t i = 0, at = 0; i <= chars; ++i, at = NextCharPos(shown, at)) bytes[i] = at;
     size_t rowStart = 0;
     int base = 0;
     while (rowStart < chars) {
@@ -974,14 +1015,14 @@ void TCustomEdit::LayoutLines(int first, int count) const {
       while (fit < chars && extents[fit] - base <= width) ++fit;
       if (fit >= chars) break;
       size_t cut = fit;
-      if (IsBlank(CharAt(shown, bytes[fit]))) {
-        while (cut < chars && IsBlank(CharAt(shown, bytes[cut]))) ++cut;  // blanks hang past the edge
+      if (blank(fit)) {
+        while (cut < chars && blank(cut)) ++cut;  // blanks hang past the edge
       } else {
-        while (cut > rowStart && !IsBlank(CharAt(shown, bytes[cut - 1]))) --cut;
+        while (cut > rowStart && !blank(cut - 1)) --cut;
         if (cut == rowStart) cut = std::max(fit, rowStart + 1);
       }
       if (cut >= chars) break;
-      starts.push_back(bytes[cut]);
+      starts.push_back(byteOf(cut));
       base = extents[cut - 1];
       rowStart = cut;
     }

@@ -165,6 +165,8 @@ class TCustomEdit : public TCustomControl {
   int OffsetAt(TPoint point) const;
   int TextWidth(std::string_view text) const;
   void ScrollCaret();
+  /// Marks the rows from `first` up to `end` (INT_MAX: all below) for painting.
+  void InvalidateRows(int first, int end);
   void ScrollTo(int topRow, int scrollX);
   void UpdateCaret();
   void UpdateScrollBars();

@@ -19,7 +19,12 @@ CharKind KindOf(char32_t c) {
   return CharKind::Other;
 }
 
-int Count(std::string_view text) { return static_cast<int>(CharCount(text)); }
+int Count(std::string_view text) {
+  // Plain ASCII needs no decoding.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return static_cast<int>(text.size());
+  return static_cast<int>(CharCount(text));
+}
 
 }  // namespace
 
@@ -100,13 +105,17 @@ EditText::Pos EditText::PosOf(int offset) const {
   offset = std::clamp(offset, 0, Length());
   const int line = LineOf(offset);
   const int inLine = std::min(offset - LineStart(line), LineLength(line));
+  // A line with as many characters as bytes has one byte for each.
+  if (static_cast<size_t>(LineLength(line)) == Line(line).size()) return {line, static_cast<size_t>(inLine)};
   return {line, CharIndexToByte(Line(line), static_cast<size_t>(inLine))};
 }
 
 int EditText::OffsetOf(Pos pos) const {
   pos.line = std::clamp(pos.line, 0, LineCount() - 1);
   const std::string& line = Line(pos.line);
-  return LineStart(pos.line) + static_cast<int>(ByteToCharIndex(line, std::min(pos.byte, line.size())));
+  const size_t byte = std::min(pos.byte, line.size());
+  if (static_cast<size_t>(LineLength(pos.line)) == line.size()) return LineStart(pos.line) + static_cast<int>(byte);
+  return LineStart(pos.line) + static_cast<int>(ByteToCharIndex(line, byte));
 }
 
 std::string EditText::Range(int start, int end) const {
