@@ -38,7 +38,13 @@ void TCommonDialog::Describe(ClassBuilder<TCommonDialog>& c) {
 }
 
 void TCommonDialog::Destroy() {
-  if (form_) form_->SetModalResult(mrCancel);
+  // Freed while it runs: the dialog's form ends as cancelled and no longer calls back into this object.
+  if (form_) {
+    Running().erase(Handle());
+    if (formProc_) form_->WindowProc = formProc_;
+    form_->SetModalResult(mrCancel);
+    form_ = nullptr;
+  }
   Inherited::Destroy();
 }
 
@@ -126,21 +132,23 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   form->SetPosition(poScreenCenter);
   form->SetCaption(caption);
   form_ = form.Get();
+  // Whatever way the run ends, the dialog forgets its form; a dialog freed during its run is left alone.
+  Weak<TCommonDialog> self(this);
   struct Reset {
-    TCommonDialog* self;
+    Weak<TCommonDialog>& self;
     ~Reset() {
+      if (!self) return;
       Running().erase(self->Handle());
       self->form_ = nullptr;
       self->items_.clear();
     }
-  } reset{this};
+  } reset{self};
   // With its window made first, the form's client size is what the dialog lays out in.
   form->HandleNeeded();
   BuildDialog(*form);
   formProc_ = form->WindowProc;
   form->WindowProc = TWndMethod::Bind(this, &TCommonDialog::FormMessage);
   Running()[Handle()] = this;
-  Weak<TCommonDialog> self(this);
   CallHook(win::WM_INITDIALOG, 0, reinterpret_cast<win::LPARAM>(this));
   OnShow(this);
   const TModalResult result = form->ShowModal();
