@@ -5,6 +5,7 @@
 
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/vcl/comctrls/header_control.h>
 #include <zyk/platform/vcl/comctrls/page_control.h>
 #include <zyk/platform/vcl/comctrls/tabbed_notebook.h>
@@ -93,6 +94,11 @@ TEST_F(Headers, SectionsHaveTheirDefaultsAndWidthsWithoutAWindow) {
 TEST_F(Headers, DraggingADividerTracksAndResizesWithinTheLimits) {
   header->Sections()[0]->SetMaxWidth(120);
   ShowHeader();
+  // Over a divider the pointer is the sizing one.
+  ui.MoveTo(header, TPoint{51, 8});
+  EXPECT_EQ(win::GetCursor(), Screen->Cursors(crHSplit));
+  ui.MoveTo(header, TPoint{25, 8});
+  EXPECT_NE(win::GetCursor(), Screen->Cursors(crHSplit));
   ui.Drag(header, {50, 8}, {90, 8}, 2);
   ASSERT_GE(tracks.size(), 3u);
   EXPECT_EQ(tracks.front(), (TrackStep{0, 50, tsTrackBegin}));

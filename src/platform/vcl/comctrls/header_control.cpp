@@ -5,6 +5,8 @@
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {
@@ -238,6 +240,19 @@ void THeaderControl::Dispatch(TMessage& message) {
       break;
     case CM_MOUSELEAVE:
       SetHot(-1);
+      break;
+    case win::WM_SETCURSOR:
+      // Over a divider that can be dragged, the pointer shows the sizing cursor.
+      if (Enabled() && Screen && Screen->Cursor() == crDefault) {
+        win::POINT p;
+        win::GetCursorPos(&p);
+        win::ScreenToClient(Handle(), &p);
+        if (tracking_ >= 0 || (p.Y >= 0 && p.Y < Height() && DividerAt(p.X) >= 0)) {
+          win::SetCursor(Screen->Cursors(crHSplit));
+          message.Result = 1;
+          return;
+        }
+      }
       break;
     case CM_ENABLEDCHANGED:
       // A disabled header drops any drag or press and takes no new one.
