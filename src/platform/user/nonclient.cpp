@@ -1308,6 +1308,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCRBUTTONUP:
       SendMessage(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd), lParam);
       return 0;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+      // A list box that asks about a key does the usual with it.
+      return -1;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_SHOWWINDOW:

@@ -274,6 +274,8 @@ TModalResult TCustomForm::ShowModal() {
   modal_ = true;
   modalResult_ = mrNone;
   if (Application) ++Application->modalLevel_;
+  // The keys go back where they went before, once the other windows take input again.
+  const win::HWND focusBefore = win::GetFocus();
   // Other top-level windows take no input while this one runs.
   std::vector<win::HWND> disabled;
   if (Screen)
@@ -286,6 +288,10 @@ TModalResult TCustomForm::ShowModal() {
     for (win::HWND h : disabled)
       if (win::IsWindow(h)) win::EnableWindow(h, win::TRUE);
     if (Application) --Application->modalLevel_;
+    if (focusBefore && win::IsWindow(focusBefore) && win::IsWindowVisible(focusBefore)) {
+      win::SetActiveWindow(win::GetAncestor(focusBefore, win::GA_ROOT));
+      win::SetFocus(focusBefore);
+    }
   };
   TModalResult result = mrCancel;
   try {
