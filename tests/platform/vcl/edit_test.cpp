@@ -552,5 +552,25 @@ TEST_F(Edits, TypingRepaintsOnlyWhatChangedYetLooksAsAFullRepaint) {
   EXPECT_EQ(memo->Lines().Strings(0), "alpha xlongerwordbeta gamma delta epsilon zeta eta theta");
 }
 
+TEST_F(Edits, TabsReachTheNextStopInMeasuringHittingAndPainting) {
+  auto* memo = Add<TMemo>(10, 10, 250, 60);
+  memo->SetText("a\tb\r\nab\tc");
+  ui.Show(form);
+  const auto x = [&](int offset) {
+    return win::GET_X_LPARAM(memo->Perform(win::EM_POSFROMCHAR, static_cast<win::WPARAM>(offset)));
+  };
+  // Both tabs end at the same stop, whatever stands before them on their line.
+  EXPECT_EQ(x(2) - x(0), x(8) - x(5));
+  EXPECT_GT(x(2) - x(1), x(1) - x(0));
+  const auto hit = memo->Perform(win::EM_CHARFROMPOS, 0, win::MAKELPARAM(static_cast<win::WORD>(x(2) + 1), 3));
+  EXPECT_EQ(win::LOWORD(static_cast<uintptr_t>(hit)), 2);
+  // The tab shows as blank space: nothing is drawn between the a and the b.
+  int inked = 0;
+  for (int px = x(1) + 1; px < x(2) - 1; ++px)
+    for (int py = 2; py < 12; ++py) inked += ui.Pixel(memo, {px, py}) != MakeColor(ColorToRGB(clWindow));
+  EXPECT_EQ(inked, 0);
+  Look("memo_tabs");
+}
+
 }  // namespace
 }  // namespace zyk

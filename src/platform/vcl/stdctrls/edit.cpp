@@ -943,9 +943,43 @@ int TCustomEdit::VisibleRows() const { return std::max(1, FormatRect().Height() 
 
 int TCustomEdit::TextWidth(std::string_view text) const {
   if (text.empty()) return 0;
+  if (text.find('\t') != std::string_view::npos) {
+    std::vector<int> advances;
+    Advances(text, advances);
+    return advances.back();
+  }
   win::SIZE size;
   win::GetTextExtentPoint32(Canvas().Handle(), text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
+  const win::HDC dc = Canvas().Handle();
+  out.clear();
+  int tab = 0;
+  int base = 0;
+  for (size_t begin = 0;;) {
+    const size_t tabAt = text.find('\t', begin);
+    const std::string_view run = text.substr(begin, (tabAt == std::string_view::npos ? text.size() : tabAt) - begin);
+    if (!run.empty()) {
+      const size_t first = out.size();
+      out.resize(first + CharCount(run));
+      win::SIZE size;
+      win::GetTextExtentExPoint(dc, run.data(), static_cast<int>(run.size()), 0, nullptr, out.data() + first, &size);
+      for (size_t i = first; i < out.size(); ++i) out[i] += base;
+      base = out.back();
+    }
+    if (tabAt == std::string_view::npos) return;
+    // A tab reaches the next stop; stops stand every eight average characters.
+    if (!tab) {
+      win::TEXTMETRIC metrics;
+      win::GetTextMetrics(dc, &metrics);
+      tab = std::max(1, 8 * static_cast<int>(metrics.tmAveCharWidth));
+    }
+    base = (base / tab + 1) * tab;
+    out.push_back(base);
+    begin = tabAt + 1;
+  }
 }
 
 std::string TCustomEdit::ShownText(int line) const {
@@ -993,11 +1027,16 @@ void TCustomEdit::LayoutLines(int first, int count) const {
     const bool ascii =
         std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const size_t chars = ascii ? shown.size() : CharCount(shown);
-    extents.resize(chars);
-    win::SIZE size;
-    win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
-    lineWidths_[index] = size.cx;
-    if (!wrap || size.cx <= width) continue;
+    if (shown.find('\t') != std::string::npos) {
+      Advances(shown, extents);
+    } else {
+      extents.resize(chars);
+      win::SIZE size;
+      win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
+    }
+    const int lineWidth = extents.empty() ? 0 : extents.back();
+    lineWidths_[index] = lineWidth;
+    if (!wrap || lineWidth <= width) continue;
     std::vector<size_t> bytes;
     if (!ascii) {
       bytes.resize(chars + 1);
@@ -1106,10 +1145,9 @@ int TCustomEdit::OffsetAt(TPoint point) const {
   const bool lastRow = row + 1 >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row) + 1].line != r.line;
   size_t hit = 0;
   if (x > 0 && chars > 0) {
-    std::vector<int> extents(chars);
-    win::SIZE size;
-    win::GetTextExtentExPoint(Canvas().Handle(), part.data(), static_cast<int>(part.size()), 0, nullptr, extents.data(),
-                              &size);
+    std::vector<int> extents;
+    Advances(part, extents);
+    chars = std::min(chars, extents.size());
     while (hit < chars) {
       const int left = hit ? extents[hit - 1] : 0;
       if (x < (left + extents[hit] + 1) / 2) break;
@@ -1238,12 +1276,14 @@ void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {
       selTo = shownByte(b);
     }
   }
+  // Tabs are measured from the start of the row; each run between them is drawn at its own place.
+  const bool tabs = part.find('\t') != std::string_view::npos;
+  const auto xOf = [&](size_t byte) { return left + TextWidth(part.substr(0, byte)); };
   const auto draw = [&](size_t from, size_t to, int x, bool selected) {
     if (from >= to) return x;
-    const std::string_view piece = part.substr(from, to - from);
-    const int width = TextWidth(piece);
+    const int right = tabs ? xOf(to) : x + TextWidth(part.substr(from, to - from));
     if (selected) {
-      const TRect box = Rect(x, y, x + width, y + LineHeight());
+      const TRect box = Rect(x, y, right, y + LineHeight());
       canvas.Brush().SetColor(clHighlight);
       canvas.FillRect(box);
       win::SetTextColor(dc, ColorToRGB(clHighlightText));
@@ -1251,8 +1291,12 @@ void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {
       win::SetTextColor(dc, textColor);
     }
     win::SetBkMode(dc, win::TRANSPARENT);  // the canvas's brush may have asked for an opaque one
-    win::TextOut(dc, x, y, piece.data(), static_cast<int>(piece.size()));
-    return x + width;
+    for (size_t run = from; run < to;) {
+      const size_t tab = std::min(part.find('\t', run), to);
+      if (tab > run) win::TextOut(dc, tabs ? xOf(run) : x, y, part.data() + run, static_cast<int>(tab - run));
+      run = tab + 1;
+    }
+    return right;
   };
   int x = draw(0, selFrom, left, false);
   x = draw(selFrom, selTo, x, true);

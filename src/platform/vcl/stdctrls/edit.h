@@ -164,6 +164,8 @@ class TCustomEdit : public TCustomControl {
   TPoint PointOf(int offset) const;
   int OffsetAt(TPoint point) const;
   int TextWidth(std::string_view text) const;
+  /// The advance after each character of `text`, a tab reaching the next stop from its start.
+  void Advances(std::string_view text, std::vector<int>& out) const;
   void ScrollCaret();
   /// Marks the rows from `first` up to `end` (INT_MAX: all below) for painting.
   void InvalidateRows(int first, int end);
