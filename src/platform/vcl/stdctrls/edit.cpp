@@ -26,6 +26,10 @@ constexpr win::DWORD kCaseBits = win::ES_UPPERCASE | win::ES_LOWERCASE;
 
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t'; }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
@@ -948,9 +952,32 @@ int TCustomEdit::TextWidth(std::string_view text) const {
     Advances(text, advances);
     return advances.back();
   }
+  if (IsAscii(text)) {
+    const int* widths = AsciiWidths();
+    int64_t sum = 0;
+    for (char c : text) sum += widths[static_cast<unsigned char>(c)];
+    return static_cast<int>(std::min<int64_t>(sum, INT_MAX));
+  }
   win::SIZE size;
   win::GetTextExtentPoint32(Canvas().Handle(), text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+const int* TCustomEdit::AsciiWidths() const {
+  if (!asciiWidthsValid_) {
+    // Text extents are the sums of the characters' advances, so a table gives them exactly.
+    const win::HDC dc = Canvas().Handle();
+    win::GetCharWidth32(dc, 0, 0x7F, asciiWidths_.data());
+    const int extra = win::GetTextCharacterExtra(dc);
+    for (int& width : asciiWidths_) width += extra;
+    asciiWidthsValid_ = true;
+  }
+  return asciiWidths_.data();
+}
+
+void TCustomEdit::AsciiAdvances(std::string_view text, int* out, int base) const {
+  const int* widths = AsciiWidths();
+  for (char c : text) *out++ = base += widths[static_cast<unsigned char>(c)];
 }
 
 void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
@@ -963,10 +990,15 @@ void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
     const std::string_view run = text.substr(begin, (tabAt == std::string_view::npos ? text.size() : tabAt) - begin);
     if (!run.empty()) {
       const size_t first = out.size();
-      out.resize(first + CharCount(run));
-      win::SIZE size;
-      win::GetTextExtentExPoint(dc, run.data(), static_cast<int>(run.size()), 0, nullptr, out.data() + first, &size);
-      for (size_t i = first; i < out.size(); ++i) out[i] += base;
+      if (IsAscii(run)) {
+        out.resize(first + run.size());
+        AsciiAdvances(run, out.data() + first, base);
+      } else {
+        out.resize(first + CharCount(run));
+        win::SIZE size;
+        win::GetTextExtentExPoint(dc, run.data(), static_cast<int>(run.size()), 0, nullptr, out.data() + first, &size);
+        for (size_t i = first; i < out.size(); ++i) out[i] += base;
+      }
       base = out.back();
     }
     if (tabAt == std::string_view::npos) return;
@@ -992,6 +1024,7 @@ std::string TCustomEdit::ShownText(int line) const {
 }
 
 void TCustomEdit::RelayoutAll() {
+  asciiWidthsValid_ = false;  // the font may have changed
   layoutValid_ = false;
   rowsValid_ = false;
 }
@@ -1024,11 +1057,13 @@ void TCustomEdit::LayoutLines(int first, int count) const {
       continue;
     }
     // Most lines are plain ASCII: a character is then a byte, with no decoding to find it.
-    const bool ascii =
-        std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = IsAscii(shown);
     const size_t chars = ascii ? shown.size() : CharCount(shown);
     if (shown.find('\t') != std::string::npos) {
       Advances(shown, extents);
+    } else if (ascii) {
+      extents.resize(chars);
+      AsciiAdvances(shown, extents.data(), 0);
     } else {
       extents.resize(chars);
       win::SIZE size;

@@ -5,6 +5,7 @@
 // them first and may take it. Changes go to the parent as EN_ notifications and come back as CN_COMMAND.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,9 @@ class TCustomEdit : public TCustomControl {
   int TextWidth(std::string_view text) const;
   /// The advance after each character of `text`, a tab reaching the next stop from its start.
   void Advances(std::string_view text, std::vector<int>& out) const;
+  /// The advances of the font's ASCII characters, kept until the layout is made again.
+  const int* AsciiWidths() const;
+  void AsciiAdvances(std::string_view text, int* out, int base) const;
   void ScrollCaret();
   /// Marks the rows from `first` up to `end` (INT_MAX: all below) for painting.
   void InvalidateRows(int first, int end);
@@ -207,6 +211,8 @@ class TCustomEdit : public TCustomControl {
   mutable bool layoutValid_ = false;
   mutable bool rowsValid_ = false;
   mutable int layoutWidth_ = -1;
+  mutable std::array<int, 0x80> asciiWidths_{};
+  mutable bool asciiWidthsValid_ = false;
 };
 
 class TEdit : public TCustomEdit {
