@@ -6,6 +6,8 @@
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
+#include "pictures.h"
+
 namespace zyk {
 namespace {
 
@@ -14,14 +16,7 @@ uint32_t U32(std::span<const uint8_t> b, size_t at) {
 }
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
-/// A width x height bitmap whose pixel (x, y) is `paint(x, y)`.
-Owned<TBitmap> Picture(int width, int height, TColor (*paint)(int, int)) {
-  Owned<TBitmap> bitmap(New<TBitmap>());
-  bitmap->SetSize(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) bitmap->Canvas().SetPixels(x, y, paint(x, y));
-  return bitmap;
-}
+using testing::Picture;
 
 TEST(BmpSave, OwnDepthOfAColourBitmapIs24BitsBottomRowFirst) {
   auto bitmap = Picture(3, 2, [](int x, int y) { return MakeColor(win::RGB(10 * x, 100 + y, 200)); });
