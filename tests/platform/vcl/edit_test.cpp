@@ -280,10 +280,21 @@ TEST_F(Edits, TheMouseSetsTheCaretAndSelects) {
   Look("edit_selected");
   // The selection shows in the highlight colour while focused.
   const TPoint inside = at(2);
-  bool highlighted = false;
-  for (int y = inside.Y - 4; y < inside.Y + 4; ++y)
-    highlighted |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
-  EXPECT_TRUE(highlighted);
+  const auto highlighted = [&] {
+    ui.Pump();
+    bool found = false;
+    for (int y = inside.Y - 4; y < inside.Y + 4; ++y)
+      found |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
+    return found;
+  };
+  EXPECT_TRUE(highlighted());
+  // Without the focus the selection hides, unless HideSelection is off.
+  auto* other = Add<TEdit>(10, 60, 100, 21);
+  other->SetFocus();
+  EXPECT_FALSE(highlighted());
+  edit->SetHideSelection(false);
+  EXPECT_TRUE(highlighted());
+  EXPECT_EQ(edit->SelText(), "alpha");
 }
 
 TEST_F(Edits, TabFromTheKeyboardSelectsAllAndFocusIsToldToTheParent) {
