@@ -583,5 +583,25 @@ TEST_F(Edits, TabsReachTheNextStopInMeasuringHittingAndPainting) {
   Look("memo_tabs");
 }
 
+TEST_F(Edits, LinesAddedInAnUpdateShowAtItsEnd) {
+  auto* memo = Add<TMemo>(10, 10, 160, 80);
+  memo->SetScrollBars(ssVertical);
+  ui.Show(form);
+  TStrings& lines = memo->Lines();
+  lines.BeginUpdate();
+  for (int i = 0; i < 50; ++i) lines.Add("line " + std::to_string(i));
+  EXPECT_EQ(lines.Count(), 50);  // the text is there at once
+  EXPECT_EQ(lines.Strings(49), "line 49");
+  lines.EndUpdate();
+  const win::HWND h = memo->Handle();
+  EXPECT_EQ(win::SendMessage(h, win::EM_GETLINECOUNT, 0, 0), 51);
+  win::SCROLLINFO info;
+  info.fMask = win::SIF_ALL;
+  win::GetScrollInfo(h, win::SB_VERT, &info);
+  EXPECT_EQ(info.nMax, 50);
+  EXPECT_EQ(info.nPos, win::SendMessage(h, win::EM_GETFIRSTVISIBLELINE, 0, 0));
+  EXPECT_GT(info.nPos, 40);  // the caret after the last line is in view
+}
+
 }  // namespace
 }  // namespace zyk

@@ -235,7 +235,7 @@ void TCustomEdit::MoveCaret(int offset, bool extend) { Select(extend ? anchor_ :
 void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool recordUndo, bool typing) {
   if (start > end) std::swap(start, end);
   // Without a window nothing is shown: the layout waits until it is asked for.
-  const bool shown = HandleAllocated();
+  const bool shown = HandleAllocated() && updating_ == 0;
   if (shown) EnsureLayout();
   const size_t rowsBefore = rows_.size();
   const int before = text_.Length();
@@ -300,6 +300,19 @@ void TCustomEdit::ReplaceSelectionWith(std::string text, bool limit, bool typing
   ReplaceRange(SelStart(), SelStart() + SelLength(), text, true, typing);
   modified_ = true;
   TextChanged();
+}
+
+void TCustomEdit::SetUpdating(bool value) {
+  updating_ += value ? 1 : -1;
+  if (updating_ > 0) return;
+  updating_ = 0;
+  // What changed meanwhile is shown at once.
+  RelayoutAll();
+  if (!HandleAllocated()) return;
+  ScrollCaret();
+  UpdateScrollBars();
+  UpdateCaret();
+  Invalidate();
 }
 
 void TCustomEdit::ReplaceText(int start, int end, std::string_view text) {

@@ -107,6 +107,8 @@ class TCustomEdit : public TCustomControl {
   /// Long lines break at the right edge in a multi-line edit that neither scrolls sideways nor has a
   /// horizontal scroll bar.
   bool WrapsLines() const;
+  /// While updating (the calls nest), changes made by code are not laid out or shown one by one.
+  void SetUpdating(bool value);
   /// Replaces characters as code does: not undoable, no limit, the caret after the new text.
   void ReplaceText(int start, int end, std::string_view text);
   /// The layout's rows: lines as shown, after wrapping.
@@ -202,6 +204,7 @@ class TCustomEdit : public TCustomControl {
   int wordAnchorStart_ = 0, wordAnchorEnd_ = 0;
   int caretX_ = -1;  // the column Up and Down keep, in pixels
   bool caretMade_ = false;
+  int updating_ = 0;
 
   // The layout: per line, where its rows start; then all rows in order.
   mutable std::vector<std::vector<size_t>> wraps_;
