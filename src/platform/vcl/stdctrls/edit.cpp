@@ -595,9 +595,9 @@ void TCustomEdit::HandleEditMessage(TMessage& message) {
       const char* text = reinterpret_cast<const char*>(l);
       const std::string value = ApplyCase(text ? text : "");
       if (value.empty() && SelLength() == 0) return;
-      const UndoStep saved = undo_;
-      ReplaceRange(SelStart(), SelStart() + SelLength(), value, true, false);
-      if (!w) undo_ = saved.can ? UndoStep{} : saved;  // not undoable: the old step no longer fits
+      // wParam says whether the replacement can be undone; if not, no older step fits the text any more.
+      ReplaceRange(SelStart(), SelStart() + SelLength(), value, w != 0, false);
+      if (!w) undo_ = {};
       modified_ = true;
       TextChanged();
       return;
