@@ -90,6 +90,13 @@ win::HWND NotifyingChild(win::HWND parent, const TMessage& message) {
   }
 }
 
+// A child's identifier is its handle, so that requests naming only the identifier (WM_MEASUREITEM) find the
+// control; set at its first message, before the window's own creation messages.
+void IdentifyChild(win::HWND hwnd) {
+  if ((win::GetWindowLongPtr(hwnd, win::GWL_STYLE) & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
+    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
+}
+
 bool IsReflected(win::UINT msg) {
   switch (msg) {
     case CN_COMMAND:
@@ -141,6 +148,7 @@ win::LRESULT TWinControl::StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM 
     control = creating;
     control->handle_ = hwnd;
     win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(control));
+    IdentifyChild(hwnd);
   }
   if (!control) return win::DefWindowProc(hwnd, msg, wParam, lParam);
   TMessage m{msg, wParam, lParam, 0};
@@ -197,9 +205,7 @@ void TWinControl::CreateWnd() {
   if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
   handle_ = hwnd;
   win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
-  // A child's identifier is its handle, so that requests naming only the identifier find the control.
-  if ((params.Style & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
-    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
+  IdentifyChild(hwnd);
 }
 
 void TWinControl::CreateHandle() {
