@@ -23,18 +23,47 @@ constexpr std::array<ResString, 7> kVersionNames{IDS_COMPANYNAME,    IDS_PRODUCT
                                                  IDS_LEGALCOPYRIGHT, IDS_TRADEMARK,   IDS_FILEDESCRIPTION,
                                                  IDS_COMMENTS};
 
-constexpr std::array<ResString, 41> kLabels{
-    IDS_USERNAME,          IDS_WINDOWSDIR,         IDS_CURRDIR,           IDS_FREESPACE,
-    IDS_DISKSIZE,          IDS_SYSTEMDIR,          IDS_REGISTEREDOWNER,   IDS_REGISTEREDCOMPANY,
-    IDS_VERSION,           IDS_COLORDEPTH,         IDS_SCREENSAVERDELAY,  IDS_MEMORYSIZE,
-    IDS_FREESYSTEMRESOURCES, IDS_FREEGDIRES,       IDS_FREEUSERRES,       IDS_COMPUTERNAME,
-    IDS_MAJORVERSION,      IDS_BUILD,              IDS_MEMORYLOADED,      IDS_MEMORYFREE,
-    IDS_MEMORYFREEPAGES,   IDS_MEMORYTOTALPAGES,   IDS_MEMORYVIRTUALFREE, IDS_MEMORYVIRTUALTOTAL,
-    IDS_PLATFORMID,        IDS_PLATFORM,           IDS_PROCESSORNUMBER,   IDS_PROCESSOR,
-    IDS_TEMPPATH,          IDS_DOSVERSION,         IDS_NUMLOCK,           IDS_CAPSLOCK,
-    IDS_SCROLL,            IDS_DATETIME,           IDS_COMPANYNAME,       IDS_PRODUCTNAME,
-    IDS_PRODUCTVERSION,    IDS_LEGALCOPYRIGHT,     IDS_TRADEMARK,         IDS_FILEDESCRIPTION,
-    IDS_COMMENTS};
+constexpr std::array<ResString, 41> kLabels{IDS_USERNAME,
+                                            IDS_WINDOWSDIR,
+                                            IDS_CURRDIR,
+                                            IDS_FREESPACE,
+                                            IDS_DISKSIZE,
+                                            IDS_SYSTEMDIR,
+                                            IDS_REGISTEREDOWNER,
+                                            IDS_REGISTEREDCOMPANY,
+                                            IDS_VERSION,
+                                            IDS_COLORDEPTH,
+                                            IDS_SCREENSAVERDELAY,
+                                            IDS_MEMORYSIZE,
+                                            IDS_FREESYSTEMRESOURCES,
+                                            IDS_FREEGDIRES,
+                                            IDS_FREEUSERRES,
+                                            IDS_COMPUTERNAME,
+                                            IDS_MAJORVERSION,
+                                            IDS_BUILD,
+                                            IDS_MEMORYLOADED,
+                                            IDS_MEMORYFREE,
+                                            IDS_MEMORYFREEPAGES,
+                                            IDS_MEMORYTOTALPAGES,
+                                            IDS_MEMORYVIRTUALFREE,
+                                            IDS_MEMORYVIRTUALTOTAL,
+                                            IDS_PLATFORMID,
+                                            IDS_PLATFORM,
+                                            IDS_PROCESSORNUMBER,
+                                            IDS_PROCESSOR,
+                                            IDS_TEMPPATH,
+                                            IDS_DOSVERSION,
+                                            IDS_NUMLOCK,
+                                            IDS_CAPSLOCK,
+                                            IDS_SCROLL,
+                                            IDS_DATETIME,
+                                            IDS_COMPANYNAME,
+                                            IDS_PRODUCTNAME,
+                                            IDS_PRODUCTVERSION,
+                                            IDS_LEGALCOPYRIGHT,
+                                            IDS_TRADEMARK,
+                                            IDS_FILEDESCRIPTION,
+                                            IDS_COMMENTS};
 
 constexpr win::DWORD kTextRoom = 2048;  // 2047 characters and the final zero
 
@@ -94,51 +123,91 @@ std::string GetSystemInfoString(TZYKInfoType infoType, int32_t divisor, const st
   auto number = [by](int64_t value) { return std::to_string(value / by); };
   auto unsignedNumber = [&number](uint64_t value) { return number(static_cast<int64_t>(value)); };
   switch (infoType) {
-    case itUser: return ZYKSIUserName();
-    case itWinDir: return TextOf([](char* b, win::DWORD n) { return win::GetWindowsDirectory(b, n); });
-    case itCurrentDir32: return TextOf([](char* b, win::DWORD n) { return win::GetCurrentDirectory(n, b); });
-    case itCurrentDiskFree32: return number(CurrentDiskBytes(false));
-    case itCurrentDiskSize32: return number(CurrentDiskBytes(true));
-    case itSystemDir: return ZYKSISystemDirectory();
-    case itReg_Owner32: return ZYKSIRegisteredOwner();
-    case itReg_Company32: return ZYKSIRegisteredCompany();
-    case itVersion: return ZYKSIVersionStr();
-    case itColorDepth: return number(ZYKSIColorDepth());
-    case itScreenSaverDelay: return number(ZYKSIScreenSaverDelay());
-    case itMemSize: return unsignedNumber(ZYKSIMemTotal());
-    case itFreeSysRes: return number(ZYKSIFreeSysRes());
-    case itFreeGDIRes: return number(ZYKSIFreeGDIRes());
-    case itFreeUserRes: return number(ZYKSIFreeUserRes());
+    case itUser:
+      return ZYKSIUserName();
+    case itWinDir:
+      return TextOf([](char* b, win::DWORD n) { return win::GetWindowsDirectory(b, n); });
+    case itCurrentDir32:
+      return TextOf([](char* b, win::DWORD n) { return win::GetCurrentDirectory(n, b); });
+    case itCurrentDiskFree32:
+      return number(CurrentDiskBytes(false));
+    case itCurrentDiskSize32:
+      return number(CurrentDiskBytes(true));
+    case itSystemDir:
+      return ZYKSISystemDirectory();
+    case itReg_Owner32:
+      return ZYKSIRegisteredOwner();
+    case itReg_Company32:
+      return ZYKSIRegisteredCompany();
+    case itVersion:
+      return ZYKSIVersionStr();
+    case itColorDepth:
+      return number(ZYKSIColorDepth());
+    case itScreenSaverDelay:
+      return number(ZYKSIScreenSaverDelay());
+    case itMemSize:
+      return unsignedNumber(ZYKSIMemTotal());
+    case itFreeSysRes:
+      return number(ZYKSIFreeSysRes());
+    case itFreeGDIRes:
+      return number(ZYKSIFreeGDIRes());
+    case itFreeUserRes:
+      return number(ZYKSIFreeUserRes());
     case itComputerName32:
       return TextOf([](char* b, win::DWORD n) {
         win::DWORD size = n;
         return win::GetComputerName(b, &size) ? size : 0;
       });
-    case itMajorVerNr32: return number(ZYKSIMajorVersionNr());
-    case itBuildNr32: return number(ZYKSIBuildNr());
-    case itMemLoaded32: return number(ZYKSIMemLoaded());
-    case itMemFree32: return unsignedNumber(ZYKSIMemFree());
-    case itMemPageFree32: return unsignedNumber(ZYKSIMemPageFree());
-    case itMemPageTotal32: return unsignedNumber(ZYKSIMemPageTotal());
-    case itMemVirtFree32: return unsignedNumber(ZYKSIMemVirtFree());
-    case itMemVirtTotal32: return unsignedNumber(ZYKSIMemVirtTotal());
-    case itPlatformID32: return number(ZYKSIPlatformID());
-    case itPlatform32: return ZYKSIPlatformStr();
-    case itProcessorCont32: return number(ZYKSIProcessorCount());
-    case itProcessor32: return ZYKSIProcessorTypeStr();
-    case itTempPath32: return ZYKSITempPath();
-    case itDOSVersion: return "Win32";
-    case itNumLock: return OnOff(ZYKSINumLock());
-    case itCapsLock: return OnOff(ZYKSICapsLock());
-    case itScroll: return OnOff(ZYKSIScrollLock());
-    case itCurrentDateTime: return FormatDateTime(dateFormat, Now());
-    case itProgCompany: return ZYKSIVersionInfo(viCompany);
-    case itProgName: return ZYKSIVersionInfo(viName);
-    case itProgVersion: return ZYKSIVersionInfo(viVersion);
-    case itProgCopyright: return ZYKSIVersionInfo(viCopyright);
-    case itProgTrademark: return ZYKSIVersionInfo(viTrademark);
-    case itProgDescription: return ZYKSIVersionInfo(viDescription);
-    case itProgComments: return ZYKSIVersionInfo(viComments);
+    case itMajorVerNr32:
+      return number(ZYKSIMajorVersionNr());
+    case itBuildNr32:
+      return number(ZYKSIBuildNr());
+    case itMemLoaded32:
+      return number(ZYKSIMemLoaded());
+    case itMemFree32:
+      return unsignedNumber(ZYKSIMemFree());
+    case itMemPageFree32:
+      return unsignedNumber(ZYKSIMemPageFree());
+    case itMemPageTotal32:
+      return unsignedNumber(ZYKSIMemPageTotal());
+    case itMemVirtFree32:
+      return unsignedNumber(ZYKSIMemVirtFree());
+    case itMemVirtTotal32:
+      return unsignedNumber(ZYKSIMemVirtTotal());
+    case itPlatformID32:
+      return number(ZYKSIPlatformID());
+    case itPlatform32:
+      return ZYKSIPlatformStr();
+    case itProcessorCont32:
+      return number(ZYKSIProcessorCount());
+    case itProcessor32:
+      return ZYKSIProcessorTypeStr();
+    case itTempPath32:
+      return ZYKSITempPath();
+    case itDOSVersion:
+      return "Win32";
+    case itNumLock:
+      return OnOff(ZYKSINumLock());
+    case itCapsLock:
+      return OnOff(ZYKSICapsLock());
+    case itScroll:
+      return OnOff(ZYKSIScrollLock());
+    case itCurrentDateTime:
+      return FormatDateTime(dateFormat, Now());
+    case itProgCompany:
+      return ZYKSIVersionInfo(viCompany);
+    case itProgName:
+      return ZYKSIVersionInfo(viName);
+    case itProgVersion:
+      return ZYKSIVersionInfo(viVersion);
+    case itProgCopyright:
+      return ZYKSIVersionInfo(viCopyright);
+    case itProgTrademark:
+      return ZYKSIVersionInfo(viTrademark);
+    case itProgDescription:
+      return ZYKSIVersionInfo(viDescription);
+    case itProgComments:
+      return ZYKSIVersionInfo(viComments);
   }
   return "";
 }
