@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/sysutils/params.h>
@@ -151,6 +152,7 @@ TEST_F(ApplicationObject, QuitWindowsAsksTheSessionEnderAndTerminatesOnlyOnSucce
 TEST(ApplicationUnit, MakesTheOneObjectAfterTheSystemFlagsAndFreesIt) {
   InitializeUnit(ZYKClassUnit);
   EXPECT_TRUE(UnitInitialized(ZYKSysInfoUnit));
+  EXPECT_TRUE(UnitInitialized(ZYKConstUnit));
   ASSERT_NE(ZYKApplication, nullptr);
   EXPECT_TRUE(ZYKSIWindowsNT);
   FinalizeUnits();

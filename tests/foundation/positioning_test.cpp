@@ -90,8 +90,8 @@ TEST_F(WindowPlacing, CenterChildKeepsTheChildOnTheScreen) {
   EXPECT_EQ(ZYKCenterChild(nullptr, form, true), 0);
   form->SetBounds(0, 0, 200, 100);
   ZYKCenterForm(form);
-  EXPECT_EQ(form->BoundsRect(), (TRect{(screenW - 200) / 2, (screenH - 100) / 2, (screenW + 200) / 2,
-                                       (screenH - 100) / 2 + 100}));
+  EXPECT_EQ(form->BoundsRect(),
+            (TRect{(screenW - 200) / 2, (screenH - 100) / 2, (screenW + 200) / 2, (screenH - 100) / 2 + 100}));
 }
 
 TEST_F(WindowPlacing, TargetRectangles) {

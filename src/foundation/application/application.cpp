@@ -1,4 +1,5 @@
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/text/blank.h>
 
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/system/system_info.h>
@@ -15,8 +16,6 @@ namespace zyk {
 TZYKApplication* ZYKApplication = nullptr;
 
 namespace {
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 std::string ProgramFileName() {
   const std::string path = ParamStr(0);
@@ -163,10 +162,10 @@ std::string ZYKDefaultRegPath(const std::string& company, const std::string& ver
     path += part;
     if (path.back() != '\\') path += '\\';
   };
-  if (!Blank(company)) addPart(company);
+  if (!detail::IsBlank(company)) addPart(company);
   const std::string title = Application ? Application->Title() : std::string();
-  addPart(Blank(title) ? ParamStr(0) : title);
-  if (!Blank(version)) addPart(version);
+  addPart(detail::IsBlank(title) ? ParamStr(0) : title);
+  if (!detail::IsBlank(version)) addPart(version);
   return path;
 }
 

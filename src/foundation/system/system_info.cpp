@@ -79,7 +79,7 @@ void SetPlatformFlags() {
 
 }  // namespace
 
-const TUnit ZYKSysInfoUnit{"zyksysin", &SetPlatformFlags, nullptr, {}};
+const TUnit ZYKSysInfoUnit{"zyksysin", &SetPlatformFlags, nullptr, {&ZYKConstUnit}};
 
 bool ZYKSIStretchBltPossible() { return (DisplayCaps(win::RASTERCAPS) & win::RC_STRETCHBLT) != 0; }
 

@@ -67,8 +67,7 @@ std::vector<TRect> ZYKExplodeRects(TPoint start, const TRect& window, int32_t st
   return rects;
 }
 
-std::vector<TRect> ZYKExplodeRects2(TPoint start, const TRect& window, int32_t steps, TSize startSize,
-                                    bool approach) {
+std::vector<TRect> ZYKExplodeRects2(TPoint start, const TRect& window, int32_t steps, TSize startSize, bool approach) {
   const int32_t cx = start.X + (window.Left - start.X) / 2, cy = window.Bottom;
   std::vector<TRect> rects;
   if (approach) {

@@ -27,8 +27,7 @@ void ZYKExplodeFormExt2(TCustomForm* form, int32_t startX, int32_t startY, int32
 /// The rectangles of one run of ZYKExplodeFormExt towards `window`, steps already normalised.
 std::vector<TRect> ZYKExplodeRects(TPoint start, const TRect& window, int32_t steps);
 /// The rectangles of one run of ZYKExplodeFormExt2.
-std::vector<TRect> ZYKExplodeRects2(TPoint start, const TRect& window, int32_t steps, TSize startSize,
-                                    bool approach);
+std::vector<TRect> ZYKExplodeRects2(TPoint start, const TRect& window, int32_t steps, TSize startSize, bool approach);
 /// Steps of 3 or less stand for 40.
 constexpr int32_t ZYKExplodeSteps(int32_t steps) { return steps <= 3 ? 40 : steps; }
 

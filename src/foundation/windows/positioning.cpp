@@ -91,15 +91,33 @@ TPoint ZYKPositionOf(TSize window, const TRect& target, TZYKDlgPosition position
   TPoint at{0, 0};
   switch (position) {
     case bpCustom:
-    case bpTopLeft: at = {left, top}; break;
-    case bpTopCenter: at = {centreX, top}; break;
-    case bpTopRight: at = {right, top}; break;
-    case bpCenterLeft: at = {left, centreY}; break;
-    case bpCenter: at = {centreX, centreY}; break;
-    case bpCenterRight: at = {right, centreY}; break;
-    case bpBottomLeft: at = {left, bottom}; break;
-    case bpBottomCenter: at = {centreX, bottom}; break;
-    case bpBottomRight: at = {right, bottom}; break;
+    case bpTopLeft:
+      at = {left, top};
+      break;
+    case bpTopCenter:
+      at = {centreX, top};
+      break;
+    case bpTopRight:
+      at = {right, top};
+      break;
+    case bpCenterLeft:
+      at = {left, centreY};
+      break;
+    case bpCenter:
+      at = {centreX, centreY};
+      break;
+    case bpCenterRight:
+      at = {right, centreY};
+      break;
+    case bpBottomLeft:
+      at = {left, bottom};
+      break;
+    case bpBottomCenter:
+      at = {centreX, bottom};
+      break;
+    case bpBottomRight:
+      at = {right, bottom};
+      break;
   }
   // Past the screen's edge the window aligns with the target's edge, not the screen's.
   if (at.Y + h > screen.cy) at.Y = bottom;
@@ -117,14 +135,17 @@ void ZYKDlgGetTargetRect(TZYKDlgPosRel relation, TRect& rect) {
   const TSize screen = ScreenSize();
   rect = TRect{0, 0, screen.cx, screen.cy};
   switch (relation) {
-    case brScreenWorkArea: win::SystemParametersInfo(win::SPI_GETWORKAREA, 0, &rect, 0); break;
+    case brScreenWorkArea:
+      win::SystemParametersInfo(win::SPI_GETWORKAREA, 0, &rect, 0);
+      break;
     case brMainForm:
       if (Application && Application->MainForm()) rect = Application->MainForm()->BoundsRect();
       break;
     case brActiveWindow:
       if (Screen && Screen->ActiveForm()) rect = Screen->ActiveForm()->BoundsRect();
       break;
-    case brScreen: break;
+    case brScreen:
+      break;
   }
 }
 
