@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include <zyk/foundation/resources/library_strings.h>
@@ -147,6 +148,20 @@ TEST_F(ApplicationObject, QuitWindowsAsksTheSessionEnderAndTerminatesOnlyOnSucce
   EXPECT_EQ(asked, expected);
   SetSessionEnder({});
   DoneApplication();
+}
+
+TEST(ApplicationUnit, IsMadeAndFreedWithoutADisplay) {
+  const int code = testing::RunInChild([] {
+    ::unsetenv("ZYK_DISPLAY");
+    ::unsetenv("DISPLAY");
+    InitializeUnit(ZYKClassUnit);
+    if (!ZYKApplication) return 1;
+    ZYKApplication->GetBrushBitmap(clRed);
+    ZYKApplication->IniCtrl()->GetRegPath();
+    FinalizeUnits();
+    return ZYKApplication ? 2 : 0;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST(ApplicationUnit, MakesTheOneObjectAfterTheSystemFlagsAndFreesIt) {

@@ -41,19 +41,36 @@ TEST(CaptionArea, OfSizeableWindowsAndToolWindows) {
   };
   const Case cases[] = {
       // Frame 4 all round; close button 3 + 18, icon 16 + 4 + 1, two boxes 2 x 18.
-      {"sizeable, caption ends at the text", win::WS_OVERLAPPEDWINDOW, 0, 300, ncfCaptionToText, {4, 4, 239, 22},
-       {25, 4, 239, 22}, ncfCaptionToText | ncfShowsIcon},
-      {"sizeable, caption starts at the text", win::WS_OVERLAPPEDWINDOW, 0, 300, ncfCaptionToText | ncfIconStartsText,
-       {25, 4, 239, 22}, {27, 4, 239, 22}, ncfCaptionToText | ncfIconStartsText | ncfShowsIcon},
+      {"sizeable, caption ends at the text",
+       win::WS_OVERLAPPEDWINDOW,
+       0,
+       300,
+       ncfCaptionToText,
+       {4, 4, 239, 22},
+       {25, 4, 239, 22},
+       ncfCaptionToText | ncfShowsIcon},
+      {"sizeable, caption starts at the text",
+       win::WS_OVERLAPPEDWINDOW,
+       0,
+       300,
+       ncfCaptionToText | ncfIconStartsText,
+       {25, 4, 239, 22},
+       {27, 4, 239, 22},
+       ncfCaptionToText | ncfIconStartsText | ncfShowsIcon},
       // A small caption of 15; the text keeps it, less the close button (3 + 15) and the tool insets.
-      {"tool window", win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU, win::WS_EX_TOOLWINDOW, 200, 0,
-       {3, 3, 197, 17}, {4, 3, 180, 17}, ncfToolCaption},
+      {"tool window",
+       win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU,
+       win::WS_EX_TOOLWINDOW,
+       200,
+       0,
+       {3, 3, 197, 17},
+       {4, 3, 180, 17},
+       ncfToolCaption},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const win::HWND window =
-        win::CreateWindowEx(c.exStyle, "ZykTestFrame", "", c.style | win::WS_VISIBLE, 10, 10, c.width, 120, 0, 0, 0,
-                            nullptr);
+    const win::HWND window = win::CreateWindowEx(c.exStyle, "ZykTestFrame", "", c.style | win::WS_VISIBLE, 10, 10,
+                                                 c.width, 120, 0, 0, 0, nullptr);
     ASSERT_NE(window, 0u);
     TRect caption, text;
     uint16_t flags = c.flagsIn;
