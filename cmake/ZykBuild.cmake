@@ -38,6 +38,7 @@ if(ZYK_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+include(GNUInstallDirs)
 set(ZYK_ROOM_INCLUDE ${CMAKE_BINARY_DIR}/rooms)
 set(ZYK_PCH_HEADERS <algorithm> <cstdint> <functional> <memory> <string> <string_view> <vector> <span> <optional>)
 
@@ -55,9 +56,13 @@ function(zyk_room)
   add_library(${target} STATIC ${R_SOURCES})
   add_library(zyk::${R_NAME} ALIAS ${target})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${links}> $<INSTALL_INTERFACE:include>)
-  target_link_libraries(${target} PUBLIC ${R_DEPS} PRIVATE zyk_warnings ${R_PRIVATE_LIBS})
+  target_link_libraries(${target} PUBLIC ${R_DEPS} PRIVATE $<BUILD_INTERFACE:zyk_warnings> ${R_PRIVATE_LIBS})
   target_precompile_headers(${target} PRIVATE ${ZYK_PCH_HEADERS})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${R_NAME})
+  # Installed as zyk::NAME of the package zyk, with the room's headers under include/zyk/PATH.
+  install(TARGETS ${target} EXPORT zykTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zyk/${R_PATH}
+          FILES_MATCHING PATTERN "*.h")
 endfunction()
 
 # zyk_room_tests(NAME rtl SOURCES ... [LIBS ...]): one test program per room.

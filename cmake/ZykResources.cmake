@@ -49,4 +49,8 @@ function(zyk_resources)
     VERBATIM)
   target_sources(${R_TARGET} PRIVATE ${out}/${R_NAME}.cpp ${out}/include/zyk/resources/${R_NAME}.h)
   target_include_directories(${R_TARGET} PUBLIC $<BUILD_INTERFACE:${out}/include>)
+  get_target_property(kind ${R_TARGET} TYPE)
+  if(NOT kind STREQUAL "EXECUTABLE")  # a room's resources, not a test's
+    install(FILES ${out}/include/zyk/resources/${R_NAME}.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zyk/resources)
+  endif()
 endfunction()

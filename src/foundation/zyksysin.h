@@ -1,4 +1,4 @@
-// System information, its catalogue of items, the program's version texts and the non-client metrics of windows.
+// System information, its catalogue of items with labels, and the non-client metrics of windows.
 #pragma once
 
 #include <zyk/foundation/system/info_items.h>

@@ -1,9 +1,10 @@
-// A catalogue of 41 system-information items, each with the text of its value
-// and a label, and the version texts of the running program.
+// The catalogue of system information items: each item's value as display text and its label, and the running
+// program's own version texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <zyk/platform/rtl/typeinfo.h>
 
@@ -19,15 +20,13 @@ ZYK_ENUM(TZYKInfoType, itUser, itWinDir, itCurrentDir32, itCurrentDiskFree32, it
          itCurrentDateTime, itProgCompany, itProgName, itProgVersion, itProgCopyright, itProgTrademark,
          itProgDescription, itProgComments)
 
-/// The item's value as text. Numbers (sizes, counts, depths ...) are divided by
-/// `divisor` (0 stands for 1) in 64 bits, truncated toward zero; `dateFormat`
-/// formats itCurrentDateTime. "" for a value outside the catalogue.
-std::string GetSystemInfoString(TZYKInfoType infoType, int32_t divisor, const std::string& dateFormat);
-/// The item's label from the string resources; "" outside the catalogue.
+/// The item's value as text. Numeric items are divided by `divisor` (0 counts as 1) in 64 bits, toward zero, so
+/// sizes beyond 4 GiB come out right; `dateFormat` formats the current date and time. Unknown items give "".
+std::string GetSystemInfoString(TZYKInfoType infoType, int32_t divisor, std::string_view dateFormat);
+/// The item's label; "" for an unknown item.
 std::string ZYKSIInfoToString(TZYKInfoType infoType);
-/// A string of the running program's version record; "" when it has none.
+/// A text of the running program's version record, in its first language (US English, code page 1252, without
+/// a translation table); "" when the program has no record or the record lacks the value.
 std::string ZYKSIVersionInfo(TZYKVersionInfoType kind);
-/// The same from any file's version information.
-std::string ZYKSIVersionInfoOf(const std::string& fileName, TZYKVersionInfoType kind);
 
 }  // namespace zyk

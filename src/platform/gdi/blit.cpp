@@ -156,6 +156,7 @@ win::BOOL Run(const Blit& b) {
                    static_cast<int>(b.dy + r1)});
     return TRUE;
   }
+  int64_t gathered = -1;  // the source row that srcRow holds, stretched: rows that repeat it are not gathered again
   for (int64_t step = r0; step < r1; ++step) {
     const int64_t r = upward ? r1 - 1 - (step - r0) : step;
     const int y = static_cast<int>(b.dy + r);
@@ -174,7 +175,10 @@ win::BOOL Run(const Blit& b) {
       if (stretch) {
         while (from < to && columns[static_cast<size_t>(from)] < 0) ++from;
         while (to > from && columns[static_cast<size_t>(to - 1)] < 0) --to;
-        for (int k = from; k < to; ++k) srcRow[static_cast<size_t>(k)] = conv(line[columns[static_cast<size_t>(k)]]);
+        if (syr != gathered || sameSurface) {
+          for (int k = from; k < to; ++k) srcRow[static_cast<size_t>(k)] = conv(line[columns[static_cast<size_t>(k)]]);
+          gathered = syr;
+        }
         source = srcRow.data();
       } else if (conv.kind != Conversion::None || sameSurface) {
         conv.Row(line + b.sx + i0, srcRow.data(), width);

@@ -1,5 +1,6 @@
 #include <zyk/platform/gdi/icon.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -154,6 +155,34 @@ HICON CreateIconIndirect(const ICONINFO* info) {
   }
   if (color) icon->color = CopyOf(*color);
   return AddObject(icon);
+}
+
+BOOL GetIconImage(HICON h, IconImage* image) {
+  IconObject* icon = FindIcon(h);
+  if (!icon || !image) return FALSE;
+  const gdi::Surface& mask = icon->mask->surface;
+  const gdi::Surface* color = icon->color ? &icon->color->surface : nullptr;
+  // Without a colour part the mask holds the AND bits above the XOR bits.
+  const int width = mask.Width(), height = color ? mask.Height() : mask.Height() / 2;
+  image->width = width;
+  image->height = height;
+  image->hotSpot = icon->hotspot;
+  image->argb.assign(static_cast<size_t>(width) * static_cast<size_t>(std::max(height, 0)), 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* andRow = mask.Row(y);
+    const uint32_t* xorRow = color ? (y < color->Height() ? color->Row(y) : nullptr) : mask.Row(y + height);
+    uint32_t* out = image->argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width; ++x) {
+      const bool see = (andRow[x] & 0xFFFFFF) != 0;
+      const uint32_t paint = xorRow && (!color || x < color->Width()) ? xorRow[x] & 0xFFFFFF : 0;
+      if (!see) {
+        out[x] = 0xFF000000u | paint;
+      } else if (paint != 0) {
+        out[x] = 0xFF000000u;  // inverts the screen where the display can: black here
+      }
+    }
+  }
+  return TRUE;
 }
 
 BOOL GetIconInfo(HICON h, ICONINFO* info) {

@@ -1,6 +1,10 @@
 // Icons and cursors: a monochrome AND mask and a colour XOR image, with a hot spot.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk::win {
@@ -33,6 +37,15 @@ BOOL DestroyCursor(HCURSOR cursor);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 /// Stretched to width x height (0: the icon's own size); `flags` chooses mask and image.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH background, UINT flags);
+/// An icon or cursor as a display shows it: premultiplied 0xAARRGGBB pixels, rows of `width`. Pixels that the
+/// mask leaves see-through are 0; pixels that would invert the screen become black, which a display cannot do.
+struct IconImage {
+  int width = 0, height = 0;
+  TPoint hotSpot;
+  std::vector<uint32_t> argb;
+};
+/// False for a handle that is no icon or cursor.
+BOOL GetIconImage(HICON icon, IconImage* image);
 /// The stock icons (IDI_) and cursors (IDC_); the instance must be 0. The same handle each time; never destroyed.
 HICON LoadIcon(HINSTANCE instance, UINT_PTR name);
 /// The picture of a stock cursor (IDC_ARROW ...) as a cursor handle; the window layer's LoadCursor

@@ -270,6 +270,39 @@ Figure FigureOf(DCObject& dc, ShapeKind kind, const TRect& box, int cw, int ch, 
   return f;
 }
 
+/// A thin styled pen round a curved outline: the ring's pixels are taken in the order of their angle round the
+/// centre (counter-clockwise from `from`), and the pattern runs along that order. The whole ring is walked, not only
+/// its visible rows, so the pattern stays put when the figure is clipped or drawn in parts.
+void StyledRing(DCObject& dc, Painter& painter, const std::vector<Span>& ring, double cx, double cy, double from,
+                const DashPattern& dash, win::COLORREF color) {
+  struct Pixel {
+    double angle;
+    int32_t x, y;
+  };
+  std::vector<Pixel> pixels;
+  for (const Span& s : ring) {
+    for (int32_t x = s.x0; x < s.x1; ++x) {
+      double a = std::atan2(cy - (s.y + 0.5), (x + 0.5) - cx) - from;
+      a = std::fmod(a, 2 * std::numbers::pi);
+      if (a < 0) a += 2 * std::numbers::pi;
+      pixels.push_back({a, x, s.y});
+    }
+  }
+  std::sort(pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) {
+    return a.angle != b.angle ? a.angle < b.angle : (a.y != b.y ? a.y < b.y : a.x < b.x);
+  });
+  const TRect& b = painter.Bounds();
+  Stroke stroke;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Pixel& p = pixels[i];
+    if (p.x < b.Left || p.x >= b.Right || p.y < b.Top || p.y >= b.Bottom) continue;
+    (DashOn(dash, static_cast<int64_t>(i)) ? stroke.on : stroke.off).push_back({p.y, p.x, p.x + 1});
+  }
+  const uint8_t rop = Rop2AsRop3(dc.state.rop2);
+  PaintOnce(painter, stroke.on, ColorPaint(dc, color, rop));
+  if (dc.state.bkMode == win::OPAQUE) PaintOnce(painter, stroke.off, ColorPaint(dc, dc.state.bkColor, rop));
+}
+
 BOOL DrawFigure(win::HDC h, ShapeKind kind, int l, int t, int r, int b, int cw, int ch) {
   DCObject* dc = FindDC(h);
   if (!dc) return FALSE;
@@ -287,6 +320,12 @@ BOOL DrawFigure(win::HDC h, ShapeKind kind, int l, int t, int r, int b, int cw, 
     const std::vector<PointL> corners = {
         {box.Left, box.Top}, {box.Right - 1, box.Top}, {box.Right - 1, box.Bottom - 1}, {box.Left, box.Bottom - 1}};
     StrokePath(*dc, painter, corners, true);
+    return TRUE;
+  }
+  if (const DashPattern* dash = PatternOf(pen.style)) {
+    const Figure whole = FigureOf(*dc, kind, box, std::abs(cw), std::abs(ch), {box.Top, box.Bottom});
+    const double cx = (double(box.Left) + box.Right - 1) / 2, cy = (double(box.Top) + box.Bottom - 1) / 2;
+    StyledRing(*dc, painter, whole.ring, cx, cy, 0, *dash, pen.color);
     return TRUE;
   }
   painter.Fill(f.ring, ColorPaint(*dc, pen.color, rop));
@@ -328,10 +367,11 @@ BOOL DrawArc(win::HDC h, ArcKind kind, int l, int t, int r, int b, int x1, int y
     return PointL{std::llround(cx + ux * k - 0.5), std::llround(cy + uy * k - 0.5)};
   };
   const PointL e1 = onEllipse(from), e2 = onEllipse(from + sweep);
-  auto keep = [&](const std::vector<Span>& spans, auto&& inside) {
+  // The parts of the spans inside a sector or beyond a chord; `visible` cuts them to the painted columns.
+  auto keep = [&](const std::vector<Span>& spans, auto&& inside, bool visible = true) {
     std::vector<Span> out;
     for (const Span& s : spans) {
-      const int32_t a = std::max(s.x0, bounds.Left), e = std::min(s.x1, bounds.Right);
+      const int32_t a = visible ? std::max(s.x0, bounds.Left) : s.x0, e = visible ? std::min(s.x1, bounds.Right) : s.x1;
       int32_t run = -1;
       for (int32_t x = a; x <= e; ++x) {
         const bool in = x < e && inside(x + 0.5, s.y + 0.5);
@@ -355,8 +395,15 @@ BOOL DrawArc(win::HDC h, ArcKind kind, int l, int t, int r, int b, int x1, int y
   if (kind == ArcKind::Pie) painter.Fill(keep(f.inside, inSector), BrushPaint(*dc, rop));
   if (kind == ArcKind::Chord) painter.Fill(keep(f.inside, beyondChord), BrushPaint(*dc, rop));
   if (pen.none) return TRUE;
-  const std::vector<Span> ring = kind == ArcKind::Chord ? keep(f.ring, beyondChord) : keep(f.ring, inSector);
-  painter.Fill(ring, ColorPaint(*dc, pen.color, rop));
+  if (const DashPattern* dash = PatternOf(pen.style)) {
+    const Figure whole = FigureOf(*dc, ShapeKind::Ellipse, box, 0, 0, {box.Top, box.Bottom});
+    const std::vector<Span> ring =
+        kind == ArcKind::Chord ? keep(whole.ring, beyondChord, false) : keep(whole.ring, inSector, false);
+    StyledRing(*dc, painter, ring, cx, cy, from, *dash, pen.color);
+  } else {
+    const std::vector<Span> ring = kind == ArcKind::Chord ? keep(f.ring, beyondChord) : keep(f.ring, inSector);
+    painter.Fill(ring, ColorPaint(*dc, pen.color, rop));
+  }
   const PointL centre{std::llround(cx - 0.5), std::llround(cy - 0.5)};
   if (kind == ArcKind::Pie) {
     StrokePath(*dc, painter, {e1, centre, e2}, false);

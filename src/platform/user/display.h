@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/gdi/icon.h>
 #include <zyk/platform/rtl/geometry.h>
 
 namespace zyk::user {
@@ -84,6 +85,7 @@ struct DisplayEvent {
   int vk = 0;
   int scan = 0;
   bool repeat = false;
+  bool dead = false;  ///< a KeyDown of a dead key: text is the accent that it puts on the next character
   uint8_t modifiers = 0;
   ShowState state = ShowState::Normal;
   std::string text;
@@ -125,6 +127,9 @@ class Display {
   /// none that takes it, and the layer runs its own loop. `hit` is a HT code.
   virtual bool BeginMoveResize(DisplayWindow window, int hit, TPoint screenPoint, int button) = 0;
   virtual void SetCursor(DisplayWindow window, CursorShape shape) = 0;
+  /// A cursor of the program's own drawing. One `key` always names one picture, so a display may keep what it
+  /// made of it.
+  virtual void SetCursorImage(DisplayWindow window, uint64_t key, const win::IconImage& image) = 0;
 
   // The pointer and the screen.
   virtual TPoint CursorPos() = 0;

@@ -22,6 +22,7 @@ struct KeyText {
   LPARAM lParam;
   HWND hwnd;
   std::u32string text;
+  bool dead = false;  ///< the accent of a dead key: WM_DEADCHAR instead of WM_CHAR
 };
 std::deque<KeyText> g_keyTexts;
 bool g_fromDisplay = false;
@@ -340,6 +341,7 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   UINT mouseMsg = e.kind == DisplayEvent::MouseMove ? WM_MOUSEMOVE
                   : e.kind == DisplayEvent::Wheel   ? WM_MOUSEWHEEL
                                                     : ButtonMessage(e.button, press, true);
+  d.pointer.cursorWindow = target;
   if (!d.capture) {
     Send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(mouseMsg)));
     if (!Find(target)) return;
@@ -462,7 +464,7 @@ static void HandleKey(ThreadQueue& q, const DisplayEvent& e) {
       std::erase_if(text, [](char32_t c) { return c == 0x7F; });
     }
     if (!text.empty()) {
-      g_keyTexts.push_back(KeyText{e.time, lp, target, text});
+      g_keyTexts.push_back(KeyText{e.time, lp, target, text, e.dead});
       if (g_keyTexts.size() > 64) g_keyTexts.pop_front();
     }
   }
@@ -708,9 +710,8 @@ BOOL TranslateMessage(const MSG* msg) {
     if (it->time != msg->time || it->lParam != msg->lParam) continue;
     KeyText k = *it;
     g_keyTexts.erase(it);
-    UINT charMsg = msg->message == WM_SYSKEYDOWN && (GetKeyState(VK_MENU) < 0) && GetKeyState(VK_CONTROL) >= 0
-                       ? WM_SYSCHAR
-                       : WM_CHAR;
+    const bool sys = msg->message == WM_SYSKEYDOWN && (GetKeyState(VK_MENU) < 0) && GetKeyState(VK_CONTROL) >= 0;
+    const UINT charMsg = k.dead ? (sys ? WM_SYSDEADCHAR : WM_DEADCHAR) : (sys ? WM_SYSCHAR : WM_CHAR);
     for (char32_t c : k.text) PostMessage(msg->hwnd, charMsg, static_cast<WPARAM>(c), msg->lParam);
     return TRUE;
   }
@@ -762,19 +763,30 @@ HCURSOR SetCursor(HCURSOR cursor) {
   Desktop& d = TheDesktop();
   HCURSOR old = d.cursor;
   d.cursor = cursor;
-  if (old != cursor && HasDisplay()) {
-    HWND under = d.capture ? d.capture : d.pointer.lastMoveWindow;
-    if (Window* w = Find(under); w && RootOf(*w)->buffer)
-      TheDisplay().SetCursor(RootOf(*w)->buffer->display, ShapeOf(cursor));
+  if (!HasDisplay()) return old;
+  HWND under = d.capture ? d.capture : d.pointer.cursorWindow;
+  if (Window* w = Find(under); w && RootOf(*w)->buffer) {
+    // Each top-level window keeps the cursor it was given last: a window the pointer comes back to may hold
+    // another than the one now wanted, so a change of window counts as a change.
+    const DisplayWindow display = RootOf(*w)->buffer->display;
+    if (old != cursor || display != d.cursorDisplay) {
+      d.cursorDisplay = display;
+      IconImage image;
+      // A stock cursor is one of the display's shapes; any other is a picture made by the program.
+      if (IsStockCursor(cursor) || !GetIconImage(cursor, &image))
+        TheDisplay().SetCursor(display, ShapeOf(cursor));
+      else
+        TheDisplay().SetCursorImage(display, cursor, image);
+    }
   }
   return old;
 }
 
 HCURSOR GetCursor() { return TheDesktop().cursor; }
 
-HCURSOR LoadCursor(HINSTANCE, uintptr_t name) {
-  return name >= IDC_ARROW && name <= IDC_HELP ? static_cast<HCURSOR>(name) : 0;
-}
+bool IsStockCursor(HCURSOR cursor) { return cursor >= IDC_ARROW && cursor <= IDC_HELP; }
+
+HCURSOR LoadCursor(HINSTANCE, uintptr_t name) { return IsStockCursor(name) ? static_cast<HCURSOR>(name) : 0; }
 
 BOOL GetCursorPos(POINT* out) {
   if (!out) return FALSE;

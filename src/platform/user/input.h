@@ -30,6 +30,8 @@ int16_t VkKeyScan(char ch);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 HCURSOR LoadCursor(HINSTANCE instance, uintptr_t name);
+/// Whether the handle is one of LoadCursor's stock shapes rather than a cursor the program made.
+bool IsStockCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* out);
 BOOL SetCursorPos(int x, int y);
 BOOL ClipCursor(const RECT* rect);

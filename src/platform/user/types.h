@@ -137,4 +137,55 @@ struct NONCLIENTMETRICS {
   int lfMessageFontHeight = 0;
 };
 
+/// Heads every WM_NOTIFY: who sends and what happened.
+struct NMHDR {
+  HWND hwndFrom = 0;
+  UINT_PTR idFrom = 0;
+  UINT code = 0;
+};
+
+/// WM_DRAWITEM: what an owner-drawn control or menu item asks its owner to paint.
+struct DRAWITEMSTRUCT {
+  UINT CtlType = 0;  ///< ODT_
+  UINT_PTR CtlID = 0;
+  UINT itemID = 0;      ///< the item; UINT(-1) for none (an empty list)
+  UINT itemAction = 0;  ///< ODA_ bits
+  UINT itemState = 0;   ///< ODS_ bits
+  HWND hwndItem = 0;    ///< the control, or the menu of a menu item
+  HDC hDC = 0;
+  RECT rcItem;
+  UINT_PTR itemData = 0;
+};
+
+/// WM_MEASUREITEM: the owner fills in the size of an item.
+struct MEASUREITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT_PTR CtlID = 0;  ///< a control's window identifier, which for a class-library control is its handle
+  UINT itemID = 0;
+  UINT itemWidth = 0;
+  UINT itemHeight = 0;
+  UINT_PTR itemData = 0;
+};
+
+/// WM_DELETEITEM: an item of a list or combo box is going.
+struct DELETEITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT_PTR CtlID = 0;
+  UINT itemID = 0;
+  HWND hwndItem = 0;
+  UINT_PTR itemData = 0;
+};
+
+/// WM_COMPAREITEM: the owner orders two items of a sorted owner-drawn list (-1, 0 or 1).
+struct COMPAREITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT_PTR CtlID = 0;
+  HWND hwndItem = 0;
+  UINT itemID1 = 0;
+  UINT_PTR itemData1 = 0;
+  UINT itemID2 = 0;
+  UINT_PTR itemData2 = 0;
+  DWORD dwLocaleId = 0;
+};
+
 }  // namespace zyk::win

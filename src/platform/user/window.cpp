@@ -337,6 +337,7 @@ static void Release(HWND hwnd) {
   if (d.lockedUpdate == hwnd) d.lockedUpdate = 0;
   if (d.pointer.tracking == hwnd) d.pointer.tracking = 0;
   if (d.pointer.lastMoveWindow == hwnd) d.pointer.lastMoveWindow = 0;
+  if (d.pointer.cursorWindow == hwnd) d.pointer.cursorWindow = 0;
   if (w->buffer && w->buffer->display && HasDisplay()) TheDisplay().DestroyWindow(w->buffer->display);
   Unlink(*w);
   w->cls->windows--;

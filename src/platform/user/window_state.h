@@ -133,6 +133,9 @@ struct ThreadQueue {
 struct PointerState {
   TPoint pos;
   win::HWND lastMoveWindow = 0;
+  /// The window that the latest mouse event went to, known before WM_SETCURSOR: the one whose display
+  /// window a new cursor shows on.
+  win::HWND cursorWindow = 0;
   TPoint lastMovePoint{INT32_MIN, INT32_MIN};
   win::HWND lastClickWindow = 0;
   win::UINT lastClickMessage = 0;
@@ -179,6 +182,7 @@ struct Desktop {
   win::HWND capture = 0;
   win::HWND lockedUpdate = 0;
   win::HCURSOR cursor = 0;
+  DisplayWindow cursorDisplay = 0;  ///< the top-level window that the cursor was last shown on
   bool appActive = false;
   PointerState pointer;
   Caret caret;

@@ -39,6 +39,29 @@ LRESULT EditProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       SetFocus(h);
       Say("click " + std::to_string(GET_X_LPARAM(l)) + " " + std::to_string(GET_Y_LPARAM(l)));
       return 0;
+    case WM_DEADCHAR: {
+      std::string before = g_text;
+      Append(static_cast<char32_t>(w));
+      Say("deadchar " + g_text.substr(before.size()));
+      g_text = before;
+      return 0;
+    }
+    case WM_KEYDOWN:
+      // F5 keeps the pointer inside the edit line, F6 frees it.
+      if (w == VK_F5) {
+        RECT r;
+        GetWindowRect(h, &r);
+        ClipCursor(&r);
+        Say("clipped " + std::to_string(r.Left) + " " + std::to_string(r.Top) + " " + std::to_string(r.Right) + " " +
+            std::to_string(r.Bottom));
+        return 0;
+      }
+      if (w == VK_F6) {
+        ClipCursor(nullptr);
+        Say("freed");
+        return 0;
+      }
+      return DefWindowProc(h, m, w, l);
     case WM_CHAR:
       if (w == 3) {
         user::SetClipboardText(g_text);
@@ -106,7 +129,29 @@ int main() {
   WNDCLASSEX edit;
   edit.lpfnWndProc = EditProc;
   edit.hbrBackground = COLOR_WINDOW + 1;
-  edit.hCursor = LoadCursor(0, IDC_IBEAM);
+  // A cursor of the program's own drawing over the edit line: a 16 x 16 block, red and see-through.
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr), color = CreateBitmap(16, 16, 1, 32, nullptr);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, mask);
+  PatBlt(dc, 0, 0, 16, 16, WHITENESS);
+  PatBlt(dc, 4, 4, 8, 8, BLACKNESS);
+  SelectObject(dc, color);
+  PatBlt(dc, 0, 0, 16, 16, BLACKNESS);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT block{4, 4, 12, 12};
+  FillRect(dc, &block, red);
+  SelectObject(dc, old);
+  DeleteObject(red);
+  DeleteDC(dc);
+  ICONINFO info;
+  info.fIcon = FALSE;
+  info.xHotspot = 8;
+  info.yHotspot = 8;
+  info.hbmMask = mask;
+  info.hbmColor = color;
+  edit.hCursor = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(color);
   edit.lpszClassName = "ZykProbeEdit";
   RegisterClassEx(&edit);
   HWND main = CreateWindowEx(0, "ZykProbe", "zyk probe", WS_OVERLAPPEDWINDOW, 100, 100, 420, 200, 0, 0, 0, nullptr);

@@ -1,6 +1,9 @@
 // Lines and shapes against small pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "picture.h"
 
 namespace zyk::gdi::test {
@@ -149,6 +152,70 @@ TEST(Shapes, HugeAndInvertedCoordinatesFinishAndStayInside) {
   Rectangle(c.dc(), 3, 3, 3, 3);
   Ellipse(c.dc(), 4, 4, 4, 9);
   EXPECT_NE(GetPixel(c.dc(), 8, 8), CLR_INVALID);
+}
+
+// Styled one-pixel pens run their pattern round curved outlines too: the pen covers part of the solid outline,
+// the gaps take the background colour when it is opaque, and clipping does not move the pattern.
+TEST(Shapes, StyledPensRunRoundCurvedOutlines) {
+  struct Case {
+    const char* name;
+    std::function<void(HDC)> draw;
+  };
+  const Case cases[] = {
+      {"ellipse", [](HDC dc) { Ellipse(dc, 2, 3, 58, 40); }},
+      {"round rect", [](HDC dc) { RoundRect(dc, 2, 3, 58, 40, 20, 16); }},
+      {"arc", [](HDC dc) { Arc(dc, 2, 3, 58, 40, 58, 20, 2, 20); }},
+      {"pie", [](HDC dc) { Pie(dc, 2, 3, 58, 40, 58, 3, 2, 40); }},
+      {"chord", [](HDC dc) { Chord(dc, 2, 3, 58, 40, 58, 3, 2, 40); }},
+  };
+  struct Style {
+    int pen;
+    double share;  // of the outline that the pen itself covers
+  };
+  const Style styles[] = {{PS_DOT, 0.5}, {PS_DASH, 0.75}, {PS_DASHDOT, 0.6}, {PS_DASHDOTDOT, 0.6}};
+  constexpr int kW = 60, kH = 44;
+  auto count = [](const std::string& picture, char c) { return std::count(picture.begin(), picture.end(), c); };
+  for (const Case& figure : cases) {
+    Canvas solid(kW, kH);
+    SelectObject(solid.dc(), GetStockObject(NULL_BRUSH));
+    figure.draw(solid.dc());
+    const std::string outline = solid.Picture();
+    const auto total = count(outline, '#');
+    for (const Style& style : styles) {
+      SCOPED_TRACE(std::string(figure.name) + " pen style " + std::to_string(style.pen));
+      Canvas styled(kW, kH);
+      HPEN pen = CreatePen(style.pen, 1, RGB(0, 0, 0));
+      SelectObject(styled.dc(), pen);
+      SelectObject(styled.dc(), GetStockObject(NULL_BRUSH));
+      SetBkColor(styled.dc(), RGB(255, 0, 0));
+      figure.draw(styled.dc());
+      const std::string picture = styled.Picture();
+      for (size_t i = 0; i < picture.size(); ++i) {
+        ASSERT_EQ(picture[i] == '#' || picture[i] == 'r', outline[i] == '#') << "at " << i;
+      }
+      const double share = double(count(picture, '#')) / double(total);
+      EXPECT_NEAR(share, style.share, 0.12);
+      // The left half drawn alone through a clip region is the left half of the whole.
+      Canvas clipped(kW, kH);
+      SelectObject(clipped.dc(), pen);
+      SelectObject(clipped.dc(), GetStockObject(NULL_BRUSH));
+      SetBkColor(clipped.dc(), RGB(255, 0, 0));
+      HRGN left = CreateRectRgn(0, 0, kW / 2, kH);
+      SelectClipRgn(clipped.dc(), left);
+      figure.draw(clipped.dc());
+      SelectClipRgn(clipped.dc(), 0);  // reading pixels obeys the clip too
+      const std::string half = clipped.Picture();
+      for (size_t i = 0; i < half.size(); ++i) {
+        if (half[i] == '\n') continue;
+        const size_t column = i % (kW + 1);
+        ASSERT_EQ(half[i], column < kW / 2 ? picture[i] : '.') << "at " << i;
+      }
+      DeleteObject(left);
+      SelectObject(clipped.dc(), GetStockObject(BLACK_PEN));
+      SelectObject(styled.dc(), GetStockObject(BLACK_PEN));
+      DeleteObject(pen);
+    }
+  }
 }
 
 }  // namespace

@@ -211,6 +211,33 @@ TEST_F(InputTest, KeyboardTranslationRules) {
   }
 }
 
+TEST_F(InputTest, ADeadKeyGivesItsAccentThenTheComposedCharacter) {
+  SetFocus(edit);
+  for (const bool alt : {false, true}) {
+    if (alt) ui->KeyDown(VK_LMENU);
+    Clear();
+    ui->DeadKey(VK_OEM_7, "\u00B4");
+    ui->KeyDown('E', "\u00E9");  // the layout composes the next key with the accent
+    ui->KeyUp('E');
+    std::vector<UINT> got;
+    std::vector<WPARAM> chars;
+    for (const Received& r : log) {
+      if (r.hwnd != edit) continue;
+      if (r.msg >= WM_KEYFIRST && r.msg <= WM_KEYLAST) got.push_back(r.msg);
+      if (r.msg == WM_CHAR || r.msg == WM_SYSCHAR || r.msg == WM_DEADCHAR || r.msg == WM_SYSDEADCHAR)
+        chars.push_back(r.wParam);
+    }
+    if (alt) {
+      EXPECT_EQ(
+          got, (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSDEADCHAR, WM_SYSKEYUP, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP}));
+      ui->KeyUp(VK_LMENU);
+    } else {
+      EXPECT_EQ(got, (std::vector<UINT>{WM_KEYDOWN, WM_DEADCHAR, WM_KEYUP, WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
+    }
+    EXPECT_EQ(chars, (std::vector<WPARAM>{0xB4, 0xE9}));
+  }
+}
+
 TEST_F(InputTest, ShiftStateAndReleaseAndLockToggles) {
   SetFocus(edit);
   int16_t stateAtRelease = -1;

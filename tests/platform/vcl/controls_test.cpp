@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <zyk/platform/display/headless/test_driver.h>
+#include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
@@ -78,6 +79,31 @@ class TTestSquare : public TGraphicControl {
 };
 void TTestSquare::Describe(ClassBuilder<TTestSquare>& c) { c.Publish({"Color", "ParentColor", "OnClick"}); }
 
+/// Answers the notifications its parent reflects back to it, and writes down which arrived.
+class TTestNotified : public TTestPanel {
+  ZYK_CLASS(TTestNotified, TTestPanel)
+
+ public:
+  std::vector<win::UINT> reflected;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg >= CN_BASE && message.Msg < CN_BASE + 0x400) reflected.push_back(message.Msg);
+    switch (message.Msg) {
+      case CN_COMMAND:
+        message.Result = 7;
+        return;
+      case CN_MEASUREITEM:
+        reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam)->itemHeight = 23;
+        message.Result = 1;
+        return;
+      default:
+        Inherited::Dispatch(message);
+    }
+  }
+};
+void TTestNotified::Describe(ClassBuilder<TTestNotified>&) {}
+
 class TTestForm : public TForm {
   ZYK_CLASS(TTestForm, TForm)
 
@@ -124,7 +150,7 @@ class Controls : public ::testing::Test {
   void SetUp() override {
     driver = std::make_unique<display::TestDriver>();
     InitApplication();
-    RegisterClasses<TTestPanel, TTestSquare, TTestForm, TTestDefault>();
+    RegisterClasses<TTestPanel, TTestSquare, TTestForm, TTestDefault, TTestNotified>();
     RegisterFormLayout("TTestForm", kLayout);
   }
   void TearDown() override {
@@ -240,6 +266,82 @@ TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
   // The guest's own panel, aligned to its top, shows inside the host.
   EXPECT_EQ(guest->Panel1->Width(), 100);
   EXPECT_EQ(driver->Pixel(guest->Panel1->ClientToScreen({3, 3})), 0x00FF00u);
+}
+
+TEST_F(Controls, ChildNotificationsAreReflectedToTheControlThatSentThem) {
+  auto* form = Application->CreateForm<TTestForm>();
+  auto* child = New<TTestNotified>(form);
+  child->SetParent(form);
+  child->SetBounds(150, 60, 50, 30);
+  child->Font().SetColor(clBlue);
+  child->SetColor(clYellow);
+  form->Show();
+  const win::HWND parent = form->Handle(), hwnd = child->Handle();
+  const auto asLParam = [](const auto& record) { return reinterpret_cast<win::LPARAM>(&record); };
+  const auto childLParam = static_cast<win::LPARAM>(hwnd);
+
+  win::NMHDR header{hwnd, 5, 1};
+  win::DRAWITEMSTRUCT draw;
+  draw.CtlType = win::ODT_BUTTON;
+  draw.hwndItem = hwnd;
+  win::DELETEITEMSTRUCT deleted;
+  deleted.hwndItem = hwnd;
+  win::COMPAREITEMSTRUCT compared;
+  compared.hwndItem = hwnd;
+  const struct {
+    win::UINT msg;
+    win::LPARAM lParam;
+    win::UINT reflected;
+  } cases[] = {
+      {win::WM_COMMAND, childLParam, CN_COMMAND},
+      {win::WM_NOTIFY, asLParam(header), CN_NOTIFY},
+      {win::WM_DRAWITEM, asLParam(draw), CN_DRAWITEM},
+      {win::WM_DELETEITEM, asLParam(deleted), CN_DELETEITEM},
+      {win::WM_COMPAREITEM, asLParam(compared), CN_COMPAREITEM},
+      {win::WM_HSCROLL, childLParam, CN_HSCROLL},
+      {win::WM_VSCROLL, childLParam, CN_VSCROLL},
+      {win::WM_CTLCOLORSTATIC, childLParam, CN_CTLCOLORSTATIC},
+  };
+  for (const auto& c : cases) {
+    child->reflected.clear();
+    win::SendMessage(parent, c.msg, 0, c.lParam);
+    EXPECT_EQ(child->reflected, (std::vector<win::UINT>{c.reflected})) << "message " << c.msg;
+  }
+  // What the child answers is the parent's answer.
+  EXPECT_EQ(win::SendMessage(parent, win::WM_COMMAND, 3, childLParam), 7);
+
+  // A measure request names the control by its identifier alone.
+  win::MEASUREITEMSTRUCT measure;
+  measure.CtlType = win::ODT_BUTTON;
+  measure.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(hwnd, win::GWLP_ID));
+  win::SendMessage(parent, win::WM_MEASUREITEM, 0, asLParam(measure));
+  EXPECT_EQ(measure.itemHeight, 23u);
+
+  // Left alone, a colour request gets the control's font colour and its own brush.
+  const win::HDC dc = win::GetDC(hwnd);
+  const auto brush = win::SendMessage(parent, win::WM_CTLCOLOREDIT, static_cast<win::WPARAM>(dc), childLParam);
+  EXPECT_EQ(static_cast<win::HBRUSH>(brush), child->Brush().Handle());
+  EXPECT_EQ(win::GetTextColor(dc), ColorToRGB(clBlue));
+  EXPECT_EQ(win::GetBkColor(dc), ColorToRGB(clYellow));
+  win::ReleaseDC(hwnd, dc);
+
+  // Menus, accelerators and a window's own scroll bars name no child: nothing is reflected.
+  child->reflected.clear();
+  draw.CtlType = win::ODT_MENU;
+  win::SendMessage(parent, win::WM_DRAWITEM, 0, asLParam(draw));
+  win::SendMessage(parent, win::WM_COMMAND, 1, 0);
+  win::SendMessage(parent, win::WM_VSCROLL, win::SB_LINEDOWN, 0);
+  measure.CtlType = win::ODT_BUTTON;
+  measure.CtlID = 12345;  // not a child of the form
+  win::SendMessage(parent, win::WM_MEASUREITEM, 0, asLParam(measure));
+  EXPECT_TRUE(child->reflected.empty());
+}
+
+TEST_F(Controls, AskingTheClientAreaBeforeThereIsAWindowMakesNone) {
+  auto* form = Application->CreateForm<TTestForm>();
+  (void)form->Panel1->ClientRect();
+  EXPECT_FALSE(form->Panel1->HandleAllocated());
+  EXPECT_FALSE(form->HandleAllocated());
 }
 
 TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {

@@ -32,11 +32,19 @@ class HeadlessDisplay : public user::Display {
   void SetShape(user::DisplayWindow window, std::span<const TRect> rects) override;
   void Present(user::DisplayWindow window, user::PixelView buffer, std::span<const TRect> damage) override;
   bool BeginMoveResize(user::DisplayWindow, int, TPoint, int) override { return false; }
-  void SetCursor(user::DisplayWindow window, user::CursorShape shape) override { cursor_ = shape; }
+  void SetCursor(user::DisplayWindow window, user::CursorShape shape) override {
+    cursor_ = shape;
+    cursorImage_ = 0;
+  }
+  void SetCursorImage(user::DisplayWindow window, uint64_t key, const win::IconImage& image) override {
+    cursor_ = user::CursorShape::None;
+    cursorImage_ = key;
+    cursorPicture_ = image;
+  }
 
   TPoint CursorPos() override { return cursorPos_; }
   void SetCursorPos(TPoint point) override { cursorPos_ = point; }
-  void ClipCursor(std::optional<TRect>) override {}
+  void ClipCursor(std::optional<TRect> rect) override { clip_ = rect; }
   TRect ScreenRect() override { return screen_; }
   TRect WorkArea() override { return workArea_; }
   int PixelsPerInch() override { return pixelsPerInch_; }
@@ -63,6 +71,11 @@ class HeadlessDisplay : public user::Display {
   uint32_t PixelAt(TPoint p) const;
   int Beeps() const { return beeps_; }
   user::CursorShape Cursor() const { return cursor_; }
+  /// The key of the program's own cursor shown last, 0 while a stock shape shows; and its picture.
+  uint64_t CursorImageKey() const { return cursorImage_; }
+  const win::IconImage& CursorPicture() const { return cursorPicture_; }
+  /// Where ClipCursor keeps the pointer; nullopt when it is free.
+  std::optional<TRect> CursorClip() const { return clip_; }
   /// Another program takes the clipboard with this text; nullopt empties it.
   void SetForeignClipboard(std::optional<std::string> text);
   /// What another program would read from the clipboard now.
@@ -106,6 +119,9 @@ class HeadlessDisplay : public user::Display {
   int presents_ = 0;
   int64_t presentedArea_ = 0;
   user::CursorShape cursor_ = user::CursorShape::Arrow;
+  uint64_t cursorImage_ = 0;
+  win::IconImage cursorPicture_;
+  std::optional<TRect> clip_;
   std::optional<std::string> clipboard_;
   bool owned_ = false;
   std::function<void()> idle_;

@@ -132,6 +132,17 @@ void TestDriver::KeyDown(int vk, const std::string& text, bool repeat) {
   Inject(e);
 }
 
+void TestDriver::DeadKey(int vk, const std::string& accent) {
+  DisplayEvent e;
+  e.kind = DisplayEvent::KeyDown;
+  e.vk = vk;
+  e.scan = vk & 0xFF;
+  e.text = accent;
+  e.dead = true;
+  Inject(e);
+  KeyUp(vk);
+}
+
 void TestDriver::KeyUp(int vk) {
   DisplayEvent e;
   e.kind = DisplayEvent::KeyUp;

@@ -38,6 +38,8 @@ class TestDriver {
   // The keyboard.
   void KeyDown(int vk, const std::string& text = {}, bool repeat = false);
   void KeyUp(int vk);
+  /// Down and up of a dead key that puts `accent` on the next character (the layout composes that one).
+  void DeadKey(int vk, const std::string& accent);
   /// Down and up, with the text a plain press of the key types.
   void Key(int vk);
   /// Each character as a person types it: letters, digits and space by their

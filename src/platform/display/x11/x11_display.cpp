@@ -5,9 +5,12 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
+#include <xcb/render.h>
 #include <xcb/shape.h>
 #include <xcb/shm.h>
 #include <xcb/xcb_cursor.h>
+#include <xcb/xcb_renderutil.h>
+#include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +128,12 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
   xcb_cursor_context_new(c, s.screen, &s.cursorContext);
+  // Pointer barriers keep the pointer inside a rectangle without grabbing it.
+  if (const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id); fixes && fixes->present) {
+    xcb_xfixes_query_version_reply_t* v = xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr);
+    s.barriersPossible = v && v->major_version >= 5;
+    free(v);
+  }
   if (!SetUpKeyboard(s)) {
     why = "the X server has no usable keyboard extension";
     return nullptr;
@@ -144,7 +153,10 @@ X11Display::~X11Display() {
   for (xcb_generic_event_t* e : s.deferred) free(e);
   TearDownKeyboard(s);
   if (s.cursorContext) xcb_cursor_context_free(s.cursorContext);
-  if (s.c) xcb_disconnect(s.c);
+  if (s.c) {
+    xcb_render_util_disconnect(s.c);
+    xcb_disconnect(s.c);
+  }
   if (s.wakeFd >= 0) close(s.wakeFd);
 }
 
@@ -451,8 +463,76 @@ void X11Display::SetCursorPos(TPoint p) {
   xcb_flush(s.c);
 }
 
-void X11Display::ClipCursor(std::optional<TRect>) {
-  // The layer keeps the pointer's reported position inside the rectangle.
+void X11Display::SetCursorImage(DisplayWindow window, uint64_t key, const win::IconImage& image) {
+  X11State& s = *s_;
+  X11Window* w = s.Find(window);
+  // Cursors beyond 256 pixels a side are no cursors; the request would also outgrow the wire.
+  if (!w || image.width <= 0 || image.height <= 0 || image.width > 256 || image.height > 256 ||
+      image.argb.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+    return;
+  xcb_cursor_t cursor = XCB_CURSOR_NONE;
+  if (auto it = s.imageCursors.find(key); it != s.imageCursors.end()) {
+    cursor = it->second;
+  } else {
+    const xcb_render_query_pict_formats_reply_t* formats = xcb_render_util_query_formats(s.c);
+    const xcb_render_pictforminfo_t* argb =
+        formats ? xcb_render_util_find_standard_format(formats, XCB_PICT_STANDARD_ARGB_32) : nullptr;
+    if (!argb) return;
+    if (s.imageCursors.size() >= 64) {  // a window keeps its cursor even when the id is freed
+      for (const auto& [k, c] : s.imageCursors) xcb_free_cursor(s.c, c);
+      s.imageCursors.clear();
+    }
+    const auto width = static_cast<uint16_t>(image.width), height = static_cast<uint16_t>(image.height);
+    const xcb_pixmap_t pixmap = xcb_generate_id(s.c);
+    xcb_create_pixmap(s.c, 32, pixmap, s.screen->root, width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(s.c);
+    xcb_create_gc(s.c, gc, pixmap, 0, nullptr);
+    xcb_put_image(s.c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, height, 0, 0, 0, 32,
+                  static_cast<uint32_t>(image.argb.size() * 4), reinterpret_cast<const uint8_t*>(image.argb.data()));
+    const xcb_render_picture_t picture = xcb_generate_id(s.c);
+    xcb_render_create_picture(s.c, picture, pixmap, argb->id, 0, nullptr);
+    cursor = xcb_generate_id(s.c);
+    xcb_render_create_cursor(s.c, cursor, picture,
+                             static_cast<uint16_t>(std::clamp(image.hotSpot.X, 0, image.width - 1)),
+                             static_cast<uint16_t>(std::clamp(image.hotSpot.Y, 0, image.height - 1)));
+    xcb_render_free_picture(s.c, picture);
+    xcb_free_gc(s.c, gc);
+    xcb_free_pixmap(s.c, pixmap);
+    s.imageCursors[key] = cursor;
+  }
+  xcb_change_window_attributes(s.c, w->id, XCB_CW_CURSOR, &cursor);
+  xcb_flush(s.c);
+}
+
+void X11Display::ClipCursor(std::optional<TRect> rect) {
+  // The layer also keeps the pointer's reported position inside the rectangle; the barriers stop the pointer
+  // itself at its edges.
+  X11State& s = *s_;
+  if (!s.barriersPossible) return;
+  for (xcb_xfixes_barrier_t b : s.barriers) xcb_xfixes_delete_pointer_barrier(s.c, b);
+  s.barriers.clear();
+  if (rect && rect->Right > rect->Left && rect->Bottom > rect->Top) {
+    auto c16 = [](int32_t v) { return static_cast<uint16_t>(std::clamp(v, 0, 32767)); };
+    const uint16_t l = c16(rect->Left), t = c16(rect->Top), r = c16(rect->Right), b = c16(rect->Bottom);
+    struct Edge {
+      uint16_t x1, y1, x2, y2;
+      uint32_t allowed;  // the direction in which the pointer may cross: inwards
+    };
+    const Edge edges[] = {{l, t, l, b, XCB_XFIXES_BARRIER_DIRECTIONS_POSITIVE_X},
+                          {r, t, r, b, XCB_XFIXES_BARRIER_DIRECTIONS_NEGATIVE_X},
+                          {l, t, r, t, XCB_XFIXES_BARRIER_DIRECTIONS_POSITIVE_Y},
+                          {l, b, r, b, XCB_XFIXES_BARRIER_DIRECTIONS_NEGATIVE_Y}};
+    for (const Edge& e : edges) {
+      const xcb_xfixes_barrier_t barrier = xcb_generate_id(s.c);
+      xcb_xfixes_create_pointer_barrier(s.c, barrier, s.screen->root, e.x1, e.y1, e.x2, e.y2, e.allowed, 0, nullptr);
+      s.barriers.push_back(barrier);
+    }
+    // A pointer outside is brought in first, as the rectangle demands.
+    const TPoint p = CursorPos();
+    const TPoint inside{std::clamp(p.X, rect->Left, rect->Right - 1), std::clamp(p.Y, rect->Top, rect->Bottom - 1)};
+    if (inside.X != p.X || inside.Y != p.Y) SetCursorPos(inside);
+  }
+  xcb_flush(s.c);
 }
 
 TRect X11Display::ScreenRect() { return {0, 0, s_->screen->width_in_pixels, s_->screen->height_in_pixels}; }

@@ -33,6 +33,7 @@ class X11Display : public user::Display {
   void Present(user::DisplayWindow window, user::PixelView buffer, std::span<const TRect> damage) override;
   bool BeginMoveResize(user::DisplayWindow window, int hit, TPoint screenPoint, int button) override;
   void SetCursor(user::DisplayWindow window, user::CursorShape shape) override;
+  void SetCursorImage(user::DisplayWindow window, uint64_t key, const win::IconImage& image) override;
 
   TPoint CursorPos() override;
   void SetCursorPos(TPoint point) override;

@@ -155,6 +155,14 @@ int VirtualKey(xkb_keysym_t sym) {
   }
 }
 
+/// The spacing form of a dead key's accent, in UTF-8; nullptr for other keys.
+const char* DeadKeyAccent(xkb_keysym_t sym) {
+  static const char* const kAccents[] = {"`",      "\u00B4", "^",      "~",      "\u00AF", "\u02D8", "\u02D9",
+                                         "\u00A8", "\u02DA", "\u02DD", "\u02C7", "\u00B8", "\u02DB"};
+  if (sym < XKB_KEY_dead_grave || sym > XKB_KEY_dead_ogonek) return nullptr;
+  return kAccents[sym - XKB_KEY_dead_grave];
+}
+
 const char* Locale() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
     if (const char* v = std::getenv(name); v && *v) return v;
@@ -288,6 +296,11 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
     switch (xkb_compose_state_get_status(k.compose)) {
       case XKB_COMPOSE_COMPOSING:
         composing = true;
+        // A dead key tells which accent waits for the next character.
+        if (const char* accent = DeadKeyAccent(sym)) {
+          e.text = accent;
+          e.dead = true;
+        }
         break;
       case XKB_COMPOSE_COMPOSED: {
         char text[64];

@@ -80,6 +80,9 @@ struct X11State {
   X11Keyboard keyboard;
   xcb_cursor_context_t* cursorContext = nullptr;
   std::map<int, xcb_cursor_t> cursors;
+  std::map<uint64_t, xcb_cursor_t> imageCursors;  ///< the program's own cursors, by their key
+  bool barriersPossible = false;
+  std::vector<uint32_t> barriers;  ///< the pointer barriers of ClipCursor
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
   // The clipboard.

@@ -136,7 +136,11 @@ void ReadRow(const DibFormat& f, const uint8_t* in, uint32_t* out) {
       break;
     default:
       if (f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF) {
-        for (int x = 0; x < w; ++x) out[x] = FromQuad(in + 4 * x);
+        for (int x = 0; x < w; ++x) {  // as one load a pixel, so that the loop runs in vectors
+          uint32_t v;
+          std::memcpy(&v, in + 4 * x, 4);
+          out[x] = v & 0xFFFFFF;
+        }
       } else {
         for (int x = 0; x < w; ++x) {
           uint32_t v;

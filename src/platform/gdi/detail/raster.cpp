@@ -138,6 +138,20 @@ void Painter::Fill(int y, int x0, int x1, const Paint& paint) {
 void Painter::FillRect(const TRect& r, const Paint& paint) {
   if (paint.none) return;
   const int top = std::max(r.Top, bounds_.Top), bottom = std::min(r.Bottom, bounds_.Bottom);
+  if (paint.solid && boxCount_ == 1) {
+    // One clip box: the rectangle is one block of rows, filled in one go (one run when it spans whole rows).
+    const int left = std::max(r.Left, bounds_.Left), right = std::min(r.Right, bounds_.Right);
+    if (left >= right || top >= bottom) return;
+    Touch({left, top, right, bottom});
+    uint32_t* first = surface_->Row(top) + left;
+    const ptrdiff_t step = surface_->RowStep();
+    if (right - left == surface_->Width() && step > 0) {
+      Rop3Row(paint.rop, first, nullptr, nullptr, paint.color, (right - left) * (bottom - top));
+    } else {
+      Rop3Block(paint.rop, first, step, nullptr, 0, paint.color, right - left, bottom - top);
+    }
+    return;
+  }
   for (int y = top; y < bottom; ++y) Fill(y, r.Left, r.Right, paint);
 }
 

@@ -136,6 +136,18 @@ constexpr auto kPattern = PatternTable(std::make_index_sequence<256>());
 
 }  // namespace
 
+namespace {
+
+// Solid fills are most of what painting does: built for the widest vectors the processor has.
+#ifdef __x86_64__
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
+void FillPixels(uint32_t* dst, int n, uint32_t value) {
+  std::fill_n(dst, n, value);
+}
+
+}  // namespace
+
 void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
                int n, int rows) {
   if (n <= 0 || rows <= 0) return;
@@ -149,6 +161,9 @@ void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* s
     case 0xCC:
       for (int r = 0; r < rows; ++r, dst += dstStep, src += srcStep) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       return;
+    case 0xF0:
+      for (int r = 0; r < rows; ++r, dst += dstStep) FillPixels(dst, n, solid & kRgbMask);
+      return;
     default:
       kSolidBlock[code](dst, dstStep, src, srcStep, solid, n, rows);
   }
@@ -161,10 +176,10 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
     case 0xAA:
       return;  // destination unchanged
     case 0x00:
-      std::fill_n(dst, n, 0u);
+      FillPixels(dst, n, 0u);
       return;
     case 0xFF:
-      std::fill_n(dst, n, kRgbMask);
+      FillPixels(dst, n, kRgbMask);
       return;
     case 0xCC:
       std::memmove(dst, src, static_cast<size_t>(n) * 4);
@@ -173,7 +188,7 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
       if (pat) {
         CopyRow(dst, pat, n);
       } else {
-        std::fill_n(dst, n, solid & kRgbMask);
+        FillPixels(dst, n, solid & kRgbMask);
       }
       return;
     default:

@@ -3,9 +3,11 @@
 #include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
 
@@ -125,6 +127,9 @@ void TControl::Dispatch(TMessage& message) {
       return;
     case win::WM_MOUSEMOVE:
       MouseMove(shift, x, y);
+      return;
+    case CM_CURSORCHANGED:
+      if (!Screen || Screen->Cursor() == crDefault) ShowCursorUnderPointer();
       return;
     case CM_HITTEST:
       message.Result = win::HTCLIENT;
@@ -315,6 +320,23 @@ void TControl::SetCursor(TCursor value) {
   if (value == cursor_) return;
   cursor_ = value;
   Perform(CM_CURSORCHANGED);
+}
+
+void TControl::ShowCursorUnderPointer() {
+  // The window under the pointer chooses its cursor again, if that window is this control or its host.
+  TWinControl* host = Cast<TWinControl>(this) ? static_cast<TWinControl*>(this) : parent_;
+  if (!host || !host->HandleAllocated()) return;
+  win::POINT p;
+  win::GetCursorPos(&p);
+  const win::HWND under = win::WindowFromPoint(p);
+  if (under != host->Handle()) return;
+  if (host != this) {
+    win::POINT local = p;
+    win::ScreenToClient(under, &local);
+    if (host->ControlAtPos(local) != this) return;
+  }
+  win::SendMessage(under, win::WM_SETCURSOR, static_cast<win::WPARAM>(under),
+                   win::MAKELPARAM(win::HTCLIENT, win::WM_MOUSEMOVE));
 }
 
 bool TControl::Showing() const {

@@ -26,10 +26,10 @@ ZYK_NAMED_STRING(TCaption)
 ZYK_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
 using TCursor = int16_t;
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
-                  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
-                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
-                  crHelp = -20, crHandPoint = -21, crSizeAll = -22;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -5, crSizeNESW = -6,
+                  crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12,
+                  crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18,
+                  crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22;
 
 using TMouseEvent = Event<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = Event<void(TObject* sender, TShiftState shift, int x, int y)>;
@@ -66,6 +66,9 @@ class TControl : public TComponent {
   virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int ClientWidth() const { return ClientRect().Width(); }
   int ClientHeight() const { return ClientRect().Height(); }
+  /// Sizes the control so that its client area gets the width or height; the frame keeps its size.
+  void SetClientWidth(int value) { SetWidth(Width() - ClientWidth() + value); }
+  void SetClientHeight(int value) { SetHeight(Height() - ClientHeight() + value); }
   void SetClientSize(int width, int height);
   TPoint ClientOrigin() const;
   TPoint ClientToScreen(TPoint point) const;
@@ -99,6 +102,7 @@ class TControl : public TComponent {
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool value);
   TCursor Cursor() const { return cursor_; }
+  /// A change shows at once while the pointer is over the control.
   void SetCursor(TCursor value);
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
@@ -133,6 +137,8 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
 
  protected:
+  /// Has the window under the pointer choose its cursor again when that is this control or its host.
+  void ShowCursorUnderPointer();
   void Destroy() override;
   /// Routes mouse messages into the mouse handlers, then to Dispatch.
   virtual void WndProc(TMessage& message);

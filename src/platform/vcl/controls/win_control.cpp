@@ -30,6 +30,8 @@ namespace {
 
 // The control whose window is being made: its first messages come before CreateWindowEx returns.
 thread_local TWinControl* creating = nullptr;
+// Set while the parameters are read only to measure the frame: no window may be made for that.
+thread_local bool measuringFrame = false;
 
 void RegisterWindowClass(const TCreateParams& params, win::WNDPROC proc) {
   static std::mutex lock;
@@ -43,6 +45,63 @@ void RegisterWindowClass(const TCreateParams& params, win::WNDPROC proc) {
   wc.hCursor = win::LoadCursor(0, 32512);  // IDC_ARROW
   win::RegisterClassEx(&wc);
   registered.insert(params.WinClassName);
+}
+
+// The child window behind a notification its parent receives; 0 for one that no child sent (a menu's, an
+// accelerator's, a window's own scroll bars).
+win::HWND NotifyingChild(win::HWND parent, const TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_HSCROLL:
+    case win::WM_VSCROLL:
+    case win::WM_CTLCOLORMSGBOX:
+    case win::WM_CTLCOLOREDIT:
+    case win::WM_CTLCOLORLISTBOX:
+    case win::WM_CTLCOLORBTN:
+    case win::WM_CTLCOLORDLG:
+    case win::WM_CTLCOLORSCROLLBAR:
+    case win::WM_CTLCOLORSTATIC:
+      return static_cast<win::HWND>(message.LParam);
+    case win::WM_NOTIFY:
+      if (const auto* header = reinterpret_cast<const win::NMHDR*>(message.LParam)) return header->hwndFrom;
+      return 0;
+    case win::WM_DRAWITEM:
+      if (const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+          draw && draw->CtlType != win::ODT_MENU)
+        return draw->hwndItem;
+      return 0;
+    case win::WM_MEASUREITEM:
+      // No window in the request: a control's identifier is its handle, and it must be our child.
+      if (const auto* measure = reinterpret_cast<const win::MEASUREITEMSTRUCT*>(message.LParam);
+          measure && measure->CtlType != win::ODT_MENU && win::IsChild(parent, measure->CtlID))
+        return measure->CtlID;
+      return 0;
+    case win::WM_DELETEITEM:
+      if (const auto* item = reinterpret_cast<const win::DELETEITEMSTRUCT*>(message.LParam)) return item->hwndItem;
+      return 0;
+    case win::WM_COMPAREITEM:
+      if (const auto* compare = reinterpret_cast<const win::COMPAREITEMSTRUCT*>(message.LParam))
+        return compare->hwndItem;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+bool IsReflected(win::UINT msg) {
+  switch (msg) {
+    case CN_COMMAND:
+    case CN_NOTIFY:
+    case CN_DRAWITEM:
+    case CN_MEASUREITEM:
+    case CN_DELETEITEM:
+    case CN_COMPAREITEM:
+    case CN_HSCROLL:
+    case CN_VSCROLL:
+      return true;
+    default:
+      return msg >= CN_CTLCOLORMSGBOX && msg <= CN_CTLCOLORSTATIC;
+  }
 }
 
 }  // namespace
@@ -107,7 +166,7 @@ win::HWND TWinControl::Handle() {
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
-  params.Caption = Text();
+  if (!measuringFrame) params.Caption = Text();  // a long text is not copied only to measure the frame
   params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
   if (!Enabled()) params.Style |= win::WS_DISABLED;
   if (TabStop()) params.Style |= win::WS_TABSTOP;
@@ -115,7 +174,8 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Y = Top();
   params.Width = Width();
   params.Height = Height();
-  params.WndParent = Parent() ? Parent()->Handle() : 0;
+  const bool parentWindow = Parent() && (!measuringFrame || Parent()->HandleAllocated());
+  params.WndParent = parentWindow ? Parent()->Handle() : 0;
   params.WinClassName = ClassName();
   params.WindowClassStyle = win::CS_DBLCLKS;
 }
@@ -135,6 +195,9 @@ void TWinControl::CreateWnd() {
   if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
   handle_ = hwnd;
   win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
+  // A child's identifier is its handle, so that requests naming only the identifier find the control.
+  if ((params.Style & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
+    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
 }
 
 void TWinControl::CreateHandle() {
@@ -303,7 +366,20 @@ TRect TWinControl::ClientRect() const {
     win::GetClientRect(handle_, &r);
     return r;
   }
-  return Inherited::ClientRect();
+  // Without a window yet: the bounds less the frame that the window will get.
+  TCreateParams params;
+  const bool saved = measuringFrame;
+  measuringFrame = true;
+  try {
+    const_cast<TWinControl*>(this)->CreateParams(params);
+  } catch (...) {
+    measuringFrame = saved;
+    throw;
+  }
+  measuringFrame = saved;
+  win::RECT frame{0, 0, 0, 0};
+  win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
+  return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));
 }
 
 void TWinControl::Invalidate() {
@@ -430,8 +506,35 @@ void TWinControl::WndProc(TMessage& message) {
   Inherited::WndProc(message);
 }
 
+bool TWinControl::ReflectToChild(TMessage& message) {
+  const win::HWND child = NotifyingChild(handle_, message);
+  TWinControl* control = child ? FromHandle(child) : nullptr;
+  if (!control) return false;
+  TMessage reflected{CN_BASE + message.Msg, message.WParam, message.LParam, 0};
+  control->WindowProc(reflected);
+  message.Result = reflected.Result;
+  return true;
+}
+
 void TWinControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_NOTIFY:
+    case win::WM_DRAWITEM:
+    case win::WM_MEASUREITEM:
+    case win::WM_DELETEITEM:
+    case win::WM_COMPAREITEM:
+    case win::WM_HSCROLL:
+    case win::WM_VSCROLL:
+    case win::WM_CTLCOLORMSGBOX:
+    case win::WM_CTLCOLOREDIT:
+    case win::WM_CTLCOLORLISTBOX:
+    case win::WM_CTLCOLORBTN:
+    case win::WM_CTLCOLORDLG:
+    case win::WM_CTLCOLORSCROLLBAR:
+    case win::WM_CTLCOLORSTATIC:
+      if (ReflectToChild(message)) return;
+      break;
     case win::WM_PAINT:
       PaintHandler(message);
       return;
@@ -511,6 +614,25 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_GETDLGCODE:
       message.Result = GetDialogCode();
       return;
+    case win::WM_SETCURSOR:
+      // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
+      // else this control's own; crDefault leaves the choice to the parents and the window class.
+      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT && Screen) {
+        TCursor cursor = Screen->Cursor();
+        if (cursor == crDefault) {
+          win::POINT p;
+          win::GetCursorPos(&p);
+          win::ScreenToClient(handle_, &p);
+          const TControl* under = ControlAtPos(p);
+          cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
+        }
+        if (cursor != crDefault) {
+          win::SetCursor(Screen->Cursors(cursor));
+          message.Result = 1;
+          return;
+        }
+      }
+      break;
     case win::WM_CANCELMODE:
       captureControl_ = nullptr;
       break;
@@ -554,13 +676,14 @@ bool TWinControl::DialogKey(uint16_t key) {
   const win::LRESULT wants = GetDialogCode();
   switch (key) {
     case win::VK_TAB:
-      if (wants & (win::DLGC_WANTTAB | win::DLGC_WANTALLKEYS)) return false;
+      // Wanting all keys takes Enter and Esc, not Tab: a multi-line edit still lets Tab move on.
+      if (wants & win::DLGC_WANTTAB) return false;
       break;
     case win::VK_LEFT:
     case win::VK_RIGHT:
     case win::VK_UP:
     case win::VK_DOWN:
-      if (wants & (win::DLGC_WANTARROWS | win::DLGC_WANTALLKEYS)) return false;
+      if (wants & win::DLGC_WANTARROWS) return false;
       break;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
@@ -600,6 +723,21 @@ void TWinControl::UpdateBounds() {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
+  if (message.Msg >= CN_CTLCOLORMSGBOX && message.Msg <= CN_CTLCOLORSTATIC) {
+    // Text in the control's font colour on its own brush.
+    const auto dc = static_cast<win::HDC>(message.WParam);
+    win::SetTextColor(dc, ColorToRGB(Font().Color()));
+    brush_->SetColor(Color());
+    win::SetBkColor(dc, ColorToRGB(brush_->Color()));
+    message.Result = static_cast<win::LRESULT>(brush_->Handle());
+    return;
+  }
+  if (IsReflected(message.Msg)) {
+    // A notification the control left alone gets the parent window's default answer.
+    const win::HWND parent = handle_ ? win::GetParent(handle_) : 0;
+    message.Result = parent ? win::DefWindowProc(parent, message.Msg - CN_BASE, message.WParam, message.LParam) : 0;
+    return;
+  }
   if (handle_) {
     message.Result = win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
     return;

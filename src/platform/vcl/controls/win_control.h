@@ -111,6 +111,8 @@ class TWinControl : public TControl {
 
  private:
   static win::LRESULT StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
+  /// Sends a child's notification back to the child's control as CN_<msg>; false when no control of ours sent it.
+  bool ReflectToChild(TMessage& message);
   void PaintHandler(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);

@@ -8,6 +8,7 @@
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/cursors.h>
 
 namespace zyk {
 
@@ -116,6 +117,43 @@ void TApplication::ShowException(const std::exception& error) {
 
 int TScreen::Width() const { return win::GetSystemMetrics(win::SM_CXSCREEN); }
 int TScreen::Height() const { return win::GetSystemMetrics(win::SM_CYSCREEN); }
+
+void TScreen::Destroy() {
+  for (const auto& [index, cursor] : cursors_) win::DestroyCursor(cursor);
+  cursors_.clear();
+  Inherited::Destroy();
+}
+
+win::HCURSOR TScreen::Cursors(TCursor index) const {
+  if (auto it = cursors_.find(index); it != cursors_.end()) return it->second;
+  return StockCursorOf(index);
+}
+
+void TScreen::SetCursors(TCursor index, win::HCURSOR cursor) {
+  if (auto it = cursors_.find(index); it != cursors_.end()) {
+    if (it->second == cursor) return;
+    win::DestroyCursor(it->second);
+    cursors_.erase(it);
+  }
+  if (cursor) cursors_[index] = cursor;
+}
+
+void TScreen::SetCursor(TCursor value) {
+  cursor_ = value;
+  if (value != crDefault) {
+    win::SetCursor(Cursors(value));
+    return;
+  }
+  // Back to each control's own: the window under the pointer chooses again.
+  win::POINT p;
+  win::GetCursorPos(&p);
+  if (const win::HWND under = win::WindowFromPoint(p)) {
+    const auto hit = win::SendMessage(under, win::WM_NCHITTEST, 0,
+                                      win::MAKELPARAM(static_cast<win::WORD>(p.X), static_cast<win::WORD>(p.Y)));
+    win::SendMessage(under, win::WM_SETCURSOR, static_cast<win::WPARAM>(under),
+                     win::MAKELPARAM(static_cast<win::WORD>(hit), win::WM_MOUSEMOVE));
+  }
+}
 
 TCustomForm* TScreen::ActiveForm() const {
   const win::HWND active = win::GetActiveWindow();

@@ -1,6 +1,8 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
+#include <map>
+
 #include <exception>
 #include <vector>
 
@@ -79,13 +81,23 @@ class TScreen : public TComponent {
   TCustomForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
   TCustomForm* ActiveForm() const;
   TWinControl* ActiveControl() const;
+  /// While not crDefault, the cursor shown over every control (an hourglass while the program is busy).
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor value) { cursor_ = value; }
+  void SetCursor(TCursor value);
+  /// The cursor an index stands for: the stock indexes as drawn by the system, others as registered.
+  win::HCURSOR Cursors(TCursor index) const;
+  /// Registers a cursor under an index; the screen owns it and destroys the one it replaces. 0 puts back the
+  /// stock cursor of a stock index.
+  void SetCursors(TCursor index, win::HCURSOR cursor);
+
+ protected:
+  void Destroy() override;
 
  private:
   friend class TCustomForm;
   std::vector<TCustomForm*> forms_;
   TCursor cursor_ = crDefault;
+  std::map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones
 };
 
 /// Whether the shell's new-style controls (small captions, tool windows, flat frames) are there: always here.

@@ -299,11 +299,9 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
   const win::COLORREF oldText = win::SetTextColor(dc_, 0);
   const win::COLORREF oldBack = win::SetBkColor(dc_, 0xFFFFFF);
   win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), bdc, source.Left, source.Top, w, h,
-                  win::SRCINVERT);
+                  win::SRCCOPY);
   win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), mask->Canvas().Handle(), 0, 0, w, h,
                   0x00E20746);  // DSPDxax: the brush where the mask is white
-  win::StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), bdc, source.Left, source.Top, w, h,
-                  win::SRCINVERT);
   win::SetTextColor(dc_, oldText);
   win::SetBkColor(dc_, oldBack);
   Changed();

@@ -1,7 +1,8 @@
-// startup: from fork until a 400x150 window with five labels is painted and the
-// X server has answered a round trip; startup_rss: the peak memory then.
-// idle: voluntary context switches of the shown program over 3 s, 1 s after
-// its first paint. Prints `zyk workload value unit` lines.
+// startup: from fork until a form of 400x150 with five each of label, push button, check box and progress display
+// is painted and the X server has answered a round trip; startup_rss: the peak memory then. idle: voluntary context
+// switches of the shown program over 3 s, 1 s after its first paint. Prints `zyk workload value unit` lines.
+//
+// The progress displays are paint boxes drawing a bar until the library's own progress bar stands.
 #include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,11 +16,14 @@
 #include <vector>
 
 #include <zyk/platform/display/open.h>
-#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/user/user.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/graphic_controls.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
+#include <zyk/platform/vcl/stdctrls/timer.h>
 
 using namespace zyk;
-using namespace zyk::win;
 
 namespace {
 
@@ -32,47 +36,54 @@ long StatusField(const std::string& path, const char* field) {
   return 0;
 }
 
-LRESULT FormProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-  if (m == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    SetBkMode(dc, TRANSPARENT);
-    for (int i = 0; i < 5; ++i) {
-      std::string caption = "Label " + std::to_string(i + 1);
-      RECT r{10 + (i % 3) * 130, 10 + (i / 3) * 30, 130 + (i % 3) * 130, 30 + (i / 3) * 30};
-      DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DT_SINGLELINE | DT_VCENTER);
-    }
-    EndPaint(h, &ps);
-    return 0;
-  }
-  if (m == WM_DESTROY) PostQuitMessage(0);
-  return DefWindowProc(h, m, w, l);
-}
-
-/// The measured program: shows the window, says "painted", and idles for `idleMs`.
+/// The measured program: shows the form, says "painted", and idles for `idleMs`.
 int Child(int idleMs) {
   display::UseDefaultDisplay();
-  WNDCLASSEX wc;
-  wc.lpfnWndProc = FormProc;
-  wc.hbrBackground = COLOR_BTNFACE + 1;
-  wc.lpszClassName = "BenchForm";
-  RegisterClassEx(&wc);
-  RECT r{0, 0, 400, 150};
-  AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  HWND form =
-      CreateWindowEx(0, "BenchForm", "startup", WS_OVERLAPPEDWINDOW, 100, 100, r.Width(), r.Height(), 0, 0, 0, nullptr);
-  ShowWindow(form, SW_SHOW);
-  UpdateWindow(form);
-  MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);  // presents at the end
+  InitApplication();
+  Application->Initialize();
+  auto* form = Application->CreateForm<TForm>();
+  form->SetCaption(TCaption("startup"));
+  form->SetBounds(100, 100, 400, 150);
+  form->SetClientWidth(400);
+  form->SetClientHeight(150);
+  for (int row = 0; row < 5; ++row) {
+    const int top = 4 + row * 29;
+    const std::string item = "Item " + std::to_string(row + 1);
+    auto* label = New<TLabel>(form);
+    label->SetParent(form);
+    label->SetBounds(8, top + 4, 90, 22);
+    label->SetCaption(TCaption(item));
+    auto* button = New<TButton>(form);
+    button->SetParent(form);
+    button->SetBounds(104, top, 90, 24);
+    button->SetCaption(TCaption(item));
+    auto* check = New<TCheckBox>(form);
+    check->SetParent(form);
+    check->SetBounds(200, top, 90, 24);
+    check->SetCaption(TCaption(item));
+    auto* progress = New<TPaintBox>(form);
+    progress->SetParent(form);
+    progress->SetBounds(296, top + 2, 96, 20);
+    const int percent = row * 20 + 10;
+    progress->OnPaint = [progress, percent](TObject*) {
+      TCanvas& c = progress->Canvas();
+      c.Brush().SetColor(clWindow);
+      c.FillRect(Rect(0, 0, progress->Width(), progress->Height()));
+      c.Brush().SetColor(clHighlight);
+      c.FillRect(Rect(1, 1, 1 + (progress->Width() - 2) * percent / 100, progress->Height() - 1));
+    };
+  }
+  form->Show();
+  Application->ProcessMessages();  // presents at the end
   user::CurrentDisplay()->Sync();
   std::printf("painted %ld\n", StatusField("/proc/self/status", "VmHWM:"));
   std::fflush(stdout);
-  SetTimer(form, 1, static_cast<UINT>(idleMs), nullptr);
-  while (GetMessage(&msg, 0, 0, 0) > 0) {
-    if (msg.message == WM_TIMER) DestroyWindow(form);
-    DispatchMessage(&msg);
-  }
+  auto* timer = New<TTimer>(form);
+  timer->SetInterval(static_cast<uint32_t>(idleMs));
+  timer->OnTimer = [](TObject*) { Application->Terminate(); };
+  timer->SetEnabled(true);
+  Application->Run();
+  DoneApplication();
   return 0;
 }
 
@@ -112,7 +123,7 @@ long SwitchesOf(pid_t pid) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return Child(std::atoi(argv[2]));
   if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "bench_window: no DISPLAY; skipped\n");
+    std::fprintf(stderr, "bench_startup: no DISPLAY; skipped\n");
     return 0;
   }
   std::vector<double> times;

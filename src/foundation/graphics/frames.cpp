@@ -1,0 +1,208 @@
+#include <zyk/foundation/graphics/frames.h>
+
+#include <algorithm>
+#include <array>
+
+#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+
+namespace zyk {
+
+namespace {
+
+using std::array;
+
+void SetPen(TCanvas& canvas, TColor color) {
+  canvas.Pen().SetWidth(1);
+  canvas.Pen().SetStyle(psSolid);
+  canvas.Pen().SetColor(color);
+}
+
+void FillPolygon(TCanvas& canvas, const array<TPoint, 6>& points, TColor color) {
+  canvas.Brush().SetColor(color);
+  canvas.Polygon(points);
+}
+
+}  // namespace
+
+bool ZYKDrawFrame3D(TCanvas& canvas, TRect& rect, TZYKBevelStyle style, TColor light, TColor shadow, int32_t width) {
+  using enum TZYKBevelStyle;
+  if (width <= 0 || style == bvNone || style == bvShadow || style > bvShadow) return false;
+  // `bottomRight` paints the bottom and right sides, `topLeft` the top and left.
+  const bool lowered = style == bvLowered || style == bvFrameLowered;
+  const TColor bottomRight = style == bvNormal ? clBlack : lowered ? light : shadow;
+  const TColor topLeft = style == bvNormal ? clBlack : lowered ? shadow : light;
+  const int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
+  if (style == bvFrameLowered || style == bvFrameRaised) {
+    // Rings beyond the rectangle's size frame nothing.
+    const int64_t rings =
+        std::min<int64_t>(width, std::max<int64_t>(0, std::max<int64_t>(int64_t{r} - l, int64_t{b} - t)));
+    for (int i = 0; i < rings; ++i) {
+      canvas.Brush().SetColor(bottomRight);
+      canvas.FrameRect(Rect(l + i + 1, t + i + 1, r, b));
+      canvas.Brush().SetColor(topLeft);
+      canvas.FrameRect(Rect(l, t, r - i - 1, b - i - 1));
+    }
+    rect = Rect(l + width + 1, t + width + 1, r - width - 1, b - width - 1);
+    return true;
+  }
+  if (width == 1) {
+    SetPen(canvas, topLeft);
+    const array<TPoint, 3> topLeftLine{TPoint{l, b - 1}, TPoint{l, t}, TPoint{r - 1, t}};
+    canvas.Polyline(topLeftLine);
+    SetPen(canvas, bottomRight);
+    const array<TPoint, 3> bottomRightLine{TPoint{r - 1, t}, TPoint{r - 1, b - 1}, TPoint{l, b - 1}};
+    canvas.Polyline(bottomRightLine);
+    rect = Rect(l + 1, t + 1, r - 1, b - 1);
+    return true;
+  }
+  canvas.Pen().SetStyle(psClear);
+  canvas.Brush().SetStyle(bsSolid);
+  const int il = l + width, it = t + width, ir = r - width, ib = b - 1 - width;
+  FillPolygon(canvas, {TPoint{l, b}, TPoint{il, ib}, TPoint{ir, ib}, TPoint{ir, it}, TPoint{r, t}, TPoint{r, b}},
+              bottomRight);
+  FillPolygon(canvas,
+              {TPoint{l, b - 1}, TPoint{il, ib}, TPoint{il, it}, TPoint{ir - 1, it}, TPoint{r - 1, t}, TPoint{l, t}},
+              topLeft);
+  rect = Rect(l + width, t + width, r - width, b - width);
+  return true;
+}
+
+bool ZYKDrawFrameShadow(TCanvas& canvas, TRect& rect, TColor frameColor, TColor shadowColor, TColor background,
+                        uint8_t depth, uint8_t frameWidth, bool transparent, int32_t) {
+  const int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom, d = depth;
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Pen().SetStyle(psClear);
+  canvas.Brush().SetColor(shadowColor);
+  canvas.FillRect(Rect(r - d, t + d, r, b));
+  canvas.FillRect(Rect(l + d, b - d, r, b));
+  if (!transparent) {
+    canvas.Brush().SetColor(background);
+    canvas.FillRect(Rect(r - d, t, r, t + d));
+    canvas.FillRect(Rect(l, b - d, l + d, b));
+  }
+  rect = Rect(l, t, r - d, b - d);
+  canvas.Brush().SetColor(frameColor);
+  for (int i = 0; i < frameWidth; ++i) {
+    canvas.FrameRect(rect);
+    rect = Rect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1);
+  }
+  canvas.Pen().SetWidth(1);
+  return true;
+}
+
+namespace {
+
+/// One DrawEdge call of a standard border: the edge, the sides and options, and whether the caller's flags join.
+struct EdgeCall {
+  win::UINT edge;
+  win::UINT flags;
+  bool callerFlags;
+};
+
+/// A standard border: up to three calls, then extra insets of the left-top and right-bottom edges.
+struct StdFrame {
+  std::array<EdgeCall, 3> calls;
+  int count;
+  int afterCall;        ///< where the left-top move happens (lsWindowBorder moves between its calls)
+  int moveLeftTop;      ///< added to left and top
+  int moveRightBottom;  ///< added to right and bottom
+};
+
+using namespace win;
+constexpr UINT kAdjust = BF_ADJUST;
+
+constexpr std::array<StdFrame, 15> kStdFrames{{
+    {{}, 0, 0, 0, 0},  // lsNone
+    {{{{BDR_SUNKENOUTER, BF_SOFT | kAdjust | BF_TOPLEFT, true}, {BDR_RAISEDOUTER, BF_BOTTOMRIGHT, false}}}, 2, 2, 0, 0},
+    {{{{EDGE_SUNKEN, BF_SOFT | kAdjust | BF_RECT, true}}}, 1, 1, 0, 0},
+    {{{{EDGE_RAISED, BF_SOFT | kAdjust | BF_RECT, true}}}, 1, 1, 0, 0},
+    {{{{BDR_RAISEDOUTER, BF_SOFT | kAdjust | BF_RECT, true}, {BDR_RAISEDINNER, kAdjust | BF_BOTTOMRIGHT, false}}},
+     2,
+     2,
+     0,
+     0},  // lsRaisedspb
+    {{{{BDR_SUNKENOUTER, kAdjust | BF_RECT, true}, {BDR_SUNKENINNER, kAdjust | BF_TOPLEFT, true}}}, 2, 2, 0, 0},
+    {{{{BDR_RAISEDOUTER, BF_SOFT | kAdjust | BF_RECT, true}, {BDR_RAISEDINNER, kAdjust | BF_BOTTOMRIGHT, false}}},
+     2,
+     2,
+     1,
+     0},  // lsRaisedExt
+    {{{{BDR_SUNKENOUTER, kAdjust | BF_RECT, true}, {BDR_SUNKENINNER, kAdjust | BF_TOPLEFT, false}}}, 2, 2, 0, -1},
+    {{{{EDGE_ETCHED, kAdjust | BF_RECT, true}}}, 1, 1, 0, 0},  // lsFrameInset
+    {{{{BDR_RAISEDINNER, kAdjust | BF_RECT, true}, {BDR_SUNKENOUTER, kAdjust | BF_RECT, true}}}, 2, 2, 0, 0},
+    {{{{BDR_RAISEDOUTER, kAdjust | BF_BOTTOMRIGHT, true}, {BDR_RAISEDINNER, kAdjust | BF_RECT, true}}},
+     2,
+     1,
+     1,
+     0},  // lsWindowBorder
+    {{{{BDR_RAISEDINNER, kAdjust | BF_RECT, true}}}, 1, 1, 0, 0},
+    {{{{BDR_SUNKENOUTER, kAdjust | BF_RECT, true}}}, 1, 1, 0, 0},
+    {{{{BDR_RAISEDINNER, kAdjust | BF_RECT, true}, {BDR_RAISEDINNER, kAdjust | BF_RECT, true}}}, 2, 2, 0, 0},
+    {{{{BDR_SUNKENOUTER, kAdjust | BF_RECT, true}, {BDR_SUNKENOUTER, kAdjust | BF_RECT, true}}}, 2, 2, 0, 0},
+}};
+
+}  // namespace
+
+bool ZYKDrawStdFrame(TCanvas& canvas, TRect& rect, TZYKBorderStyle style, uint16_t flags) {
+  if (style >= kStdFrames.size()) return true;
+  const StdFrame& frame = kStdFrames[style];
+  HDC dc = canvas.Handle();
+  for (int i = 0; i <= frame.count; ++i) {
+    if (i == frame.afterCall) {
+      rect.Left += frame.moveLeftTop;
+      rect.Top += frame.moveLeftTop;
+      rect.Right += frame.moveRightBottom;
+      rect.Bottom += frame.moveRightBottom;
+    }
+    if (i == frame.count) break;
+    const EdgeCall& call = frame.calls[i];
+    DrawEdge(dc, &rect, call.edge, call.flags | (call.callerFlags ? flags | kAdjust : 0));
+  }
+  return true;
+}
+
+int32_t ZYKDrawStdFrameExt(TZYKBorderStyle style) {
+  switch (style) {
+    case lsNone:
+      return 0;
+    case lsSingle:
+    case lsSingleRaised:
+    case lsSingleLowered:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+void ZYKDrawBorder(TCanvas& canvas, TRect rect, TColor topLeft, TColor bottomRight) {
+  canvas.Pen().SetColor(topLeft);
+  canvas.MoveTo(rect.Left, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Top);
+  canvas.LineTo(rect.Right - 1, rect.Top);
+  canvas.Pen().SetColor(bottomRight);
+  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Bottom - 1);
+}
+
+void ZYKDrawTriangle(TCanvas& canvas, int32_t x, int32_t y, int32_t size, TColor color, bool down, bool enabled) {
+  if (size < 2 || size > 15) return;
+  if (!enabled) {
+    ZYKDrawTriangle(canvas, x + 1, y + 1, size, clHighlightText, down, true);
+    color = clGrayText;
+  }
+  SetPen(canvas, color);
+  auto row = [&](int from, int to, int at) {
+    canvas.MoveTo(from, at);
+    canvas.LineTo(to, at);
+  };
+  if (down) {
+    for (int i = 0; i <= size - 2; ++i) row(x + i, x + 2 * size - i - 1, y + i);
+    row(x + size - 1, x + size, y + size - 1);
+  } else {
+    const int c = x + size / 2;
+    for (int i = 0; i < size; ++i) row(c - i, c + i + 1, y + i);
+  }
+}
+
+}  // namespace zyk

@@ -1,0 +1,476 @@
+#include <zyk/foundation/graphics/gradient.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <span>
+
+#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/gdi/region.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+
+namespace zyk {
+
+namespace {
+
+constexpr win::DWORD kDestAndPattern = 0x00A000C9;
+
+win::COLORREF Rgb(TColor color) { return ColorToRGB(color) & 0xFFFFFF; }
+uint8_t Red(win::COLORREF c) { return static_cast<uint8_t>(c); }
+uint8_t Green(win::COLORREF c) { return static_cast<uint8_t>(c >> 8); }
+uint8_t Blue(win::COLORREF c) { return static_cast<uint8_t>(c >> 16); }
+
+}  // namespace
+
+void ZYKFillPattern(win::HDC dc, const TRect& rect, TBitmap* bitmap) {
+  if (!bitmap || bitmap->Empty()) return;
+  win::HPEN pen = win::CreatePen(win::PS_NULL, 0, 0);
+  win::HBRUSH brush = win::CreatePatternBrush(bitmap->Handle());
+  win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
+  win::HGDIOBJ oldBrush = win::SelectObject(dc, brush);
+  win::PatBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), kDestAndPattern);
+  win::SelectObject(dc, oldPen);
+  win::SelectObject(dc, oldBrush);
+  win::DeleteObject(pen);
+  win::DeleteObject(brush);
+}
+
+void ZYKFillTexture(win::HDC dc, const TRect& rect, TBitmap* bitmap, const TPoint& origin) {
+  if (!bitmap || bitmap->Empty() || origin.X < 0 || origin.Y < 0) return;
+  const int w = rect.Width(), h = rect.Height();
+  if (w <= 0 || h <= 0) return;
+  const int bw = bitmap->Width(), bh = bitmap->Height();
+  const int ox = origin.X % bw, oy = origin.Y % bh;
+  // One strip as wide as the rectangle, then the strip copied band by band: O(w / bw + h / bh) copies.
+  Owned<TBitmap> strip(New<TBitmap>());
+  strip->SetSize(w, bh);
+  win::HDC stripDc = strip->Canvas().Handle();
+  win::HDC source = bitmap->Canvas().Handle();
+  for (int x = 0, from = ox; x < w; from = 0) {
+    const int n = std::min(bw - from, w - x);
+    win::BitBlt(stripDc, x, 0, n, bh, source, from, 0, win::SRCCOPY);
+    x += n;
+  }
+  for (int y = 0, from = oy; y < h; from = 0) {
+    const int n = std::min(bh - from, h - y);
+    win::BitBlt(dc, rect.Left, rect.Top + y, w, n, stripDc, 0, from, win::SRCCOPY);
+    y += n;
+  }
+}
+
+void ZYKIcon2Bitmap(TBitmap* bitmap, TGraphic* icon, TColor color) {
+  if (!bitmap || !icon) return;
+  bitmap->SetSize(icon->Width(), icon->Height());
+  bitmap->Canvas().Brush().SetColor(color);
+  bitmap->Canvas().Brush().SetStyle(bsSolid);
+  bitmap->Canvas().FillRect(Rect(0, 0, icon->Width(), icon->Height()));
+  bitmap->Canvas().Draw(0, 0, icon);
+}
+
+void ZYKBmpFromDesktop(TBitmap* bitmap, const TRect& rect) {
+  if (!bitmap || rect.Width() <= 0 || rect.Height() <= 0) return;
+  bitmap->SetSize(rect.Width(), rect.Height());
+  win::HDC screen = win::GetDC(0);
+  if (!screen) return;
+  win::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, win::SRCCOPY);
+  win::ReleaseDC(0, screen);
+}
+
+void ZYKGradientCreateColorList(TColor start, TColor end, uint8_t count, TZYKColorList* list) {
+  if (!list || count == 0) return;
+  list->clear();
+  const win::COLORREF from = Rgb(start), to = Rgb(end);
+  const int steps = std::max(1, count - 1);  // a count of 1 gives the start colour alone
+  auto channel = [&](uint8_t a, uint8_t b, int i) { return static_cast<uint8_t>(a + win::MulDiv(i, b - a, steps)); };
+  for (int i = 0; i < count; ++i)
+    list->push_back(MakeColor(win::RGB(channel(Red(from), Red(to), i), channel(Green(from), Green(to), i),
+                                       channel(Blue(from), Blue(to), i))));
+}
+
+win::HPALETTE ZYKGradientCreatePalette(const TZYKColorList* list) {
+  if (!list || list->empty()) return 0;
+  std::vector<uint8_t> memory(sizeof(win::LOGPALETTE) + list->size() * sizeof(win::PALETTEENTRY));
+  auto* palette = reinterpret_cast<win::LOGPALETTE*>(memory.data());
+  palette->palVersion = 0x300;
+  palette->palNumEntries = static_cast<win::WORD>(list->size());
+  for (size_t i = 0; i < list->size(); ++i) {
+    const win::COLORREF c = Rgb((*list)[i]);
+    palette->palPalEntry[i] = {Red(c), Green(c), Blue(c), win::PC_NOCOLLAPSE};
+  }
+  return win::CreatePalette(palette);
+}
+
+namespace {
+
+/// Paints nested areas (each holding the one before), so that each pixel takes the colour of the smallest area
+/// holding it, every pixel written once. Rows that lie in the same areas look alike: the colours of one row
+/// across the largest area go into a strip once, and each band of rows copies the strip beside its own colour.
+void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TColor>& colors) {
+  // Only what can be seen is painted: cut to the clip (which keeps the areas nested).
+  const TRect clip = target.ClipRect();
+  for (TRect& a : areas)
+    a = Rect(std::max(a.Left, clip.Left), std::max(a.Top, clip.Top), std::min(a.Right, clip.Right),
+             std::min(a.Bottom, clip.Bottom));
+  std::vector<size_t> used;  // the areas that hold pixels, smallest first
+  for (size_t i = 0; i < areas.size(); ++i)
+    if (areas[i].Left < areas[i].Right && areas[i].Top < areas[i].Bottom) used.push_back(i);
+  if (used.empty()) return;
+  const TRect outer = areas[used.back()];
+  // The strip is as high as the highest band (at most kStripRows), so that bands copy it without stretching.
+  constexpr int kStripRows = 256;
+  int stripRows = 1;
+  const TRect* previous = nullptr;
+  for (size_t i : used) {
+    const TRect& a = areas[i];
+    const int64_t tallest =
+        previous ? std::max<int64_t>(int64_t{previous->Top} - a.Top, int64_t{a.Bottom} - previous->Bottom)
+                 : int64_t{a.Bottom} - a.Top;
+    stripRows = static_cast<int>(std::clamp<int64_t>(tallest, stripRows, kStripRows));
+    previous = &a;
+  }
+  Owned<TBitmap> strip(New<TBitmap>());
+  strip->SetSize(outer.Width(), stripRows);
+  TCanvas& line = strip->Canvas();
+  line.Brush().SetStyle(bsSolid);
+  auto fill = [](TCanvas& c, TColor color, const TRect& r) {
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    c.Brush().SetColor(color);
+    c.FillRect(r);
+  };
+  const TRect* before = nullptr;
+  for (size_t i : used) {
+    const TRect& a = areas[i];
+    if (!before) {
+      fill(line, colors[i], Rect(a.Left - outer.Left, 0, a.Right - outer.Left, 1));
+    } else {
+      fill(line, colors[i], Rect(a.Left - outer.Left, 0, before->Left - outer.Left, 1));
+      fill(line, colors[i], Rect(before->Right - outer.Left, 0, a.Right - outer.Left, 1));
+    }
+    before = &a;
+  }
+  win::HDC dc = target.Handle();
+  win::HDC lineDc = line.Handle();
+  for (int done = 1; done < stripRows; done *= 2)  // each row of the strip written once
+    win::BitBlt(lineDc, 0, done, outer.Width(), std::min(done, stripRows - done), lineDc, 0, 0, win::SRCCOPY);
+  auto copyStrip = [&](int left, int right, int top, int bottom) {
+    if (left >= right) return;
+    for (int y = top; y < bottom; y += stripRows)
+      win::BitBlt(dc, left, y, right - left, std::min(stripRows, bottom - y), lineDc, left - outer.Left, 0,
+                  win::SRCCOPY);
+  };
+  auto band = [&](size_t i, int top, int bottom) {
+    if (top >= bottom) return;
+    const TRect& a = areas[i];
+    fill(target, colors[i], Rect(a.Left, top, a.Right, bottom));
+    copyStrip(outer.Left, a.Left, top, bottom);
+    copyStrip(a.Right, outer.Right, top, bottom);
+  };
+  before = nullptr;
+  for (size_t i : used) {
+    const TRect& a = areas[i];
+    if (!before) {
+      band(i, a.Top, a.Bottom);
+    } else {
+      band(i, a.Top, before->Top);
+      band(i, before->Bottom, a.Bottom);
+    }
+    before = &a;
+  }
+}
+
+/// Half-axes of the ellipse of band i: five sevenths of its extents, to the nearest integer.
+int64_t FiveSevenths(int64_t extent) { return (extent * 10 + 7) / 14; }
+
+/// The elliptic style: nested ellipses about (cx, cy), colour 0 innermost. Row by row, each pixel takes the colour
+/// of the smallest ellipse that holds it, and is written once; rows go out in blocks.
+void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const std::vector<win::COLORREF>& colors) {
+  const int n = static_cast<int>(colors.size());
+  std::vector<int64_t> ax(n), ay(n);
+  std::vector<double> radiusX(n), radiusY(n);
+  for (int i = 0; i < n; ++i) {
+    ax[i] = FiveSevenths(win::MulDiv(i + 1, width, n));
+    ay[i] = FiveSevenths(win::MulDiv(i + 1, height, n));
+    // Bounds (cx - a, cy - b, cx + a, cy + b) filled one pixel short at right and bottom: a box 2a - 1 wide. The
+    // platform's ellipse in a box of w x h pixels is centred on the box's middle pixel with radii w / 2 - 0.1.
+    radiusX[i] = (2.0 * static_cast<double>(ax[i]) - 1) / 2 - 0.1;
+    radiusY[i] = (2.0 * static_cast<double>(ay[i]) - 1) / 2 - 0.1;
+  }
+  const TRect clip = target.ClipRect();
+  const int64_t top = std::max<int64_t>(int64_t{cy} - ay[n - 1], clip.Top);
+  const int64_t bottom = std::min<int64_t>(int64_t{cy} + ay[n - 1] - 1, clip.Bottom);
+  const int64_t left = std::max<int64_t>(int64_t{cx} - ax[n - 1], clip.Left);
+  const int64_t right = std::min<int64_t>(int64_t{cx} + ax[n - 1] - 1, clip.Right);
+  if (top >= bottom || left >= right) return;
+  const auto rowWidth = static_cast<size_t>(right - left);
+  std::vector<uint32_t> pixels(n);
+  for (int i = 0; i < n; ++i) {
+    const win::COLORREF c = colors[i];
+    pixels[i] = (uint32_t{Red(c)} << 16) | (uint32_t{Green(c)} << 8) | Blue(c);
+  }
+  // Rows are painted into a block of a 32-bit section that shares its bits, then copied out.
+  constexpr int64_t kBlockRows = 32;
+  win::BITMAPINFO info{};
+  info.bmiHeader.biWidth = static_cast<win::LONG>(rowWidth);
+  info.bmiHeader.biHeight = -static_cast<win::LONG>(kBlockRows);
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  win::HBITMAP section = win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
+  if (!section || !bits) {
+    if (section) win::DeleteObject(section);
+    return;
+  }
+  win::HDC blockDc = win::CreateCompatibleDC(0);
+  win::HGDIOBJ oldBitmap = win::SelectObject(blockDc, section);
+  struct BlockRelease {
+    win::HDC dc;
+    win::HGDIOBJ old;
+    win::HBITMAP section;
+    ~BlockRelease() {
+      win::SelectObject(dc, old);
+      win::DeleteDC(dc);
+      win::DeleteObject(section);
+    }
+  } release{blockDc, oldBitmap, section};
+  auto* block = static_cast<uint32_t*>(bits);
+  win::HDC dc = target.Handle();
+  // Sends rows [from, to) of the block, painted over columns [spanFrom, spanTo).
+  auto send = [&](int64_t blockTop, int64_t from, int64_t to, int64_t spanFrom, int64_t spanTo) {
+    win::BitBlt(dc, static_cast<int>(left + spanFrom), static_cast<int>(from), static_cast<int>(spanTo - spanFrom),
+                static_cast<int>(to - from), blockDc, static_cast<int>(spanFrom), static_cast<int>(from - blockTop),
+                win::SRCCOPY);
+  };
+  const double midX = cx - 1.0, midY = cy - 1.0;
+  const auto full = static_cast<int64_t>(rowWidth);
+  // Each row's runs, innermost ellipse first: (colour, from, to) in columns relative to `left`. A row and its
+  // mirror about the middle row have the same runs, so the upper half's are kept for the lower half.
+  struct Run {
+    uint32_t pixel;
+    int32_t from, to;
+  };
+  std::vector<std::vector<Run>> upper;
+  auto runsOf = [&](int64_t y, std::vector<Run>& runs) {
+    runs.clear();
+    const double fy = static_cast<double>(y) - midY;
+    for (int i = 0; i < n; ++i) {
+      const double t = fy / radiusY[i];
+      if (ax[i] < 1 || ay[i] < 1 || t * t > 1.0) continue;
+      const double half = radiusX[i] * std::sqrt(1.0 - t * t);
+      int64_t from = std::max<int64_t>(static_cast<int64_t>(std::ceil(midX - half - 1e-9)), int64_t{cx} - ax[i]);
+      int64_t to = std::min<int64_t>(static_cast<int64_t>(std::floor(midX + half + 1e-9)) + 1, int64_t{cx} + ax[i] - 1);
+      from = std::clamp<int64_t>(from - left, 0, full);
+      to = std::clamp<int64_t>(to - left, from, full);
+      if (from >= to) continue;
+      runs.push_back({pixels[i], static_cast<int32_t>(from), static_cast<int32_t>(to)});
+      if (from == 0 && to == full) break;  // the larger ellipses have nothing left on this row
+    }
+  };
+  const auto middle = static_cast<int64_t>(std::floor(midY));
+  // The upper half's pixels, when they are few enough to keep: the lower half copies them.
+  constexpr int64_t kMaxKeptPixels = int64_t{1} << 23;
+  const int64_t upperRows = std::max<int64_t>(0, std::min(middle, bottom - 1) - top + 1);
+  // Kept from call to call (painting runs on the main thread only), so that fresh pages are not paid each time.
+  static std::vector<uint32_t> kept;
+  const size_t keptSize = upperRows * full <= kMaxKeptPixels ? static_cast<size_t>(upperRows * full) : 0;
+  if (kept.size() < keptSize) kept.resize(keptSize);
+  const std::span<uint32_t> upperPixels(kept.data(), keptSize);
+  std::vector<Run> scratch;
+  for (int64_t blockTop = top; blockTop < bottom; blockTop += kBlockRows) {
+    const int64_t blockBottom = std::min(bottom, blockTop + kBlockRows);
+    int64_t runFrom = blockTop;  // a run of rows painted across the whole width, sent together
+    for (int64_t y = blockTop; y < blockBottom; ++y) {
+      uint32_t* row = block + static_cast<size_t>(y - blockTop) * rowWidth;
+      const int64_t mirror = 2 * middle - y;
+      const std::vector<Run>* runs = &scratch;
+      const bool mirrored = mirror >= top && mirror < y && static_cast<size_t>(mirror - top) < upper.size();
+      if (y <= middle) {
+        upper.emplace_back();
+        runsOf(y, upper.back());
+        runs = &upper.back();
+      } else if (mirrored) {
+        runs = &upper[static_cast<size_t>(mirror - top)];
+      } else {
+        runsOf(y, scratch);
+      }
+      const size_t cacheAt = static_cast<size_t>((y <= middle ? y : mirror) - top) * rowWidth;
+      if (mirrored && cacheAt + rowWidth <= upperPixels.size() && !runs->empty()) {
+        const Run& outer = runs->back();
+        const int32_t from = std::min(outer.from, runs->front().from), to = std::max(outer.to, runs->front().to);
+        std::memcpy(row + from, upperPixels.data() + cacheAt + from, static_cast<size_t>(to - from) * 4);
+        int32_t coveredFrom = to, coveredTo = from;
+        for (const Run& r : *runs) {
+          coveredFrom = std::min(coveredFrom, r.from);
+          coveredTo = std::max(coveredTo, r.to);
+        }
+        if (coveredFrom == 0 && coveredTo == full) continue;
+        if (runFrom < y) send(blockTop, runFrom, y, 0, full);
+        runFrom = y + 1;
+        send(blockTop, y, y + 1, coveredFrom, coveredTo);
+        continue;
+      }
+      // Innermost run whole, then each larger one around what is painted: every pixel once.
+      int32_t coveredFrom = 0, coveredTo = 0;
+      for (size_t k = 0; k < runs->size(); ++k) {
+        const uint32_t pixel = (*runs)[k].pixel;
+        const int32_t from = (*runs)[k].from, to = (*runs)[k].to;
+        if (k == 0) {
+          std::fill(row + from, row + to, pixel);
+          coveredFrom = from;
+          coveredTo = to;
+          continue;
+        }
+        if (from < coveredFrom) std::fill(row + from, row + std::min(to, coveredFrom), pixel);
+        if (to > coveredTo) std::fill(row + std::max(from, coveredTo), row + to, pixel);
+        coveredFrom = std::min(coveredFrom, from);
+        coveredTo = std::max(coveredTo, to);
+      }
+      if (y <= middle && cacheAt + rowWidth <= upperPixels.size())
+        std::memcpy(upperPixels.data() + cacheAt, row, rowWidth * 4);
+      const bool any = !runs->empty();
+      if (any && coveredFrom == 0 && coveredTo == full) continue;
+      if (runFrom < y) send(blockTop, runFrom, y, 0, full);
+      runFrom = y + 1;
+      if (any) send(blockTop, y, y + 1, coveredFrom, coveredTo);
+    }
+    if (runFrom < blockBottom) send(blockTop, runFrom, blockBottom, 0, full);
+  }
+}
+
+void PaintBands(TCanvas& target, TPoint origin, int w, int h, TZYKGradientStyle style,
+                const std::vector<win::COLORREF>& colors, bool paletteRelative) {
+  const int n = static_cast<int>(colors.size());
+  const int x0 = origin.X, y0 = origin.Y;
+  auto color = [&](int i) {
+    const win::COLORREF c = colors[i];
+    return MakeColor(paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
+  };
+  auto dx = [&](int i) { return win::MulDiv(i + 1, w, n); };
+  auto dy = [&](int i) { return win::MulDiv(i + 1, h, n); };
+  switch (style) {
+    case gstHorizontal: {
+      // One row of bands across the visible columns, then copied down the rectangle.
+      const TRect clip = target.ClipRect();
+      const int from = std::max(x0, clip.Left), to = static_cast<int>(std::min<int64_t>(int64_t{x0} + w, clip.Right));
+      const int top = std::max(y0, clip.Top),
+                bottom = static_cast<int>(std::min<int64_t>(int64_t{y0} + h, clip.Bottom));
+      if (from >= to || top >= bottom) return;
+      Owned<TBitmap> strip(New<TBitmap>());
+      strip->SetSize(to - from, 1);
+      TCanvas& line = strip->Canvas();
+      for (int i = 0; i < n; ++i) {
+        line.Brush().SetColor(color(i));
+        line.FillRect(Rect(x0 + win::MulDiv(i, w, n) - from, 0, x0 + win::MulDiv(i + 1, w, n) - from, 1));
+      }
+      target.Brush().SetColor(color(n - 1));
+      win::StretchBlt(target.Handle(), from, top, to - from, bottom - top, line.Handle(), 0, 0, to - from, 1,
+                      win::SRCCOPY);
+      return;
+    }
+    case gstVertical:
+      for (int i = n - 1; i >= 0; --i) {
+        target.Brush().SetColor(color(i));
+        target.FillRect(Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n)));
+      }
+      return;
+    case gstElliptic:
+      PaintEllipses(target, x0 + w / 2, y0 + h / 2, w, h, colors);
+      return;
+    default:
+      break;
+  }
+  // Rectangles drawn with a clear pen fill one pixel short of their right and bottom bounds: the areas below
+  // are the filled ones, smallest first.
+  std::vector<TRect> areas(n);
+  std::vector<TColor> bandColors(n);
+  const int cx = x0 + w / 2, cy = y0 + h / 2;
+  for (int i = 0; i < n; ++i) {
+    switch (style) {
+      case gstSquare:
+        areas[i] = Rect(cx - dx(i) / 2, cy - dy(i) / 2, cx + dx(i) / 2 + 1, cy + dy(i) / 2 + 1);
+        break;
+      case gstTopLeft:
+        areas[i] = Rect(x0, y0, x0 + dx(i), y0 + dy(i));
+        break;
+      case gstTopRight:
+        areas[i] = Rect(x0 + w - dx(i), y0, x0 + w, y0 + dy(i));
+        break;
+      case gstBottomLeft:
+        areas[i] = Rect(x0, y0 + h - dy(i), x0 + dx(i), y0 + h);
+        break;
+      default:  // gstBottomRight
+        areas[i] = Rect(x0 + w - dx(i), y0 + h - dy(i), x0 + w, y0 + h);
+        break;
+    }
+    bandColors[i] = color(i);
+  }
+  PaintNested(target, areas, bandColors);
+}
+
+}  // namespace
+
+void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle style, const TZYKColorList* list,
+                         win::HPALETTE palette, uint16_t flags, uint32_t clipOffset) {
+  if (!list || list->empty() || rect.Width() <= 0 || rect.Height() <= 0 || style > gstBottomRight) return;
+  const int w = rect.Width(), h = rect.Height();
+  const bool usePalette = (flags & kGradientPalette) && palette;
+  const bool buffered = flags & kGradientBuffered;
+  std::vector<win::COLORREF> colors(list->size());
+  std::transform(list->begin(), list->end(), colors.begin(), Rgb);
+
+  Owned<TBitmap> buffer;
+  TCanvas* target = &canvas;
+  TPoint origin = rect.TopLeft();
+  win::HRGN clip = 0;
+  if (buffered) {
+    buffer.Reset(New<TBitmap>());
+    buffer->SetSize(w, h);
+    target = &buffer->Canvas();
+    origin = {0, 0};
+  } else if (flags & kGradientClip) {
+    clip = win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (clipOffset) win::OffsetRgn(clip, static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
+    win::SelectClipRgn(canvas.Handle(), clip);
+  }
+  struct ClipRemover {
+    TCanvas& canvas;
+    win::HRGN region;
+    ~ClipRemover() {
+      if (region && win::DeleteObject(region)) win::SelectClipRgn(canvas.Handle(), 0);
+    }
+  } remover{canvas, clip};
+
+  if (usePalette) {
+    win::SelectPalette(target->Handle(), palette, false);
+    win::RealizePalette(target->Handle());
+  }
+  target->Brush().SetStyle(bsSolid);
+  target->Pen().SetStyle(psClear);
+  PaintBands(*target, origin, w, h, style, colors, usePalette);
+  if (usePalette) {
+    win::SelectPalette(canvas.Handle(), palette, false);
+    win::RealizePalette(canvas.Handle());
+  }
+  if (buffered) canvas.Draw(rect.Left, rect.Top, buffer.Get());
+}
+
+void ZYKGradientPaint(TCanvas& canvas, const TRect& rect, TColor start, TColor end, uint8_t count,
+                      TZYKGradientStyle style, uint16_t flags, uint32_t clipOffset) {
+  TZYKColorList list;
+  ZYKGradientCreateColorList(start, end, count, &list);
+  win::HPALETTE palette = (flags & kGradientPalette) ? ZYKGradientCreatePalette(&list) : 0;
+  struct PaletteDeleter {
+    win::HPALETTE palette;
+    ~PaletteDeleter() {
+      if (palette) win::DeleteObject(palette);
+    }
+  } deleter{palette};
+  ZYKGradientPaintExt(canvas, rect, style, &list, palette, flags, clipOffset);
+}
+
+}  // namespace zyk

@@ -1,0 +1,305 @@
+#include <zyk/foundation/shapes/shape_draw.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
+#include <zyk/foundation/graphics/shadow.h>
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/units.h>
+
+namespace zyk {
+
+namespace {
+
+/// Frees what the call made, and puts a caller's list back, however the drawing ends.
+struct Cleanup {
+  TZYKPointList* list = nullptr;
+  bool ownList = false;
+  TZYKShadow* ownShadow = nullptr;
+  int32_t backX = 0, backY = 0;
+  ~Cleanup() {
+    if (ownList) {
+      list->Free();
+    } else if (list) {
+      ZYKOffsetPointList(list, backX, backY);
+    }
+    if (ownShadow) ownShadow->Free();
+  }
+};
+
+void PolylineOf(TCanvas& c, std::initializer_list<TPoint> points) {
+  c.Polyline(std::span<const TPoint>(points.begin(), points.size()));
+}
+void ArcOf(TCanvas& c, int l, int t, int r, int b, TPoint from, TPoint to) {
+  c.Arc(l, t, r, b, from.X, from.Y, to.X, to.Y);
+}
+
+/// The shadow (pass 1, outer points) and the fills (pass 2, inner points): the same forms on other points.
+void DrawOutline(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, bool inner) {
+  auto p = [&](int i) { return list.GetPoint(i); };
+  // Where the inner outline starts: after the outer one.
+  static constexpr int kOuterCount[] = {2, 2, 3, 3, 3, 3, 3, 4, 6, 8, 10};
+  const auto kind = static_cast<size_t>(shape);
+  if (kind >= std::size(kOuterCount)) return;
+  const int o = inner ? kOuterCount[kind] : 0;
+  switch (shape) {
+    case stEllipse:
+      c.Ellipse(p(o).X, p(o).Y, p(o + 1).X, p(o + 1).Y);
+      return;
+    case stRectangle:
+      c.Rectangle(p(o).X, p(o).Y, p(o + 1).X, p(o + 1).Y);
+      return;
+    case stRoundRect:
+      c.RoundRect(p(o).X, p(o).Y, p(o + 1).X, p(o + 1).Y, p(o + 2).X, p(o + 2).Y);
+      return;
+    default: {
+      std::vector<TPoint> points;
+      for (int i = 0; i < kOuterCount[kind]; ++i) points.push_back(p(o + i));
+      c.Polygon(points);
+      return;
+    }
+  }
+}
+
+/// Pass 3: the upper-left edges in c1 and the lower-right ones in c2, on the outer points.
+void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, int32_t r, TColor c1,
+               TColor c2) {
+  auto p = [&](int i) { return list.GetPoint(i); };
+  auto pt = [](int64_t x, int64_t y) { return TPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
+  const int32_t r2 = r / 2;
+  const TPoint p0 = p(0), p1 = p(1);
+  const int32_t x1 = p0.X + h2, y1 = p0.Y + h2, x2 = p1.X - h1, y2 = p1.Y - h1;
+  switch (shape) {
+    case stEllipse:
+      c.Pen().SetColor(c1);
+      ArcOf(c, x1, y1, x2, y2, {x2, y1}, {x1, y2});
+      c.Pen().SetColor(c2);
+      ArcOf(c, x1, y1, x2, y2, {x1, y2}, {x2, y1});
+      return;
+    case stRectangle:
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {{x1, y2}, {x1, y1}, {x2, y1}});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {{x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}});
+      return;
+    case stRoundRect:
+      c.Pen().SetColor(c1);
+      ArcOf(c, x1, y1, x1 + r, y1 + r, {x1 + r2, y1}, {x1, y1 + r2});
+      ArcOf(c, x2 - r, y1, x2, y1 + r, {x2, y1}, {x2 - r2, y1});
+      ArcOf(c, x1, y2 - r, x1 + r, y2, {x1, y2 - r2}, {x1, y2});
+      PolylineOf(c, {{x1, y1 + r2}, {x1, y2 - r2}});
+      PolylineOf(c, {{x1 + r2, y1}, {x2 - r2, y1}});
+      c.Pen().SetColor(c2);
+      ArcOf(c, x2 - r, y1, x2, y1 + r, {x2, y1 + r2}, {x2, y1});
+      ArcOf(c, x2 - r, y2 - r, x2, y2, {x2 - r2, y2}, {x2, y2 - r2});
+      ArcOf(c, x1, y2 - r, x1 + r, y2, {x1, y2}, {x1 + r2, y2});
+      PolylineOf(c, {{x2 - 1, y1 + r2}, {x2 - 1, y2 - r2}});
+      PolylineOf(c, {{x1 + r2, y2 - 1}, {x2 - r2, y2 - 1}});
+      return;
+    case stDirectUp:
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {p(2), p0, p1});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {p1, p(2)});
+      return;
+    case stDirectRight: {
+      const TPoint p2 = p(2);
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p2.X + h2, p2.Y - h1)});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y), pt(p2.X + h2, p2.Y - h1)});
+      return;
+    }
+    case stDirectDown: {
+      const TPoint p2 = p(2);
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p0.X - h1, p0.Y + h2), pt(p2.X, p2.Y - h1), pt(p1.X - h1, p1.Y + h2)});
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y - h1)});
+      return;
+    }
+    case stDirectLeft: {
+      const TPoint p2 = p(2);
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p2.X - h2 - 1, p2.Y - h1)});
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p1.X + h2, p1.Y + h2), pt(p2.X - h2 - 1, p2.Y - h2)});
+      return;
+    }
+    case stDiamond: {
+      const TPoint p2 = p(2), p3 = p(3);
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p3.X + h2, p3.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1, p1.Y)});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p1.X - h1, p1.Y), pt(p2.X, p2.Y - h1), pt(p3.X + h2, p3.Y)});
+      return;
+    }
+    case stComb: {
+      const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5);
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p4.X + h2, p4.Y), pt(p5.X + h2, p5.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1 - 1, p1.Y)});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p1.X - h1 - 1, p1.Y), pt(p2.X - h1 - 1, p2.Y), pt(p3.X, p3.Y - h1), pt(p4.X + h2, p4.Y)});
+      return;
+    }
+    case stOctagon: {
+      const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5), p6 = p(6), p7 = p(7);
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {pt(p6.X + h2, p6.Y), pt(p7.X + h2, p7.Y), pt(p0.X, p0.Y + h2), pt(p1.X, p1.Y + h2),
+                     pt(p2.X - h1 - 1, p2.Y)});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {pt(p2.X - h1 - 1, p2.Y), pt(p3.X - h1 - 1, p3.Y), pt(p4.X, p4.Y - h1), pt(p5.X, p5.Y - h1),
+                     pt(p6.X + h2, p6.Y)});
+      return;
+    }
+    case stStar:
+      c.Pen().SetColor(c1);
+      PolylineOf(c, {p(1), p(2)});
+      PolylineOf(c, {p(3), p(4)});
+      PolylineOf(c, {p(8), p(9), p0});
+      PolylineOf(c, {p(6), p(7)});
+      c.Pen().SetColor(c2);
+      PolylineOf(c, {p0, p1});
+      PolylineOf(c, {p(2), p(3)});
+      PolylineOf(c, {p(4), p(5), p(6)});
+      PolylineOf(c, {p(7), p(8)});
+      return;
+  }
+}
+
+void TeethPolygon(TCanvas& c, const std::vector<TPoint>& points) {
+  std::vector<win::POINT> p(points.size());
+  for (size_t i = 0; i < points.size(); ++i) p[i] = {points[i].X, points[i].Y};
+  win::Polygon(c.Handle(), p.data(), static_cast<int>(p.size()));
+}
+
+}  // namespace
+
+void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKTeeth* teeth, TZYKPointList* list,
+                  bool square, TBrush* brush, TZYKPercent roundPercent, TZYKSimpleBevel& bevel, TZYKShadow* shadow,
+                  TBitmap* fillBitmap, TColor color, TColor backColor) {
+  color = static_cast<TColor>(ColorToRGB(color));
+  Cleanup cleanup;
+  if (!shadow) {
+    shadow = New<TZYKShadow>();
+    shadow->SetDepth(0);
+    cleanup.ownShadow = shadow;
+  }
+  const int64_t w = int64_t{rect.Right} - rect.Left, h = int64_t{rect.Bottom} - rect.Top;
+  if (!list) {
+    list = New<TZYKPointList>();
+    cleanup.list = list;
+    cleanup.ownList = true;
+    ZYKShapeCalc(rect, shape, teeth, square, brush, roundPercent, &bevel, shadow, *list);
+  }
+  const int32_t sd = ZYKShapeShadowDepth(shadow);
+  const int32_t bw = teeth ? 1 : bevel.Width();
+  const int32_t h2 = bw / 2, h1 = (bw - 1) / 2;
+  const auto r = static_cast<int32_t>(std::min(w - sd, h - sd) * roundPercent / 100);
+  std::vector<TPoint> teethPoints;
+  if (teeth)
+    for (int i = 0; i < list->Count(); ++i) teethPoints.push_back(list->GetPoint(i));
+  ZYKOffsetPointList(list, rect.Left, rect.Top);
+  if (!cleanup.ownList) {
+    cleanup.list = list;
+    cleanup.backX = sd - rect.Left;
+    cleanup.backY = sd - rect.Top;
+  }
+
+  // Pass 1: the shadow, at the outline's own position.
+  if (sd != 0) {
+    canvas.Pen().SetStyle(psClear);
+    if (shadow->Style() == hssTracing) {
+      InitializeUnit(ZYKClassUnit);  // the application object keeps the brush pictures
+      canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow->Color()));
+      canvas.Pen().SetMode(pmMask);
+      canvas.Pen().SetStyle(psClear);
+    } else {
+      canvas.Brush().SetStyle(bsSolid);
+      canvas.Brush().SetColor(shadow->Color());
+    }
+    if (teeth) {
+      TeethPolygon(canvas, teethPoints);
+    } else {
+      DrawOutline(canvas, shape, *list, false);
+    }
+  }
+  ZYKOffsetPointList(list, -sd, -sd);
+  ZYKOffsetPointArray(teethPoints, static_cast<int32_t>(teethPoints.size()), -sd, -sd);
+
+  // Pass 2: two fills of the inner outline.
+  Owned<TBitmap> mask;
+  for (int fill = 0; fill < 2; ++fill) {
+    if (fill == 1 || (bw != 0 && bevel.Style() == sbNormal && !fillBitmap)) {
+      canvas.Pen().SetMode(pmCopy);
+      if (bevel.Width() == 0) {
+        canvas.Pen().SetStyle(psClear);
+      } else {
+        canvas.Pen().SetStyle(psSolid);
+        canvas.Pen().SetWidth(bw);
+        canvas.Pen().SetColor(bevel.Color());
+      }
+    }
+    TCanvas* target = &canvas;
+    if (fill == 0 && fillBitmap) {
+      mask.Reset(New<TBitmap>());
+      mask->SetSize(static_cast<int>(w), static_cast<int>(h));
+      TCanvas& m = mask->Canvas();
+      m.Pen().SetMode(pmCopy);
+      if (bevel.Width() == 0) {
+        m.Pen().SetStyle(psClear);
+      } else {
+        m.Pen().SetStyle(psSolid);
+        m.Pen().SetWidth(bw);
+        m.Pen().SetColor(clWhite);
+      }
+      m.Brush().SetColor(color);
+      m.Brush().SetStyle(bsSolid);
+      m.FillRect({0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)});
+      m.Brush().SetColor(clWhite);
+      target = &m;
+    } else {
+      canvas.Pen().SetMode(pmCopy);
+      if (bevel.Width() == 0) {
+        canvas.Pen().SetStyle(psClear);
+      } else {
+        canvas.Pen().SetWidth(bw);
+      }
+      if (bevel.Style() != sbNormal) canvas.Pen().SetColor(canvas.Brush().Color());
+      if (!fillBitmap) {
+        canvas.Brush().Assign(brush);
+      } else {
+        canvas.Brush().SetStyle(bsClear);
+      }
+      if (fill == 1 && canvas.Brush().Style() != bsSolid) {
+        win::SetBkColor(canvas.Handle(), static_cast<win::COLORREF>(ColorToRGB(backColor)));
+        win::SetBkMode(canvas.Handle(), win::OPAQUE);
+      }
+    }
+    if (teeth) {
+      TeethPolygon(*target, teethPoints);
+    } else {
+      DrawOutline(*target, shape, *list, true);
+    }
+    if (fill == 0 && fillBitmap) {
+      Owned<TBitmap> copy(New<TBitmap>());
+      copy->Assign(fillBitmap);
+      ZYKMaskBmpDraw(&canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(), clWhite,
+                     color);
+    }
+  }
+
+  // Pass 3: the two-tone edges. A teeth outline has none: the shape's forms would read unrelated points.
+  if (bw == 0 || teeth) return;
+  canvas.Pen().SetMode(pmCopy);
+  canvas.Pen().SetStyle(psSolid);
+  canvas.Pen().SetWidth(bw);
+  if (bevel.Style() == sbNormal) return;
+  const bool inset = bevel.Style() == sbInset;
+  DrawEdges(canvas, shape, *list, h2, h1, r, inset ? bevel.ShadowColor() : bevel.LightColor(),
+            inset ? bevel.LightColor() : bevel.ShadowColor());
+}
+
+}  // namespace zyk
