@@ -3,6 +3,7 @@
 
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/system/system_info.h>
+#include <zyk/platform/gdi/icon.h>
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/clock.h>
 #include <zyk/platform/system/kernel_handle.h>
@@ -61,6 +62,8 @@ void TZYKApplication::Create(TComponent*) {
   timerPool_ = Owned<TZYKTimerPool>(TZYKTimerPool::CreateRunTime(nullptr, 50));
   SetLogName("");
   win::QueryPerformanceFrequency(&counterFrequency_);
+  // The library's hand cursor, which the controls show as cursor -255; the screen owns it.
+  if (Screen) Screen->SetCursors(kHandCursor, win::CopyIcon(win::LoadStockCursor(0, win::IDC_HAND)));
 }
 
 void TZYKApplication::Destroy() {
