@@ -74,6 +74,16 @@ TEST(SystemInfo, DriveSizesIn64BitsMatchStatvfs) {
   }
 }
 
+TEST(SystemInfo, ARootGivenAsAPathNamesItsFileSystem) {
+  const std::string folder = ZYKSITempPath();
+  struct statvfs fs {};
+  ASSERT_EQ(::statvfs(folder.c_str(), &fs), 0);
+  TZYKDriveInfo info;
+  ZYKSIDriveInfo(folder, info);
+  EXPECT_GE(info.DriveType, 2);
+  EXPECT_EQ(static_cast<uint64_t>(info.TotalSize), uint64_t{fs.f_blocks} * fs.f_frsize);
+}
+
 TEST(SystemInfo, DriveWithoutRootLeavesSizesAndCountsZero) {
   TZYKDriveInfo info{7, 1, 2, 3, 4};
   ZYKSIDriveInfo("Q:\\", info);
