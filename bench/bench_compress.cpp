@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <zyk/foundation/compress/lzrw1kh.h>
+#include <zyk/foundation/streams/stream_records.h>
+#include <zyk/platform/rtl/stream.h>
 
 namespace {
 
@@ -93,8 +95,42 @@ void BM_Unpack(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Picture().size()));
 }
 
+/// The whole picture through the compressed block stream: chunking, length fields and stream copies included.
+void BM_StreamPack(benchmark::State& state) {
+  const auto& picture = Picture();
+  Owned<TMemoryStream> source(New<TMemoryStream>());
+  source->Write(picture.data(), static_cast<int64_t>(picture.size()));
+  Owned<TMemoryStream> dest(New<TMemoryStream>());
+  for (auto _ : state) {
+    source->SetPosition(0);
+    dest->SetPosition(0);
+    SaveCompressedStream(*source, *dest, static_cast<int32_t>(picture.size()));
+    benchmark::DoNotOptimize(dest->Memory());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(picture.size()));
+}
+
+void BM_StreamUnpack(benchmark::State& state) {
+  const auto& picture = Picture();
+  Owned<TMemoryStream> source(New<TMemoryStream>());
+  source->Write(picture.data(), static_cast<int64_t>(picture.size()));
+  source->SetPosition(0);
+  Owned<TMemoryStream> record(New<TMemoryStream>());
+  SaveCompressedStream(*source, *record, static_cast<int32_t>(picture.size()));
+  Owned<TMemoryStream> dest(New<TMemoryStream>());
+  for (auto _ : state) {
+    record->SetPosition(0);
+    dest->SetPosition(0);
+    LoadCompressedStream(*record, *dest);
+    benchmark::DoNotOptimize(dest->Memory());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(picture.size()));
+}
+
 BENCHMARK(BM_Pack)->Name("compress_pack")->MinTime(0.5);
 BENCHMARK(BM_Unpack)->Name("compress_unpack")->MinTime(0.5);
+BENCHMARK(BM_StreamPack)->Name("compress_stream_pack")->MinTime(0.5);
+BENCHMARK(BM_StreamUnpack)->Name("compress_stream_unpack")->MinTime(0.5);
 
 /// Prints one `zyk workload value unit` line per benchmark.
 class ZykReporter : public benchmark::BenchmarkReporter {

@@ -16,8 +16,6 @@
 namespace zyk {
 namespace {
 
-std::string Home() { return std::getenv("HOME"); }
-
 /// A 4 x 2 picture of black and white (so every depth keeps it exactly) with one red pixel.
 void Paint(TBitmap& bitmap, bool withRed) {
   bitmap.SetSize(4, 2);

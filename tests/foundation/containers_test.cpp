@@ -30,19 +30,7 @@ struct Listener {
   }
 };
 
-std::string TempFile(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("zyk_containers_" + name)).string();
-}
-
-Bytes FileBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& name, const Bytes& bytes) {
-  std::ofstream out(name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+std::string TempFile(const std::string& name) { return Home() + "/" + name; }
 
 TEST(ChangeLinks, AreToldOfEveryStepAlsoInsideBeginUpdate) {
   Owned<TZYKStringList> list(New<TZYKStringList>(nullptr));

@@ -132,7 +132,7 @@ TEST_F(RegionMask, AssignCopiesDataIntoABufferOfItsOwn) {
   EXPECT_EQ(mask().RegionDataSize(), 0);
   EXPECT_EQ(mask().RegionData(), nullptr);
   EXPECT_EQ(mask().BorderBmp().Width(), 5);
-  mask().Assign(mask().BorderBmp().Empty() ? nullptr : &mask());  // itself: nothing
+  mask().Assign(&mask());  // itself: nothing
   EXPECT_EQ(mask().BorderBmp().Width(), 5);
   EXPECT_THROW(mask().Assign(face.Get()), EConvertError);
   mask().SetDataSize(0);

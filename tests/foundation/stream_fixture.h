@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <zyk/platform/rtl/object.h>
@@ -33,6 +37,19 @@ inline Owned<TMemoryStream> StreamOf(const Bytes& bytes) {
   s->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
   s->SetPosition(0);
   return s;
+}
+
+/// The test's own home folder.
+inline std::string Home() { return std::getenv("HOME"); }
+
+inline Bytes FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::string& name, const Bytes& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline Bytes BytesOf(TMemoryStream& s) { return Bytes(s.Bytes().begin(), s.Bytes().end()); }

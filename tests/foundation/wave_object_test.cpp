@@ -15,18 +15,6 @@
 namespace zyk {
 namespace {
 
-std::string Home() { return std::getenv("HOME"); }
-
-Bytes FileBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& name, const Bytes& bytes) {
-  std::ofstream out(name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 /// A 44.1 kHz 16-bit stereo sine made by another program.
 std::string SoxWave() {
   const std::string name = Home() + "/sine.wav";

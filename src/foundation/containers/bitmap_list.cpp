@@ -1,6 +1,7 @@
 #include <zyk/foundation/containers/bitmap_list.h>
 
 #include <zyk/foundation/base/strings.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
@@ -223,6 +224,22 @@ TColor TZYKBitmapList::TransparentColor(int list, int) {
 TColor TZYKBitmapList::GetColorAtPoint(const TPoint& p, int list, int) {
   TBitmap* bitmap = BitmapOrNone(list);
   return bitmap ? bitmap->Canvas().Pixels(p.X, p.Y) : kNoItemColor;
+}
+
+void TZYKBitmapList::Draw(TCanvas& canvas, int x, int y, int list, int) {
+  TBitmap* bitmap = Items(list)->Bitmap();
+  TRect drawn;
+  ZYKBmpDraw(canvas, TRect{x, y, x + bitmap->Width(), y + bitmap->Height()}, bitmap, 0, clBlack, drawn);
+}
+
+void TZYKBitmapList::DrawExt(TCanvas& canvas, const TRect& dest, uint16_t flags, int list, int, TRect& outRect) {
+  TBitmap* bitmap = Items(list)->Bitmap();
+  ZYKBmpDraw(canvas, dest, bitmap, flags, bitmap->TransparentColor(), outRect);
+}
+
+void TZYKBitmapList::ClipDraw(TCanvas& canvas, const TRect& dest, uint16_t flags, uint32_t clipOffset, TColor color,
+                              int list, int) {
+  ZYKBmpClipDraw(canvas, dest, Items(list)->Bitmap(), flags, clipOffset, color);
 }
 
 bool ZYKBMLGetItem(const std::string& fileName, int index, TBitmap* bitmap) {

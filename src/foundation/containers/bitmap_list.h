@@ -63,6 +63,10 @@ class TZYKBitmapList : public TZYKCustomImageList {
   win::HPALETTE Palette(int list) override;
   TColor TransparentColor(int list, int image) override;
   TColor GetColorAtPoint(const TPoint& p, int list, int image) override;
+  void Draw(TCanvas& canvas, int x, int y, int list, int image) override;
+  void DrawExt(TCanvas& canvas, const TRect& dest, uint16_t flags, int list, int image, TRect& outRect) override;
+  void ClipDraw(TCanvas& canvas, const TRect& dest, uint16_t flags, uint32_t clipOffset, TColor color, int list,
+                int image) override;
 
  private:
   /// The item's bitmap for the range-tested answers: nullptr past the end, EListError below 0.

@@ -29,6 +29,12 @@ class TZYKCustomImageList : public TZYKCustomContainer {
   virtual win::HPALETTE Palette(int list) = 0;
   virtual TColor TransparentColor(int list, int image) = 0;
   virtual TColor GetColorAtPoint(const TPoint& p, int list, int image) = 0;
+  virtual void Draw(TCanvas& canvas, int x, int y, int list, int image) = 0;
+  /// Through the central painter with its drawing flags; `outRect` gets the painted rectangle.
+  virtual void DrawExt(TCanvas& canvas, const TRect& dest, uint16_t flags, int list, int image, TRect& outRect) = 0;
+  /// The clipped painter: clip to `dest` moved by `clipOffset` (X low, Y high 16 bits) with flag $0001.
+  virtual void ClipDraw(TCanvas& canvas, const TRect& dest, uint16_t flags, uint32_t clipOffset, TColor color, int list,
+                        int image) = 0;
 
   int ListIndex() const { return listIndex_; }
   /// Below Count is stored (negative values too); Count or more raises EInvalidGraphicOperation.
@@ -38,6 +44,10 @@ class TZYKCustomImageList : public TZYKCustomContainer {
 
   /// The container's Assign, and the default pixel format too.
   void Assign(TPersistent* source) override;
+
+ protected:
+  /// Back to the first item, whatever the count.
+  void ResetIndex() { listIndex_ = 0; }
 
  private:
   int listIndex_ = 0;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <zyk/foundation/application/application.h>
-#include <zyk/foundation/bitmaps/bitmap_routines.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/shadow.h>
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
@@ -27,13 +29,12 @@ struct Cleanup {
   }
 };
 
-void PolygonOf(TCanvas& c, std::initializer_list<TPoint> points) {
-  c.Polygon(std::span<const TPoint>(points.begin(), points.size()));
-}
 void PolylineOf(TCanvas& c, std::initializer_list<TPoint> points) {
   c.Polyline(std::span<const TPoint>(points.begin(), points.size()));
 }
-void ArcOf(TCanvas& c, int l, int t, int r, int b, TPoint from, TPoint to) { c.Arc(l, t, r, b, from.X, from.Y, to.X, to.Y); }
+void ArcOf(TCanvas& c, int l, int t, int r, int b, TPoint from, TPoint to) {
+  c.Arc(l, t, r, b, from.X, from.Y, to.X, to.Y);
+}
 
 /// The shadow (pass 1, outer points) and the fills (pass 2, inner points): the same forms on other points.
 void DrawOutline(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, bool inner) {
@@ -63,8 +64,8 @@ void DrawOutline(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, boo
 }
 
 /// Pass 3: the upper-left edges in c1 and the lower-right ones in c2, on the outer points.
-void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, int32_t r,
-               TColor c1, TColor c2) {
+void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, int32_t r, TColor c1,
+               TColor c2) {
   auto p = [&](int i) { return list.GetPoint(i); };
   auto pt = [](int64_t x, int64_t y) { return TPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
   const int32_t r2 = r / 2;
@@ -179,7 +180,7 @@ void TeethPolygon(TCanvas& c, const std::vector<TPoint>& points) {
 void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKTeeth* teeth, TZYKPointList* list,
                   bool square, TBrush* brush, TZYKPercent roundPercent, TZYKSimpleBevel& bevel, TZYKShadow* shadow,
                   TBitmap* fillBitmap, TColor color, TColor backColor) {
-  color = ColorToRGB(color);
+  color = static_cast<TColor>(ColorToRGB(color));
   Cleanup cleanup;
   if (!shadow) {
     shadow = New<TZYKShadow>();
@@ -211,6 +212,7 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
   if (sd != 0) {
     canvas.Pen().SetStyle(psClear);
     if (shadow->Style() == hssTracing) {
+      InitializeUnit(ZYKClassUnit);  // the application object keeps the brush pictures
       canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow->Color()));
       canvas.Pen().SetMode(pmMask);
       canvas.Pen().SetStyle(psClear);
@@ -284,8 +286,8 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
     if (fill == 0 && fillBitmap) {
       Owned<TBitmap> copy(New<TBitmap>());
       copy->Assign(fillBitmap);
-      ZYKMaskBmpDraw(canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(),
-                     clWhite, color);
+      ZYKMaskBmpDraw(&canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(), clWhite,
+                     color);
     }
   }
 
