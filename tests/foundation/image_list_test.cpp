@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "printers.h"
-#include "stream_fixture.h"
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include "pictures.h"
+#include "printers.h"
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
@@ -204,8 +205,8 @@ TEST(ImageListItem, DamagedSizesLeaveTheItemEmpty) {
     Bytes fields;  // height, width, allocBy, masked, count
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 1, 0, 0, 0}},             // height 0
-      {{16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0, 0, 1, 0, 0, 0}},  // width -1
+      {{0, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 1, 0, 0, 0}},               // height 0
+      {{16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0, 0, 1, 0, 0, 0}},   // width -1
       {{16, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},  // count -1
   };
   for (const Case& c : cases) {
@@ -341,6 +342,28 @@ TEST(ImageListItemDrawing, StylesOfAMaskedItem) {
     EXPECT_EQ(f.At(1, 1), clBlack);
     EXPECT_THROW(f.item->Draw(f.target->Canvas(), 0, 0, 1), EListError);
   }
+}
+
+TEST(ImageListItemDrawing, EveryStyleSideBySide) {
+  // A red disc on white, masked by its white: focus, selected, normal over yellow, transparent, the mask.
+  Owned<TBitmap> disc = testing::Picture(
+      16, 16, [](int x, int y) { return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 36 ? clRed : clWhite; });
+  Owned<TZYKImageListItem> item(New<TZYKImageListItem>(nullptr));
+  item->SetMaskedState(true);
+  item->AddMasked(disc.Get(), clWhite);
+  item->BkColor = clYellow;
+  item->BlendColor = clNavy;
+  Owned<TBitmap> target = Solid(5 * 20 + 4, 24, clGray);
+  const TZYKDrawingStyle styles[] = {dsFocus, dsSelected, dsNormal, dsTransparent, dsTransparent};
+  for (int i = 0; i < 5; ++i) {
+    item->DrawingStyle = styles[i];
+    item->ImageType = i == 4 ? itMask : itImage;
+    item->Draw(target->Canvas(), 4 + i * 20, 4, 0);
+  }
+  testing::SavePicture(*target, "image_list_styles");
+  EXPECT_EQ(target->Canvas().Pixels(4 + 40 + 1, 5), clYellow);  // normal over a colour: the corner
+  EXPECT_EQ(target->Canvas().Pixels(4 + 60 + 1, 5), clGray);    // transparent: the canvas shows
+  EXPECT_EQ(target->Canvas().Pixels(4 + 60 + 8, 12), clRed);
 }
 
 TEST(ImageListItemDrawing, UnmaskedItemsAndThePainter) {
