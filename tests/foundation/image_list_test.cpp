@@ -425,14 +425,13 @@ TEST(ImageList, TheFaceForwardsWithItsRanges) {
 TEST(ImageList, AssignListFilesAndFormFiles) {
   for (bool compressed : {false, true}) {
     Owned<TZYKImageList> list(New<TZYKImageList>(nullptr));
-    for (int i = 0; i < 3; ++i) {
+    for (TZYKSavePixelFormat format : {spfDefault, spfMono, spf4bit, spf8bit}) {  // item i at depth i
       TZYKImageListItem* item = list->Items(list->Add(nullptr));
       item->SetCompressed(compressed);
-      item->SetMaskedState(i == 1);
-      item->SetPixelFormat(static_cast<TZYKSavePixelFormat>(i + 1));
+      item->SetMaskedState(format == spf4bit);
+      item->SetPixelFormat(format);
       item->Add(Solid(16, 16, clRed, true).Get(), nullptr);
     }
-    list->Items(2)->SetPixelFormat(spfDefault);
     list->SetIndex(2);
     int changes = 0;
     Owned<TZYKImageList> copy(New<TZYKImageList>(nullptr));
@@ -440,7 +439,7 @@ TEST(ImageList, AssignListFilesAndFormFiles) {
     copy->Assign(list.Get());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(copy->ListIndex(), 0);
-    EXPECT_EQ(copy->Count(), 3);
+    EXPECT_EQ(copy->Count(), 4);
 
     const std::string name = Home() + "/three.iml";
     list->SaveToFile(name);
@@ -452,14 +451,13 @@ TEST(ImageList, AssignListFilesAndFormFiles) {
     Owned<TZYKImageList> fromForm(New<TZYKImageList>(nullptr));
     ReadComponentFromStream(*form, fromForm.Get());
     for (TZYKImageList* back : {fromFile.Get(), fromForm.Get()}) {
-      ASSERT_EQ(back->Count(), 3);
-      EXPECT_TRUE(back->Items(1)->Masked());
-      EXPECT_EQ(back->Items(0)->PixelFormat(), spfMono);
-      EXPECT_EQ(back->Items(1)->PixelFormat(), spf4bit);
-      EXPECT_EQ(back->Items(2)->Compressed(), compressed);
-      for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(back->Count(), 4);
+      EXPECT_TRUE(back->Items(2)->Masked());
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->Items(i)->PixelFormat(), static_cast<TZYKSavePixelFormat>(i));
+        EXPECT_EQ(back->Items(i)->Compressed(), compressed);
         EXPECT_EQ(back->GetColorAtPoint(TPoint{0, 15}, i, 0), clWhite) << i;
-        if (i != 0) {
+        if (i != spfMono) {
           EXPECT_EQ(back->GetColorAtPoint(TPoint{5, 5}, i, 0), clRed) << i;
         }
       }
