@@ -1,1 +1,2 @@
 zyk_fuzz_target(picture SOURCES picture.cpp LIBS zyk::vcl)
+zyk_fuzz_target(edit_text SOURCES edit_text.cpp LIBS zyk::vcl)

@@ -108,8 +108,7 @@ void TZYKRegionMask::WriteBitmap(TStream& stream, int index) {
 void TZYKRegionMask::DefineProperties(TFiler& filer) {
   Inherited::DefineProperties(filer);
   filer.DefineBinaryProperty(
-      "RegionData", [this](TStream& s) { ReadRegionData(s); }, [this](TStream& s) { WriteRegionData(s); },
-      HasData());
+      "RegionData", [this](TStream& s) { ReadRegionData(s); }, [this](TStream& s) { WriteRegionData(s); }, HasData());
   static constexpr const char* kNames[] = {"BorderBmp", "BorderUpBmp", "BorderDnBmp"};
   for (int i = 0; i < 3; ++i) {
     filer.DefineBinaryProperty(

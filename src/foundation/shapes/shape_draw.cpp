@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <zyk/foundation/application/application.h>
-#include <zyk/foundation/bitmaps/bitmap_routines.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/shadow.h>
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
@@ -27,9 +29,6 @@ struct Cleanup {
   }
 };
 
-void PolygonOf(TCanvas& c, std::initializer_list<TPoint> points) {
-  c.Polygon(std::span<const TPoint>(points.begin(), points.size()));
-}
 void PolylineOf(TCanvas& c, std::initializer_list<TPoint> points) {
   c.Polyline(std::span<const TPoint>(points.begin(), points.size()));
 }
@@ -181,7 +180,7 @@ void TeethPolygon(TCanvas& c, const std::vector<TPoint>& points) {
 void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKTeeth* teeth, TZYKPointList* list,
                   bool square, TBrush* brush, TZYKPercent roundPercent, TZYKSimpleBevel& bevel, TZYKShadow* shadow,
                   TBitmap* fillBitmap, TColor color, TColor backColor) {
-  color = ColorToRGB(color);
+  color = static_cast<TColor>(ColorToRGB(color));
   Cleanup cleanup;
   if (!shadow) {
     shadow = New<TZYKShadow>();
@@ -213,6 +212,7 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
   if (sd != 0) {
     canvas.Pen().SetStyle(psClear);
     if (shadow->Style() == hssTracing) {
+      InitializeUnit(ZYKClassUnit);  // the application object keeps the brush pictures
       canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow->Color()));
       canvas.Pen().SetMode(pmMask);
       canvas.Pen().SetStyle(psClear);
@@ -286,7 +286,7 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
     if (fill == 0 && fillBitmap) {
       Owned<TBitmap> copy(New<TBitmap>());
       copy->Assign(fillBitmap);
-      ZYKMaskBmpDraw(canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(), clWhite,
+      ZYKMaskBmpDraw(&canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(), clWhite,
                      color);
     }
   }

@@ -139,6 +139,78 @@ void TZYKTeeth::SetInteger(int index, int32_t value) {
   Change();
 }
 
+// Shape.
+
+void TZYKShape::Describe(ClassBuilder<TZYKShape>& c) {
+  c.Published("Bevel", &TZYKShape::Bevel, &TZYKShape::SetBevel);
+  c.Published("Brush", &TZYKShape::Brush, &TZYKShape::SetBrush);
+  c.Published("RoundPercent", &TZYKShape::RoundPercent, &TZYKShape::SetRoundPercent).Default(33);
+  c.Published("Shadow", &TZYKShape::Shadow, &TZYKShape::SetShadow);
+  c.Published("Shape", &TZYKShape::Shape, &TZYKShape::SetShape).Default(stRectangle);
+  c.Published("Square", &TZYKShape::Square, &TZYKShape::SetSquare).Default(false);
+}
+
+void TZYKShape::Create() {
+  Inherited::Create();
+  roundPercent_ = 33;
+  shape_ = stRectangle;
+  square_ = false;
+  const TNotifyEvent changed = TNotifyEvent::Bind(this, &TZYKShape::GetChange);
+  shadow_.Reset(New<TZYKShadow>());
+  shadow_->OnChange = changed;
+  bevel_.Reset(New<TZYKSimpleBevel>());
+  bevel_->OnChange = changed;
+  brush_.Reset(New<TBrush>());
+  brush_->OnChange = changed;
+}
+
+void TZYKShape::Destroy() {
+  // Nothing is told while the shape goes.
+  if (bevel_) bevel_->OnChange = nullptr;
+  if (brush_) brush_->OnChange = nullptr;
+  if (shadow_) shadow_->OnChange = nullptr;
+  bevel_.Reset();
+  brush_.Reset();
+  shadow_.Reset();
+  Inherited::Destroy();
+}
+
+void TZYKShape::Assign(TPersistent* source) {
+  if (source == this) return;
+  if (auto* s = dynamic_cast<TZYKShape*>(source)) {
+    const bool wasUpdating = Updating();
+    BeginUpdate();  // the parts' own changes are held back: one change for the whole copy
+    bevel_->Assign(s->bevel_.Get());
+    brush_->Assign(s->brush_.Get());
+    shadow_->Assign(s->shadow_.Get());
+    roundPercent_ = s->roundPercent_;
+    shape_ = s->shape_;
+    square_ = s->square_;
+    if (wasUpdating) return;
+    Endupdate(true);
+    return;
+  }
+  Inherited::Assign(source);
+}
+
+void TZYKShape::SetRoundPercent(TZYKPercent value) {
+  if (value == roundPercent_) return;
+  roundPercent_ = value;
+  Change();
+}
+
+void TZYKShape::SetShape(TZYKShapeType value) {
+  if (value == shape_) return;
+  shape_ = value;
+  Change();
+}
+
+void TZYKShape::SetSquare(bool value) {
+  if (value == square_) return;
+  square_ = value;
+  Change();
+}
+
 // Routines.
 
 void ZYKGetLightColors(TZYKLightColor value, TColor& light, TColor& dark) {

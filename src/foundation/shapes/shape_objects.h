@@ -7,8 +7,10 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/foundation/graphics/drawing_types.h>
+#include <zyk/foundation/graphics/shadow.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/lists/list.h>
+#include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 
 namespace zyk {
@@ -95,6 +97,43 @@ class TZYKTeeth : public TZYKObject {
   TZYKDirection direction_ = tdRight;
   bool flags_[2] = {true, true};
   int32_t sizes_[2] = {10, 0};
+};
+
+/// The settings of a shape button's outline: its bevel, fill, corner rounding, shadow, kind and squareness. A
+/// change of any owned part reaches OnChange.
+class TZYKShape : public TZYKObject {
+  ZYK_CLASS(TZYKShape, TZYKObject)
+
+ public:
+  void Create() override;
+  /// From another shape: all six settings, told as one change; from itself nothing.
+  void Assign(TPersistent* source) override;
+
+  TZYKSimpleBevel& Bevel() const { return *bevel_; }
+  void SetBevel(TZYKSimpleBevel* value) { bevel_->Assign(value); }
+  TBrush& Brush() const { return *brush_; }
+  void SetBrush(TBrush* value) { brush_->Assign(value); }
+  /// Corner rounding of stRoundRect, in percent of the smaller side.
+  TZYKPercent RoundPercent() const { return roundPercent_; }
+  void SetRoundPercent(TZYKPercent value);
+  TZYKShadow& Shadow() const { return *shadow_; }
+  void SetShadow(TZYKShadow* value) { shadow_->Assign(value); }
+  TZYKShapeType Shape() const { return shape_; }
+  void SetShape(TZYKShapeType value);
+  /// The outline kept square, centred in the rectangle.
+  bool Square() const { return square_; }
+  void SetSquare(bool value);
+
+ protected:
+  void Destroy() override;
+
+ private:
+  Owned<TZYKSimpleBevel> bevel_;
+  Owned<TBrush> brush_;
+  Owned<TZYKShadow> shadow_;
+  TZYKPercent roundPercent_ = 33;
+  TZYKShapeType shape_ = stRectangle;
+  bool square_ = false;
 };
 
 /// The light and dark tone of a colour family; a value outside the family leaves both as they are.

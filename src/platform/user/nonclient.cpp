@@ -1242,6 +1242,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       return 0;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+      // A list box that asks about a key does the usual with it.
+      return -1;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_SHOWWINDOW:

@@ -257,7 +257,7 @@ TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
   auto* host = Application->CreateForm<TTestForm>();
   auto* guest = New<TTestForm>(Application);
   guest->SetParent(host);
-  guest->SetBounds(150, 50, 100, 80);
+  guest->SetBounds(150, 50, 100, 100);  // tall enough for its square: no scroll bar takes from its width
   guest->Show();
   host->Show();
   driver->Pump();
@@ -335,6 +335,13 @@ TEST_F(Controls, ChildNotificationsAreReflectedToTheControlThatSentThem) {
   measure.CtlID = 12345;  // not a child of the form
   win::SendMessage(parent, win::WM_MEASUREITEM, 0, asLParam(measure));
   EXPECT_TRUE(child->reflected.empty());
+}
+
+TEST_F(Controls, AskingTheClientAreaBeforeThereIsAWindowMakesNone) {
+  auto* form = Application->CreateForm<TTestForm>();
+  (void)form->Panel1->ClientRect();
+  EXPECT_FALSE(form->Panel1->HandleAllocated());
+  EXPECT_FALSE(form->HandleAllocated());
 }
 
 TEST(TestDriver, AModalFormIsAnsweredFromInsideItsLoop) {

@@ -4,8 +4,13 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/image.h>
@@ -719,6 +724,87 @@ TEST_F(StdCtrls, ARadioButtonClearsTheOthersOfItsParentOnly) {
   EXPECT_TRUE(d->Checked());
   EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"B", "A", "B", "A", "C"}));
   Look("radio");
+}
+
+/// Paints itself in its owner's place: red up, lime when held, and writes down every request.
+class TOwnerDrawnButton : public TButton {
+  ZYK_CLASS(TOwnerDrawnButton, TButton)
+
+ public:
+  struct Request {
+    win::UINT action, state;
+  };
+  std::vector<Request> draws;
+  TSize measured;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    Inherited::CreateParams(params);
+    params.Style |= win::BS_OWNERDRAW;
+  }
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == CN_DRAWITEM) {
+      const auto& draw = *reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+      EXPECT_EQ(draw.CtlType, win::ODT_BUTTON);
+      EXPECT_EQ(draw.hwndItem, Handle());
+      draws.push_back({draw.itemAction, draw.itemState});
+      const win::HBRUSH brush =
+          win::CreateSolidBrush(ColorToRGB((draw.itemState & win::ODS_SELECTED) ? clLime : clRed));
+      win::FillRect(draw.hDC, &draw.rcItem, brush);
+      win::DeleteObject(brush);
+      message.Result = 1;
+      return;
+    }
+    if (message.Msg == CN_MEASUREITEM) {
+      auto& measure = *reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
+      measured = {static_cast<int>(measure.itemWidth), static_cast<int>(measure.itemHeight)};
+      return;
+    }
+    Inherited::Dispatch(message);
+  }
+};
+void TOwnerDrawnButton::Describe(ClassBuilder<TOwnerDrawnButton>&) {}
+
+TEST_F(StdCtrls, AnOwnerDrawnButtonAsksItsOwnerToPaintEveryStateAndStillClicks) {
+  auto* button = Add<TOwnerDrawnButton>(20, 20, 80, 30);
+  auto* other = Add<TButton>(20, 80, 75, 25);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  ui.Show(form);
+  EXPECT_EQ(button->measured, (TSize{80, 30}));
+  ASSERT_FALSE(button->draws.empty());
+  EXPECT_EQ(button->draws.back().action, win::ODA_DRAWENTIRE);
+  EXPECT_EQ(ui.Pixel(button, {40, 15}), clRed);
+  button->SetFocus();
+  ui.Pump();
+  EXPECT_EQ(button->draws.back().action, win::ODA_FOCUS);
+  EXPECT_EQ(button->draws.back().state, win::ODS_FOCUS);
+  // Held: selected, painted so, and the mouse is captured; the click comes on the release.
+  ui.MoveTo(button);
+  ui.Press();
+  ui.Pump();
+  EXPECT_EQ(button->draws.back().action, win::ODA_SELECT);
+  EXPECT_EQ(button->draws.back().state, win::ODS_SELECTED | win::ODS_FOCUS);
+  EXPECT_EQ(ui.Pixel(button, {40, 15}), clLime);
+  EXPECT_EQ(win::GetCapture(), button->Handle());
+  EXPECT_EQ(clicks, 0);
+  ui.Release();
+  ui.Pump();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->draws.back().state, win::ODS_FOCUS);
+  // The space bar presses it as well, and BM_SETSTATE shows it pressed without a click.
+  ui.Key(win::VK_SPACE);
+  EXPECT_EQ(clicks, 2);
+  win::SendMessage(button->Handle(), win::BM_SETSTATE, 1, 0);
+  ui.Pump();
+  EXPECT_EQ(win::SendMessage(button->Handle(), win::BM_GETSTATE, 0, 0), win::BST_PUSHED | win::BST_FOCUS);
+  EXPECT_EQ(ui.Pixel(button, {40, 15}), clLime);
+  win::SendMessage(button->Handle(), win::BM_SETSTATE, 0, 0);
+  other->SetFocus();
+  ui.Pump();
+  EXPECT_EQ(button->draws.back().state, 0u);
+  EXPECT_EQ(clicks, 2);
+  Look("owner_drawn_button");
 }
 
 TEST_F(StdCtrls, ButtonsKeepTheirSettingsThroughAFormFile) {

@@ -6,7 +6,10 @@
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/user/edit_button_codes.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {
@@ -211,13 +214,68 @@ void TButton::Dispatch(TMessage& message) {
       SetButtonStyle(Cast<TButton>(focused) ? focused == this : default_);
       return;
     }
+    case win::BM_SETSTATE:
+      SetPressed(message.WParam != 0);
+      return;
+    case win::BM_GETSTATE:
+      message.Result = (Pressed() ? win::BST_PUSHED : 0) | (Focused() ? win::BST_FOCUS : 0);
+      return;
+    case win::BM_CLICK:
+      Click();
+      return;
     default:
       Inherited::Dispatch(message);
   }
 }
 
+bool TButton::OwnerDrawn() const {
+  if (!HandleAllocated()) return false;
+  const win::HWND hwnd = const_cast<TButton*>(this)->Handle();
+  return (static_cast<win::DWORD>(win::GetWindowLongPtr(hwnd, win::GWL_STYLE)) & win::BS_TYPEMASK) == win::BS_OWNERDRAW;
+}
+
+void TButton::CreateWnd() {
+  Inherited::CreateWnd();
+  drawnState_ = ~0u;
+  if (!OwnerDrawn()) return;
+  // The owner is asked the size once the window is there.
+  if (const win::HWND parent = win::GetParent(Handle())) {
+    win::MEASUREITEMSTRUCT measure;
+    measure.CtlType = win::ODT_BUTTON;
+    measure.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
+    measure.itemWidth = static_cast<win::UINT>(Width());
+    measure.itemHeight = static_cast<win::UINT>(Height());
+    win::SendMessage(parent, win::WM_MEASUREITEM, 0, reinterpret_cast<win::LPARAM>(&measure));
+  }
+}
+
+void TButton::RequestDraw(win::HDC dc) {
+  const win::HWND parent = win::GetParent(Handle());
+  if (!parent) return;
+  win::DRAWITEMSTRUCT draw;
+  draw.CtlType = win::ODT_BUTTON;
+  draw.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
+  draw.itemState =
+      (Pressed() ? win::ODS_SELECTED : 0) | (Focused() ? win::ODS_FOCUS : 0) | (Enabled() ? 0 : win::ODS_DISABLED);
+  // What changed: the pressed look, the focus, or (first time and otherwise) everything.
+  const win::UINT changed = drawnState_ == ~0u ? ~0u : drawnState_ ^ draw.itemState;
+  draw.itemAction = changed == win::ODS_SELECTED ? win::ODA_SELECT
+                    : changed == win::ODS_FOCUS  ? win::ODA_FOCUS
+                                                 : win::ODA_DRAWENTIRE;
+  drawnState_ = draw.itemState;
+  draw.hwndItem = Handle();
+  draw.hDC = dc;
+  draw.rcItem = ClientRect();
+  win::SendMessage(parent, win::WM_DRAWITEM, static_cast<win::WPARAM>(draw.CtlID),
+                   reinterpret_cast<win::LPARAM>(&draw));
+}
+
 void TButton::Paint() {
   TCanvas& canvas = Canvas();
+  if (OwnerDrawn()) {
+    RequestDraw(canvas.Handle());
+    return;
+  }
   win::RECT r = ClientRect();
   if (active_) {
     // The button that Enter presses has a black frame round it.

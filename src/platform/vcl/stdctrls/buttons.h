@@ -63,6 +63,9 @@ class TButton : public TButtonControl {
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   /// Whether Enter presses this button now: it has the focus, or it is the default and no button has.
   bool Active() const { return active_; }
+  /// Whether the window has BS_OWNERDRAW: its owner then paints it, on WM_DRAWITEM (CN_DRAWITEM to a
+  /// descendant), at every change of state.
+  bool OwnerDrawn() const;
 
   void Click() override;
 
@@ -74,9 +77,14 @@ class TButton : public TButtonControl {
   }
   /// Called when the button becomes or stops being the one that Enter presses.
   virtual void SetButtonStyle(bool isDefault);
+  void CreateWnd() override;
 
  private:
+  /// Asks the owner to paint the button on `dc`, saying what changed since the last request.
+  void RequestDraw(win::HDC dc);
+
   bool default_ = false;
+  win::UINT drawnState_ = ~0u;  // the item state of the last draw request
   bool cancel_ = false;
   bool active_ = false;
   TModalResult modalResult_ = mrNone;

@@ -1,0 +1,2 @@
+# Memos on a real X server: loading a long text and typing into it, until painted.
+zyk_bench(memo SOURCES memo.cpp LIBS zyk::vcl)

@@ -1,0 +1,115 @@
+// memo_load: a new, shown, focused, empty 600x400 word-wrapping memo takes a text, puts the caret at its end and
+// scrolls there, until painted. memo_key: with the caret at the middle character and in the middle of the view,
+// the memo is handed an `x` key, until painted. Texts of 64 KiB and 1 MiB of words in paragraphs of about 400
+// characters. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <zyk/platform/user/display.h>
+#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/stdctrls/memo.h>
+
+using namespace zyk;
+
+namespace {
+
+std::string Prose(size_t bytes) {
+  std::minstd_rand random;
+  std::string text;
+  for (size_t paragraph = 0; text.size() < bytes;) {
+    for (auto n = 2 + random() % 8; n > 0; --n) text += static_cast<char>('a' + random() % 26);
+    const bool full = text.size() - paragraph >= 397;
+    text += full ? '\n' : ' ';
+    if (full) paragraph = text.size();
+  }
+  text.resize(bytes);
+  return text;
+}
+
+template <class F>
+double Ms(F&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class F>
+void Report(const std::string& workload, int n, F&& sample) {
+  sample();
+  std::vector<double> samples;
+  while (n-- > 0) samples.push_back(sample());
+  std::sort(samples.begin(), samples.end());
+  std::printf("zyk %s %.3f ms\n", workload.c_str(), samples[samples.size() / 2]);
+  std::fflush(stdout);
+}
+
+/// Paints what is due, presents it and waits for the server's answer.
+void Painted(TControl* control) {
+  control->Update();
+  Application->ProcessMessages();
+  user::CurrentDisplay()->Sync();
+}
+
+TMemo* NewMemo(TForm* form) {
+  auto* memo = New<TMemo>(form);
+  memo->SetParent(form);
+  memo->SetBounds(0, 0, 600, 400);
+  memo->Font().SetName("Liberation Sans");
+  memo->Font().SetSize(8);
+  memo->SetFocus();
+  Painted(memo);
+  return memo;
+}
+
+}  // namespace
+
+int main() {
+  InitApplication();
+  Application->Initialize();
+  auto* form = New<TForm>(Application);
+  form->SetBounds(50, 50, 620, 440);
+  form->Show();
+  Application->ProcessMessages();
+  const struct {
+    const char* suffix;
+    size_t bytes;
+  } sizes[] = {{"_64k", 64 << 10}, {"_1m", 1 << 20}};
+  for (const auto& size : sizes) {
+    const TCaption text(Prose(size.bytes));
+    Report(std::string("memo_load") + size.suffix, 3, [&] {
+      TMemo* memo = NewMemo(form);
+      const double ms = Ms([&] {
+        memo->SetText(text);
+        memo->SetSelStart(static_cast<int>(text.size()));
+        Painted(memo);
+      });
+      memo->Free();
+      return ms;
+    });
+    TMemo* memo = NewMemo(form);
+    memo->SetText(text);
+    memo->SetSelStart(static_cast<int>(text.size() / 2));
+    // The caret's row in the middle of the view.
+    const auto row = memo->Perform(win::EM_LINEFROMCHAR, static_cast<win::WPARAM>(-1));
+    const auto top = memo->Perform(win::EM_GETFIRSTVISIBLELINE);
+    memo->Perform(win::EM_LINESCROLL, 0, row - top - 400 / 2 / 13);
+    Painted(memo);
+    Report(std::string("memo_key") + size.suffix, 50, [&] {
+      return Ms([&] {
+        memo->Perform(win::WM_KEYDOWN, 'X', 0);
+        memo->Perform(win::WM_CHAR, 'x', 0);
+        memo->Perform(win::WM_KEYUP, 'X', 0);
+        Painted(memo);
+      });
+    });
+    memo->Free();
+  }
+  DoneApplication();
+  return 0;
+}
