@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+#include <zyk/foundation/graphics/bevel.h>
+#include <zyk/foundation/graphics/fill_object.h>
+#include <zyk/foundation/graphics/gradient_object.h>
+#include <zyk/foundation/graphics/layouts.h>
 #include <zyk/foundation/graphics/shadow.h>
 #include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/form_text.h>
@@ -40,16 +44,23 @@ struct ValueObject {
   std::function<TZYKObject*()> make;
   /// Published properties whose setter does not notify in the object's initial state.
   std::vector<std::string> silent = {};
+  /// Published properties that Assign leaves as they are.
+  std::vector<std::string> kept = {};
 };
 
 template <class T>
-ValueObject Of(std::vector<std::string> silent = {}) {
-  return {T::StaticClass()->Name().data(), [] { return static_cast<TZYKObject*>(New<T>()); }, std::move(silent)};
+ValueObject Of(std::vector<std::string> silent = {}, std::vector<std::string> kept = {}) {
+  return {T::StaticClass()->Name().data(), [] { return static_cast<TZYKObject*>(New<T>()); }, std::move(silent),
+          std::move(kept)};
+}
+
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 const ValueObject kValueObjects[] = {
-    Of<TZYKShadow>(),
-    Of<TZYKSmallBar>(),
+    Of<TZYKBevel>(),       Of<TZYKGlyphTextLayout>(), Of<TZYKButtonLayout>(), Of<TZYKGradient>(),
+    Of<TZYKTransparent>(), Of<TZYKShadow>(),          Of<TZYKSmallBar>(),
 };
 
 /// A value of the property's type that differs from the current one.
@@ -100,7 +111,7 @@ TEST_P(ValueObjects, DefaultsNotificationsAssignAndFormFile) {
   for (const PropInfo* p : props) {
     if (!Ordinal(*p)) continue;
     ++ordinals;
-    const bool silent = std::find(v.silent.begin(), v.silent.end(), p->name) != v.silent.end();
+    const bool silent = Among(v.silent, p->name);
     changes = 0;
     p->setOrd(&b, p->getOrd(&b));
     EXPECT_EQ(changes, 0) << v.name << "." << p->name << " set to its own value";
@@ -115,6 +126,11 @@ TEST_P(ValueObjects, DefaultsNotificationsAssignAndFormFile) {
   a.OnChange = [&](TObject*) { ++changes; };
   a.Assign(&b);
   EXPECT_EQ(changes, 1) << v.name;
+  for (const PropInfo* p : props) {
+    if (!Among(v.kept, p->name)) continue;
+    EXPECT_NE(p->getOrd(&a), p->getOrd(&b)) << v.name << "." << p->name << " is not copied";
+    p->setOrd(&a, p->getOrd(&b));
+  }
   EXPECT_EQ(FormOf(*fresh), FormOf(*changed)) << v.name;
 
   // The form file brings the values back into a new object.
@@ -139,6 +155,51 @@ TEST(SmallBar, SegmentSizeAlongTheMeter) {
   EXPECT_EQ(bar->GetBarExtend(mdVertical, 100, 25), 1);  // (25 - 10) / 10 = 1.5 truncated
   bar->SetByte(TZYKSmallBar::kBarCount, 0);
   EXPECT_EQ(bar->GetBarExtend(mdHorizontal, 100, 20), 0);  // no segments: nothing to divide
+}
+
+TEST(Gradient, StepsAndPaletteFollowTheSettings) {
+  Owned<TZYKGradient> g(New<TZYKGradient>());
+  ASSERT_EQ(g->ColorList().size(), 16u);
+  EXPECT_EQ(g->ColorList().front(), clBlue);
+  EXPECT_EQ(g->ColorList().back(), clBlack);
+  EXPECT_EQ(g->GetPalette(), win::HPALETTE{0});
+  g->SetPaletteRealize(true);
+  EXPECT_NE(g->GetPalette(), win::HPALETTE{0});
+  g->SetPaletteRealize(false);
+  EXPECT_EQ(g->GetPalette(), win::HPALETTE{0});
+
+  Owned<TZYKGradient> other(New<TZYKGradient>());
+  other->SetColorCount(3);
+  other->SetColor(clWhite);
+  int changes = 0;
+  g->OnChange = [&](TObject*) { ++changes; };
+  g->Assign(other.Get());
+  EXPECT_EQ(changes, 1);
+  ASSERT_EQ(g->ColorList().size(), 3u);
+  EXPECT_EQ(g->ColorList()[1], MakeColor(win::RGB(127, 127, 127)));  // 255 + MulDiv(1, -255, 2): -127.5 rounds to -128
+}
+
+TEST(Layouts, ButtonAndPlainLayoutsAssignWhatTheyShare) {
+  Owned<TZYKButtonLayout> button(New<TZYKButtonLayout>());
+  Owned<TZYKGlyphTextLayout> plain(New<TZYKGlyphTextLayout>());
+  EXPECT_EQ(button->Alignment(), agCenter);
+  button->SetArrow(true);
+  button->SetArrowSize(7);
+  plain->SetSpacing(9);
+  plain->SetAlignment(agBottomRight);
+  button->Assign(plain.Get());
+  EXPECT_EQ(button->Spacing(), 9);
+  EXPECT_EQ(button->Alignment(), agBottomRight);
+  EXPECT_TRUE(button->Arrow());  // a plain layout leaves the arrow alone
+  EXPECT_EQ(button->ArrowSize(), 7);
+  button->SetOffset(TZYKGlyphTextLayout::kOffsetY, 4);
+  plain->Assign(button.Get());
+  EXPECT_EQ(plain->OffsetY(), 4);
+  Owned<TZYKTransparent> t(New<TZYKTransparent>());
+  t->SetStyle(tpRBTranspColor);
+  EXPECT_TRUE(t->GetTransparent());
+  t->SetStyle(tpTransparentColor);
+  EXPECT_FALSE(t->GetTransparent());
 }
 
 }  // namespace

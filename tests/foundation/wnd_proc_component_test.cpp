@@ -162,6 +162,11 @@ TEST_F(WndProcHook, AfterDestroyNothingMoreIsPassedOnAndNoWindowIsMade) {
 }
 
 TEST_F(WndProcHook, OnAnMdiChildTheHookLeavesAtDestroy) {
+  // An MDI child lives in the client window of the application's MDI frame form.
+  auto* frame = New<TForm>(Application);
+  frame->SetFormStyle(fsMDIForm);
+  Application->SetMainForm(frame);
+  ui.Show(frame);
   auto* child = New<TCountingForm>(Application);
   child->SetFormStyle(fsMDIChild);
   ui.Show(child);

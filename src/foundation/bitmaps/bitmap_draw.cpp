@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <zyk/foundation/application/application.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
@@ -144,6 +146,10 @@ Owned<TBitmap> TileStrip(TCanvas& source, const TRect& from, int columns) {
 constexpr int kStripColumns = 4;
 
 }  // namespace
+
+bool ZYKPaletteWanted() {
+  return !(ZYKApplication && ZYKApplication->Options.Contains(aoAutoRealizePalette) && ZYKSIColorDepth() < 9);
+}
 
 void ZYKBmpCreateFromRect(TBitmap* bitmap, const TRect& rect, TColor color) {
   if (!bitmap || rect.Width() <= 0 || rect.Height() <= 0) return;
@@ -295,7 +301,7 @@ namespace {
 bool PrepareWhole(TCanvas& canvas, TBitmap* bitmap, uint16_t flags, win::HPALETTE& realised) {
   realised = 0;
   if (!bitmap || bitmap->Canvas().PenPos().X == -1) return false;
-  if ((flags & kBmpPalette) && bitmap->Palette()) {
+  if ((flags & kBmpPalette) && bitmap->Palette() && ZYKPaletteWanted()) {
     win::SelectPalette(canvas.Handle(), bitmap->Palette(), false);
     win::RealizePalette(canvas.Handle());
     realised = bitmap->Palette();

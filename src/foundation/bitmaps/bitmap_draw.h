@@ -31,6 +31,10 @@ inline constexpr uint16_t kBmpClip = 0x0001,  ///< clip to the destination (clip
     kBmpMasked = 0x0100,                      ///< the caller gives the mask canvas
     kBmpPalette = 0x1000;                     ///< select and realise the bitmap's palette (whole-bitmap wrappers)
 
+/// Whether the painters select and realise a palette they are asked to: not when the application's Options hold
+/// aoAutoRealizePalette while the display has fewer than 9 bits a pixel.
+bool ZYKPaletteWanted();
+
 /// Sizes the bitmap to the rectangle and fills it with `color`; nothing for nil or an empty rectangle.
 void ZYKBmpCreateFromRect(TBitmap* bitmap, const TRect& rect, TColor color);
 /// `dest` becomes a four-level grey copy of `source`; pixels of the corner pixel's colour stay as they are.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/platform/gdi/bitmap.h>
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -418,7 +419,7 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
                          win::HPALETTE palette, uint16_t flags, uint32_t clipOffset) {
   if (!list || list->empty() || rect.Width() <= 0 || rect.Height() <= 0 || style > gstBottomRight) return;
   const int w = rect.Width(), h = rect.Height();
-  const bool usePalette = (flags & kGradientPalette) && palette;
+  const bool usePalette = (flags & kGradientPalette) && palette && ZYKPaletteWanted();
   const bool buffered = flags & kGradientBuffered;
   std::vector<win::COLORREF> colors(list->size());
   std::transform(list->begin(), list->end(), colors.begin(), Rgb);

@@ -317,8 +317,16 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
     hit = Send(target, WM_NCHITTEST, 0, PackPoint(p));
     while (hit == HTTRANSPARENT) {
       Window* w = Find(target);
-      if (!w || !w->parent) break;
-      target = w->parent;
+      if (!w) break;
+      // A transparent child passes the pointer to its parent; a transparent top-level window (a hint) to the
+      // windows beneath it.
+      HWND next = w->parent ? w->parent : WindowFromPointBelow(p, target);
+      if (!next) {
+        EndLeaveTracking(0, HTNOWHERE);
+        if (press || release) SetKey(vkButton, press);
+        return;
+      }
+      target = next;
       hit = Send(target, WM_NCHITTEST, 0, PackPoint(p));
     }
     if (!Find(target)) return;
@@ -366,6 +374,12 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
       SetKey(vkButton, true);
       return;
     }
+  }
+
+  // A press inside a child window of a frame brings that child to the front first.
+  if (press && !d.capture) {
+    ActivateMdiChildOf(target);
+    if (!Find(target)) return;
   }
 
   if (press || release) SetKey(vkButton, press);

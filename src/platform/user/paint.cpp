@@ -30,7 +30,12 @@ void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children,
   if (erase && !add.Empty()) w.erase = true;
   if (frame) w.ncPaint = true;
   if (!children || (w.style & WS_CLIPCHILDREN)) return;
-  RectSet covered = area ? *area : RectSet(TRect{0, 0, w.rect.Width(), w.rect.Height()});
+  InvalidateChildren(w, area ? *area : RectSet(TRect{0, 0, w.rect.Width(), w.rect.Height()}), erase, frame);
+}
+
+void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame) {
+  TRect client = w.client;
+  RectSet covered = area;
   covered.IntersectWith(client);
   for (HWND h : std::vector<HWND>(w.children)) {
     Window* c = Find(h);
@@ -416,8 +421,12 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
         SetWindowPos(h, 0, c->rect.Left + dx, c->rect.Top + dy, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   }
-  if (Window* live = Find(hwnd); live && (flags & (SW_INVALIDATE | SW_ERASE)))
+  if (Window* live = Find(hwnd); live && (flags & (SW_INVALIDATE | SW_ERASE))) {
     InvalidateWindow(*live, &exposed, (flags & SW_ERASE) != 0, (flags & SW_SCROLLCHILDREN) != 0, false);
+    // Children moved into the uncovered part had nothing there to copy: they paint it themselves, clipped or not.
+    if ((flags & SW_SCROLLCHILDREN) && (live->style & WS_CLIPCHILDREN) && IsShowing(*live))
+      InvalidateChildren(*live, exposed, (flags & SW_ERASE) != 0, false);
+  }
   return exposed.Empty() ? 1 : 2;
 }
 

@@ -544,8 +544,22 @@ HWND ChildWindowFromPoint(HWND parent, POINT p) {
   return parent;
 }
 
-HWND WindowFromPoint(POINT p) {
-  for (HWND top : TheDesktop().topLevels) {
+HWND WindowFromPoint(POINT p) { return user::WindowFromPointBelow(p, 0); }
+
+}  // namespace zyk::win
+
+namespace zyk::user {
+
+HWND WindowFromPointBelow(TPoint p, HWND above) {
+  const auto& tops = TheDesktop().topLevels;
+  auto from = tops.begin();
+  if (above) {
+    Window* a = Find(above);
+    from = a ? std::find(tops.begin(), tops.end(), RootOf(*a)->handle) : tops.end();
+    if (from != tops.end()) ++from;
+  }
+  for (auto it = from; it != tops.end(); ++it) {
+    HWND top = *it;
     Window* t = Find(top);
     if (!t || !IsShowing(*t) || !Contains(t->rect, p)) continue;
     TPoint local{p.X - t->rect.Left, p.Y - t->rect.Top};
@@ -564,4 +578,4 @@ HWND WindowFromPoint(POINT p) {
   return 0;
 }
 
-}  // namespace zyk::win
+}  // namespace zyk::user

@@ -137,6 +137,7 @@ static int DefaultCoordinate(int v, int fallback) { return v == CW_USEDEFAULT ? 
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   WindowClass* cls = FindClass(className);
+  if (!cls && RegisterSystemClass(className)) cls = FindClass(className);
   if (!cls) return 0;
   Desktop& d = TheDesktop();
   Window* parentWindow = nullptr;

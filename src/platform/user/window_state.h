@@ -228,6 +228,15 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
 
 // Painting inside the layer.
 void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);
+/// The window at a screen point among the top-level windows below the one `above` lies in (0: all of them).
+win::HWND WindowFromPointBelow(TPoint p, win::HWND above);
+/// Registers the window classes that the layer provides itself ("MDICLIENT"), the first time one is asked for;
+/// true if `name` is one of them.
+bool RegisterSystemClass(const char* name);
+/// A press on `target` activates the MDI child it lies in, if that is not active.
+void ActivateMdiChildOf(win::HWND target);
+/// Invalidates the part of `area` (window coordinates of `w`) that each visible child covers, at every depth.
+void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame);
 /// All of a window that has just come into view, and every visible descendant: they are uncovered
 /// whatever the clipping styles say.
 void InvalidateUncovered(Window& w);

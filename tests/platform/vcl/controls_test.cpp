@@ -257,7 +257,7 @@ TEST_F(Controls, AFormEmbeddedInAnotherPaintsAsItsChild) {
   auto* host = Application->CreateForm<TTestForm>();
   auto* guest = New<TTestForm>(Application);
   guest->SetParent(host);
-  guest->SetBounds(150, 50, 100, 80);
+  guest->SetBounds(150, 50, 100, 100);  // tall enough for its square: no scroll bar takes from its width
   guest->Show();
   host->Show();
   driver->Pump();

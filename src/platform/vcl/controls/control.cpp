@@ -6,6 +6,7 @@
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/forms/application.h>
 
@@ -39,6 +40,8 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Caption", &TControl::Caption, &TControl::SetCaption);
   c.Property("Color", &TControl::Color, &TControl::SetColor).StoredIf(&TControl::StoredColor);
   c.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
   c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
@@ -53,6 +56,10 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("OnMouseMove", &TControl::OnMouseMove);
   c.Property("OnMouseUp", &TControl::OnMouseUp);
   c.Property("OnResize", &TControl::OnResize);
+  c.Property("OnStartDrag", &TControl::OnStartDrag);
+  c.Property("OnDragOver", &TControl::OnDragOver);
+  c.Property("OnDragDrop", &TControl::OnDragDrop);
+  c.Property("OnEndDrag", &TControl::OnEndDrag);
   // Every control has a place: published here so that form files always carry it.
   c.Publish({"Left", "Top", "Width", "Height"});
 }
@@ -82,6 +89,37 @@ win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wParam, win::LPARAM lP
 }
 
 void TControl::WndProc(TMessage& message) {
+  // While designed, the designer sees the mouse and the keys first, unless the control claims a mouse message
+  // for itself through CM_DESIGNHITTEST (key state and client point, as the message has them).
+  const bool mouse = message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST;
+  const bool keys = message.Msg >= win::WM_KEYFIRST && message.Msg <= win::WM_KEYLAST;
+  if ((mouse || keys) && ComponentState().Contains(csDesigning))
+    if (IDesignerHook* designer = Designer()) {
+      Weak<TControl> self(this);
+      const bool own =
+          mouse && message.Msg != win::WM_MOUSEWHEEL && Perform(CM_DESIGNHITTEST, message.WParam, message.LParam) != 0;
+      if (!self) return;
+      if (!own && designer->IsDesignMsg(this, message)) return;
+    }
+  // A drag takes Esc from whichever control has the focus.
+  if (message.Msg == win::WM_KEYDOWN && drag::HandleMessage(0, message)) return;
+  // A control dragged automatically starts at the press, which goes no further.
+  if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && dragMode_ == dmAutomatic &&
+      !ComponentState().Contains(csDesigning)) {
+    if (Application) Application->CancelHint();
+    BeginDrag(true);
+    return;
+  }
+  // The hint follows the mouse; a press or a key ends it.
+  if (Application) {
+    if ((message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) || message.Msg == CM_MOUSELEAVE) {
+      Weak<TControl> self(this);
+      Application->HintMouseMessage(this, message);
+      if (!self) return;
+    } else if (message.Msg == win::WM_KEYDOWN || message.Msg == win::WM_SYSKEYDOWN) {
+      Application->CancelHint();
+    }
+  }
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) HandleMouseMessage(message);
   Dispatch(message);
 }
@@ -134,6 +172,9 @@ void TControl::Dispatch(TMessage& message) {
     case CM_HITTEST:
       message.Result = win::HTCLIENT;
       return;
+    case CM_DRAG:
+      DragMessage(message);
+      return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       return;
@@ -141,6 +182,12 @@ void TControl::Dispatch(TMessage& message) {
       if (parentFont_ && parent_) {
         font_->Assign(&parent_->Font());
         parentFont_ = true;  // the assignment above marks it otherwise
+      }
+      return;
+    case CM_PARENTSHOWHINTCHANGED:
+      if (parentShowHint_ && parent_ && showHint_ != parent_->ShowHint()) {
+        showHint_ = parent_->ShowHint();
+        Perform(CM_SHOWHINTCHANGED);
       }
       return;
     case CM_PARENTCOLORCHANGED:
@@ -307,13 +354,16 @@ void TControl::SetParentFont(bool value) {
 }
 
 void TControl::SetShowHint(bool value) {
-  showHint_ = value;
   parentShowHint_ = false;
+  if (value == showHint_) return;
+  showHint_ = value;
+  Perform(CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool value) {
+  if (value == parentShowHint_) return;
   parentShowHint_ = value;
-  if (value && parent_) showHint_ = parent_->ShowHint();
+  if (value) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
 void TControl::SetCursor(TCursor value) {
@@ -321,6 +371,56 @@ void TControl::SetCursor(TCursor value) {
   cursor_ = value;
   Perform(CM_CURSORCHANGED);
 }
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (ComponentState().Contains(csDesigning) || DragControl()) return;
+  drag::Begin(this, immediate, threshold);
+}
+
+void TControl::EndDrag(bool drop) {
+  if (Dragging()) drag::End(drop);
+}
+
+bool TControl::Dragging() const { return DragControl() == this; }
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDragOver);
+  if (accept) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragMessage(TMessage& message) {
+  auto* rec = reinterpret_cast<TDragRec*>(message.LParam);
+  const auto what = static_cast<TDragMessage>(message.WParam);
+  if (what == dmFindTarget) {
+    message.Result = reinterpret_cast<win::LRESULT>(this);
+    return;
+  }
+  if (!rec || !rec->Source) return;
+  const TPoint at = ScreenToClient(rec->Pos);
+  TObject* source = rec->Source->Source();
+  switch (what) {
+    case dmDragEnter:
+    case dmDragLeave:
+    case dmDragMove: {
+      static constexpr TDragState kState[] = {dsDragEnter, dsDragLeave, dsDragMove};
+      bool accept = false;
+      DragOver(source, at.X, at.Y, kState[what], accept);
+      message.Result = accept ? 1 : 0;
+      return;
+    }
+    case dmDragDrop:
+      DragDrop(source, at.X, at.Y);
+      return;
+    default:
+      return;
+  }
+}
+
+bool TControl::DesignVisible() const {
+  return visible_ || (ComponentState().Contains(csDesigning) && !controlStyle_.Contains(csNoDesignVisible));
+}
+
+IDesignerHook* TControl::Designer() const { return parent_ ? parent_->Designer() : nullptr; }
 
 void TControl::ShowCursorUnderPointer() {
   // The window under the pointer chooses its cursor again, if that window is this control or its host.

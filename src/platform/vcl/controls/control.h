@@ -4,12 +4,14 @@
 #include <string>
 
 #include <zyk/platform/rtl/component.h>
+#include <zyk/platform/vcl/controls/designer_hook.h>
 #include <zyk/platform/vcl/controls/messages.h>
 #include <zyk/platform/vcl/graphics/font.h>
 
 namespace zyk {
 
 class TWinControl;
+class TDragObject;
 
 ZYK_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
 ZYK_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
@@ -24,6 +26,11 @@ ZYK_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState,
 using TControlState = Set<TControlStateItem>;
 ZYK_NAMED_STRING(TCaption)
 ZYK_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+ZYK_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
+ZYK_ENUM(TDragMode, dmManual, dmAutomatic)
+ZYK_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
+/// What a CM_DRAG asks of the control under the mouse.
+ZYK_ENUM(TDragMessage, dmDragEnter, dmDragLeave, dmDragMove, dmDragDrop, dmDragCancel, dmFindTarget)
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -5, crSizeNESW = -6,
@@ -35,6 +42,13 @@ using TMouseEvent = Event<void(TObject* sender, TMouseButton button, TShiftState
 using TMouseMoveEvent = Event<void(TObject* sender, TShiftState shift, int x, int y)>;
 using TKeyEvent = Event<void(TObject* sender, uint16_t& key, TShiftState shift)>;
 using TKeyPressEvent = Event<void(TObject* sender, char32_t& key)>;
+/// May hand its own drag object; without one the control itself is dragged.
+using TStartDragEvent = Event<void(TObject* sender, TDragObject*& dragObject)>;
+/// Source is the dragged control, or the drag object; x and y are the target's client point.
+using TDragOverEvent = Event<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = Event<void(TObject* sender, TObject* source, int x, int y)>;
+/// Target is nullptr when the drag ended without a drop, or the target freed itself when it took the drop.
+using TEndDragEvent = Event<void(TObject* sender, TObject* target, int x, int y)>;
 
 /// The keys and buttons held, as a message's key-state word gives them.
 TShiftState KeysToShiftState(win::WPARAM keys);
@@ -108,8 +122,26 @@ class TControl : public TComponent {
   void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
   TControlState ControlState() const { return controlState_; }
   void SetControlState(TControlState value) { controlState_ = value; }
+  /// dmAutomatic drags the control as soon as the left button goes down on it.
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode value) { dragMode_ = value; }
+  /// The cursor over a target that accepts the control.
+  TCursor DragCursor() const { return dragCursor_; }
+  void SetDragCursor(TCursor value) { dragCursor_ = value; }
+  /// Starts dragging the control: at once, or once the mouse has moved `threshold` pixels (-1: the system's 5).
+  /// The mouse then belongs to the drag until the button is released; Esc ends it without a drop.
+  void BeginDrag(bool immediate, int threshold = -1);
+  /// Ends the control's drag: with a drop on the target when `drop` and the target accepts.
+  void EndDrag(bool drop);
+  bool Dragging() const;
+
   /// True while the control and all its parents are visible.
   bool Showing() const;
+  /// Visible, or designed: a designed control shows and takes its place even when hidden, unless its style says
+  /// csNoDesignVisible.
+  bool DesignVisible() const;
+  /// The designer of the form the control is on; nullptr at run time.
+  virtual IDesignerHook* Designer() const;
 
   /// The procedure every message of this control passes; replace it to hook in, and call the old one.
   TWndMethod WindowProc;
@@ -135,6 +167,10 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
+  TStartDragEvent OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
 
  protected:
   /// Has the window under the pointer choose its cursor again when that is this control or its host.
@@ -163,10 +199,20 @@ class TControl : public TComponent {
   void RequestAlign();
   void FontChanged(TObject* sender);
 
+  /// Asked for each move over the control while something is dragged; accepts when OnDragOver is assigned and
+  /// leaves it so.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y) { OnDragDrop(this, source, x, y); }
+  virtual void DoStartDrag(TDragObject*& dragObject) { OnStartDrag(this, dragObject); }
+  virtual void DoEndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
+
   friend class TWinControl;
+  friend class TDragControlObject;
+  friend struct DragSession;
 
  private:
   void HandleMouseMessage(TMessage& message);
+  void DragMessage(TMessage& message);
   bool StoredColor() const { return !parentColor_; }
   bool StoredFont() const { return !parentFont_; }
 
@@ -187,6 +233,8 @@ class TControl : public TComponent {
   bool showHint_ = false;
   bool parentShowHint_ = true;
   TCursor cursor_ = crDefault;
+  TDragMode dragMode_ = dmManual;
+  TCursor dragCursor_ = crDrag;
   TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState controlState_;
 };

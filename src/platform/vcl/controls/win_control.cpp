@@ -9,6 +9,7 @@
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
@@ -207,7 +208,7 @@ void TWinControl::CreateHandle() {
   Realign();
   // The children's windows follow, in z-order.
   for (TControl* c : controls_)
-    if (auto* w = Cast<TWinControl>(c); w && w->Visible()) w->HandleNeeded();
+    if (auto* w = Cast<TWinControl>(c); w && w->DesignVisible()) w->HandleNeeded();
   UpdateShowing();
 }
 
@@ -230,7 +231,8 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::UpdateShowing() {
   if (!handle_) return;
-  const bool show = Visible() && (!Parent() || Parent()->HandleAllocated());
+  // A form decides for itself when its window shows; a child shows with its parent.
+  const bool show = Parent() ? DesignVisible() && Parent()->HandleAllocated() : Visible();
   win::ShowWindow(handle_, show ? win::SW_SHOWNA : win::SW_HIDE);
 }
 
@@ -252,7 +254,8 @@ void TWinControl::InsertControl(TControl* control) {
   }
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
-  if (auto* w = Cast<TWinControl>(control); w && handle_ && w->Visible()) w->HandleNeeded();
+  if (control->ParentShowHint()) control->Perform(CM_PARENTSHOWHINTCHANGED);
+  if (auto* w = Cast<TWinControl>(control); w && handle_ && w->DesignVisible()) w->HandleNeeded();
   control->Invalidate();
   Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
   Realign();
@@ -280,7 +283,7 @@ void TWinControl::RemoveControl(TControl* control) {
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->Visible() || (!allowDisabled && !c->Enabled())) continue;
+    if (Cast<TWinControl>(c) || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
     const TRect bounds = c->BoundsRect();
     if (win::PtInRect(&bounds, point)) {
       const TPoint local{point.X - c->Left(), point.Y - c->Top()};
@@ -296,6 +299,20 @@ void TWinControl::Broadcast(TMessage& message) {
     controls_[i]->WindowProc(message);
     if (message.Result) return;
   }
+}
+
+void TWinControl::ScrollBy(int deltaX, int deltaY) {
+  if (deltaX == 0 && deltaY == 0) return;
+  // A child without a window of its own has only its fields to move; the window system moves the others.
+  for (TControl* c : controls_) {
+    auto* w = Cast<TWinControl>(c);
+    if (w && handle_ && w->handle_) continue;
+    c->left_ += deltaX;
+    c->top_ += deltaY;
+  }
+  if (handle_)
+    win::ScrollWindowEx(handle_, deltaX, deltaY, nullptr, nullptr, 0, nullptr,
+                        win::SW_INVALIDATE | win::SW_ERASE | win::SW_SCROLLCHILDREN);
 }
 
 int TWinControl::TabOrder() const {
@@ -355,9 +372,12 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   const bool changed =
       left != Left() || top != Top() || std::max(0, width) != Width() || std::max(0, height) != Height();
+  const bool resized = std::max(0, width) != Width() || std::max(0, height) != Height();
   Inherited::SetBounds(left, top, width, height);
   if (changed && handle_)
     win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  // The window's WM_SIZE finds the fields already new: the children are laid out in the new size here.
+  if (resized) Realign();
 }
 
 TRect TWinControl::ClientRect() const {
@@ -437,7 +457,7 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
   // Top, bottom, left and right take their strips from the outside in, in child order; client fills the rest.
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {
-      if (c->Align() != pass || !c->Visible()) continue;
+      if (c->Align() != pass || !c->DesignVisible()) continue;
       switch (pass) {
         case alTop:
           c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
@@ -500,6 +520,8 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
 }
 
 void TWinControl::WndProc(TMessage& message) {
+  // While a drag holds this window's mouse, the mouse moves the drag.
+  if (handle_ && handle_ == drag::CaptureWindow() && drag::HandleMessage(handle_, message)) return;
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL &&
       IsControlMouseMsg(message))
     return;
@@ -550,6 +572,11 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_MOVE:
       UpdateBounds();
       Inherited::DefaultHandler(message);
+      return;
+    case win::WM_WINDOWPOSCHANGED:
+      // The bounds follow the window also when a hook keeps WM_SIZE from the control.
+      DefaultHandler(message);
+      if (handle_) UpdateBounds();
       return;
     case win::WM_SETFOCUS: {
       Weak<TWinControl> self(this);
@@ -611,6 +638,14 @@ void TWinControl::Dispatch(TMessage& message) {
       message.WParam = c;
       break;
     }
+    case win::WM_NCHITTEST:
+      // A designed child is all client area, for the designer to pick and move; a control that wants its own
+      // parts (a scroll bar, a drop button) to answer handles the message itself.
+      if (ComponentState().Contains(csDesigning) && Parent()) {
+        message.Result = win::HTCLIENT;
+        return;
+      }
+      break;
     case win::WM_GETDLGCODE:
       message.Result = GetDialogCode();
       return;
@@ -644,12 +679,15 @@ void TWinControl::Dispatch(TMessage& message) {
       for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
       Invalidate();
       return;
+    case CM_SHOWHINTCHANGED:
+      for (TControl* c : controls_) c->Perform(CM_PARENTSHOWHINTCHANGED);
+      return;
     case CM_FONTCHANGED:
       for (TControl* c : controls_) c->Perform(CM_PARENTFONTCHANGED);
       Invalidate();
       return;
     case CM_VISIBLECHANGED:
-      if (Visible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
+      if (DesignVisible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
       UpdateShowing();
       return;
     case CM_ENABLEDCHANGED:
@@ -659,6 +697,15 @@ void TWinControl::Dispatch(TMessage& message) {
     case CM_RECREATEWND:
       RecreateWnd();
       return;
+    case CM_DRAG:
+      // A drop over the window goes to its windowless child under the point, if one is there.
+      if (message.WParam == dmFindTarget) {
+        const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
+        TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
+        message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -690,6 +737,11 @@ bool TWinControl::DialogKey(uint16_t key) {
     case win::VK_EXECUTE:
     case win::VK_CANCEL:
       if (wants & win::DLGC_WANTALLKEYS) return false;
+      break;
+    case win::VK_F4:
+    case win::VK_F6:
+      // Ctrl with them closes and goes round the windows of a frame form.
+      if (!KeyboardShiftState().Contains(ssCtrl)) return false;
       break;
     default:
       return false;
@@ -767,7 +819,7 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
   auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
   for (; it != controls_.end(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->Visible()) continue;
+    if (Cast<TWinControl>(c) || !c->DesignVisible()) continue;
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.

@@ -44,6 +44,8 @@ class TWinControl : public TControl {
   TControl* ControlAtPos(TPoint point, bool allowDisabled = false) const;
   /// Sends the message to every child control.
   void Broadcast(TMessage& message);
+  /// Moves the content (pixels and children) by the distances given; what is uncovered is repainted.
+  void ScrollBy(int deltaX, int deltaY);
 
   int TabOrder() const;
   void SetTabOrder(int value);

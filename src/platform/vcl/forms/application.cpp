@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/forms/application.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <zyk/platform/display/open.h>
@@ -32,6 +33,8 @@ void TApplication::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TApplication::Destroy() {
   Destroying();
+  StopHintTimer();
+  hintWindow_.Reset();
   DestroyComponents();  // the forms, while the application is still there for them
   if (Application == this) Application = nullptr;
   Inherited::Destroy();
@@ -40,6 +43,164 @@ void TApplication::Destroy() {
 void TApplication::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+// Hints.
+
+namespace {
+
+/// The hint a control shows: its own, or the nearest parent's that has one.
+std::string HintOf(TControl* control) {
+  for (TControl* c = control; c; c = c->Parent())
+    if (!c->Hint().empty()) return c->Hint();
+  return {};
+}
+
+/// The control whose hint the mouse brings up: the nearest that shows hints; none while designed.
+TControl* HintControlOf(TControl* control) {
+  TControl* c = control;
+  while (c && !c->ShowHint()) c = c->Parent();
+  if (c && c->ComponentState().Contains(csDesigning)) return nullptr;
+  return c;
+}
+
+TRect ScreenRectOf(TControl* control, TRect r) {
+  const TPoint origin = control->ClientToScreen({0, 0});
+  return Bounds(r.Left + origin.X, r.Top + origin.Y, r.Width(), r.Height());
+}
+
+}  // namespace
+
+void TApplication::CALLBACK_HintTimer(win::HWND, win::UINT, win::UINT_PTR, win::DWORD) {
+  if (Application) Application->HintTimerExpired();
+}
+
+void TApplication::SetShowHint(bool value) {
+  if (value == showHint_) return;
+  showHint_ = value;
+  if (!value) {
+    CancelHint();
+    hintWindow_.Reset();
+  }
+}
+
+void TApplication::SetHint(const std::string& value) {
+  hint_ = value;
+  OnHint(this);
+}
+
+THintWindow* TApplication::HintWindow() const { return hintActive_ ? hintWindow_.Get() : nullptr; }
+
+void TApplication::StartHintTimer(int ms, HintTimer mode) {
+  StopHintTimer();
+  hintTimerMode_ = mode;
+  hintTimer_ = win::SetTimer(0, 0, static_cast<win::UINT>(std::max(ms, 0)), &TApplication::CALLBACK_HintTimer);
+}
+
+void TApplication::StopHintTimer() {
+  if (hintTimer_) win::KillTimer(0, hintTimer_);
+  hintTimer_ = 0;
+  hintTimerMode_ = HintTimer::None;
+}
+
+void TApplication::HintTimerExpired() {
+  const HintTimer mode = hintTimerMode_;
+  StopHintTimer();
+  if (mode == HintTimer::Show) {
+    win::POINT p;
+    win::GetCursorPos(&p);
+    ActivateHint(p);
+  } else if (mode == HintTimer::Hide) {
+    // The control keeps its place: its hint comes again only once the mouse has been elsewhere.
+    HideHint();
+  }
+}
+
+void TApplication::HideHint() {
+  if (hintWindow_) hintWindow_->ReleaseHandle();
+  hintActive_ = false;
+}
+
+void TApplication::CancelHint() {
+  StopHintTimer();
+  HideHint();
+  hintControl_ = nullptr;
+}
+
+void TApplication::HintMouseMessage(TControl* control, TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_MOUSEMOVE:
+      break;
+    case CM_MOUSELEAVE:
+      if (hintControl_.Get() == control) CancelHint();
+      if (mouseControl_.Get() == control) mouseControl_ = nullptr;
+      return;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_RBUTTONDOWN:
+    case win::WM_MBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+    case win::WM_RBUTTONDBLCLK:
+    case win::WM_MBUTTONDBLCLK:
+    case win::WM_MOUSEWHEEL:
+      CancelHint();
+      return;
+    default:
+      return;
+  }
+  if (control != mouseControl_.Get()) {
+    mouseControl_ = control;
+    SetHint(GetLongHint(HintOf(control)));
+  }
+  TControl* target = showHint_ ? HintControlOf(control) : nullptr;
+  if (!target) {
+    CancelHint();
+    return;
+  }
+  const TPoint at = control->ClientToScreen({win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)});
+  if (target == hintControl_.Get() && win::PtInRect(&hintCursorRect_, at)) return;
+  // A new control, or the mouse left the area the hint was for: wait for the mouse to rest.
+  const bool showing = hintActive_;
+  if (showing) HideHint();
+  hintControl_ = target;
+  hintCursorRect_ = ScreenRectOf(target, target->ClientRect());
+  StartHintTimer(showing ? hintShortPause_ : hintPause_, HintTimer::Show);
+}
+
+void TApplication::ActivateHint(TPoint cursorPos) {
+  TControl* control = hintControl_.Get();
+  if (!control || !showHint_) return;
+  THintInfo info;
+  info.HintControl = control;
+  info.HintWindowClass = HintWindowClass;
+  info.HintPos = {cursorPos.X, cursorPos.Y + win::GetSystemMetrics(win::SM_CYCURSOR) * 2 / 3};
+  info.HintMaxWidth = Screen ? Screen->Width() : 1024;
+  info.HintColor = hintColor_;
+  info.CursorRect = control->ClientRect();
+  info.CursorPos = control->ScreenToClient(cursorPos);
+  info.HideTimeout = hintHidePause_;
+  info.HintStr = GetShortHint(HintOf(control));
+  Weak<TControl> guard(control);
+  bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<win::LPARAM>(&info)) == 0;
+  if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
+  if (!guard) return;
+  hintCursorRect_ = ScreenRectOf(control, info.CursorRect);
+  if (!canShow || info.HintStr.empty()) {
+    HideHint();
+    return;
+  }
+  const ClassInfo* cls = info.HintWindowClass ? info.HintWindowClass : THintWindow::StaticClass();
+  if (!hintWindow_ || hintWindow_->ClassType() != cls)
+    hintWindow_ = Owned<THintWindow>(static_cast<THintWindow*>(CreateComponent(cls, nullptr)));
+  hintWindow_->SetColor(info.HintColor);
+  const TRect size = hintWindow_->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+  hintWindow_->ActivateHintData(Bounds(info.HintPos.X, info.HintPos.Y, size.Width(), size.Height()), info.HintStr,
+                                info.HintData);
+  hintActive_ = true;
+  if (info.ReshowTimeout > 0) {
+    StartHintTimer(info.ReshowTimeout, HintTimer::Show);
+  } else if (info.HideTimeout > 0) {
+    StartHintTimer(info.HideTimeout, HintTimer::Hide);
+  }
 }
 
 void TApplication::Initialize() { display::UseDefaultDisplay(); }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/forms/hints.h>
 
 namespace zyk {
 
 using TExceptionEvent = Event<void(TObject* sender, const std::exception& error)>;
 using TIdleEvent = Event<void(TObject* sender, bool& done)>;
+using TShowHintEvent = Event<void(std::string& hintStr, bool& canShow, THintInfo& hintInfo)>;
 
 class TApplication : public TComponent {
   ZYK_CLASS(TApplication, TComponent)
@@ -51,8 +53,37 @@ class TApplication : public TComponent {
   /// How many errors ShowException reported (tests read it).
   int ShownExceptions() const { return shownExceptions_; }
 
+  /// Whether hints pop up at all (default true).
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool value);
+  /// Milliseconds the mouse rests before a hint shows (500), before the next one shows while one is up (50), and
+  /// that a hint stays up (2500).
+  int HintPause() const { return hintPause_; }
+  void SetHintPause(int value) { hintPause_ = value; }
+  int HintShortPause() const { return hintShortPause_; }
+  void SetHintShortPause(int value) { hintShortPause_ = value; }
+  int HintHidePause() const { return hintHidePause_; }
+  void SetHintHidePause(int value) { hintHidePause_ = value; }
+  TColor HintColor() const { return hintColor_; }
+  void SetHintColor(TColor value) { hintColor_ = value; }
+  /// The long hint of the control under the mouse, for a status line; setting it fires OnHint.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& value);
+  /// Hides the hint and forgets its control: the mouse must rest again before the next one.
+  void CancelHint();
+  /// Hides the hint window, if one shows.
+  void HideHint();
+  /// Shows the hint of the control the mouse rests on, at once.
+  void ActivateHint(TPoint cursorPos);
+  /// Where every control passes its mouse messages: the hint follows the mouse, and a press ends it.
+  void HintMouseMessage(TControl* control, TMessage& message);
+  /// The window the hint shows in now, or nullptr.
+  THintWindow* HintWindow() const;
+
   TExceptionEvent OnException;
   TIdleEvent OnIdle;
+  TNotifyEvent OnHint;
+  TShowHintEvent OnShowHint;
 
  protected:
   void Destroy() override;
@@ -62,6 +93,24 @@ class TApplication : public TComponent {
   friend class TCustomForm;
   bool ProcessMessage();
   void Idle();
+  enum class HintTimer { None, Show, Hide };
+  void StartHintTimer(int ms, HintTimer mode);
+  void StopHintTimer();
+  void HintTimerExpired();
+  static void CALLBACK_HintTimer(win::HWND, win::UINT, win::UINT_PTR, win::DWORD);
+  bool showHint_ = true;
+  int hintPause_ = 500;
+  int hintShortPause_ = 50;
+  int hintHidePause_ = 2500;
+  TColor hintColor_ = clInfoBk;
+  std::string hint_;
+  Weak<TControl> hintControl_;   // the control whose hint shows or waits to show
+  Weak<TControl> mouseControl_;  // the control under the mouse, for the long hint
+  TRect hintCursorRect_;         // screen coordinates; the mouse moving inside keeps the hint as it is
+  bool hintActive_ = false;
+  HintTimer hintTimerMode_ = HintTimer::None;
+  win::UINT_PTR hintTimer_ = 0;
+  Owned<THintWindow> hintWindow_;
   TCustomForm* mainForm_ = nullptr;
   std::string title_;
   bool terminated_ = false;

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/mdi.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -26,11 +28,11 @@ void RegisterFormLayout(std::string_view className, std::string layout) {
   Layouts()[AsciiUpper(className)] = std::move(layout);
 }
 
-void TScrollingWinControl::Describe(ClassBuilder<TScrollingWinControl>&) {}
 void TForm::Describe(ClassBuilder<TForm>& c) {
-  c.Publish({"Align", "Caption", "Color", "Font", "ParentFont", "Hint", "ShowHint", "Visible", "Enabled", "Cursor",
-             "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnKeyDown", "OnKeyPress",
-             "OnKeyUp"});
+  c.Publish({"Align",      "AutoScroll", "Caption",    "Color",         "Font",        "HorzScrollBar",
+             "ParentFont", "Hint",       "ShowHint",   "VertScrollBar", "Visible",     "Enabled",
+             "Cursor",     "OnClick",    "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
+             "OnResize",   "OnKeyDown",  "OnKeyPress", "OnKeyUp"});
   c.Redeclare("Visible").Default(false);
   c.Redeclare("Color").Default(clBtnFace).Stored(true);
 }
@@ -104,6 +106,7 @@ void TCustomForm::AfterConstruction() {
 void TCustomForm::Destroy() {
   if (!ComponentState().Contains(csDestroying)) Destroying();
   OnDestroy(this);
+  if (IDesignerHook* designer = std::exchange(designer_, nullptr)) designer->Notification(this, opRemove);
   if (Screen) std::erase(Screen->forms_, this);
   if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
   Inherited::Destroy();
@@ -113,10 +116,33 @@ void TCustomForm::Destroy() {
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
+  if (designer_) designer_->Notification(component, operation);
+}
+
+void TCustomForm::ValidateRename(TComponent* component, const std::string& current, const std::string& next) {
+  Inherited::ValidateRename(component, current, next);
+  if (designer_) designer_->ValidateRename(component, current, next);
+}
+
+TCustomForm* GetParentForm(TControl* control) {
+  if (!control) return nullptr;
+  while (control->Parent()) control = control->Parent();
+  return Cast<TCustomForm>(control);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
+  if (formStyle_ == fsMDIChild && !Parent()) {
+    // A window inside the frame form's client window, with a frame and caption of its own.
+    params.WndParent = MdiFrameClient();
+    if (!params.WndParent) throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+    params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::WS_CAPTION | win::WS_SYSMENU;
+    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) params.Style |= win::WS_THICKFRAME;
+    if (borderIcons_.Contains(biMinimize)) params.Style |= win::WS_MINIMIZEBOX;
+    if (borderIcons_.Contains(biMaximize)) params.Style |= win::WS_MAXIMIZEBOX;
+    params.ExStyle |= win::WS_EX_MDICHILD;
+    return;
+  }
   if (Parent()) {
     // An embedded form is a frameless child of its parent.
     params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
@@ -164,7 +190,15 @@ void TCustomForm::SetBorderIcons(TBorderIcons value) {
 
 void TCustomForm::SetFormStyle(TFormStyle value) {
   if (value == formStyle_) return;
+  const bool mdi = value == fsMDIChild || value == fsMDIForm || formStyle_ == fsMDIChild || formStyle_ == fsMDIForm;
   formStyle_ = value;
+  if (mdi) {
+    // The window is of another kind now.
+    if (HandleAllocated()) RecreateWnd();
+    // MDI children show from the start.
+    if (value == fsMDIChild && !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning)) Show();
+    return;
+  }
   if (HandleAllocated())
     win::SetWindowPos(Handle(), value == fsStayOnTop ? win::HWND_TOPMOST : win::HWND_NOTOPMOST, 0, 0, 0, 0,
                       win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
@@ -173,6 +207,16 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
 void TCustomForm::SetWindowState(TWindowState value) {
   if (value == windowState_) return;
   windowState_ = value;
+  if (formStyle_ == fsMDIChild && HandleAllocated() && Visible()) {
+    const win::HWND client = win::GetParent(Handle());
+    if (value == wsMinimized) {
+      win::SendMessage(Handle(), win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+    } else {
+      win::SendMessage(client, value == wsMaximized ? win::WM_MDIMAXIMIZE : win::WM_MDIRESTORE,
+                       static_cast<win::WPARAM>(Handle()), 0);
+    }
+    return;
+  }
   if (HandleAllocated() && Visible()) {
     static constexpr int kShow[] = {win::SW_RESTORE, win::SW_MINIMIZE, win::SW_MAXIMIZE};
     win::ShowWindow(Handle(), kShow[value]);
@@ -197,6 +241,15 @@ void TCustomForm::PlaceOnScreen() {
 }
 
 void TCustomForm::Show() {
+  if (formStyle_ == fsMDIChild && !Parent()) {
+    SetVisible(true);
+    HandleNeeded();
+    win::ShowWindow(Handle(), windowState_ == wsMinimized ? win::SW_SHOWMINIMIZED : win::SW_SHOW);
+    const win::HWND client = win::GetParent(Handle());
+    win::SendMessage(client, windowState_ == wsMaximized ? win::WM_MDIMAXIMIZE : win::WM_MDIACTIVATE,
+                     static_cast<win::WPARAM>(Handle()), 0);
+    return;
+  }
   if (Parent()) {
     SetVisible(true);
     return;
@@ -217,6 +270,8 @@ TModalResult TCustomForm::ShowModal() {
   modal_ = true;
   modalResult_ = mrNone;
   if (Application) ++Application->modalLevel_;
+  // The keys go back where they went before, once the other windows take input again.
+  const win::HWND focusBefore = win::GetFocus();
   // Other top-level windows take no input while this one runs.
   std::vector<win::HWND> disabled;
   if (Screen)
@@ -229,6 +284,10 @@ TModalResult TCustomForm::ShowModal() {
     for (win::HWND h : disabled)
       if (win::IsWindow(h)) win::EnableWindow(h, win::TRUE);
     if (Application) --Application->modalLevel_;
+    if (focusBefore && win::IsWindow(focusBefore) && win::IsWindowVisible(focusBefore)) {
+      win::SetActiveWindow(win::GetAncestor(focusBefore, win::GA_ROOT));
+      win::SetFocus(focusBefore);
+    }
   };
   TModalResult result = mrCancel;
   try {
@@ -270,7 +329,8 @@ void TCustomForm::Close() {
     return;
   }
   if (!CloseQuery()) return;
-  TCloseAction action = caHide;
+  // An MDI child is only minimised, or stays, unless OnClose frees it.
+  TCloseAction action = formStyle_ != fsMDIChild ? caHide : borderIcons_.Contains(biMinimize) ? caMinimize : caNone;
   // The main form's closing ends the application.
   const bool mainForm = Application && Application->MainForm() == this;
   if (mainForm) action = caFree;
@@ -293,6 +353,91 @@ void TCustomForm::Close() {
   }
 }
 
+void TCustomForm::Loaded() {
+  Inherited::Loaded();
+  if (formStyle_ == fsMDIChild && !ComponentState().Contains(csDesigning)) Show();
+}
+
+win::HWND TCustomForm::MdiFrameClient() {
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  if (!main || main->formStyle_ != fsMDIForm) return 0;
+  main->HandleNeeded();
+  return main->clientHandle_;
+}
+
+void TCustomForm::CreateWnd() {
+  Inherited::CreateWnd();
+  if (formStyle_ == fsMDIForm && !Parent()) {
+    win::CLIENTCREATESTRUCT ccs;
+    const TRect r = ClientRect();
+    clientHandle_ = win::CreateWindowEx(win::WS_EX_CLIENTEDGE, win::kMdiClientClass, nullptr,
+                                        win::WS_CHILD | win::WS_CLIPCHILDREN | win::WS_VISIBLE, r.Left, r.Top,
+                                        r.Width(), r.Height(), Handle(), 0, 0, &ccs);
+  }
+}
+
+void TCustomForm::DestroyHandle() {
+  // The client window goes with the frame, and the children with it.
+  clientHandle_ = 0;
+  Inherited::DestroyHandle();
+}
+
+void TCustomForm::AlignControls(TControl* control, TRect& rect) {
+  Inherited::AlignControls(control, rect);
+  // The client window takes what the aligned controls leave.
+  if (clientHandle_ && win::IsWindow(clientHandle_))
+    win::SetWindowPos(clientHandle_, win::HWND_BOTTOM, rect.Left, rect.Top, rect.Width(), rect.Height(),
+                      win::SWP_NOACTIVATE);
+}
+
+void TCustomForm::DefaultHandler(TMessage& message) {
+  if (HandleAllocated() && formStyle_ == fsMDIChild && !Parent()) {
+    message.Result = win::DefMDIChildProc(Handle(), message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  if (HandleAllocated() && clientHandle_) {
+    message.Result = win::DefFrameProc(Handle(), clientHandle_, message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  Inherited::DefaultHandler(message);
+}
+
+std::vector<TCustomForm*> TCustomForm::MdiChildren() const {
+  std::vector<TCustomForm*> out;
+  if (!clientHandle_) return out;
+  for (win::HWND h = win::GetWindow(clientHandle_, win::GW_CHILD); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+    if (auto* form = Cast<TCustomForm>(TWinControl::FromHandle(h)); form && form->formStyle_ == fsMDIChild)
+      out.push_back(form);
+  return out;
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+  if (!clientHandle_) return nullptr;
+  const auto active = static_cast<win::HWND>(win::SendMessage(clientHandle_, win::WM_MDIGETACTIVE, 0, 0));
+  return Cast<TCustomForm>(TWinControl::FromHandle(active));
+}
+
+void TCustomForm::Cascade() {
+  if (clientHandle_) win::SendMessage(clientHandle_, win::WM_MDICASCADE, 0, 0);
+}
+
+void TCustomForm::Tile() {
+  static constexpr win::UINT kHow[] = {win::MDITILE_HORIZONTAL, win::MDITILE_VERTICAL};
+  if (clientHandle_) win::SendMessage(clientHandle_, win::WM_MDITILE, kHow[tileMode_], 0);
+}
+
+void TCustomForm::ArrangeIcons() {
+  if (clientHandle_) win::SendMessage(clientHandle_, win::WM_MDIICONARRANGE, 0, 0);
+}
+
+void TCustomForm::Next() {
+  if (clientHandle_) win::SendMessage(clientHandle_, win::WM_MDINEXT, 0, 0);
+}
+
+void TCustomForm::Previous() {
+  if (clientHandle_) win::SendMessage(clientHandle_, win::WM_MDINEXT, 0, 1);
+}
+
 void TCustomForm::Release() {
   if (HandleAllocated()) {
     win::PostMessage(Handle(), kReleaseMessage, 0, 0);
@@ -311,7 +456,12 @@ void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
 void TCustomForm::PaintWindow(win::HDC dc) {
   canvas_->PaintOn(dc, [this] {
     canvas_->Font().Assign(&Font());
-    OnPaint(this);
+    // A designed form shows the designer's grid in place of what the application paints.
+    if (designer_ && ComponentState().Contains(csDesigning)) {
+      designer_->PaintGrid();
+    } else {
+      OnPaint(this);
+    }
   });
 }
 
@@ -320,6 +470,23 @@ void TCustomForm::Dispatch(TMessage& message) {
     case win::WM_CLOSE:
       Close();
       return;
+    case CM_DIALOGKEY:
+      // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
+      if (formStyle_ == fsMDIChild && !Parent() && HandleAllocated() && KeyboardShiftState().Contains(ssCtrl)) {
+        const auto key = static_cast<uint16_t>(message.WParam);
+        if (key == win::VK_F6 || key == win::VK_TAB) {
+          win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
+                           KeyboardShiftState().Contains(ssShift) ? 1 : 0);
+          message.Result = 1;
+          return;
+        }
+        if (key == win::VK_F4) {
+          message.Result = 1;
+          Close();
+          return;
+        }
+      }
+      break;
     case kReleaseMessage:
       Free();
       return;
@@ -336,6 +503,25 @@ void TCustomForm::Dispatch(TMessage& message) {
         if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
       } else {
         OnDeactivate(this);
+      }
+      break;
+    case win::WM_SIZE:
+      // The state follows the window, however it was changed.
+      if (!Parent()) {
+        if (message.WParam == win::SIZE_MAXIMIZED) windowState_ = wsMaximized;
+        if (message.WParam == win::SIZE_MINIMIZED) windowState_ = wsMinimized;
+        if (message.WParam == win::SIZE_RESTORED) windowState_ = wsNormal;
+      }
+      break;
+    case win::WM_MDIACTIVATE:
+      // An MDI child comes to the front or goes behind another.
+      if (formStyle_ == fsMDIChild && HandleAllocated()) {
+        if (static_cast<win::HWND>(message.LParam) == Handle()) {
+          OnActivate(this);
+          if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+        } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
+          OnDeactivate(this);
+        }
       }
       break;
     case win::WM_KEYDOWN:

@@ -1,7 +1,7 @@
 // Forms: top-level windows that own and hold the controls of one window of an application.
 #pragma once
 
-#include <zyk/platform/vcl/controls/win_control.h>
+#include <zyk/platform/vcl/forms/scrolling.h>
 
 namespace zyk {
 
@@ -13,6 +13,7 @@ ZYK_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 ZYK_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
          poMainFormCenter, poOwnerFormCenter)
 ZYK_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+ZYK_ENUM(TTileMode, tbHorizontal, tbVertical)
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
@@ -23,11 +24,6 @@ using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
 
 /// Registers the layout of a form class (text or binary form file), found by the upper-cased class name.
 void RegisterFormLayout(std::string_view className, std::string layout);
-
-/// A scrolling container; the scroll bars come with the scroll box.
-class TScrollingWinControl : public TWinControl {
-  ZYK_CLASS(TScrollingWinControl, TWinControl)
-};
 
 class TCustomForm : public TScrollingWinControl {
   ZYK_CLASS(TCustomForm, TScrollingWinControl)
@@ -55,6 +51,9 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool Modal() const { return modal_; }
+  /// The designer that designs this form, or nullptr; not owned, and told when the form goes.
+  IDesignerHook* Designer() const override { return designer_ ? designer_ : Inherited::Designer(); }
+  void SetDesigner(IDesignerHook* value) { designer_ = value; }
   /// Draws on the form's client area; inside OnPaint, on what is being painted.
   TCanvas& Canvas() const { return *canvas_; }
 
@@ -66,6 +65,24 @@ class TCustomForm : public TScrollingWinControl {
   void Close();
   /// Frees the form once the messages now queued are handled.
   void Release();
+
+  /// An MDI frame form's client window, which holds its MDI children; 0 for other forms.
+  win::HWND ClientHandle() const { return clientHandle_; }
+  /// The MDI child in front, of an MDI frame form; nullptr when it has none.
+  TCustomForm* ActiveMDIChild() const;
+  int MDIChildCount() const { return static_cast<int>(MdiChildren().size()); }
+  /// The MDI children, the one in front first.
+  TCustomForm* MDIChildren(int index) const { return MdiChildren().at(static_cast<size_t>(index)); }
+  /// Arranges the MDI children: as a stair from the top left, side by side (TileMode tbVertical) or one above the
+  /// other (tbHorizontal), or their icons along the bottom.
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  /// Brings the next MDI child to the front (the current one goes to the back), or the last one.
+  void Next();
+  void Previous();
+  TTileMode TileMode() const { return tileMode_; }
+  void SetTileMode(TTileMode value) { tileMode_ = value; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -84,15 +101,26 @@ class TCustomForm : public TScrollingWinControl {
   void AfterConstruction() override;
   void Destroy() override;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void DestroyHandle() override;
+  void AlignControls(TControl* control, TRect& rect) override;
+  void DefaultHandler(TMessage& message) override;
+  void Loaded() override;
   void Dispatch(TMessage& message) override;
   void PaintWindow(win::HDC dc) override;
   virtual bool CloseQuery();
   virtual void DoClose(TCloseAction& action);
   void Notification(TComponent* component, TOperation operation) override;
+  void ValidateRename(TComponent* component, const std::string& current, const std::string& next) override;
 
  private:
   void ReadLayout();
   void PlaceOnScreen();
+  std::vector<TCustomForm*> MdiChildren() const;
+  /// The client window of the application's MDI frame form, that an MDI child lives in.
+  static win::HWND MdiFrameClient();
+  win::HWND clientHandle_ = 0;
+  TTileMode tileMode_ = tbHorizontal;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TFormStyle formStyle_ = fsNormal;
@@ -103,8 +131,12 @@ class TCustomForm : public TScrollingWinControl {
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;
+  IDesignerHook* designer_ = nullptr;
   Owned<TControlCanvas> canvas_;
 };
+
+/// The form a control is on: the topmost of its parents when that is a form, else nullptr.
+TCustomForm* GetParentForm(TControl* control);
 
 class TForm : public TCustomForm {
   ZYK_CLASS(TForm, TCustomForm)

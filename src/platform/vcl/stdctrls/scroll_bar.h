@@ -6,7 +6,6 @@
 
 namespace zyk {
 
-ZYK_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
 /// The same numbers as the window system's SB_ codes.
 ZYK_ENUM(TScrollCode, scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll)
 using TScrollEvent = Event<void(TObject* sender, TScrollCode scrollCode, int& scrollPos)>;

@@ -1,0 +1,456 @@
+#include <zyk/platform/user/mdi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/nonclient.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/window_state.h>
+#include <zyk/platform/user/windows.h>
+
+namespace zyk::win {
+
+namespace {
+
+/// What a client keeps of its children; the children themselves are its child windows that have WS_EX_MDICHILD,
+/// so that a child destroyed without telling anyone simply drops out.
+struct ClientState {
+  HWND active = 0;
+  bool maximized = false;  // a maximised child passes its state on to the next one activated
+  UINT idFirstChild = 0;
+  int nextCascade = 0;  // the slot of the next child made at a default place
+};
+
+std::unordered_map<HWND, ClientState>& Clients() {
+  static std::unordered_map<HWND, ClientState> clients;
+  return clients;
+}
+
+ClientState* StateOf(HWND client) {
+  auto& all = Clients();
+  // Clients gone without their last messages are forgotten here.
+  std::erase_if(all, [](const auto& entry) { return !IsWindow(entry.first); });
+  auto it = all.find(client);
+  return it == all.end() ? nullptr : &it->second;
+}
+
+bool IsMdiChild(HWND hwnd) { return (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_MDICHILD) != 0; }
+
+/// The children, topmost first.
+std::vector<HWND> Children(HWND client) {
+  std::vector<HWND> out;
+  for (HWND h = GetWindow(client, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (IsMdiChild(h)) out.push_back(h);
+  return out;
+}
+
+HWND ActiveChild(HWND client) {
+  ClientState* s = StateOf(client);
+  if (!s) return 0;
+  if (s->active && (!IsWindow(s->active) || GetParent(s->active) != client)) s->active = 0;
+  return s->active;
+}
+
+TRect ClientArea(HWND client) {
+  RECT r;
+  GetClientRect(client, &r);
+  return r;
+}
+
+/// The height of a child's caption bar with its frame: the step of a cascade and the height of an icon.
+int CaptionStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME); }
+
+void Activate(HWND client, HWND child) {
+  ClientState* s = StateOf(client);
+  if (!s) return;
+  HWND old = ActiveChild(client);
+  if (child && (!IsWindow(child) || GetParent(child) != client)) return;
+  if (old == child) {
+    if (child) SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return;
+  }
+  const bool keepMaximized = s->maximized && old && IsZoomed(old);
+  s->active = child;
+  if (old && IsWindow(old)) {
+    SendMessage(old, WM_NCACTIVATE, FALSE, 0);
+    if (keepMaximized && child) ShowWindow(old, SW_RESTORE);
+    SendMessage(old, WM_MDIACTIVATE, static_cast<WPARAM>(old), static_cast<LPARAM>(child));
+  }
+  if (!child) return;
+  SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (keepMaximized) ShowWindow(child, SW_MAXIMIZE);
+  SendMessage(child, WM_NCACTIVATE, TRUE, 0);
+  SendMessage(child, WM_MDIACTIVATE, static_cast<WPARAM>(old), static_cast<LPARAM>(child));
+  // The focus moves in only when the frame has it: an inactive frame keeps its place until it is activated.
+  HWND focus = GetFocus();
+  HWND frame = GetParent(client);
+  if (IsWindow(child) && focus && (focus == frame || IsChild(frame, focus)) && !IsChild(child, focus)) SetFocus(child);
+}
+
+/// The topmost child that is not `except`, to take over from it.
+HWND NextInLine(HWND client, HWND except) {
+  for (HWND h : Children(client))
+    if (h != except && IsWindowVisible(h)) return h;
+  return 0;
+}
+
+void RestoreAll(HWND client) {
+  if (ClientState* s = StateOf(client)) s->maximized = false;
+  for (HWND h : Children(client))
+    if (IsZoomed(h)) ShowWindow(h, SW_RESTORE);
+}
+
+/// Children that cascading and tiling place: visible, not minimised, and enabled when asked.
+std::vector<HWND> Arrangeable(HWND client, bool skipDisabled) {
+  std::vector<HWND> out;
+  for (HWND h : Children(client))
+    if (IsWindowVisible(h) && !IsIconic(h) && (!skipDisabled || IsWindowEnabled(h))) out.push_back(h);
+  return out;
+}
+
+/// Room left above the row of icons, when there are any.
+TRect TilingArea(HWND client) {
+  TRect area = ClientArea(client);
+  for (HWND h : Children(client))
+    if (IsWindowVisible(h) && IsIconic(h)) {
+      area.Bottom = std::max(area.Top, area.Bottom - CaptionStep() - GetSystemMetrics(SM_CYFRAME));
+      break;
+    }
+  return area;
+}
+
+int Cascade(HWND client, UINT how) {
+  RestoreAll(client);
+  std::vector<HWND> list = Arrangeable(client, how & MDITILE_SKIPDISABLED);
+  if (list.empty()) return 0;
+  const TRect area = ClientArea(client);
+  const int step = CaptionStep();
+  const int n = static_cast<int>(list.size());
+  const int width = std::max(area.Width() - step * (n - 1), GetSystemMetrics(SM_CXMINTRACK));
+  const int height = std::max(area.Height() - step * (n - 1), GetSystemMetrics(SM_CYMINTRACK));
+  // The back one at the top left, the active one in front at the end of the stair.
+  for (int i = 0; i < n; ++i) {
+    HWND h = list[static_cast<size_t>(n - 1 - i)];
+    SetWindowPos(h, HWND_TOP, area.Left + i * step, area.Top + i * step, width, height, SWP_NOACTIVATE);
+  }
+  return TRUE;
+}
+
+int Tile(HWND client, UINT how) {
+  RestoreAll(client);
+  std::vector<HWND> list = Arrangeable(client, how & MDITILE_SKIPDISABLED);
+  if (list.empty()) return 0;
+  const TRect area = TilingArea(client);
+  const int n = static_cast<int>(list.size());
+  // Side by side in columns (vertical) or stacked in rows (horizontal); the last lines take one more each when
+  // the count does not divide.
+  const bool columns = !(how & MDITILE_HORIZONTAL);
+  const int lines = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n)))));
+  const int across = std::min(lines, n);
+  const int base = n / across, extra = n % across;
+  const int span = columns ? area.Width() : area.Height();
+  const int depth = columns ? area.Height() : area.Width();
+  size_t next = 0;
+  for (int line = 0; line < across; ++line) {
+    const int count = base + (line >= across - extra ? 1 : 0);
+    const int from = span * line / across, to = span * (line + 1) / across;
+    for (int k = 0; k < count && next < list.size(); ++k, ++next) {
+      const int a = depth * k / count, b = depth * (k + 1) / count;
+      TRect r = columns ? TRect{area.Left + from, area.Top + a, area.Left + to, area.Top + b}
+                        : TRect{area.Left + a, area.Top + from, area.Left + b, area.Top + to};
+      SetWindowPos(list[next], 0, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  return TRUE;
+}
+
+/// The places of icons: left to right along the bottom of the client area, then the rows above.
+struct IconSlots {
+  TRect area;
+  int width, height, perRow;
+  explicit IconSlots(HWND client)
+      : area(ClientArea(client)),
+        width(GetSystemMetrics(SM_CXMINIMIZED)),
+        height(CaptionStep() + GetSystemMetrics(SM_CYFRAME)),
+        perRow(std::max(1, area.Width() / std::max(1, width))) {}
+  TRect Slot(int k) const {
+    return Bounds(area.Left + (k % perRow) * width, area.Bottom - height * (1 + k / perRow), width, height);
+  }
+};
+
+TRect WindowRectIn(HWND client, HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(0, client, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+std::vector<HWND> Icons(HWND client) {
+  std::vector<HWND> icons;
+  for (HWND h : Children(client))
+    if (IsWindowVisible(h) && IsIconic(h)) icons.push_back(h);
+  return icons;
+}
+
+void ArrangeIcons(HWND client) {
+  const IconSlots slots(client);
+  // The icons keep their order: the bottom row first, each row from the left; the gaps close up.
+  std::vector<HWND> icons = Icons(client);
+  std::vector<std::pair<TRect, HWND>> placed;
+  for (HWND h : icons) placed.push_back({WindowRectIn(client, h), h});
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+    return a.first.Bottom != b.first.Bottom ? a.first.Bottom > b.first.Bottom : a.first.Left < b.first.Left;
+  });
+  for (size_t k = 0; k < placed.size(); ++k) {
+    const TRect r = slots.Slot(static_cast<int>(k));
+    SetWindowPos(placed[k].second, 0, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+/// Makes the child a minimised icon in the first free place along the bottom.
+void Minimize(HWND client, HWND child) {
+  ShowWindow(child, SW_MINIMIZE);
+  if (!IsWindow(child)) return;
+  const IconSlots slots(client);
+  std::vector<TRect> taken;
+  for (HWND h : Icons(client))
+    if (h != child) taken.push_back(WindowRectIn(client, h));
+  for (int k = 0;; ++k) {
+    const TRect r = slots.Slot(k);
+    if (std::none_of(taken.begin(), taken.end(), [&](const TRect& t) { return t.TopLeft() == r.TopLeft(); })) {
+      SetWindowPos(child, 0, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    }
+  }
+  if (ActiveChild(client) == child) {
+    HWND next = 0;
+    for (HWND h : Children(client))
+      if (h != child && IsWindowVisible(h) && !IsIconic(h)) {
+        next = h;
+        break;
+      }
+    if (next) Activate(client, next);
+  }
+}
+
+void Next(HWND client, HWND from, bool previous) {
+  std::vector<HWND> list;
+  for (HWND h : Children(client))
+    if (IsWindowVisible(h)) list.push_back(h);
+  if (list.size() < 2) return;
+  if (!from) from = ActiveChild(client);
+  if (!previous) {
+    // The one behind comes to the front; the current goes to the back, so that Next goes round them all.
+    auto it = std::find(list.begin(), list.end(), from);
+    HWND target = it == list.end() || it + 1 == list.end() ? list.front() : *(it + 1);
+    Activate(client, target);
+    if (IsWindow(from)) SetWindowPos(from, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  } else {
+    Activate(client, list.back());
+  }
+}
+
+HWND CreateChild(HWND client, const MDICREATESTRUCT* mc) {
+  if (!mc) return 0;
+  ClientState* s = StateOf(client);
+  if (!s) return 0;
+  const TRect area = ClientArea(client);
+  int x = mc->x, y = mc->y, cx = mc->cx, cy = mc->cy;
+  if (x == CW_USEDEFAULT) {
+    // A default place: the next step of a stair from the top left, starting again once it runs out of room.
+    const int step = CaptionStep();
+    if ((s->nextCascade + 1) * step > area.Height() / 2) s->nextCascade = 0;
+    x = y = s->nextCascade++ * step;
+  }
+  if (cx == CW_USEDEFAULT) cx = std::max(area.Width() * 3 / 4, GetSystemMetrics(SM_CXMINTRACK));
+  if (cy == CW_USEDEFAULT) cy = std::max(area.Height() * 3 / 4, GetSystemMetrics(SM_CYMINTRACK));
+  const DWORD style = mc->style | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
+                      WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  HWND child = CreateWindowEx(WS_EX_MDICHILD, mc->szClass, mc->szTitle, style & ~WS_VISIBLE, x, y, cx, cy, client, 0,
+                              mc->hOwner, reinterpret_cast<void*>(mc->lParam));
+  if (!child) return 0;
+  ShowWindow(child, SW_SHOW);
+  if (IsWindow(child)) Activate(client, child);
+  return child;
+}
+
+void Destroy(HWND client, HWND child) {
+  if (!IsWindow(child) || GetParent(child) != client) return;
+  // The client hears of it as of any child going, and passes the front on.
+  DestroyWindow(child);
+}
+
+LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE: {
+      ClientState s;
+      auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+      if (cs && cs->lpCreateParams) s.idFirstChild = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams)->idFirstChild;
+      Clients()[hwnd] = s;
+      return 0;
+    }
+    case WM_NCDESTROY:
+      Clients().erase(hwnd);
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd, &r);
+      FillRect(static_cast<HDC>(wParam), &r, GetSysColorBrush(COLOR_APPWORKSPACE));
+      return 1;
+    }
+    case WM_PARENTNOTIFY:
+      // A child going, however it went: the one behind it takes over when it was in front.
+      if (LOWORD(static_cast<DWORD>(wParam)) == WM_DESTROY) {
+        const auto child = static_cast<HWND>(lParam);
+        if (ClientState* s = StateOf(hwnd); s && s->active == child && IsMdiChild(child)) {
+          s->active = 0;
+          if (HWND next = NextInLine(hwnd, child)) Activate(hwnd, next);
+        }
+      }
+      return 0;
+    case WM_MDICREATE:
+      return static_cast<LRESULT>(CreateChild(hwnd, reinterpret_cast<const MDICREATESTRUCT*>(lParam)));
+    case WM_MDIDESTROY:
+      Destroy(hwnd, static_cast<HWND>(wParam));
+      return 0;
+    case WM_MDIACTIVATE:
+      Activate(hwnd, static_cast<HWND>(wParam));
+      return 0;
+    case WM_MDIGETACTIVE: {
+      HWND active = ActiveChild(hwnd);
+      if (auto* maximized = reinterpret_cast<BOOL*>(lParam)) *maximized = active && IsZoomed(active);
+      return static_cast<LRESULT>(active);
+    }
+    case WM_MDINEXT:
+      Next(hwnd, static_cast<HWND>(wParam), lParam != 0);
+      return 0;
+    case WM_MDIMAXIMIZE:
+      if (HWND child = static_cast<HWND>(wParam); IsWindow(child) && GetParent(child) == hwnd) {
+        if (ClientState* s = StateOf(hwnd)) s->maximized = true;
+        Activate(hwnd, child);
+        ShowWindow(child, SW_MAXIMIZE);
+      }
+      return 0;
+    case WM_MDIRESTORE:
+      if (HWND child = static_cast<HWND>(wParam); IsWindow(child) && GetParent(child) == hwnd) {
+        if (ClientState* s = StateOf(hwnd); s && IsZoomed(child)) s->maximized = false;
+        ShowWindow(child, SW_RESTORE);
+        Activate(hwnd, child);
+      }
+      return 0;
+    case WM_MDICASCADE:
+      return Cascade(hwnd, static_cast<UINT>(wParam));
+    case WM_MDITILE:
+      return Tile(hwnd, static_cast<UINT>(wParam));
+    case WM_MDIICONARRANGE:
+      ArrangeIcons(hwnd);
+      return 0;
+    case WM_SIZE: {
+      // A maximised child fills the client area as it changes.
+      for (HWND h : Children(hwnd))
+        if (IsZoomed(h)) ShowWindow(h, SW_MAXIMIZE);
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    case WM_SETFOCUS:
+      if (HWND active = ActiveChild(hwnd)) SetFocus(active);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+HWND ClientOf(HWND child) {
+  HWND parent = GetParent(child);
+  return parent && StateOf(parent) ? parent : 0;
+}
+
+}  // namespace
+
+LRESULT DefFrameProc(HWND frame, HWND client, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_SETFOCUS:
+      // The focus goes on into the active child.
+      if (client && IsWindow(client)) {
+        SetFocus(ActiveChild(client) ? ActiveChild(client) : client);
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      // The window menu's entries name the children from the first child id on.
+      if (ClientState* s = client ? StateOf(client) : nullptr;
+          s && s->idFirstChild && LOWORD(wParam) >= s->idFirstChild) {
+        const size_t index = LOWORD(wParam) - s->idFirstChild;
+        std::vector<HWND> list = Children(client);
+        std::reverse(list.begin(), list.end());
+        if (index < list.size()) Activate(client, list[index]);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProc(frame, msg, wParam, lParam);
+}
+
+LRESULT DefMDIChildProc(HWND child, UINT msg, WPARAM wParam, LPARAM lParam) {
+  HWND client = ClientOf(child);
+  if (!client) return DefWindowProc(child, msg, wParam, lParam);
+  switch (msg) {
+    case WM_CHILDACTIVATE:
+    case WM_SETFOCUS:
+      if (ActiveChild(client) != child) Activate(client, child);
+      break;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MAXIMIZE:
+          SendMessage(client, WM_MDIMAXIMIZE, static_cast<WPARAM>(child), 0);
+          return 0;
+        case SC_RESTORE:
+          SendMessage(client, WM_MDIRESTORE, static_cast<WPARAM>(child), 0);
+          return 0;
+        case SC_MINIMIZE:
+          Minimize(client, child);
+          return 0;
+        case SC_NEXTWINDOW:
+        case SC_PREVWINDOW:
+          SendMessage(client, WM_MDINEXT, static_cast<WPARAM>(child), (wParam & 0xFFF0) == SC_PREVWINDOW);
+          return 0;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProc(child, msg, wParam, lParam);
+}
+
+}  // namespace zyk::win
+
+namespace zyk::user {
+
+bool RegisterSystemClass(const char* name) {
+  if (!name || strcasecmp(name, win::kMdiClientClass) != 0) return false;
+  win::WNDCLASSEX wc;
+  wc.lpfnWndProc = &win::CALLBACK_ClientProc;
+  wc.lpszClassName = win::kMdiClientClass;
+  wc.hCursor = win::LoadCursor(0, 32512);  // IDC_ARROW
+  win::RegisterClassEx(&wc);
+  return true;
+}
+
+void ActivateMdiChildOf(win::HWND target) {
+  for (win::HWND h = target; h; h = win::GetParent(h))
+    if (win::IsMdiChild(h)) {
+      if (win::HWND client = win::ClientOf(h); client && win::ActiveChild(client) != h) win::Activate(client, h);
+      return;
+    }
+}
+
+}  // namespace zyk::user
