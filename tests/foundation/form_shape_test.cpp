@@ -37,9 +37,7 @@ class FormShape : public ::testing::Test {
     }
     return r;
   }
-  int Band() {
-    return win::GetSystemMetrics(win::SM_CYFRAME) + win::GetSystemMetrics(win::SM_CYCAPTION);
-  }
+  int Band() { return win::GetSystemMetrics(win::SM_CYFRAME) + win::GetSystemMetrics(win::SM_CYCAPTION); }
   win::LRESULT HitTest(TPoint client) {
     win::POINT p = client;
     win::ClientToScreen(form->Handle(), &p);

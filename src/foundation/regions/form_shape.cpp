@@ -106,8 +106,7 @@ void TZYKFormShape::SetImageList(TZYKCustomImageList* value) {
 void TZYKFormShape::ReRegion() {
   // Nothing without a form to shape, or while the form or this component goes.
   TCustomForm* form = GetOwnerForm();
-  if (!form || form->ComponentState().Contains(csDestroying) || ComponentState().Contains(csDestroying) ||
-      !region_)
+  if (!form || form->ComponentState().Contains(csDestroying) || ComponentState().Contains(csDestroying) || !region_)
     return;
   const bool designing = Designing();
   const TFormBorderStyle style = form->BorderStyle();
@@ -196,16 +195,13 @@ TBitmap* TZYKFormShape::BackBitmap() {
   return nullptr;
 }
 
-bool TZYKFormShape::BackBitmapCheck() const {
-  return BitmapShape() || (fill_->Style() != sfNone && !Designing());
-}
+bool TZYKFormShape::BackBitmapCheck() const { return BitmapShape() || (fill_->Style() != sfNone && !Designing()); }
 
 bool TZYKFormShape::BackDrawArea(TCanvas& canvas, const TRect& dest, TPoint source, uint32_t) {
   if (!BackBitmapCheck()) return false;
   TBitmap* back = BackBitmap();
   if (!back) return false;
-  canvas.CopyRect(dest, back->Canvas(),
-                  Rect(source.X, source.Y, source.X + dest.Width(), source.Y + dest.Height()));
+  canvas.CopyRect(dest, back->Canvas(), Rect(source.X, source.Y, source.X + dest.Width(), source.Y + dest.Height()));
   return true;
 }
 
@@ -215,7 +211,8 @@ void TZYKFormShape::WndProc(TMessage& message) {
       Inherited::WndProc(message);
       TCustomForm* form = GetOwnerForm();
       if (!flags_[1] || !form || !form->HandleAllocated()) return;
-      win::POINT p{static_cast<int16_t>(win::LOWORD(message.LParam)), static_cast<int16_t>(win::HIWORD(message.LParam))};
+      win::POINT p{static_cast<int16_t>(win::LOWORD(message.LParam)),
+                   static_cast<int16_t>(win::HIWORD(message.LParam))};
       win::ScreenToClient(form->Handle(), &p);
       // Empty client area drags the form, unless the right button is down on the frame.
       if (message.Result == win::HTCLIENT && !form->ControlAtPos(p, false) && !rightButton_)

@@ -21,6 +21,11 @@ std::map<win::HWND, TCommonDialog*>& Running() {
 
 void TDialogForm::Describe(ClassBuilder<TDialogForm>&) {}
 
+void TDialogForm::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetAutoScroll(false);
+}
+
 void TDialogForm::Dispatch(TMessage& message) {
   if (message.Msg == CM_DIALOGKEY && message.WParam == win::VK_ESCAPE) {
     // Never a No button standing in for a missing Cancel: a caller that reads another answer acts on it.

@@ -35,6 +35,10 @@ constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLD
 class TDialogForm : public TForm {
   ZYK_CLASS(TDialogForm, TForm)
 
+ public:
+  /// A dialog lays its controls out itself and never scrolls: parts that only a larger size shows give no bars.
+  void Create(TComponent* owner) override;
+
  protected:
   void Dispatch(TMessage& message) override;
 };
