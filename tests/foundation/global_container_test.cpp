@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "stream_fixture.h"
 #include <zyk/foundation/base/one_instance.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/vcl/forms/form.h>
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {

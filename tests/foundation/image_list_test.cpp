@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "printers.h"
-#include "stream_fixture.h"
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include "printers.h"
+#include "stream_fixture.h"
 
 namespace zyk {
 namespace {
@@ -204,8 +204,8 @@ TEST(ImageListItem, DamagedSizesLeaveTheItemEmpty) {
     Bytes fields;  // height, width, allocBy, masked, count
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 1, 0, 0, 0}},             // height 0
-      {{16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0, 0, 1, 0, 0, 0}},  // width -1
+      {{0, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 1, 0, 0, 0}},               // height 0
+      {{16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0, 0, 1, 0, 0, 0}},   // width -1
       {{16, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},  // count -1
   };
   for (const Case& c : cases) {

@@ -7,14 +7,13 @@ namespace zyk {
 
 TZYKContainer* ZYKContainer = nullptr;
 
-const TUnit ZYKContainerUnit{
-    "zykcontainer",
-    [] { ZYKContainer = New<TZYKContainer>(nullptr); },
-    [] {
-      if (ZYKContainer) ZYKContainer->Free();
-      ZYKContainer = nullptr;
-    },
-    {}};
+const TUnit ZYKContainerUnit{"zykcontainer",
+                             [] { ZYKContainer = New<TZYKContainer>(nullptr); },
+                             [] {
+                               if (ZYKContainer) ZYKContainer->Free();
+                               ZYKContainer = nullptr;
+                             },
+                             {}};
 
 void TZYKContainer::Describe(ClassBuilder<TZYKContainer>&) {}
 void TZYKContainerCtrl::Describe(ClassBuilder<TZYKContainerCtrl>&) {}
@@ -98,8 +97,8 @@ void TZYKContainerCtrl::DefineProperties(TFiler& filer) {
   if (!container_) return;
   for (TZYKCustomContainer* list : container_->Lists()) {
     filer.DefineBinaryProperty(
-        BlockName(*list), [list](TStream& s) { list->LoadFromStream(s); }, [list](TStream& s) { list->SaveToStream(s); },
-        !list->Empty());
+        BlockName(*list), [list](TStream& s) { list->LoadFromStream(s); },
+        [list](TStream& s) { list->SaveToStream(s); }, !list->Empty());
   }
 }
 

@@ -76,12 +76,9 @@ TColor TZYKImageList::GetColorAtPoint(const TPoint& p, int list, int image) {
   return item ? item->GetColorAtPoint(p, image) : kNoItemColor;
 }
 
-void TZYKImageList::Draw(TCanvas& canvas, int x, int y, int list, int image) {
-  Items(list)->Draw(canvas, x, y, image);
-}
+void TZYKImageList::Draw(TCanvas& canvas, int x, int y, int list, int image) { Items(list)->Draw(canvas, x, y, image); }
 
-void TZYKImageList::DrawExt(TCanvas& canvas, const TRect& dest, uint16_t flags, int list, int image,
-                            TRect& outRect) {
+void TZYKImageList::DrawExt(TCanvas& canvas, const TRect& dest, uint16_t flags, int list, int image, TRect& outRect) {
   Items(list)->DrawExt(canvas, dest, flags, image, outRect);
 }
 

@@ -6,14 +6,14 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/containers/custom_container.h>
 #include <zyk/foundation/streams/stream_records.h>
+#include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/format.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
@@ -538,11 +538,10 @@ void TZYKImageListItem::DrawExt(TCanvas& canvas, const TRect& r, uint16_t flags,
   // Without a bitmap to hand over, a brush copy has nothing to work on.
   flags &= static_cast<uint16_t>(~kBmpBrushCopy);
   if (masked_) {
-    ZYKBmpDrawExt(canvas, r, &image_->Canvas(), Slot(left), flags | kBmpMasked, clBlack, 0, &mask_->Canvas(),
-                  outRect);
+    ZYKBmpDrawExt(canvas, r, &image_->Canvas(), Slot(left), flags | kBmpMasked, clBlack, 0, &mask_->Canvas(), outRect);
   } else {
-    const TColor corner = MakeColor(static_cast<uint32_t>(image_->Canvas().Pixels(left, height_ - 1)) |
-                                    kPaletteRelative);
+    const TColor corner =
+        MakeColor(static_cast<uint32_t>(image_->Canvas().Pixels(left, height_ - 1)) | kPaletteRelative);
     ZYKBmpDrawExt(canvas, r, &image_->Canvas(), Slot(left), flags, corner, 0, nullptr, outRect);
   }
 }
@@ -561,7 +560,8 @@ void TZYKImageListItem::ClipDraw(TCanvas& canvas, const TRect& r, uint16_t flags
 
 void TZYKImageListItem::DefineProperties(TFiler& filer) {
   TZYKListItem::DefineProperties(filer);
-  filer.DefineBinaryProperty("Bitmap", [this](TStream& s) { ReadImages(s); }, nullptr, false);
+  filer.DefineBinaryProperty(
+      "Bitmap", [this](TStream& s) { ReadImages(s); }, nullptr, false);
   filer.DefineBinaryProperty(
       std::string(IDS_INTERNAL), [this](TStream& s) { ReadData(s); }, [this](TStream& s) { WriteData(s); }, true);
 }

@@ -246,9 +246,10 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     ResizeBuffer(*live);
     DisplayWindowParams p;
     p.bounds = live->rect;
-    p.kind = (style & WS_POPUP) && !(style & WS_CAPTION) ? WindowKind::Popup
-             : owner                                     ? WindowKind::Owned
-                                                         : WindowKind::Normal;
+    // A caption is both of its bits; a pop-up with a thin border alone is still a pop-up (a dropped list).
+    p.kind = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION ? WindowKind::Popup
+             : owner                                                  ? WindowKind::Owned
+                                                                      : WindowKind::Normal;
     if (Window* o = Find(owner)) p.owner = o->buffer ? o->buffer->display : 0;
     p.topmost = (exStyle & WS_EX_TOPMOST) != 0;
     p.taskbar = !(exStyle & WS_EX_TOOLWINDOW) && !owner;
@@ -630,7 +631,8 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     ResizeBuffer(*w);
     DisplayWindowParams params;
     params.bounds = w->rect;
-    params.kind = (w->style & WS_POPUP) && !(w->style & WS_CAPTION) ? WindowKind::Popup : WindowKind::Normal;
+    params.kind =
+        (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION ? WindowKind::Popup : WindowKind::Normal;
     params.title = w->text;
     w->buffer->display = TheDisplay().CreateWindow(params);
   }

@@ -1,0 +1,255 @@
+#include <zyk/platform/dialogs/color_dialog.h>
+
+#include <algorithm>
+
+#include <zyk/platform/dialogs/color_grid.h>
+#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/rtl/sysutils/conversions.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/graphic_controls.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
+
+namespace zyk {
+
+namespace {
+
+constexpr int kClosedWidth = 222, kFullWidth = 447, kClientHeight = 299;
+constexpr int kSpectrumLeft = 232, kSpectrumTop = 12, kSpectrumWidth = 200, kSpectrumHeight = 160;
+
+// The basic colours, row by row, as red-green-blue.
+constexpr uint32_t kBasicColors[48] = {0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+                                       0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+                                       0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+                                       0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+                                       0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+                                       0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF};
+
+win::COLORREF FromRgbHex(uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
+
+TColor SwatchOf(uint32_t custom) { return MakeColor(custom == kNoCustomColor ? 0xFFFFFF : custom & 0xFFFFFF); }
+
+}  // namespace
+
+std::string CustomColorName(int index) { return std::string("Color") + static_cast<char>('A' + index); }
+
+win::COLORREF HslToRgb(int hue, int saturation, int luminance) {
+  // The dialog's scale: 240 steps of hue round the circle, 240 of saturation and of luminance.
+  const double h = std::clamp(hue, 0, 239) / 240.0, s = std::clamp(saturation, 0, 240) / 240.0,
+               l = std::clamp(luminance, 0, 240) / 240.0;
+  const double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+  auto channel = [&](double t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    const double v = t < 1.0 / 6   ? p + (q - p) * 6 * t
+                     : t < 0.5     ? q
+                     : t < 2.0 / 3 ? p + (q - p) * (2.0 / 3 - t) * 6
+                                   : p;
+    return static_cast<uint32_t>(std::clamp(static_cast<int>(v * 255 + 0.5), 0, 255));
+  };
+  return channel(h + 1.0 / 3) | (channel(h) << 8) | (channel(h - 1.0 / 3) << 16);
+}
+
+void TColorDialog::Describe(ClassBuilder<TColorDialog>& c) {
+  c.Published("Color", &TColorDialog::Color, &TColorDialog::SetColor).Default(clBlack);
+  c.Published("CustomColors", &TColorDialog::CustomColors, &TColorDialog::SetCustomColors);
+  c.Published("Options", &TColorDialog::Options, &TColorDialog::SetOptions).Default(TColorDialogOptions{});
+}
+
+void TColorDialog::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  customColors_.Reset(New<TStringList>());
+}
+
+void TColorDialog::Destroy() {
+  customColors_.Reset();
+  Inherited::Destroy();
+}
+
+void TColorDialog::SetColor(TColor value) {
+  color_ = value;
+  if (DialogForm()) Choose(ColorToRGB(value), false);
+}
+
+bool TColorDialog::Execute() {
+  for (int i = 0; i < 16; ++i) {
+    const std::string value = customColors_->Values(CustomColorName(i));
+    custom_[static_cast<size_t>(i)] =
+        value.empty() ? kNoCustomColor : static_cast<uint32_t>(StrToInt64("$" + value) & 0xFFFFFFFF);
+  }
+  current_ = ColorToRGB(color_);
+  nextCustom_ = 0;
+  const bool confirmed = RunDialog("Color");
+  basic_ = customGrid_ = nullptr;
+  spectrum_ = sample_ = nullptr;
+  values_ = {};
+  define_ = nullptr;
+  if (!confirmed) return false;
+  color_ = MakeColor(current_);
+  for (int i = 0; i < 16; ++i)
+    customColors_->SetValues(CustomColorName(i), IntToHex(custom_[static_cast<size_t>(i)], 6));
+  return true;
+}
+
+void TColorDialog::BuildDialog(TForm& form) {
+  const bool full = options_.Contains(cdFullOpen) && !options_.Contains(cdPreventFullOpen);
+  form.SetClientSize(kClosedWidth, kClientHeight);
+  auto label = [&](const char* caption, int x, int y, TWinControl* focus) {
+    auto* l = New<TLabel>(&form);
+    l->SetParent(&form);
+    l->SetLeft(x);
+    l->SetTop(y);
+    l->SetCaption(caption);
+    l->SetFocusControl(focus);
+    return l;
+  };
+  basic_ = New<TColorGrid>(&form);
+  basic_->SetName("BasicColors");
+  basic_->SetParent(&form);
+  basic_->SetLeft(12);
+  basic_->SetTop(24);
+  std::vector<TColor> basics;
+  for (uint32_t rgb : kBasicColors) basics.push_back(MakeColor(FromRgbHex(rgb)));
+  basic_->SetColors(basics, 8);
+  SetItem(win::COLOR_BOX1, basic_);
+  label("&Basic colors:", 12, 8, basic_);
+  customGrid_ = New<TColorGrid>(&form);
+  customGrid_->SetName("CustomColors");
+  customGrid_->SetParent(&form);
+  customGrid_->SetLeft(12);
+  customGrid_->SetTop(basic_->Top() + basic_->Height() + 22);
+  std::vector<TColor> customs;
+  for (uint32_t c : custom_) customs.push_back(SwatchOf(c));
+  customGrid_->SetColors(customs, 8);
+  SetItem(win::COLOR_CUSTOM1, customGrid_);
+  label("&Custom colors:", 12, customGrid_->Top() - 16, customGrid_);
+  define_ = New<TButton>(&form);
+  define_->SetName("DefineButton");
+  define_->SetParent(&form);
+  define_->SetBounds(12, customGrid_->Top() + customGrid_->Height() + 10, 192, 23);
+  define_->SetCaption("&Define Custom Colors >>");
+  define_->SetEnabled(!options_.Contains(cdPreventFullOpen));
+  define_->OnClick = [this, &form](TObject*) {
+    if (!Notify(win::COLOR_MIX, win::BN_CLICKED)) OpenFull(form);
+  };
+  SetItem(win::COLOR_MIX, define_);
+  basic_->OnSelect = [this](TObject*) {
+    Choose(ColorToRGB(basic_->Colors()[static_cast<size_t>(basic_->Selected())]), true);
+    customGrid_->SetSelected(-1);
+  };
+  customGrid_->OnSelect = [this](TObject*) {
+    const int slot = customGrid_->Selected();
+    nextCustom_ = slot;
+    if (custom_[static_cast<size_t>(slot)] != kNoCustomColor)
+      Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF, true);
+    basic_->SetSelected(-1);
+  };
+  // The mixing half, shown when the dialog opens full.
+  spectrum_ = New<TPaintBox>(&form);
+  spectrum_->SetName("Spectrum");
+  spectrum_->SetParent(&form);
+  spectrum_->SetBounds(kSpectrumLeft, kSpectrumTop, kSpectrumWidth, kSpectrumHeight);
+  spectrum_->OnPaint = [this](TObject*) { PaintSpectrum(); };
+  spectrum_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) { SpectrumMouse(x, y); };
+  spectrum_->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+    if (shift.Contains(ssLeft)) SpectrumMouse(x, y);
+  };
+  SetItem(win::COLOR_RAINBOW, spectrum_);
+  sample_ = New<TPaintBox>(&form);
+  sample_->SetName("Sample");
+  sample_->SetParent(&form);
+  sample_->SetBounds(kSpectrumLeft, kSpectrumTop + kSpectrumHeight + 10, 64, 40);
+  sample_->OnPaint = [this](TObject*) {
+    win::RECT r = Rect(0, 0, sample_->Width(), sample_->Height());
+    win::DrawEdge(sample_->Canvas().Handle(), &r, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
+    sample_->Canvas().Brush().SetColor(MakeColor(current_));
+    sample_->Canvas().FillRect(r);
+  };
+  SetItem(win::COLOR_CURRENT, sample_);
+  label("Color|Solid", kSpectrumLeft, sample_->Top() + sample_->Height() + 4, nullptr);
+  static constexpr const char* kNames[] = {"&Red:", "&Green:", "Bl&ue:"};
+  static constexpr int kIds[] = {win::COLOR_RED, win::COLOR_GREEN, win::COLOR_BLUE};
+  for (int i = 0; i < 3; ++i) {
+    const int y = sample_->Top() + i * 20;
+    label(kNames[i], kSpectrumLeft + 150, y, nullptr);
+    auto* value = label("0", kSpectrumLeft + 190, y, nullptr);
+    value->SetName(std::string("Value") + "RGB"[i]);
+    values_[static_cast<size_t>(i)] = value;
+    SetItem(kIds[i], value);
+  }
+  auto* add = New<TButton>(&form);
+  add->SetName("AddButton");
+  add->SetParent(&form);
+  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23 - 31, kSpectrumWidth, 23);
+  add->SetCaption("&Add to Custom Colors");
+  add->OnClick = [this](TObject*) {
+    if (Notify(win::COLOR_ADD, win::BN_CLICKED)) return;
+    custom_[static_cast<size_t>(nextCustom_)] = current_;
+    customGrid_->SetSwatch(nextCustom_, MakeColor(current_));
+    nextCustom_ = (nextCustom_ + 1) % 16;
+  };
+  SetItem(win::COLOR_ADD, add);
+  for (TControl* c : {static_cast<TControl*>(spectrum_), static_cast<TControl*>(sample_), static_cast<TControl*>(add)})
+    c->SetVisible(false);
+  for (TLabel* v : values_) v->SetVisible(false);
+  // The buttons stay under the swatches when the dialog opens full.
+  AddButtons(form, options_.Contains(cdShowHelp), "OK", 12, 60);
+  Choose(current_, false);
+  for (size_t i = 0; i < std::size(kBasicColors); ++i)
+    if (ColorToRGB(basic_->Colors()[i]) == current_) basic_->SetSelected(static_cast<int>(i));
+  form.SetActiveControl(basic_);
+  if (full) OpenFull(form);
+}
+
+void TColorDialog::OpenFull(TForm& form) {
+  form.SetClientSize(kFullWidth, kClientHeight);
+  define_->SetEnabled(false);
+  for (int i = 0; i < form.ControlCount(); ++i) form.Controls(i)->SetVisible(true);
+}
+
+bool TColorDialog::DialogMessage(TMessage& message) {
+  if (message.Msg != win::RegisterWindowMessage(win::SETRGBSTRING)) return false;
+  Choose(static_cast<win::COLORREF>(message.LParam) & 0xFFFFFF, false);
+  message.Result = 0;
+  return true;
+}
+
+void TColorDialog::Choose(win::COLORREF rgb, bool notify) {
+  current_ = rgb & 0xFFFFFF;
+  const uint32_t channels[] = {current_ & 0xFF, (current_ >> 8) & 0xFF, (current_ >> 16) & 0xFF};
+  static constexpr int kIds[] = {win::COLOR_RED, win::COLOR_GREEN, win::COLOR_BLUE};
+  for (int i = 0; i < 3; ++i) {
+    TLabel* value = values_[static_cast<size_t>(i)];
+    if (!value) continue;
+    const std::string text = std::to_string(channels[i]);
+    if (value->Caption() == text) continue;
+    value->SetCaption(text);
+    // The boxes tell of each change, as typing into them would.
+    if (notify) Notify(kIds[i], win::EN_UPDATE);
+  }
+  if (sample_) sample_->Invalidate();
+}
+
+void TColorDialog::PaintSpectrum() {
+  TCanvas& canvas = spectrum_->Canvas();
+  const int w = spectrum_->Width(), h = spectrum_->Height();
+  // Hue from left to right, saturation from full at the top to none at the bottom, at middle luminance.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; x += 2) {
+      canvas.Brush().SetColor(MakeColor(HslToRgb(x * 240 / w, 240 - y * 240 / h, 120)));
+      canvas.FillRect(Rect(x, y, x + 2, y + 1));
+    }
+  win::RECT r = Rect(0, 0, w, h);
+  win::DrawEdge(canvas.Handle(), &r, win::EDGE_SUNKEN, win::BF_RECT);
+}
+
+void TColorDialog::SpectrumMouse(int x, int y) {
+  const int w = spectrum_->Width(), h = spectrum_->Height();
+  x = std::clamp(x, 0, w - 1);
+  y = std::clamp(y, 0, h - 1);
+  Choose(HslToRgb(x * 240 / w, 240 - y * 240 / h, 120), true);
+  basic_->SetSelected(-1);
+}
+
+}  // namespace zyk

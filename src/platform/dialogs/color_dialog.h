@@ -1,0 +1,81 @@
+// The colour dialog: basic and custom colour swatches, and a spectrum to mix any colour from.
+#pragma once
+
+#include <array>
+
+#include <zyk/platform/dialogs/common_dialog.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
+
+namespace zyk {
+
+class TColorGrid;
+class TPaintBox;
+class TLabel;
+class TButton;
+
+namespace win {
+/// Identifiers of the colour dialog's controls.
+constexpr int COLOR_RAINBOW = 0x2BE, COLOR_RED = 0x2C2, COLOR_GREEN = 0x2C3, COLOR_BLUE = 0x2C4, COLOR_CURRENT = 0x2C5,
+              COLOR_ADD = 0x2C8, COLOR_SOLID = 0x2C9, COLOR_MIX = 0x2CF, COLOR_BOX1 = 0x2D0, COLOR_CUSTOM1 = 0x2D1;
+/// Registered name of the message (lParam: a COLORREF) that selects a colour in a running colour dialog.
+constexpr const char* SETRGBSTRING = "commdlg_SetRGBColor";
+}  // namespace win
+
+ZYK_ENUM(TColorDialogOption, cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor)
+using TColorDialogOptions = Set<TColorDialogOption>;
+
+/// A custom colour slot that holds no colour.
+constexpr uint32_t kNoCustomColor = 0xFFFFFFFF;
+
+class TColorDialog : public TCommonDialog {
+  ZYK_CLASS(TColorDialog, TCommonDialog)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  /// The colour on entry (a system colour enters as its RGB value) and after a confirmed run.
+  TColor Color() const { return color_; }
+  /// While the dialog runs, also selects the colour in it.
+  void SetColor(TColor value);
+  TColorDialogOptions Options() const { return options_; }
+  void SetOptions(TColorDialogOptions value) { options_ = value; }
+  /// Sixteen lines "ColorA=RRGGBB" ... "ColorP=..." (hexadecimal of the COLORREF, at least six digits;
+  /// "FFFFFFFF" for a slot without a colour). A confirmed run writes all sixteen.
+  TStrings& CustomColors() const { return *customColors_; }
+  void SetCustomColors(TStrings* value) { customColors_->Assign(value); }
+
+  /// Raises EConvertError, before the dialog opens, for a custom colour that is not hexadecimal.
+  bool Execute() override;
+
+ protected:
+  void Destroy() override;
+  void BuildDialog(TForm& form) override;
+  bool DialogMessage(TMessage& message) override;
+
+ private:
+  void Choose(win::COLORREF rgb, bool notify);
+  void OpenFull(TForm& form);
+  void PaintSpectrum();
+  void SpectrumMouse(int x, int y);
+
+  TColor color_ = clBlack;
+  TColorDialogOptions options_;
+  Owned<TStringList> customColors_;
+  // While running:
+  win::COLORREF current_ = 0;
+  std::array<uint32_t, 16> custom_{};
+  int nextCustom_ = 0;
+  TColorGrid* basic_ = nullptr;
+  TColorGrid* customGrid_ = nullptr;
+  TPaintBox* spectrum_ = nullptr;
+  TPaintBox* sample_ = nullptr;
+  std::array<TLabel*, 3> values_{};
+  TButton* define_ = nullptr;
+};
+
+/// The name of custom colour slot `index` (0 to 15): "ColorA" to "ColorP".
+std::string CustomColorName(int index);
+/// The colour at hue, saturation and luminance (each 0 to 240, as the dialog counts them).
+win::COLORREF HslToRgb(int hue, int saturation, int luminance);
+
+}  // namespace zyk

@@ -1,0 +1,167 @@
+#include <zyk/platform/dialogs/common_dialog.h>
+
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+
+namespace zyk {
+
+namespace {
+
+constexpr int kButtonHeight = 23, kButtonSpacing = 6, kMargin = 8;
+
+/// The dialogs that run now, by window: a hook reaches its component from the window it is given.
+std::map<win::HWND, TCommonDialog*>& Running() {
+  static std::map<win::HWND, TCommonDialog*> running;
+  return running;
+}
+
+}  // namespace
+
+void TDialogForm::Describe(ClassBuilder<TDialogForm>&) {}
+
+void TDialogForm::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetAutoScroll(false);
+}
+
+void TDialogForm::Dispatch(TMessage& message) {
+  if (message.Msg == CM_DIALOGKEY && message.WParam == win::VK_ESCAPE) {
+    // Never a No button standing in for a missing Cancel: a caller that reads another answer acts on it.
+    message.Result = 1;
+    SetModalResult(mrCancel);
+    return;
+  }
+  Inherited::Dispatch(message);
+}
+
+void TCommonDialog::Describe(ClassBuilder<TCommonDialog>& c) {
+  c.Published("HelpContext", &TCommonDialog::HelpContext, &TCommonDialog::SetHelpContext).Default(0);
+  c.Published("OnClose", &TCommonDialog::OnClose);
+  c.Published("OnShow", &TCommonDialog::OnShow);
+}
+
+void TCommonDialog::Destroy() {
+  // Freed while it runs: the dialog's form ends as cancelled and no longer calls back into this object.
+  if (form_) {
+    Running().erase(Handle());
+    if (formProc_) form_->WindowProc = formProc_;
+    form_->SetModalResult(mrCancel);
+    form_ = nullptr;
+  }
+  Inherited::Destroy();
+}
+
+win::HWND TCommonDialog::Handle() const { return form_ && form_->HandleAllocated() ? form_->Handle() : 0; }
+
+TControl* TCommonDialog::DlgItem(int id) const {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+TCommonDialog* TCommonDialog::FromHandle(win::HWND dialog) {
+  auto it = Running().find(dialog);
+  return it == Running().end() ? nullptr : it->second;
+}
+
+void TCommonDialog::SetItem(int id, TControl* control) { items_[id] = control; }
+
+win::UINT_PTR TCommonDialog::CallHook(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  return hook_ && form_ ? hook_(Handle(), msg, wParam, lParam) : 0;
+}
+
+bool TCommonDialog::Notify(int id, win::WORD code) {
+  win::HWND control = 0;
+  if (auto* windowed = Cast<TWinControl>(DlgItem(id)); windowed && windowed->HandleAllocated())
+    control = windowed->Handle();
+  const auto wParam =
+      static_cast<win::WPARAM>((static_cast<uint32_t>(code) << 16) | (static_cast<uint32_t>(id) & 0xFFFF));
+  return CallHook(win::WM_COMMAND, wParam, static_cast<win::LPARAM>(control)) != 0;
+}
+
+win::UINT_PTR TCommonDialog::NotifyHeader(win::UINT code) {
+  win::NMHDR header{};
+  header.hwndFrom = Handle();
+  header.idFrom = 0;
+  header.code = code;
+  return CallHook(win::WM_NOTIFY, 0, reinterpret_cast<win::LPARAM>(&header));
+}
+
+void TCommonDialog::FormMessage(TMessage& message) {
+  // Registered messages and those from WM_USER on are the dialog's own vocabulary (select a colour, read the
+  // font or the file's path, ...); the class library's own messages are not among them.
+  const bool own = message.Msg >= 0xC000 || (message.Msg >= win::WM_USER && message.Msg < CM_BASE);
+  if (own && DialogMessage(message)) return;
+  formProc_(message);
+}
+
+void TCommonDialog::Confirm() {
+  if (!form_ || Notify(win::IDOK, win::BN_CLICKED)) return;
+  if (AcceptResult()) form_->SetModalResult(mrOk);
+}
+
+void TCommonDialog::AddButtons(TForm& form, bool help, const std::string& okCaption, int left, int buttonWidth) {
+  const int count = help ? 3 : 2;
+  int x = left >= 0 ? left : form.ClientWidth() - kMargin - count * buttonWidth - (count - 1) * kButtonSpacing;
+  const int y = form.ClientHeight() - kMargin - kButtonHeight;
+  auto add = [&](int id, const std::string& caption, const std::string& name) {
+    auto* button = New<TButton>(&form);
+    button->SetName(name);
+    button->SetParent(&form);
+    button->SetCaption(caption);
+    button->SetBounds(x, y, buttonWidth, kButtonHeight);
+    x += buttonWidth + kButtonSpacing;
+    SetItem(id, button);
+    return button;
+  };
+  TButton* ok = add(win::IDOK, okCaption, "OkButton");
+  ok->SetDefault(true);
+  ok->OnClick = [this](TObject*) { Confirm(); };
+  TButton* cancel = add(win::IDCANCEL, "Cancel", "CancelButton");
+  cancel->SetCancel(true);
+  cancel->OnClick = [this](TObject*) {
+    if (form_ && !Notify(win::IDCANCEL, win::BN_CLICKED)) form_->SetModalResult(mrCancel);
+  };
+  if (help) {
+    TButton* helpButton = add(win::pshHelp, "&Help", "HelpButton");
+    // There is no help system here: the hook and the dialog's owner hear of the press, nothing else happens.
+    helpButton->OnClick = [this](TObject*) { Notify(win::pshHelp, win::BN_CLICKED); };
+  }
+}
+
+bool TCommonDialog::RunDialog(const std::string& caption) {
+  if (form_) throw EInvalidOperation("The dialog is already running");
+  Owned<TForm> form(New<TDialogForm>(Application));
+  form->SetBorderStyle(bsDialog);
+  form->SetPosition(poScreenCenter);
+  form->SetCaption(caption);
+  form_ = form.Get();
+  // Whatever way the run ends, the dialog forgets its form; a dialog freed during its run is left alone.
+  Weak<TCommonDialog> self(this);
+  struct Reset {
+    Weak<TCommonDialog>& self;
+    ~Reset() {
+      if (!self) return;
+      Running().erase(self->Handle());
+      self->form_ = nullptr;
+      self->items_.clear();
+    }
+  } reset{self};
+  // With its window made first, the form's client size is what the dialog lays out in.
+  form->HandleNeeded();
+  BuildDialog(*form);
+  formProc_ = form->WindowProc;
+  form->WindowProc = TWndMethod::Bind(this, &TCommonDialog::FormMessage);
+  Running()[Handle()] = this;
+  CallHook(win::WM_INITDIALOG, 0, reinterpret_cast<win::LPARAM>(this));
+  OnShow(this);
+  const TModalResult result = form->ShowModal();
+  if (!self) return false;
+  CallHook(win::WM_DESTROY, 0, 0);
+  OnClose(this);
+  form->WindowProc = formProc_;
+  return result == mrOk;
+}
+
+}  // namespace zyk

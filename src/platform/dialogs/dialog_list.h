@@ -1,0 +1,75 @@
+// The lists of the standard dialogs: rows of text with an optional glyph (folder, file), one or several
+// selected, scrolled by a bar at the right. The file dialog lists a folder in one, the font dialog its faces,
+// styles and sizes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <zyk/platform/vcl/controls/win_control.h>
+
+namespace zyk {
+
+class TScrollBar;
+
+ZYK_ENUM(TDialogGlyph, dgNone, dgFolder, dgFile)
+
+struct TDialogListItem {
+  std::string text;
+  TDialogGlyph glyph = dgNone;
+  intptr_t data = 0;
+  bool selected = false;
+};
+
+class TDialogList : public TCustomControl {
+  ZYK_CLASS(TDialogList, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  void SetItems(std::vector<TDialogListItem> items);
+  const std::vector<TDialogListItem>& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  /// The focused row; -1 for none. Setting it selects that row alone and fires nothing.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int value);
+  /// The first row whose text starts with `prefix` (any case), or -1.
+  int IndexStartingWith(std::string_view prefix) const;
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool value) { multiSelect_ = value; }
+  bool Selected(int index) const { return items_.at(static_cast<size_t>(index)).selected; }
+  int TopIndex() const { return top_; }
+  void SetTopIndex(int value);
+  int ItemHeight() const;
+  int ItemAtPos(TPoint point) const;
+
+  /// After the user changed the selection.
+  TNotifyEvent OnSelect;
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  void KeyPress(char32_t& key) override;
+  void Dispatch(TMessage& message) override;
+  win::LRESULT GetDialogCode() override { return win::DLGC_WANTARROWS | win::DLGC_WANTCHARS; }
+  void DoEnter() override;
+  void DoExit() override;
+  void BoundsChanged() override;
+
+ private:
+  int VisibleRows() const;
+  void UpdateScrollBar();
+  void MoveTo(int index, TShiftState shift);
+  void DrawGlyph(TCanvas& canvas, TDialogGlyph glyph, int x, int y);
+
+  std::vector<TDialogListItem> items_;
+  int itemIndex_ = -1;
+  int anchor_ = -1;
+  int top_ = 0;
+  bool multiSelect_ = false;
+  TScrollBar* scrollBar_ = nullptr;
+  std::string typed_;  // what was typed to find a row
+};
+
+}  // namespace zyk

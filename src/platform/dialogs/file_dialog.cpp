@@ -1,0 +1,464 @@
+#include <zyk/platform/dialogs/file_dialog.h>
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/dialogs/message_dialog.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
+
+namespace zyk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return parts;
+}
+
+/// The names of a name box that holds several in double quotes, or the one name it holds.
+std::vector<std::string> NamesOf(std::string_view text) {
+  text = Trim(text);
+  if (text.find('"') == std::string_view::npos)
+    return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(text)};
+  std::vector<std::string> names;
+  size_t at = 0;
+  while ((at = text.find('"', at)) != std::string_view::npos) {
+    const size_t end = text.find('"', at + 1);
+    if (end == std::string_view::npos) break;
+    if (end > at + 1) names.emplace_back(text.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return names;
+}
+
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+void CopyOut(TMessage& message, const std::string& text) {
+  // The buffer gets as much as fits, always ended; the answer is what the whole text needs.
+  auto* buffer = reinterpret_cast<char*>(message.LParam);
+  const auto size = static_cast<size_t>(message.WParam);
+  if (buffer && size > 0) {
+    const size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+  }
+  message.Result = static_cast<win::LRESULT>(text.size() + 1);
+}
+
+}  // namespace
+
+std::vector<TFileFilter> ParseFilter(std::string_view filter) {
+  std::vector<TFileFilter> filters;
+  if (filter.empty()) return filters;
+  const std::vector<std::string> parts = Split(filter, '|');
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    TFileFilter f;
+    f.description = parts[i];
+    for (const std::string& mask : Split(i + 1 < parts.size() ? parts[i + 1] : std::string("*"), ';'))
+      if (!Trim(mask).empty()) f.masks.emplace_back(Trim(mask));
+    if (f.masks.empty()) f.masks.emplace_back("*");
+    filters.push_back(std::move(f));
+  }
+  return filters;
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask == "*.*" || mask == "*") return true;
+  // Iterative matching with one back-track point: the last star seen.
+  size_t n = 0, m = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      star = m++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      m = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+void TOpenDialog::Describe(ClassBuilder<TOpenDialog>& c) {
+  c.Published("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
+  c.Published("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);
+  c.Published("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter);
+  c.Published("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex).Default(1);
+  c.Published("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
+  c.Published("Options", &TOpenDialog::Options, &TOpenDialog::SetOptions).Default(TOpenOptions{ofHideReadOnly});
+  c.Published("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
+  c.Published("OnCanClose", &TOpenDialog::OnCanClose);
+  c.Published("OnFolderChange", &TOpenDialog::OnFolderChange);
+  c.Published("OnSelectionChange", &TOpenDialog::OnSelectionChange);
+  c.Published("OnTypeChange", &TOpenDialog::OnTypeChange);
+}
+
+void TSaveDialog::Describe(ClassBuilder<TSaveDialog>&) {}
+
+void TOpenDialog::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  files_.Reset(New<TStringList>());
+}
+
+void TOpenDialog::Destroy() {
+  files_.Reset();
+  Inherited::Destroy();
+}
+
+void TOpenDialog::SetInitialDir(const std::string& value) {
+  initialDir_ = value.size() > 1 && value.back() == '/' ? value.substr(0, value.size() - 1) : value;
+}
+
+int TOpenDialog::FilterIndex() const { return DialogForm() ? currentFilter_ + 1 : filterIndex_; }
+
+std::string TOpenDialog::Directory() const { return DialogForm() ? folder_.string() : std::string(); }
+
+std::string TOpenDialog::CurrentPath() const {
+  const std::vector<std::string> names = name_ ? NamesOf(name_->Text()) : std::vector<std::string>{};
+  if (names.empty()) return folder_.string();
+  const fs::path typed(names.front());
+  return (typed.is_absolute() ? typed : folder_ / typed).lexically_normal().string();
+}
+
+bool TOpenDialog::Execute() {
+  files_->Clear();
+  filters_ = ParseFilter(filter_);
+  currentFilter_ = filters_.empty() ? 0 : std::clamp(filterIndex_ - 1, 0, static_cast<int>(filters_.size()) - 1);
+  typedMask_.clear();
+  result_.clear();
+  // Where to start: the folder of the file name given, else InitialDir, else the current folder.
+  std::error_code error;
+  const fs::path given(fileName_);
+  fs::path start;
+  if (given.has_parent_path() && fs::is_directory(given.parent_path(), error))
+    start = given.parent_path();
+  else if (!initialDir_.empty() && fs::is_directory(initialDir_, error))
+    start = initialDir_;
+  else
+    start = fs::current_path(error);
+  folder_ = fs::absolute(start, error).lexically_normal();
+  const std::string caption = !title_.empty() ? title_ : Saving() ? "Save As" : "Open";
+  const bool confirmed = RunDialog(caption);
+  list_ = types_ = nullptr;
+  name_ = folderBox_ = nullptr;
+  readOnly_ = nullptr;
+  if (!confirmed || result_.empty()) return false;
+  fileName_ = result_.front();
+  for (const std::string& f : result_) files_->Add(f);
+  filterIndex_ = currentFilter_ + 1;
+  if (!options_.Contains(ofNoChangeDir)) fs::current_path(folder_, error);
+  return true;
+}
+
+void TOpenDialog::BuildDialog(TForm& form) {
+  form.SetClientSize(430, 282);
+  auto label = [&](int id, const char* caption, int x, int y) {
+    auto* l = New<TLabel>(&form);
+    l->SetParent(&form);
+    l->SetBounds(x, y, 80, 13);
+    l->SetCaption(caption);
+    SetItem(id, l);
+    return l;
+  };
+  auto edit = [&](int id, const char* name, int x, int y, int width) {
+    auto* e = New<TEdit>(&form);
+    e->SetName(name);
+    e->SetParent(&form);
+    e->SetBounds(x, y, width, 21);
+    SetItem(id, e);
+    return e;
+  };
+  TLabel* lookIn = label(win::stc4, "Look &in:", 8, 13);
+  folderBox_ = edit(win::cmb2, "FolderBox", 70, 9, 270);
+  folderBox_->SetReadOnly(true);
+  folderBox_->SetTabStop(false);
+  auto* up = New<TButton>(&form);
+  up->SetName("UpButton");
+  up->SetParent(&form);
+  up->SetBounds(346, 8, 76, 23);
+  up->SetCaption("&Up");
+  up->OnClick = [this](TObject*) {
+    if (folder_.has_parent_path() && folder_ != folder_.root_path()) ShowFolder(folder_.parent_path());
+  };
+  list_ = New<TDialogList>(&form);
+  list_->SetName("FileList");
+  list_->SetParent(&form);
+  list_->SetBounds(8, 38, 414, 148);
+  list_->SetMultiSelect(options_.Contains(ofAllowMultiSelect));
+  list_->OnSelect = [this](TObject*) { ListClicked(); };
+  list_->OnDblClick = [this](TObject*) { ListDoubleClicked(); };
+  SetItem(win::lst1, list_);
+  lookIn->SetFocusControl(list_);
+  TLabel* nameLabel = label(win::stc3, "File &name:", 8, 200);
+  name_ = edit(win::edt1, "FileName", 100, 196, 240);
+  name_->SetText(fs::path(fileName_).filename().string());
+  nameLabel->SetFocusControl(name_);
+  TLabel* typeLabel = label(win::stc2, "Files of &type:", 8, 228);
+  types_ = New<TDialogList>(&form);
+  types_->SetName("FileTypes");
+  types_->SetParent(&form);
+  types_->SetBounds(100, 224, 240, 43);
+  std::vector<TDialogListItem> kinds;
+  for (const TFileFilter& f : filters_) kinds.push_back({f.description});
+  types_->SetItems(std::move(kinds));
+  types_->SetItemIndex(filters_.empty() ? -1 : currentFilter_);
+  types_->OnSelect = [this](TObject*) { TypeChosen(); };
+  SetItem(win::cmb1, types_);
+  typeLabel->SetFocusControl(types_);
+  readOnly_ = New<TCheckBox>(&form);
+  readOnly_->SetName("ReadOnly");
+  readOnly_->SetParent(&form);
+  readOnly_->SetBounds(100, 268, 160, 13);
+  readOnly_->SetCaption("Open as &read-only");
+  readOnly_->SetChecked(options_.Contains(ofReadOnly));
+  readOnly_->SetVisible(!options_.Contains(ofHideReadOnly) && !Saving());
+  SetItem(win::chx1, readOnly_);
+  AddButtons(form, options_.Contains(ofShowHelp), Saving() ? "&Save" : "&Open", 346, 76);
+  // The buttons stand in a column beside the name and the type.
+  static constexpr int kButtonIds[] = {win::IDOK, win::IDCANCEL, win::pshHelp};
+  for (int i = 0; i < 3; ++i)
+    if (TControl* button = DlgItem(kButtonIds[i])) button->SetBounds(346, 195 + i * 28, 76, 23);
+  form.SetActiveControl(name_);
+  ShowFolder(folder_);
+}
+
+void TOpenDialog::ShowFolder(const fs::path& folder) {
+  std::error_code error;
+  folder_ = fs::absolute(folder, error).lexically_normal();
+  if (folder_.has_filename() == false && folder_ != folder_.root_path()) folder_ = folder_.parent_path();
+  if (folderBox_) folderBox_->SetText(folder_.string());
+  Refill();
+  NotifyHeader(win::CDN_FOLDERCHANGE);
+  OnFolderChange(this);
+}
+
+void TOpenDialog::Refill() {
+  if (!list_) return;
+  std::vector<std::string> masks;
+  if (!typedMask_.empty())
+    masks.push_back(typedMask_);
+  else if (!filters_.empty())
+    masks = filters_[static_cast<size_t>(currentFilter_)].masks;
+  else
+    masks.emplace_back("*");
+  std::vector<std::string> folders, files;
+  std::error_code error;
+  // A folder that cannot be read lists nothing; the dialog stays usable.
+  for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name.front() == '.') continue;  // hidden, as the desktop hides them
+    std::error_code kindError;
+    if (it->is_directory(kindError)) {
+      folders.push_back(name);
+    } else if (std::any_of(masks.begin(), masks.end(), [&](const std::string& m) { return MatchesMask(name, m); })) {
+      files.push_back(name);
+    }
+  }
+  auto byName = [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Lower(x) < Lower(y); });
+  };
+  std::sort(folders.begin(), folders.end(), byName);
+  std::sort(files.begin(), files.end(), byName);
+  std::vector<TDialogListItem> items;
+  for (std::string& f : folders) items.push_back({std::move(f), dgFolder});
+  for (std::string& f : files) items.push_back({std::move(f), dgFile});
+  list_->SetItems(std::move(items));
+}
+
+std::vector<std::string> TOpenDialog::SelectedNames() const {
+  std::vector<std::string> names;
+  for (const TDialogListItem& item : list_->Items())
+    if (item.selected && item.glyph == dgFile) names.push_back(item.text);
+  return names;
+}
+
+void TOpenDialog::ListClicked() {
+  const std::vector<std::string> names = SelectedNames();
+  if (names.size() == 1) {
+    name_->SetText(names.front());
+  } else if (names.size() > 1) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "\"" : " \"") + n + "\"";
+    name_->SetText(text);
+  }
+  NotifyHeader(win::CDN_SELCHANGE);
+  OnSelectionChange(this);
+}
+
+void TOpenDialog::ListDoubleClicked() {
+  const int index = list_->ItemIndex();
+  if (index < 0) return;
+  const TDialogListItem& item = list_->Items()[static_cast<size_t>(index)];
+  if (item.glyph == dgFolder) {
+    ShowFolder(folder_ / item.text);
+  } else {
+    name_->SetText(item.text);
+    Confirm();
+  }
+}
+
+void TOpenDialog::TypeChosen() {
+  const int index = types_->ItemIndex();
+  if (index < 0 || index == currentFilter_) return;
+  currentFilter_ = index;
+  typedMask_.clear();
+  Refill();
+  NotifyHeader(win::CDN_TYPECHANGE);
+  OnTypeChange(this);
+}
+
+std::vector<std::string> TOpenDialog::ResolveInput() {
+  std::vector<std::string> names = NamesOf(name_->Text());
+  if (names.empty()) {
+    // Nothing typed: a focused folder opens.
+    const int index = list_->ItemIndex();
+    if (index >= 0 && list_->Items()[static_cast<size_t>(index)].glyph == dgFolder)
+      ShowFolder(folder_ / list_->Items()[static_cast<size_t>(index)].text);
+    return {};
+  }
+  if (names.size() > 1 && !options_.Contains(ofAllowMultiSelect)) names.resize(1);
+  std::vector<std::string> paths;
+  bool extensionDifferent = false;
+  for (const std::string& name : names) {
+    fs::path typed(name);
+    if (name.starts_with("~/"))
+      if (const char* home = std::getenv("HOME")) typed = fs::path(home) / name.substr(2);
+    fs::path path = (typed.is_absolute() ? typed : folder_ / typed).lexically_normal();
+    std::error_code error;
+    if (names.size() == 1 && fs::is_directory(path, error)) {
+      ShowFolder(path);
+      name_->SetText("");
+      return {};
+    }
+    if (names.size() == 1 && HasWildcard(path.filename().string())) {
+      // A typed mask lists what matches it, in the folder it names.
+      typedMask_ = path.filename().string();
+      if (path.parent_path() != folder_ && fs::is_directory(path.parent_path(), error))
+        ShowFolder(path.parent_path());
+      else
+        Refill();
+      return {};
+    }
+    if (!path.has_extension() && !defaultExt_.empty()) path += "." + defaultExt_;
+    if (!defaultExt_.empty() && !SameNoCase(path.extension().string(), "." + defaultExt_)) extensionDifferent = true;
+    paths.push_back(path.string());
+  }
+  if (extensionDifferent)
+    options_ += ofExtensionDifferent;
+  else
+    options_ -= ofExtensionDifferent;
+  return paths;
+}
+
+bool TOpenDialog::CheckFile(const std::string& path) {
+  std::error_code error;
+  const fs::path p(path);
+  const bool exists = fs::exists(p, error);
+  if (options_.Contains(ofNoValidate)) return true;
+  if ((options_.Contains(ofPathMustExist) || options_.Contains(ofFileMustExist)) &&
+      !fs::is_directory(p.parent_path(), error)) {
+    MessageDlg(path + "\rThe path does not exist.\rCheck that the correct path was given.", mtWarning, {mbOK});
+    return false;
+  }
+  if (!Saving()) {
+    if (!exists && options_.Contains(ofFileMustExist)) {
+      MessageDlg(path + "\rFile not found.\rCheck that the correct file name was given.", mtWarning, {mbOK});
+      return false;
+    }
+    if (!exists && options_.Contains(ofCreatePrompt))
+      return MessageDlg(path + "\rThis file does not exist.\rCreate the file?", mtConfirmation, {mbYes, mbNo}) == mrYes;
+    return true;
+  }
+  if (exists && options_.Contains(ofOverwritePrompt))
+    return MessageDlg(path + " already exists.\rDo you want to replace it?", mtWarning, {mbYes, mbNo}) == mrYes;
+  if (!exists && options_.Contains(ofCreatePrompt))
+    return MessageDlg(path + "\rThis file does not exist.\rCreate the file?", mtConfirmation, {mbYes, mbNo}) == mrYes;
+  return true;
+}
+
+bool TOpenDialog::AcceptResult() {
+  std::vector<std::string> paths = ResolveInput();
+  if (paths.empty()) return false;
+  for (const std::string& p : paths)
+    if (!CheckFile(p)) return false;
+  result_ = paths;
+  if (readOnly_) {
+    if (readOnly_->Checked())
+      options_ += ofReadOnly;
+    else
+      options_ -= ofReadOnly;
+  }
+  // The program may still refuse the choice.
+  bool canClose = true;
+  OnCanClose(this, canClose);
+  if (!canClose || NotifyHeader(win::CDN_FILEOK) != 0) {
+    result_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool TOpenDialog::DialogMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::CDM_GETFILEPATH:
+      CopyOut(message, CurrentPath());
+      return true;
+    case win::CDM_GETFOLDERPATH:
+      CopyOut(message, folder_.string());
+      return true;
+    case win::CDM_GETSPEC:
+      CopyOut(message, name_ ? std::string(name_->Text()) : std::string());
+      return true;
+    case win::CDM_SETDEFEXT:
+      defaultExt_ = message.LParam ? reinterpret_cast<const char*>(message.LParam) : "";
+      message.Result = 1;
+      return true;
+    case win::CDM_SETCONTROLTEXT:
+      if (TControl* control = DlgItem(static_cast<int>(message.WParam)))
+        control->SetCaption(message.LParam ? reinterpret_cast<const char*>(message.LParam) : "");
+      message.Result = 1;
+      return true;
+    case win::CDM_HIDECONTROL:
+      if (TControl* control = DlgItem(static_cast<int>(message.WParam))) control->Hide();
+      message.Result = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zyk
