@@ -74,6 +74,9 @@ void TControl::Create(TComponent* owner) {
 }
 
 void TControl::Destroy() {
+  // A control that goes takes its drag and its hint with it.
+  if (DragControl() == this) drag::End(false);
+  if (Application) Application->ControlDestroyed(this);
   if (parent_) parent_->RemoveControl(this);
   font_.Reset();
   Inherited::Destroy();
