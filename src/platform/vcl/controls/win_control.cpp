@@ -18,6 +18,7 @@ namespace zyk {
 void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
   c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
   c.Property("OnEnter", &TWinControl::OnEnter);
   c.Property("OnExit", &TWinControl::OnExit);
   c.Property("OnKeyDown", &TWinControl::OnKeyDown);
@@ -385,6 +386,12 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   // The window's WM_SIZE finds the fields already new: the children are laid out in the new size here.
   if (resized) Realign();
+}
+
+void TWinControl::SetCtl3D(bool value) {
+  if (value == ctl3D_) return;
+  ctl3D_ = value;
+  Perform(CM_CTL3DCHANGED);
 }
 
 TRect TWinControl::ClientRect() const {

@@ -53,6 +53,9 @@ class TWinControl : public TControl {
   void SetTabStop(bool value) { tabStop_ = value; }
   bool CanFocus() const;
   bool Focused() const;
+  /// The three-dimensional look of frames (on by default); a change is told as CM_CTL3DCHANGED.
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool value);
   virtual void SetFocus();
   /// The next control in tab order after `current` (nullptr: the first).
   TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
@@ -126,6 +129,7 @@ class TWinControl : public TControl {
   void UpdateBounds();
   void AlignChildren();
 
+  bool ctl3D_ = true;
   win::HWND handle_ = 0;
   std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
