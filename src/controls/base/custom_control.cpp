@@ -1,6 +1,5 @@
 #include <zyk/controls/base/custom_control.h>
 
-#include <zyk/foundation/containers/global_container.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/user/messages.h>
@@ -29,35 +28,25 @@ void TZYKCustomControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   RepaintOnChange = true;
   transparent_ = false;
-  listIndex_ = imageIndex_ = 0;
-  imageList_ = nullptr;
-  changeLink_.Reset(New<TZYKChangeLink>());
-  changeLink_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomControl::GetIMLChange);
+  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
   flat_ = inFocus_ = mouseAbove_ = false;
   SetBounds(Left(), Top(), 100, 40);
   SetTabStop(false);
 }
 
 void TZYKCustomControl::Destroy() {
-  if (changeLink_) changeLink_->OnChange = nullptr;
-  changeLink_.Reset();  // the link leaves its list
-  imageList_ = nullptr;
+  images_.reset();
   Inherited::Destroy();
 }
 
 void TZYKCustomControl::DefineProperties(TFiler& filer) {
   Inherited::DefineProperties(filer);
-  // A link to one of the global container's lists is stored by name, not as a reference.
-  filer.DefineProperty(
-      std::string(IDS_INTERNAL), [this](TReader& reader) { SetImageList(ZYKReadGlobalIdent(reader)); },
-      [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, imageList_); }, ZYKIsGlobalIdent(imageList_));
+  images_->DefineProperties(filer);
 }
-
-bool TZYKCustomControl::HasControl() const { return imageList_ && imageList_->Owner() != ZYKContainer; }
 
 void TZYKCustomControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation == opRemove && component == imageList_) SetImageList(nullptr);
+  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKCustomControl::SetFlat(bool value) {
@@ -79,28 +68,6 @@ void TZYKCustomControl::SetTransparent(bool value) {
     style += TControlStyle{csOpaque};
   SetControlStyle(style);
   RecreateWnd();
-}
-
-void TZYKCustomControl::SetImageList(TZYKCustomImageList* value) {
-  if (imageList_) imageList_->UnRegisterChanges(changeLink_.Get());
-  imageList_ = value;
-  if (imageList_) {
-    imageList_->RegisterChanges(changeLink_.Get());
-    imageList_->FreeNotification(this);
-  }
-  GetIMLChange(nullptr);
-}
-
-void TZYKCustomControl::SetIndex(int index, int32_t value) {
-  if (value < 0) return;
-  int32_t& field = index == 0 ? imageIndex_ : listIndex_;
-  if (field == value) return;
-  field = value;
-  if (imageList_) GetIMLChange(nullptr);
-}
-
-bool TZYKCustomControl::IMLEmpty() const {
-  return !imageList_ || !imageList_->IsValidItem(listIndex_, imageIndex_);
 }
 
 void TZYKCustomControl::GetChange(TObject*) {

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include <memory>
+
 #include <zyk/controls/base/control_messages.h>
 #include <zyk/foundation/base/strings.h>
-#include <zyk/foundation/containers/base_container.h>
-#include <zyk/foundation/containers/custom_image_list.h>
+#include <zyk/foundation/containers/image_list_link.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 
 namespace zyk {
@@ -26,15 +27,15 @@ class TZYKCustomControl : public TCustomControl {
   /// The background comes from the back bitmap that the parent chain offers, where one is offered.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
-  TZYKCustomImageList* ImageList() const { return imageList_; }
-  void SetImageList(TZYKCustomImageList* value);
+  TZYKCustomImageList* ImageList() const { return images_->List(); }
+  void SetImageList(TZYKCustomImageList* value) { images_->SetList(value); }
   /// 0 ImageIndex (the item), 1 ListIndex (the list within the image list); negative values are ignored.
-  int32_t GetIndex(int index) const { return index == 0 ? imageIndex_ : listIndex_; }
-  void SetIndex(int index, int32_t value);
-  int32_t ImageIndex() const { return imageIndex_; }
-  int32_t ListIndex() const { return listIndex_; }
+  int32_t GetIndex(int index) const { return images_->Index(index); }
+  void SetIndex(int index, int32_t value) { images_->SetIndex(index, value); }
+  int32_t ImageIndex() const { return images_->Index(0); }
+  int32_t ListIndex() const { return images_->Index(1); }
   /// No list linked, or the list has no such item.
-  bool IMLEmpty() const;
+  bool IMLEmpty() const { return images_->Empty(); }
   bool MouseAbove() const { return mouseAbove_; }
   bool InFocus() const { return inFocus_; }
   /// GetChange repaints only while this is set.
@@ -91,17 +92,14 @@ class TZYKCustomControl : public TCustomControl {
   /// The hot look: the full border.
   virtual void RestoreBorderFront();
   /// Stored test of ImageList: a list that is not one of the global container's.
-  bool HasControl() const;
+  bool HasControl() const { return images_->HasControl(); }
 
   std::string about_;
 
  private:
   void NotifyChildren(win::UINT msg);
 
-  Owned<TZYKChangeLink> changeLink_;
-  TZYKCustomImageList* imageList_ = nullptr;
-  int32_t imageIndex_ = 0;
-  int32_t listIndex_ = 0;
+  std::unique_ptr<TZYKImageListLink> images_;
   bool mouseAbove_ = false;
   bool inFocus_ = false;
   bool flat_ = false;
