@@ -380,18 +380,12 @@ void PaintBands(TCanvas& target, TPoint origin, int w, int h, TZYKGradientStyle 
                       win::SRCCOPY);
       return;
     }
-    case gstVertical: {
-      // The context's own brush takes each band's colour: no brush object is made per band.
-      win::HDC dc = target.Handle();
-      win::HBRUSH brush = static_cast<win::HBRUSH>(win::GetStockObject(win::DC_BRUSH));
+    case gstVertical:
       for (int i = n - 1; i >= 0; --i) {
-        win::SetDCBrushColor(dc, static_cast<win::COLORREF>(color(i)));
-        const TRect band = Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n));
-        win::FillRect(dc, &band, brush);
+        target.Brush().SetColor(color(i));
+        target.FillRect(Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n)));
       }
-      target.Brush().SetColor(color(0));
       return;
-    }
     case gstElliptic:
       PaintEllipses(target, x0 + w / 2, y0 + h / 2, w, h, colors);
       return;
