@@ -1,6 +1,7 @@
 // Custom colour lists; fonts, points and rectangles as settings texts;
 // splitting delimited text; divisors; the parent-chain test of controls;
-// frames, bitmaps, patterns, gradients, text and button faces.
+// placing windows, waiting, and the exploding-rectangle form effects; frames, bitmaps, patterns, gradients,
+// text and button faces.
 #pragma once
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
@@ -16,3 +17,5 @@
 #include <zyk/foundation/settings/font_text.h>
 #include <zyk/foundation/settings/value_text.h>
 #include <zyk/foundation/text/list_parsing.h>
+#include <zyk/foundation/windows/explode.h>
+#include <zyk/foundation/windows/positioning.h>
