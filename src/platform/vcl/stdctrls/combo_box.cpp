@@ -552,6 +552,12 @@ bool TCustomComboBox::SteerList(uint16_t key) {
     case win::VK_NEXT:
       to = current + page;
       break;
+    case win::VK_HOME:
+    case win::VK_END:
+      // With an edit these move its caret.
+      if (edit_) return false;
+      to = key == win::VK_HOME ? 0 : count - 1;
+      break;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
       HideList(key == win::VK_RETURN && current != droppedIndex_);
@@ -559,7 +565,7 @@ bool TCustomComboBox::SteerList(uint16_t key) {
     default:
       return false;
   }
-  SelectByUser(current < 0 ? 0 : to);
+  SelectByUser(current < 0 && key != win::VK_END ? 0 : to);
   return true;
 }
 
@@ -952,9 +958,12 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       result = droppedDown_;
       return true;
     case win::CB_GETDROPPEDCONTROLRECT: {
+      // The box and its list together, on the screen: below the box, or above it where the list went there.
       if (auto* r = reinterpret_cast<win::RECT*>(message.LParam)) {
         const TPoint at = ClientToScreen({0, 0});
-        *r = Rect(at.X, at.Y, at.X + std::max(Width(), droppedWidth_), at.Y + Height() + list_->Height());
+        const int width = std::max(Width(), droppedWidth_);
+        *r = Rect(at.X, at.Y, at.X + width, at.Y + Height() + list_->Height());
+        if (droppedDown_ && list_->Top() < at.Y) *r = Rect(at.X, list_->Top(), at.X + width, at.Y + Height());
       }
       result = win::TRUE;
       return true;
