@@ -7,6 +7,7 @@
 #include <string>
 
 #include <zyk/foundation/graphics/bevel.h>
+#include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/fill_object.h>
 #include <zyk/foundation/graphics/gradient_object.h>
 #include <zyk/foundation/graphics/layouts.h>

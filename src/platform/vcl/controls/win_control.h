@@ -80,6 +80,8 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
 
   /// The object of a window made by a windowed control; nullptr for any other.
+  /// A key that a short cut of the form's menus answers; the form says. True when an item ran.
+  virtual bool IsShortCut(uint16_t key, TShiftState shift) { return false; }
   static TWinControl* FromHandle(win::HWND hwnd);
 
  protected:
@@ -118,6 +120,7 @@ class TWinControl : public TControl {
   void PaintHandler(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);
+  bool IsMenuKey(uint16_t key, TShiftState shift);
   TWinControl* TopParent();
   bool IsControlMouseMsg(TMessage& message);
   void UpdateBounds();
