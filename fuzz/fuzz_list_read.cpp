@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <zyk/foundation/containers/bitmap_list.h>
+#include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/containers/string_list.h>
 #include <zyk/foundation/containers/wave_list.h>
 #include <zyk/platform/rtl/exceptions.h>
@@ -15,10 +17,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Owned<TMemoryStream> stream(New<TMemoryStream>());
   stream->Write(data + 1, static_cast<int64_t>(size - 1));
   stream->SetPosition(0);
-  // Bit 0 picks the kind, bit 1 whether an index follows the count.
-  Owned<TZYKCustomContainer> list(data[0] & 1 ? static_cast<TZYKCustomContainer*>(New<TZYKWaveList>(nullptr))
-                                              : New<TZYKStringList>(nullptr));
-  const bool withIndex = (data[0] & 2) != 0;
+  // Bits 0 and 1 pick the kind, bit 2 whether an index follows the count.
+  Owned<TZYKCustomContainer> list;
+  switch (data[0] & 3) {
+    case 0:
+      list = Owned<TZYKCustomContainer>(New<TZYKStringList>(nullptr));
+      break;
+    case 1:
+      list = Owned<TZYKCustomContainer>(New<TZYKWaveList>(nullptr));
+      break;
+    case 2:
+      list = Owned<TZYKCustomContainer>(New<TZYKBitmapList>(nullptr));
+      break;
+    default:
+      list = Owned<TZYKCustomContainer>(New<TZYKImageList>(nullptr));
+      break;
+  }
+  const bool withIndex = (data[0] & 4) != 0;
   try {
     list->ReadData(*stream, withIndex);
   } catch (const Exception&) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/system/system_info.h>
+#include <zyk/platform/gdi/icon.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/clock.h>
@@ -32,6 +35,21 @@ TEST_F(ApplicationObject, StartsWithItsDefaultsAndNoOwner) {
   EXPECT_EQ(app->DlgEffectDelay, 3);
   EXPECT_EQ(app->MessageBoxComponent, nullptr);
   EXPECT_DOUBLE_EQ(app->GetTimerFrequency(), 1e9);
+}
+
+TEST(ApplicationCursor, TheHandCursorIsRegisteredAsScreenCursorMinus255) {
+  InitApplication();
+  EXPECT_EQ(Screen->Cursors(kHandCursor), 0u);
+  Owned<TZYKApplication> app = MakeOwned<TZYKApplication>(nullptr);
+  const win::HCURSOR hand = Screen->Cursors(kHandCursor);
+  ASSERT_NE(hand, 0u);
+  EXPECT_NE(hand, Screen->Cursors(crDefault));
+  win::IconImage image;
+  ASSERT_TRUE(win::GetIconImage(hand, &image));
+  win::IconImage stock;
+  ASSERT_TRUE(win::GetIconImage(win::LoadStockCursor(0, win::IDC_HAND), &stock));
+  EXPECT_EQ(image.argb, stock.argb);
+  DoneApplication();
 }
 
 TEST_F(ApplicationObject, BrushBitmapIsACachedCheckerOfTheColourAndWhite) {
@@ -148,9 +166,24 @@ TEST_F(ApplicationObject, QuitWindowsAsksTheSessionEnderAndTerminatesOnlyOnSucce
   DoneApplication();
 }
 
+TEST(ApplicationUnit, IsMadeAndFreedWithoutADisplay) {
+  const int code = testing::RunInChild([] {
+    ::unsetenv("ZYK_DISPLAY");
+    ::unsetenv("DISPLAY");
+    InitializeUnit(ZYKClassUnit);
+    if (!ZYKApplication) return 1;
+    ZYKApplication->GetBrushBitmap(clRed);
+    ZYKApplication->IniCtrl()->GetRegPath();
+    FinalizeUnits();
+    return ZYKApplication ? 2 : 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST(ApplicationUnit, MakesTheOneObjectAfterTheSystemFlagsAndFreesIt) {
   InitializeUnit(ZYKClassUnit);
   EXPECT_TRUE(UnitInitialized(ZYKSysInfoUnit));
+  EXPECT_TRUE(UnitInitialized(ZYKConstUnit));
   ASSERT_NE(ZYKApplication, nullptr);
   EXPECT_TRUE(ZYKSIWindowsNT);
   FinalizeUnits();

@@ -121,6 +121,26 @@ TEST(BitmapList, TheQueriesAndTheirRanges) {
   EXPECT_EQ(list->Bitmap()->Width(), 4);
 }
 
+TEST(BitmapList, DrawingGoesThroughThePainter) {
+  Owned<TZYKBitmapList> list(New<TZYKBitmapList>(nullptr));
+  Paint(*list->Items(list->Add(nullptr))->Bitmap(), true);  // bottom-left pixel black: the transparent colour
+  Owned<TBitmap> target(New<TBitmap>());
+  target->SetSize(20, 10);
+  target->Canvas().Brush().SetColor(clGray);
+  target->Canvas().FillRect(TRect{0, 0, 20, 10});
+  list->Draw(target->Canvas(), 2, 3, 0, 0);
+  EXPECT_EQ(target->Canvas().Pixels(2, 3), clWhite);
+  EXPECT_EQ(target->Canvas().Pixels(5, 4), clRed);
+  TRect drawn;
+  list->DrawExt(target->Canvas(), TRect{10, 0, 14, 2}, 0x0040, 0, 0, drawn);  // black left out
+  EXPECT_EQ(drawn, (TRect{10, 0, 14, 2}));
+  EXPECT_EQ(target->Canvas().Pixels(10, 0), clWhite);
+  EXPECT_EQ(target->Canvas().Pixels(11, 0), clGray);
+  list->ClipDraw(target->Canvas(), TRect{15, 5, 19, 7}, 0, 0, clBlack, 0, 0);
+  EXPECT_EQ(target->Canvas().Pixels(18, 6), clRed);
+  EXPECT_THROW(list->Draw(target->Canvas(), 0, 0, 1, 0), EListError);
+}
+
 TEST(BitmapList, OnDemandSources) {
   // One bitmap file per item: folder, three characters of the name, the number.
   const std::string folder = Home() + "/art";

@@ -10,6 +10,7 @@
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include "pictures.h"
 #include "printers.h"
 #include "stream_fixture.h"
 
@@ -343,6 +344,28 @@ TEST(ImageListItemDrawing, StylesOfAMaskedItem) {
   }
 }
 
+TEST(ImageListItemDrawing, EveryStyleSideBySide) {
+  // A red disc on white, masked by its white: focus, selected, normal over yellow, transparent, the mask.
+  Owned<TBitmap> disc = testing::Picture(
+      16, 16, [](int x, int y) { return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 36 ? clRed : clWhite; });
+  Owned<TZYKImageListItem> item(New<TZYKImageListItem>(nullptr));
+  item->SetMaskedState(true);
+  item->AddMasked(disc.Get(), clWhite);
+  item->BkColor = clYellow;
+  item->BlendColor = clNavy;
+  Owned<TBitmap> target = Solid(5 * 20 + 4, 24, clGray);
+  const TZYKDrawingStyle styles[] = {dsFocus, dsSelected, dsNormal, dsTransparent, dsTransparent};
+  for (int i = 0; i < 5; ++i) {
+    item->DrawingStyle = styles[i];
+    item->ImageType = i == 4 ? itMask : itImage;
+    item->Draw(target->Canvas(), 4 + i * 20, 4, 0);
+  }
+  testing::SavePicture(*target, "image_list_styles");
+  EXPECT_EQ(target->Canvas().Pixels(4 + 40 + 1, 5), clYellow);  // normal over a colour: the corner
+  EXPECT_EQ(target->Canvas().Pixels(4 + 60 + 1, 5), clGray);    // transparent: the canvas shows
+  EXPECT_EQ(target->Canvas().Pixels(4 + 60 + 8, 12), clRed);
+}
+
 TEST(ImageListItemDrawing, UnmaskedItemsAndThePainter) {
   DrawFixture f;
   f.item = Owned<TZYKImageListItem>(TZYKImageListItem::CreateSize(4, 4));
@@ -402,14 +425,13 @@ TEST(ImageList, TheFaceForwardsWithItsRanges) {
 TEST(ImageList, AssignListFilesAndFormFiles) {
   for (bool compressed : {false, true}) {
     Owned<TZYKImageList> list(New<TZYKImageList>(nullptr));
-    for (int i = 0; i < 3; ++i) {
+    for (TZYKSavePixelFormat format : {spfDefault, spfMono, spf4bit, spf8bit}) {  // item i at depth i
       TZYKImageListItem* item = list->Items(list->Add(nullptr));
       item->SetCompressed(compressed);
-      item->SetMaskedState(i == 1);
-      item->SetPixelFormat(static_cast<TZYKSavePixelFormat>(i + 1));
+      item->SetMaskedState(format == spf4bit);
+      item->SetPixelFormat(format);
       item->Add(Solid(16, 16, clRed, true).Get(), nullptr);
     }
-    list->Items(2)->SetPixelFormat(spfDefault);
     list->SetIndex(2);
     int changes = 0;
     Owned<TZYKImageList> copy(New<TZYKImageList>(nullptr));
@@ -417,7 +439,7 @@ TEST(ImageList, AssignListFilesAndFormFiles) {
     copy->Assign(list.Get());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(copy->ListIndex(), 0);
-    EXPECT_EQ(copy->Count(), 3);
+    EXPECT_EQ(copy->Count(), 4);
 
     const std::string name = Home() + "/three.iml";
     list->SaveToFile(name);
@@ -429,14 +451,13 @@ TEST(ImageList, AssignListFilesAndFormFiles) {
     Owned<TZYKImageList> fromForm(New<TZYKImageList>(nullptr));
     ReadComponentFromStream(*form, fromForm.Get());
     for (TZYKImageList* back : {fromFile.Get(), fromForm.Get()}) {
-      ASSERT_EQ(back->Count(), 3);
-      EXPECT_TRUE(back->Items(1)->Masked());
-      EXPECT_EQ(back->Items(0)->PixelFormat(), spfMono);
-      EXPECT_EQ(back->Items(1)->PixelFormat(), spf4bit);
-      EXPECT_EQ(back->Items(2)->Compressed(), compressed);
-      for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(back->Count(), 4);
+      EXPECT_TRUE(back->Items(2)->Masked());
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->Items(i)->PixelFormat(), static_cast<TZYKSavePixelFormat>(i));
+        EXPECT_EQ(back->Items(i)->Compressed(), compressed);
         EXPECT_EQ(back->GetColorAtPoint(TPoint{0, 15}, i, 0), clWhite) << i;
-        if (i != 0) {
+        if (i != spfMono) {
           EXPECT_EQ(back->GetColorAtPoint(TPoint{5, 5}, i, 0), clRed) << i;
         }
       }

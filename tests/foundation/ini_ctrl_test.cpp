@@ -254,6 +254,29 @@ TEST_F(Settings, NumberedListsByNumberAndByLetter) {
   EXPECT_EQ(ini->CounterName("H", 26), "H[");  // on past "Z" in character-code order
 }
 
+TEST_F(Settings, ARegistryListWithAValueOfAnotherKindReadsAsTheRegistryObjectDoes) {
+  Owned<TRegistry> reg = MakeOwned<TRegistry>();
+  ASSERT_TRUE(reg->OpenKey("\\Software\\App\\Typed", true));
+  reg->WriteString("H0", "first");
+  reg->WriteInteger("H1", 7);
+  Owned<TZYKRegIniFile> direct = MakeOwned<TZYKRegIniFile>(win::HKEY_CURRENT_USER, ini->GetRegPath());
+  Owned<TStringList> read = MakeOwned<TStringList>();
+  std::string second;
+  try {
+    second = direct->ReadString("Typed", "H1", "");
+  } catch (const ERegistryException&) {
+    EXPECT_THROW(ini->ReadStrings("Typed", "H", *read), ERegistryException);
+    return;
+  }
+  ini->ReadStrings("Typed", "H", *read);
+  ASSERT_GE(read->Count(), 1);
+  EXPECT_EQ(read->Strings(0), "first");
+  if (!second.empty()) {
+    ASSERT_EQ(read->Count(), 2);
+    EXPECT_EQ(read->Strings(1), second);
+  }
+}
+
 TEST_F(Settings, AUserPrefixedSectionHoldsItsNumberedList) {
   ini->SetTarget(itIniFile);
   ini->SetIniFile("prefixed");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,16 @@ TEST(SystemInfo, DriveSizesIn64BitsMatchStatvfs) {
   }
 }
 
+TEST(SystemInfo, ARootGivenAsAPathNamesItsFileSystem) {
+  const std::string folder = ZYKSITempPath();
+  struct statvfs fs {};
+  ASSERT_EQ(::statvfs(folder.c_str(), &fs), 0);
+  TZYKDriveInfo info;
+  ZYKSIDriveInfo(folder, info);
+  EXPECT_GE(info.DriveType, 2);
+  EXPECT_EQ(static_cast<uint64_t>(info.TotalSize), uint64_t{fs.f_blocks} * fs.f_frsize);
+}
+
 TEST(SystemInfo, DriveWithoutRootLeavesSizesAndCountsZero) {
   TZYKDriveInfo info{7, 1, 2, 3, 4};
   ZYKSIDriveInfo("Q:\\", info);
@@ -123,7 +134,8 @@ TEST(SystemInfo, TextsOfKindsVersionsPlatformsAndProcessors) {
 TEST(SystemInfo, IdentityFoldersAndTemporaryFile) {
   char host[256] = {};
   ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
-  EXPECT_EQ(ZYKSIComputerName(), std::string(host).substr(0, 15));
+  // A name longer than the 15 characters the query has room for is not known.
+  EXPECT_EQ(ZYKSIComputerName(), std::strlen(host) <= 15 ? std::string(host) : std::string("(Unknown)"));
   EXPECT_FALSE(ZYKSIUserName().empty());
   EXPECT_NE(ZYKSIUserName(), "(Unknown)");
   // The machine store names the user as the registered owner until someone sets it.

@@ -151,6 +151,28 @@ TEST_F(TimerPool, AHandlerMayRemoveItsOwnTimer) {
   EXPECT_FALSE(app->TimerPool()->Running());
 }
 
+/// A pool as the designer holds it.
+class TDesignedPool : public TZYKTimerPool {
+  ZYK_CLASS(TDesignedPool, TZYKTimerPool)
+
+ public:
+  void Design() { SetState(csDesigning, true); }
+};
+void TDesignedPool::Describe(ClassBuilder<TDesignedPool>&) {}
+
+TEST_F(TimerPool, ThePlacedPoolsMinimumIntervalChangesOnlyInTheDesigner) {
+  Owned<TDesignedPool> pool = MakeOwned<TDesignedPool>(nullptr);
+  EXPECT_EQ(pool->MinInterval(), 1000);
+  pool->SetInterval(250);
+  EXPECT_EQ(pool->MinInterval(), 1000);
+  pool->Design();
+  pool->SetInterval(250);
+  EXPECT_EQ(pool->MinInterval(), 250);
+  // In the designer a timer is held but never runs.
+  pool->AddTimer(1, 500, nullptr);
+  EXPECT_FALSE(pool->Running());
+}
+
 TEST_F(TimerPool, DuplicateIdentsAndItemsWithoutAPoolAreRefused) {
   Owned<TZYKTimerPool> pool(TZYKTimerPool::CreateRunTime(nullptr, 100));
   pool->AddTimer(7, 100, nullptr);

@@ -7,10 +7,13 @@
 #include <string>
 
 #include <zyk/foundation/graphics/bevel.h>
+#include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/fill_object.h>
 #include <zyk/foundation/graphics/gradient_object.h>
 #include <zyk/foundation/graphics/layouts.h>
 #include <zyk/foundation/graphics/shadow.h>
+#include <zyk/foundation/regions/region_objects.h>
+#include <zyk/foundation/shapes/shape_objects.h>
 #include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/rtl/properties.h>
@@ -59,8 +62,19 @@ bool Among(const std::vector<std::string>& names, const std::string& name) {
 }
 
 const ValueObject kValueObjects[] = {
-    Of<TZYKBevel>(),       Of<TZYKGlyphTextLayout>(), Of<TZYKButtonLayout>(), Of<TZYKGradient>(),
-    Of<TZYKTransparent>(), Of<TZYKShadow>(),          Of<TZYKSmallBar>(),
+    Of<TZYKBevel>(),
+    Of<TZYKGlyphTextLayout>(),
+    Of<TZYKButtonLayout>(),
+    Of<TZYKGradient>(),
+    Of<TZYKTransparent>(),
+    Of<TZYKShadow>(),
+    Of<TZYKSmallBar>(),
+    Of<TZYKSimpleBevel>(),
+    Of<TZYKTeeth>(),
+    Of<TZYKShape>(),
+    Of<TZYKRegionBorder>(),
+    Of<TZYKRegion>({"RoundX", "RoundY"}),
+    Of<TZYKBorderRegion>({"RoundX", "RoundY"}),
 };
 
 /// A value of the property's type that differs from the current one.

@@ -67,7 +67,15 @@ TEST(Wave, ASoxFileLoadsPlaysAndSavesUnchanged) {
 
   ASSERT_TRUE(wave->PlaySound(sdSync));
   EXPECT_EQ(FileBytes(played), Bytes(original.begin() + 44, original.end()));  // sox writes a 44-byte header
-  wave->Stop();
+  ASSERT_TRUE(wave->PlaySound(sdLoop));
+  wave->Stop();  // a loop ends only when stopped
+  WaitForSound();
+
+  TZYKWaveInfo info;
+  EXPECT_TRUE(ZYKGetWaveFileInfo(name, info));
+  EXPECT_EQ(info.SampleRate, 44100);
+  EXPECT_EQ(info.RiffSize, static_cast<int32_t>(original.size()) - 8);
+  EXPECT_FALSE(ZYKGetWaveFileInfo(Home() + "/missing.wav", info));
 
   const std::string copy = Home() + "/copy.wav";
   wave->SaveToFile(copy);

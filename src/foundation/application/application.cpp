@@ -1,7 +1,9 @@
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/text/blank.h>
 
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/system/system_info.h>
+#include <zyk/platform/gdi/icon.h>
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/clock.h>
 #include <zyk/platform/system/kernel_handle.h>
@@ -15,8 +17,6 @@ namespace zyk {
 TZYKApplication* ZYKApplication = nullptr;
 
 namespace {
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 std::string ProgramFileName() {
   const std::string path = ParamStr(0);
@@ -62,6 +62,8 @@ void TZYKApplication::Create(TComponent*) {
   timerPool_ = Owned<TZYKTimerPool>(TZYKTimerPool::CreateRunTime(nullptr, 50));
   SetLogName("");
   win::QueryPerformanceFrequency(&counterFrequency_);
+  // The library's hand cursor, which the controls show as cursor -255; the screen owns it.
+  if (Screen) Screen->SetCursors(kHandCursor, win::CopyIcon(win::LoadStockCursor(0, win::IDC_HAND)));
 }
 
 void TZYKApplication::Destroy() {
@@ -163,10 +165,10 @@ std::string ZYKDefaultRegPath(const std::string& company, const std::string& ver
     path += part;
     if (path.back() != '\\') path += '\\';
   };
-  if (!Blank(company)) addPart(company);
+  if (!detail::IsBlank(company)) addPart(company);
   const std::string title = Application ? Application->Title() : std::string();
-  addPart(Blank(title) ? ParamStr(0) : title);
-  if (!Blank(version)) addPart(version);
+  addPart(detail::IsBlank(title) ? ParamStr(0) : title);
+  if (!detail::IsBlank(version)) addPart(version);
   return path;
 }
 

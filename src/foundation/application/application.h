@@ -21,6 +21,7 @@
 #include <zyk/platform/rtl/typeinfo.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/wintypes.h>
+#include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
@@ -38,6 +39,9 @@ using TZYKMaxLogSizeEvent = Event<void(TObject* sender, const std::string& logNa
 using TZYKOnHeaderWrite = Event<void(TObject* sender, TextFile& target)>;
 /// Asked first about an exception that left a handler; setting `cancel` keeps it from the log and the display.
 using TZYKExceptionEvent = Event<void(TObject* sender, const std::exception& error, bool& cancel)>;
+
+/// The screen cursor index of the library's hand cursor, registered by the application object.
+constexpr TCursor kHandCursor = -255;
 
 class TZYKApplication : public TComponent {
   ZYK_CLASS(TZYKApplication, TComponent)

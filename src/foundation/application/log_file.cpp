@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/text/blank.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/exceptions.h>
@@ -16,8 +17,6 @@ namespace zyk {
 namespace {
 
 const std::string kSeparator(80, '*');
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 std::string Numbered(int32_t number) {
   std::string digits = std::to_string(number);
@@ -42,9 +41,9 @@ std::optional<std::pair<std::string, const void*>> CurrentException() {
 
 void TZYKApplication::SetLogName(const std::string& value) {
   std::string name = value;
-  if (Blank(name))
+  if (detail::IsBlank(name))
     name = ChangeFileExt(ParamStr(0), ".LOG");
-  else if (Blank(ExtractFileExt(name)))
+  else if (detail::IsBlank(ExtractFileExt(name)))
     name += ".LOG";
   logName_ = logPrefix_ == ppFixed ? name : ZYKCreatePathPrefix(logPrefix_, true) + ExtractFileName(name);
 }
@@ -68,7 +67,7 @@ void TZYKApplication::WriteLogHeader(TextFile& file) {
   Writeln(file, "LogFile started: " + DateToStr(now) + " " + TimeToStr(now));
   Writeln(file, "Application    : " + (Application ? Application->Title() : std::string()));
   Writeln(file, "Path/ExeName   : " + ParamStr(0));
-  if (!Blank(Version)) Writeln(file, "Version        : " + Version);
+  if (!detail::IsBlank(Version)) Writeln(file, "Version        : " + Version);
   OnHeaderWrite(this, file);
   Writeln(file, kSeparator);
   Writeln(file);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -16,6 +18,36 @@ void SetPen(TCanvas& canvas, TColor color) {
   canvas.Pen().SetWidth(1);
   canvas.Pen().SetStyle(psSolid);
   canvas.Pen().SetColor(color);
+}
+
+/// The etched rings [from, to) whose drawing can show: ring i frames (l+i+1, t+i+1, r, b) and (l, t, r-i-1, b-i-1).
+/// Past ring 0, the fixed edges of both frames only repaint what ring 0 painted, so a ring matters only when one
+/// of its moving edges (x = l+i+1, y = t+i+1, x = r-i-2, y = b-i-2) crosses the clip; rings past the rectangle's
+/// size frame nothing.
+std::vector<std::pair<int64_t, int64_t>> VisibleRings(const TRect& clip, const TRect& rect, int32_t width) {
+  const int64_t l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
+  const int64_t rings = std::min<int64_t>(width, std::max<int64_t>(0, std::min(r - l, b - t)));
+  std::vector<std::pair<int64_t, int64_t>> windows = {
+      {0, 1},
+      {clip.Left - l - 1, clip.Right - l - 1},   // left edge of the first frame
+      {clip.Top - t - 1, clip.Bottom - t - 1},   // its top edge
+      {r - 1 - clip.Right, r - 1 - clip.Left},   // right edge of the second frame, at r - i - 2
+      {b - 1 - clip.Bottom, b - 1 - clip.Top}};  // its bottom edge
+  for (auto& [from, to] : windows) {
+    from = std::clamp<int64_t>(from - 1, 0, rings);
+    to = std::clamp<int64_t>(to + 1, from, rings);
+  }
+  std::sort(windows.begin(), windows.end());
+  std::vector<std::pair<int64_t, int64_t>> merged;
+  for (const auto& w : windows) {
+    if (w.first >= w.second) continue;
+    if (!merged.empty() && w.first <= merged.back().second) {
+      merged.back().second = std::max(merged.back().second, w.second);
+    } else {
+      merged.push_back(w);
+    }
+  }
+  return merged;
 }
 
 void FillPolygon(TCanvas& canvas, const array<TPoint, 6>& points, TColor color) {
@@ -34,14 +66,14 @@ bool ZYKDrawFrame3D(TCanvas& canvas, TRect& rect, TZYKBevelStyle style, TColor l
   const TColor topLeft = style == bvNormal ? clBlack : lowered ? shadow : light;
   const int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
   if (style == bvFrameLowered || style == bvFrameRaised) {
-    // Rings beyond the rectangle's size frame nothing.
-    const int64_t rings =
-        std::min<int64_t>(width, std::max<int64_t>(0, std::max<int64_t>(int64_t{r} - l, int64_t{b} - t)));
-    for (int i = 0; i < rings; ++i) {
-      canvas.Brush().SetColor(bottomRight);
-      canvas.FrameRect(Rect(l + i + 1, t + i + 1, r, b));
-      canvas.Brush().SetColor(topLeft);
-      canvas.FrameRect(Rect(l, t, r - i - 1, b - i - 1));
+    for (const auto& [from, to] : VisibleRings(canvas.ClipRect(), rect, width)) {
+      for (int64_t i = from; i < to; ++i) {
+        const int k = static_cast<int>(i);
+        canvas.Brush().SetColor(bottomRight);
+        canvas.FrameRect(Rect(l + k + 1, t + k + 1, r, b));
+        canvas.Brush().SetColor(topLeft);
+        canvas.FrameRect(Rect(l, t, r - k - 1, b - k - 1));
+      }
     }
     rect = Rect(l + width + 1, t + width + 1, r - width - 1, b - width - 1);
     return true;

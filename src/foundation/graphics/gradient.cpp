@@ -45,10 +45,17 @@ void ZYKFillPattern(win::HDC dc, const TRect& rect, TBitmap* bitmap) {
 
 void ZYKFillTexture(win::HDC dc, const TRect& rect, TBitmap* bitmap, const TPoint& origin) {
   if (!bitmap || bitmap->Empty() || origin.X < 0 || origin.Y < 0) return;
-  const int w = rect.Width(), h = rect.Height();
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  // Only the part the context shows is painted, with the origin moved along.
+  win::RECT box{};
+  win::GetClipBox(dc, &box);
+  const TRect visible = Rect(std::max(rect.Left, box.Left), std::max(rect.Top, box.Top),
+                             std::min(rect.Right, box.Right), std::min(rect.Bottom, box.Bottom));
+  const int w = visible.Width(), h = visible.Height();
   if (w <= 0 || h <= 0) return;
   const int bw = bitmap->Width(), bh = bitmap->Height();
-  const int ox = origin.X % bw, oy = origin.Y % bh;
+  const int ox = static_cast<int>((int64_t{origin.X} + visible.Left - rect.Left) % bw);
+  const int oy = static_cast<int>((int64_t{origin.Y} + visible.Top - rect.Top) % bh);
   // One strip as wide as the rectangle, then the strip copied band by band: O(w / bw + h / bh) copies.
   Owned<TBitmap> strip(New<TBitmap>());
   strip->SetSize(w, bh);
@@ -61,7 +68,7 @@ void ZYKFillTexture(win::HDC dc, const TRect& rect, TBitmap* bitmap, const TPoin
   }
   for (int y = 0, from = oy; y < h; from = 0) {
     const int n = std::min(bh - from, h - y);
-    win::BitBlt(dc, rect.Left, rect.Top + y, w, n, stripDc, 0, from, win::SRCCOPY);
+    win::BitBlt(dc, visible.Left, visible.Top + y, w, n, stripDc, 0, from, win::SRCCOPY);
     y += n;
   }
 }
@@ -428,11 +435,18 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
   TCanvas* target = &canvas;
   TPoint origin = rect.TopLeft();
   win::HRGN clip = 0;
+  TPoint bufferAt = rect.TopLeft();
   if (buffered) {
+    // The buffer holds the part of the rectangle the canvas shows; the bands keep their places.
+    const TRect clipBox = canvas.ClipRect();
+    const TRect visible = Rect(std::max(rect.Left, clipBox.Left), std::max(rect.Top, clipBox.Top),
+                               std::min(rect.Right, clipBox.Right), std::min(rect.Bottom, clipBox.Bottom));
+    if (visible.Width() <= 0 || visible.Height() <= 0) return;
     buffer.Reset(New<TBitmap>());
-    buffer->SetSize(w, h);
+    buffer->SetSize(visible.Width(), visible.Height());
     target = &buffer->Canvas();
-    origin = {0, 0};
+    origin = {rect.Left - visible.Left, rect.Top - visible.Top};
+    bufferAt = visible.TopLeft();
   } else if (flags & kGradientClip) {
     clip = win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (clipOffset) win::OffsetRgn(clip, static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
@@ -457,7 +471,7 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
     win::SelectPalette(canvas.Handle(), palette, false);
     win::RealizePalette(canvas.Handle());
   }
-  if (buffered) canvas.Draw(rect.Left, rect.Top, buffer.Get());
+  if (buffered) canvas.Draw(bufferAt.X, bufferAt.Y, buffer.Get());
 }
 
 void ZYKGradientPaint(TCanvas& canvas, const TRect& rect, TColor start, TColor end, uint8_t count,

@@ -35,15 +35,13 @@ void TZYKFormShape::Create(TComponent* owner) {
   fill_.Reset(New<TZYKFillObject>());
   fill_->OnChange = changed;
   back_.Reset(New<TBitmap>());
-  link_.Reset(New<TZYKChangeLink>());
-  link_->OnChange = [this](TObject*) { GetChange(link_->Sender()); };
+  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetChange(sender); });
   // A form holds one form shape.
   if (Designing() && ZYKCheckForSameClass(owner, StaticClass(), false)) throw ZYKEOneInstError(ClassName(), 0);
 }
 
 void TZYKFormShape::Destroy() {
-  if (link_) link_->OnChange = nullptr;
-  link_.Reset();
+  images_.reset();
   back_.Reset();
   if (fill_) fill_->OnChange = nullptr;
   fill_.Reset();
@@ -63,13 +61,9 @@ void TZYKFormShape::Loaded() {
   if (Enabled()) ReRegion();
 }
 
-bool TZYKFormShape::HasControl() const { return imageList_ && imageList_->Owner() != ZYKContainer; }
-
 void TZYKFormShape::DefineProperties(TFiler& filer) {
   Inherited::DefineProperties(filer);
-  filer.DefineProperty(
-      std::string(IDS_INTERNAL), [this](TReader& reader) { SetImageList(ZYKReadGlobalIdent(reader)); },
-      [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, imageList_); }, ZYKIsGlobalIdent(imageList_));
+  images_->DefineProperties(filer);
 }
 
 void TZYKFormShape::GetChange(TObject* sender) {
@@ -79,7 +73,7 @@ void TZYKFormShape::GetChange(TObject* sender) {
 
 void TZYKFormShape::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation == opRemove && component == imageList_) SetImageList(nullptr);
+  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKFormShape::SetBoolean(int index, bool value) {
@@ -90,17 +84,7 @@ void TZYKFormShape::SetBoolean(int index, bool value) {
 }
 
 void TZYKFormShape::SetInteger(int index, int32_t value) {
-  if (index >= 0 && index <= 1) indexes_[index] = value;
-}
-
-void TZYKFormShape::SetImageList(TZYKCustomImageList* value) {
-  if (imageList_) imageList_->UnRegisterChanges(link_.Get());
-  imageList_ = value;
-  if (imageList_) {
-    imageList_->RegisterChanges(link_.Get());
-    imageList_->FreeNotification(this);
-  }
-  GetChange(nullptr);
+  if (index >= 0 && index <= 1) images_->SetIndexSilently(1 - index, value);
 }
 
 void TZYKFormShape::ReRegion() {
@@ -170,8 +154,10 @@ void TZYKFormShape::PaintBorder(win::HDC dc) {
   } else if (fill_->Style() != sfNone) {
     back_->SetWidth(r.Width());
     back_->SetHeight(r.Height());
-    if (fill_->Style() == sfBitmapList && imageList_ && imageList_->IsValidItem(indexes_[0], indexes_[1]))
-      imageList_->GetBitmapItem(indexes_[0], indexes_[1], &fill_->ListBitmap());
+    TZYKCustomImageList* list = images_->List();
+    const int32_t listIndex = images_->Index(1), imageIndex = images_->Index(0);
+    if (fill_->Style() == sfBitmapList && list && list->IsValidItem(listIndex, imageIndex))
+      list->GetBitmapItem(listIndex, imageIndex, &fill_->ListBitmap());
     fill_->FillCanvas(back_->Canvas(), r, clWhite);
     if (!designing) canvas->Draw(0, 0, back_.Get());
   }

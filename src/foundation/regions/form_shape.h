@@ -5,8 +5,9 @@
 
 #include <span>
 
-#include <zyk/foundation/containers/base_container.h>
-#include <zyk/foundation/containers/custom_image_list.h>
+#include <memory>
+
+#include <zyk/foundation/containers/image_list_link.h>
 #include <zyk/foundation/graphics/fill_object.h>
 #include <zyk/foundation/regions/region_objects.h>
 #include <zyk/foundation/windows/wnd_proc_component.h>
@@ -34,10 +35,10 @@ class TZYKFormShape : public TZYKWndProcComponent {
   bool FormDragable() const { return flags_[1]; }
   bool UseRgnBitmap() const { return flags_[2]; }
   /// The list whose ListIndex, ImageIndex item a listed-bitmap fill shows.
-  TZYKCustomImageList* ImageList() const { return imageList_; }
-  void SetImageList(TZYKCustomImageList* value);
+  TZYKCustomImageList* ImageList() const { return images_->List(); }
+  void SetImageList(TZYKCustomImageList* value) { images_->SetList(value); }
   /// 0 ListIndex, 1 ImageIndex; stored only, they neither repaint nor rebuild.
-  int32_t GetInteger(int index) const { return indexes_[index]; }
+  int32_t GetInteger(int index) const { return images_->Index(1 - index); }
   void SetInteger(int index, int32_t value);
 
   /// Builds the window region for the form's size and shape and gives it to the form's window.
@@ -61,17 +62,15 @@ class TZYKFormShape : public TZYKWndProcComponent {
   void WndProc(TMessage& message) override;
 
  private:
-  bool HasControl() const;
+  bool HasControl() const { return images_->HasControl(); }
   bool Designing() const { return ComponentState().Contains(csDesigning); }
   bool BitmapShape() const { return flags_[2] && region_->Shape() == rsBitmap; }
 
   Owned<TZYKBorderRegion> region_;
   Owned<TZYKFillObject> fill_;
   Owned<TBitmap> back_;
-  Owned<TZYKChangeLink> link_;
-  TZYKCustomImageList* imageList_ = nullptr;
+  std::unique_ptr<TZYKImageListLink> images_;
   win::HRGN windowRegion_ = 0;
-  int32_t indexes_[2] = {0, 0};
   bool flags_[3] = {true, true, true};
   bool rightButton_ = false;
 };

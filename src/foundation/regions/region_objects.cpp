@@ -85,12 +85,15 @@ void TZYKRegion::Destroy() {
 void TZYKRegion::Assign(TPersistent* source) {
   if (source == this) return;
   if (auto* s = dynamic_cast<TZYKRegion*>(source)) {
+    // The border's own change is held back: the copy is told as one.
+    const bool wasUpdating = Updating();
+    BeginUpdate();
     shape_ = s->shape_;
     round_[0] = s->round_[0];
     round_[1] = s->round_[1];
     border_->Assign(s->border_.Get());
     mask_->Assign(s->mask_.Get());
-    Change();
+    if (!wasUpdating) Endupdate(true);
     return;
   }
   Inherited::Assign(source);

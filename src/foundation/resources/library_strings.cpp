@@ -116,4 +116,6 @@ std::span<const ResString> ZykConstStrings() { return kStrings; }
 
 void RegisterZykConstStrings() { RegisterStringTable(ZykConstStrings()); }
 
+const TUnit ZYKConstUnit{"zykconst", &RegisterZykConstStrings, nullptr, {}};
+
 }  // namespace zyk

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/resources/string_table.h>
+#include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
@@ -142,5 +143,7 @@ inline constexpr std::string_view ZYK_DEFAULTFONT = "Arial";
 std::span<const ResString> ZykConstStrings();
 /// Adds the texts to the string table; the unit's initialisation does this (twice is harmless).
 void RegisterZykConstStrings();
+/// The unit of the library's texts: registers them.
+extern const TUnit ZYKConstUnit;
 
 }  // namespace zyk

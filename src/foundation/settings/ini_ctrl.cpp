@@ -1,4 +1,5 @@
 #include <zyk/foundation/settings/ini_ctrl.h>
+#include <zyk/foundation/text/blank.h>
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/files/path_routines.h>
@@ -8,12 +9,6 @@
 #include <zyk/platform/rtl/sysutils/params.h>
 
 namespace zyk {
-
-namespace {
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-}  // namespace
 
 win::HKEY ZYKGetRootKey(TZYKRegRootKey key) {
   switch (key) {
@@ -65,7 +60,7 @@ void TZYKIniCtrl::SetTarget(TZYKIniTarget value) {
 }
 
 void TZYKIniCtrl::SetIniFile(const std::string& value) {
-  if (!value.empty() && Blank(ExtractFileExt(value)))
+  if (!value.empty() && detail::IsBlank(ExtractFileExt(value)))
     iniFile_ = ChangeFileExt(value, ".INI");
   else
     iniFile_ = value;
@@ -98,12 +93,12 @@ std::string TZYKIniCtrl::GetIniName() {
 }
 
 std::string TZYKIniCtrl::GetRegPath() const {
-  if (!Blank(regPath_)) return regPath_.back() == '\\' ? regPath_ : regPath_ + '\\';
+  if (!detail::IsBlank(regPath_)) return regPath_.back() == '\\' ? regPath_ : regPath_ + '\\';
   return ZYKApplication ? ZYKApplication->GetDefaultRegPath() : ZYKDefaultRegPath("", "");
 }
 
 std::string TZYKIniCtrl::GetSectionName(const std::string& section) {
-  if (Blank(section)) return Blank(section_) ? std::string(IDS_COMMON) : section_;
+  if (detail::IsBlank(section)) return detail::IsBlank(section_) ? std::string(IDS_COMMON) : section_;
   std::string mapped = section;
   if (effective_ == itIniFile) {
     if (!common_) mapped = (netUser_ ? GetNetUserName() : user_) + "." + section;

@@ -1,4 +1,7 @@
 // The typed values, colour lists and numbered lists of the settings component.
+#include <algorithm>
+#include <optional>
+
 #include <zyk/foundation/settings/font_text.h>
 #include <zyk/foundation/settings/ini_ctrl.h>
 #include <zyk/foundation/settings/value_text.h>
@@ -128,8 +131,24 @@ void TZYKIniCtrl::ReadStringsExt(const std::string& section, const std::string& 
   if (effective_ == itIniFile) {
     Owned<TMemIniFile> ini = MakeOwned<TMemIniFile>(GetIniName());  // the file is parsed once
     readFrom(*ini);
-  } else {
-    WithStore(readFrom);
+    return;
+  }
+  // The registry store is read once; a list holds string values, and any other kind of value is read the
+  // registry object's way.
+  const std::optional<std::string> key = registry::JoinKey(GetRegPath(), name);
+  if (!key) return;
+  const registry::Store store = registry::Store::Load(ZYKGetRootKey(regRoot_));
+  for (int i = 0; i < maxCount; ++i) {
+    const std::optional<registry::Value> value = store.GetValue(*key, CounterName(prefix, i));
+    if (value && value->type != win::REG_SZ && value->type != win::REG_EXPAND_SZ) {
+      list.Clear();
+      WithStore(readFrom);
+      return;
+    }
+    if (!value) break;
+    const auto end = std::find(value->data.begin(), value->data.end(), uint8_t{0});
+    if (end == value->data.begin()) break;
+    list.Add(std::string(value->data.begin(), end));
   }
 }
 

@@ -79,7 +79,7 @@ void SetPlatformFlags() {
 
 }  // namespace
 
-const TUnit ZYKSysInfoUnit{"zyksysin", &SetPlatformFlags, nullptr, {}};
+const TUnit ZYKSysInfoUnit{"zyksysin", &SetPlatformFlags, nullptr, {&ZYKConstUnit}};
 
 bool ZYKSIStretchBltPossible() { return (DisplayCaps(win::RASTERCAPS) & win::RC_STRETCHBLT) != 0; }
 
@@ -176,7 +176,9 @@ void ZYKSIDriveInfo(const std::string& root, TZYKDriveInfo& info) {
   info = TZYKDriveInfo{};
   info.DriveType = static_cast<int32_t>(win::GetDriveType(root.c_str()));
   if (info.DriveType <= 1) return;
-  const std::string drive = root.substr(0, 3);
+  // A drive root ("D:\...") is cut to its first three characters; a path names its own file system whole.
+  const bool letter = root.size() >= 2 && root[1] == ':';
+  const std::string drive = letter ? root.substr(0, 3) : root;
   win::DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
   if (!win::GetDiskFreeSpace(drive.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters)) return;
   const int64_t cluster = int64_t{sectorsPerCluster} * bytesPerSector;

@@ -90,7 +90,8 @@ void TZYKTimerPool::Create(TComponent* owner) {
 
 TZYKTimerPool* TZYKTimerPool::CreateRunTime(TComponent* owner, uint16_t minInterval) {
   auto* pool = New<TZYKTimerPool>(owner);
-  pool->minInterval_ = minInterval;
+  // The interval's range starts at 1: a 0 would divide by zero in every tick and interval test.
+  pool->minInterval_ = std::max<uint16_t>(minInterval, 1);
   return pool;
 }
 

@@ -71,7 +71,7 @@ class TZYKTimerPool : public TZYKComponent {
 
  public:
   void Create(TComponent* owner) override;
-  /// A pool made in code: the minimum interval is taken as it is.
+  /// A pool made in code: the minimum interval is taken as it is (0 counts as 1).
   static TZYKTimerPool* CreateRunTime(TComponent* owner, uint16_t minInterval);
 
   TZYKTimerInterval MinInterval() const { return minInterval_; }

@@ -10,6 +10,7 @@
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/menu_data.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -56,6 +57,7 @@ TRect FrameInsets(DWORD style, DWORD exStyle) {
 TRect ClientFromWindow(Window& w, TRect r) {
   TRect f = FrameInsets(w.style, w.exStyle);
   TRect c{r.Left + f.Left, r.Top + f.Top, r.Right - f.Right, r.Bottom - f.Bottom};
+  c.Top += MenuBarHeight(w, r.Width());
   if (w.style & WS_VSCROLL) c.Right -= metric::kScrollBar;
   if (w.style & WS_HSCROLL) c.Bottom -= metric::kScrollBar;
   c.Right = std::max(c.Left, c.Right);
@@ -134,6 +136,7 @@ LRESULT HitTestFrame(Window& w, TPoint screen) {
     if (left) return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
     if (right) return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
   }
+  if (Contains(MenuBarRect(w), p)) return HTMENU;
   CaptionLayout l = LayoutCaption(w);
   if (Contains(l.bar, p)) {
     if (Contains(l.close, p)) return HTCLOSE;
@@ -375,6 +378,13 @@ void PaintNonClient(Window& w) {
     }
     if (!DrawCaptionText(w, l, p.clip, active)) return;
     r.Top += h;
+  }
+  if (w.menu) {
+    HWND hwnd = w.handle;
+    TRect bar = MenuBarRect(w);
+    PaintMenuBar(w, p.clip);
+    if (!Find(hwnd)) return;  // an owner-drawn item's owner may have gone
+    if (!IsEmpty(bar)) r.Top = bar.Bottom;
   }
   if (ex & WS_EX_CLIENTEDGE) {
     p.Frame(r, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
@@ -645,7 +655,12 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
 BOOL DrawMenuBar(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  w->ncPaint = true;
+  // The bar may have more or fewer rows now.
+  SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if ((w = Find(hwnd))) {
+    w->ncPaint = true;
+    PaintNonClient(*w);
+  }
   return TRUE;
 }
 
@@ -1019,6 +1034,10 @@ static LRESULT DefNcButtonDown(HWND hwnd, LRESULT hit, TPoint screen) {
     case HTHSCROLL:
       TrackScrollBar(hwnd, hit == HTVSCROLL, screen);
       break;
+    case HTMENU:
+    case HTSYSMENU:
+      SendSysCommand(hwnd, SC_MOUSEMENU + static_cast<WPARAM>(hit), screen);
+      break;
     default:
       break;
   }
@@ -1045,6 +1064,9 @@ static HCURSOR FrameCursor(LRESULT hit) {
   }
 }
 
+/// Alt or F10 went down with no other key since.
+static bool g_menuKeyAlone = false;
+
 static LRESULT DefSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(hwnd);
   if (!w) return 0;
@@ -1070,11 +1092,20 @@ static LRESULT DefSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       static constexpr LRESULT kEdges[] = {HTLEFT,     HTRIGHT,  HTTOP,        HTTOPLEFT,
                                            HTTOPRIGHT, HTBOTTOM, HTBOTTOMLEFT, HTBOTTOMRIGHT};
       int low = static_cast<int>(wParam & 0xF);
-      if (low == 0) break;
+      if (low == 0) {
+        if (w->state != ShowState::Maximized) RunKeyboardMoveSize(hwnd, command == SC_SIZE);
+        break;
+      }
       LRESULT hit = command == SC_MOVE ? HTCAPTION : kEdges[std::clamp(low, 1, 8) - 1];
       RunMoveSizeLoop(hwnd, hit, at);
       break;
     }
+    case SC_MOUSEMENU:
+      TrackMenuBarByMouse(hwnd, at, (wParam & 0xF) == HTSYSMENU);
+      break;
+    case SC_KEYMENU:
+      TrackMenuBarByKey(hwnd, static_cast<char32_t>(lParam));
+      break;
     default:
       break;  // unknown commands are ignored
   }
@@ -1231,16 +1262,51 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
       if (d.capture == hwnd) ReleaseCapture();
       return 0;
-    case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
+      if (w->parent && (w->style & WS_CHILD)) return SendMessage(w->parent, msg, wParam, lParam);
+      if (!w->parent) {
+        // The caption's context menu is the system menu.
+        TPoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        LRESULT hit = HitTestFrame(*w, at);
+        if (hit == HTCAPTION || hit == HTSYSMENU) TrackMenuBarByMouse(hwnd, at, true);
+      }
+      return 0;
+    case WM_MOUSEWHEEL:
     case WM_HELP:
       if (w->parent && (w->style & WS_CHILD)) return SendMessage(w->parent, msg, wParam, lParam);
       return 0;
     case WM_SYSKEYDOWN:
+      // Alt or F10 alone, pressed and let go, enters the menu bar.
+      if (!(lParam & (LPARAM(1) << 30))) g_menuKeyAlone = wParam == VK_MENU || wParam == VK_F10;
       if (wParam == static_cast<WPARAM>(VK_F4) && (lParam & (LPARAM(1) << 29))) {
         HWND root = RootOf(*w)->handle;
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
+      return 0;
+    case WM_KEYDOWN:
+      g_menuKeyAlone = false;
+      return 0;
+    case WM_SYSKEYUP:
+    case WM_KEYUP:
+      if ((wParam == VK_MENU || wParam == VK_F10) && g_menuKeyAlone) {
+        g_menuKeyAlone = false;
+        SendMessage(RootOf(*w)->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      g_menuKeyAlone = false;
+      if (wParam != VK_RETURN && wParam != VK_ESCAPE && wParam != VK_TAB)
+        SendMessage(RootOf(*w)->handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+      return 0;
+    case WM_RBUTTONUP: {
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &at);
+      SendMessage(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd),
+                  MAKELPARAM(static_cast<WORD>(at.X), static_cast<WORD>(at.Y)));
+      return 0;
+    }
+    case WM_NCRBUTTONUP:
+      SendMessage(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd), lParam);
       return 0;
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:

@@ -201,6 +201,14 @@ TEST_F(ComboBoxes, KeysChangeTheClosedSelectionAndSteerTheDroppedList) {
   ui.Key(win::VK_RETURN);
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->Text(), "yellow");
+  // The wheel steps through a closed list and scrolls a dropped one.
+  ui.Wheel(combo, -1);
+  EXPECT_EQ(combo->Text(), "black");
+  combo->SetDroppedDown(true);
+  ui.Wheel(combo, -1);
+  EXPECT_EQ(combo->Text(), "black");
+  EXPECT_GT(win::SendMessage(combo->Handle(), win::CB_GETTOPINDEX, 0, 0), 0);
+  combo->SetDroppedDown(false);
   // Leaving the box closes its list.
   combo->SetDroppedDown(true);
   form->SetFocus();

@@ -85,9 +85,11 @@ class TTestNotified : public TTestPanel {
 
  public:
   std::vector<win::UINT> reflected;
+  win::LONG_PTR idAtCreate = 0;
 
  protected:
   void Dispatch(TMessage& message) override {
+    if (message.Msg == win::WM_CREATE) idAtCreate = win::GetWindowLongPtr(Handle(), win::GWLP_ID);
     if (message.Msg >= CN_BASE && message.Msg < CN_BASE + 0x400) reflected.push_back(message.Msg);
     switch (message.Msg) {
       case CN_COMMAND:
@@ -310,7 +312,8 @@ TEST_F(Controls, ChildNotificationsAreReflectedToTheControlThatSentThem) {
   // What the child answers is the parent's answer.
   EXPECT_EQ(win::SendMessage(parent, win::WM_COMMAND, 3, childLParam), 7);
 
-  // A measure request names the control by its identifier alone.
+  // A measure request names the control by its identifier alone, which it has from its first messages on.
+  EXPECT_EQ(child->idAtCreate, static_cast<win::LONG_PTR>(hwnd));
   win::MEASUREITEMSTRUCT measure;
   measure.CtlType = win::ODT_BUTTON;
   measure.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(hwnd, win::GWLP_ID));

@@ -189,8 +189,8 @@ TEST_F(Dragging, ATargetThatFreesItselfOnTheDropOrASourceFreedMidwayLeaveTheLoop
   ui.MoveTo(form, TPoint{300, 200});
   source->Free();
   source = nullptr;
-  CancelDrag();
-  EXPECT_EQ(DragControl(), nullptr);
+  EXPECT_EQ(DragControl(), nullptr);  // the drag went with its source
+  CancelDrag();                       // harmless without one
   ui.Pump();
 }
 

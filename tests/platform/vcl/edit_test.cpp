@@ -280,10 +280,21 @@ TEST_F(Edits, TheMouseSetsTheCaretAndSelects) {
   Look("edit_selected");
   // The selection shows in the highlight colour while focused.
   const TPoint inside = at(2);
-  bool highlighted = false;
-  for (int y = inside.Y - 4; y < inside.Y + 4; ++y)
-    highlighted |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
-  EXPECT_TRUE(highlighted);
+  const auto highlighted = [&] {
+    ui.Pump();
+    bool found = false;
+    for (int y = inside.Y - 4; y < inside.Y + 4; ++y)
+      found |= ui.Pixel(edit, {inside.X, y}) == MakeColor(ColorToRGB(clHighlight));
+    return found;
+  };
+  EXPECT_TRUE(highlighted());
+  // Without the focus the selection hides, unless HideSelection is off.
+  auto* other = Add<TEdit>(10, 60, 100, 21);
+  other->SetFocus();
+  EXPECT_FALSE(highlighted());
+  edit->SetHideSelection(false);
+  EXPECT_TRUE(highlighted());
+  EXPECT_EQ(edit->SelText(), "alpha");
 }
 
 TEST_F(Edits, TabFromTheKeyboardSelectsAllAndFocusIsToldToTheParent) {
@@ -550,6 +561,46 @@ TEST_F(Edits, TypingRepaintsOnlyWhatChangedYetLooksAsAFullRepaint) {
   ui.Pump();
   EXPECT_TRUE(typed == picture());
   EXPECT_EQ(memo->Lines().Strings(0), "alpha xlongerwordbeta gamma delta epsilon zeta eta theta");
+}
+
+TEST_F(Edits, TabsReachTheNextStopInMeasuringHittingAndPainting) {
+  auto* memo = Add<TMemo>(10, 10, 250, 60);
+  memo->SetText("a\tb\r\nab\tc");
+  ui.Show(form);
+  const auto x = [&](int offset) {
+    return win::GET_X_LPARAM(memo->Perform(win::EM_POSFROMCHAR, static_cast<win::WPARAM>(offset)));
+  };
+  // Both tabs end at the same stop, whatever stands before them on their line.
+  EXPECT_EQ(x(2) - x(0), x(8) - x(5));
+  EXPECT_GT(x(2) - x(1), x(1) - x(0));
+  const auto hit = memo->Perform(win::EM_CHARFROMPOS, 0, win::MAKELPARAM(static_cast<win::WORD>(x(2) + 1), 3));
+  EXPECT_EQ(win::LOWORD(static_cast<uintptr_t>(hit)), 2);
+  // The tab shows as blank space: nothing is drawn between the a and the b.
+  int inked = 0;
+  for (int px = x(1) + 1; px < x(2) - 1; ++px)
+    for (int py = 2; py < 12; ++py) inked += ui.Pixel(memo, {px, py}) != MakeColor(ColorToRGB(clWindow));
+  EXPECT_EQ(inked, 0);
+  Look("memo_tabs");
+}
+
+TEST_F(Edits, LinesAddedInAnUpdateShowAtItsEnd) {
+  auto* memo = Add<TMemo>(10, 10, 160, 80);
+  memo->SetScrollBars(ssVertical);
+  ui.Show(form);
+  TStrings& lines = memo->Lines();
+  lines.BeginUpdate();
+  for (int i = 0; i < 50; ++i) lines.Add("line " + std::to_string(i));
+  EXPECT_EQ(lines.Count(), 50);  // the text is there at once
+  EXPECT_EQ(lines.Strings(49), "line 49");
+  lines.EndUpdate();
+  const win::HWND h = memo->Handle();
+  EXPECT_EQ(win::SendMessage(h, win::EM_GETLINECOUNT, 0, 0), 51);
+  win::SCROLLINFO info;
+  info.fMask = win::SIF_ALL;
+  win::GetScrollInfo(h, win::SB_VERT, &info);
+  EXPECT_EQ(info.nMax, 50);
+  EXPECT_EQ(info.nPos, win::SendMessage(h, win::EM_GETFIRSTVISIBLELINE, 0, 0));
+  EXPECT_GT(info.nPos, 40);  // the caret after the last line is in view
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST_F(Hints, AControlFreedWhileItsHintWaitsOrShowsLeavesNothingBehind) {
   ui.Advance(600);
   ASSERT_EQ(Showing(), "Open");
   open->Free();
+  EXPECT_EQ(Showing(), "");  // it goes with its control
   ui.Advance(5000);
   ui.Pump();
 }

@@ -995,3 +995,32 @@ TEST_F(ScrollBars, AScrollBarKeepsItsSettingsThroughAFormFile) {
 
 }  // namespace
 }  // namespace zyk
+
+namespace zyk {
+namespace {
+
+// A change of one control repaints and presents its own rectangle only, windowless or windowed.
+TEST_F(StdCtrls, ChangingOneControlPresentsOnlyItsRectangle) {
+  std::vector<TLabel*> labels;
+  std::vector<TButton*> buttons;
+  for (int i = 0; i < 5; ++i) {
+    labels.push_back(Add<TLabel>(10, 10 + i * 30, 80, 20));
+    labels.back()->SetAutoSize(false);
+    labels.back()->SetCaption(TCaption("Item " + std::to_string(i)));
+    buttons.push_back(Add<TButton>(120, 10 + i * 30, 90, 25));
+    buttons.back()->SetCaption(TCaption("Item " + std::to_string(i)));
+  }
+  ui.Show(form);
+  ui.Pump();
+  auto& display = ui.Driver().Display();
+  display.TakePresentedArea();
+  labels[2]->SetCaption(TCaption("Changed"));
+  ui.Pump();
+  EXPECT_EQ(display.TakePresentedArea(), 80 * 20);
+  buttons[3]->SetCaption(TCaption("Changed"));
+  ui.Pump();
+  EXPECT_EQ(display.TakePresentedArea(), 90 * 25);
+}
+
+}  // namespace
+}  // namespace zyk

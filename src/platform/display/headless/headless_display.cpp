@@ -111,7 +111,9 @@ void HeadlessDisplay::Poll(std::vector<DisplayEvent>& out) {
 void HeadlessDisplay::Wait(int64_t timeoutMs) {
   if (!events_.empty()) return;
   if (idle_) {
+    inIdle_ = true;
     idle_();
+    inIdle_ = false;
     if (!events_.empty()) return;
   }
   if (timeoutMs >= 0) {

@@ -84,6 +84,8 @@ class HeadlessDisplay : public user::Display {
   void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
   /// Called when the program waits with nothing to do; it may inject input.
   void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+  /// True while the idle handler runs: a loop of the program waits and will take what is injected.
+  bool InIdle() const { return inIdle_; }
 
   struct WindowInfo {
     TRect bounds;
@@ -125,6 +127,7 @@ class HeadlessDisplay : public user::Display {
   std::optional<std::string> clipboard_;
   bool owned_ = false;
   std::function<void()> idle_;
+  bool inIdle_ = false;
 };
 
 }  // namespace zyk::display

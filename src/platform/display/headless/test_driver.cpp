@@ -50,7 +50,8 @@ bool TestDriver::SavePng(const std::string& path) const {
 
 void TestDriver::Inject(DisplayEvent e) {
   display_->Inject(std::move(e));
-  Pump();
+  // From the idle handler a waiting loop of the program takes the input; a loop of ours would steal it.
+  if (!display_->InIdle()) Pump();
 }
 
 void TestDriver::Pump() {

@@ -9,6 +9,7 @@
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
@@ -45,6 +46,7 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
   c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
   c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
@@ -72,6 +74,9 @@ void TControl::Create(TComponent* owner) {
 }
 
 void TControl::Destroy() {
+  // A control that goes takes its drag and its hint with it.
+  if (DragControl() == this) drag::End(false);
+  if (Application) Application->ControlDestroyed(this);
   if (parent_) parent_->RemoveControl(this);
   font_.Reset();
   Inherited::Destroy();
@@ -157,9 +162,24 @@ void TControl::Dispatch(TMessage& message) {
       if (self) MouseUp(mbLeft, shift, x, y);
       return;
     }
-    case win::WM_RBUTTONUP:
+    case win::WM_RBUTTONUP: {
+      Weak<TControl> self(this);
       MouseUp(mbRight, shift, x, y);
+      if (self) DefaultHandler(message);  // a window makes WM_CONTEXTMENU of it; see below for the others
       return;
+    }
+    case win::WM_CONTEXTMENU: {
+      if (popupMenu_ && popupMenu_->AutoPopup()) {
+        TPoint at{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
+        if (at.X == -1 && at.Y == -1) at = ClientToScreen({width_ / 2, height_ / 2});  // from the keyboard
+        popupMenu_->SetPopupComponent(this);
+        popupMenu_->Popup(at.X, at.Y);
+        message.Result = 1;
+        return;
+      }
+      DefaultHandler(message);
+      return;
+    }
     case win::WM_MBUTTONUP:
       MouseUp(mbMiddle, shift, x, y);
       return;
@@ -210,8 +230,29 @@ void TControl::Dispatch(TMessage& message) {
   }
 }
 
+void TControl::SetPopupMenu(TPopupMenu* value) {
+  if (popupMenu_ == value) return;
+  popupMenu_ = value;
+  if (value) value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
+}
+
 void TControl::DefaultHandler(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_RBUTTONUP: {
+      // Without a window of its own: the context menu is asked for here.
+      const TPoint at = ClientToScreen({win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)});
+      Perform(win::WM_CONTEXTMENU, 0, win::MAKELPARAM(static_cast<win::WORD>(at.X), static_cast<win::WORD>(at.Y)));
+      return;
+    }
+    case win::WM_CONTEXTMENU:
+      // Nobody here answers: the parent may.
+      if (parent_) message.Result = parent_->Perform(win::WM_CONTEXTMENU, message.WParam, message.LParam);
+      return;
     case win::WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(message.LParam);
       const auto size = static_cast<size_t>(message.WParam);

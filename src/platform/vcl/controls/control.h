@@ -55,11 +55,17 @@ TShiftState KeysToShiftState(win::WPARAM keys);
 /// The modifier keys held now.
 TShiftState KeyboardShiftState();
 
+class TPopupMenu;
+
 class TControl : public TComponent {
   ZYK_CLASS(TControl, TComponent)
 
  public:
   void Create(TComponent* owner) override;
+
+  /// Opened by a right click (after MouseUp) or the context-menu key, with this control as its PopupComponent.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* value);
 
   TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
@@ -195,6 +201,7 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   void ReadState(TReader& reader) override;
   void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
   /// Keeps the parent's alignment up to date after a change of bounds, alignment or visibility.
   void RequestAlign();
   void FontChanged(TObject* sender);
@@ -217,6 +224,7 @@ class TControl : public TComponent {
   bool StoredFont() const { return !parentFont_; }
 
   TWinControl* parent_ = nullptr;
+  TPopupMenu* popupMenu_ = nullptr;
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

@@ -11,12 +11,14 @@
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
 void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
   c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
   c.Property("OnEnter", &TWinControl::OnEnter);
   c.Property("OnExit", &TWinControl::OnExit);
   c.Property("OnKeyDown", &TWinControl::OnKeyDown);
@@ -89,6 +91,13 @@ win::HWND NotifyingChild(win::HWND parent, const TMessage& message) {
   }
 }
 
+// A child's identifier is its handle, so that requests naming only the identifier (WM_MEASUREITEM) find the
+// control; set at its first message, before the window's own creation messages.
+void IdentifyChild(win::HWND hwnd) {
+  if ((win::GetWindowLongPtr(hwnd, win::GWL_STYLE) & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
+    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
+}
+
 bool IsReflected(win::UINT msg) {
   switch (msg) {
     case CN_COMMAND:
@@ -140,6 +149,7 @@ win::LRESULT TWinControl::StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM 
     control = creating;
     control->handle_ = hwnd;
     win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(control));
+    IdentifyChild(hwnd);
   }
   if (!control) return win::DefWindowProc(hwnd, msg, wParam, lParam);
   TMessage m{msg, wParam, lParam, 0};
@@ -196,9 +206,7 @@ void TWinControl::CreateWnd() {
   if (!hwnd) throw EOutOfResources("Error creating window for '" + ClassName() + "'");
   handle_ = hwnd;
   win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
-  // A child's identifier is its handle, so that requests naming only the identifier find the control.
-  if ((params.Style & win::WS_CHILD) && win::GetWindowLongPtr(hwnd, win::GWLP_ID) == 0)
-    win::SetWindowLongPtr(hwnd, win::GWLP_ID, static_cast<win::LONG_PTR>(hwnd));
+  IdentifyChild(hwnd);
 }
 
 void TWinControl::CreateHandle() {
@@ -378,6 +386,12 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     win::SetWindowPos(handle_, 0, Left(), Top(), Width(), Height(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   // The window's WM_SIZE finds the fields already new: the children are laid out in the new size here.
   if (resized) Realign();
+}
+
+void TWinControl::SetCtl3D(bool value) {
+  if (value == ctl3D_) return;
+  ctl3D_ = value;
+  Perform(CM_CTL3DCHANGED);
 }
 
 TRect TWinControl::ClientRect() const {
@@ -590,6 +604,7 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_KEYDOWN:
     case win::WM_SYSKEYDOWN: {
       auto key = static_cast<uint16_t>(message.WParam);
+      if (IsMenuKey(key, KeyboardShiftState())) return;
       KeyDown(key, KeyboardShiftState());
       if (key == 0) return;
       message.WParam = key;
@@ -710,6 +725,15 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
+}
+
+bool TWinControl::IsMenuKey(uint16_t key, TShiftState shift) {
+  // Short cuts belong to the menus before the control: its pop-up menus out to the form's, then the form's own.
+  if (!ShortCut(key, shift)) return false;
+  Weak<TWinControl> self(this);
+  for (TWinControl* c = this; c; c = c->Parent())
+    if (TPopupMenu* menu = c->PopupMenu(); menu && menu->IsShortCut(key, shift)) return true;
+  return self && TopParent()->IsShortCut(key, shift);
 }
 
 TWinControl* TWinControl::TopParent() {

@@ -53,6 +53,9 @@ class TWinControl : public TControl {
   void SetTabStop(bool value) { tabStop_ = value; }
   bool CanFocus() const;
   bool Focused() const;
+  /// The three-dimensional look of frames (on by default); a change is told as CM_CTL3DCHANGED.
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool value);
   virtual void SetFocus();
   /// The next control in tab order after `current` (nullptr: the first).
   TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
@@ -80,6 +83,8 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
 
   /// The object of a window made by a windowed control; nullptr for any other.
+  /// A key that a short cut of the form's menus answers; the form says. True when an item ran.
+  virtual bool IsShortCut(uint16_t key, TShiftState shift) { return false; }
   static TWinControl* FromHandle(win::HWND hwnd);
 
  protected:
@@ -118,11 +123,13 @@ class TWinControl : public TControl {
   void PaintHandler(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);
+  bool IsMenuKey(uint16_t key, TShiftState shift);
   TWinControl* TopParent();
   bool IsControlMouseMsg(TMessage& message);
   void UpdateBounds();
   void AlignChildren();
 
+  bool ctl3D_ = true;
   win::HWND handle_ = 0;
   std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order

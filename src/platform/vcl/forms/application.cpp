@@ -89,6 +89,11 @@ void TApplication::SetHint(const std::string& value) {
   OnHint(this);
 }
 
+void TApplication::ControlDestroyed(TControl* control) {
+  if (hintControl_.Get() == control) CancelHint();
+  if (mouseControl_.Get() == control) mouseControl_ = nullptr;
+}
+
 THintWindow* TApplication::HintWindow() const { return hintActive_ ? hintWindow_.Get() : nullptr; }
 
 void TApplication::StartHintTimer(int ms, HintTimer mode) {

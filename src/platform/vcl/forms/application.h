@@ -77,6 +77,8 @@ class TApplication : public TComponent {
   void ActivateHint(TPoint cursorPos);
   /// Where every control passes its mouse messages: the hint follows the mouse, and a press ends it.
   void HintMouseMessage(TControl* control, TMessage& message);
+  /// Told by every control that goes: its hint goes with it.
+  void ControlDestroyed(TControl* control);
   /// The window the hint shows in now, or nullptr.
   THintWindow* HintWindow() const;
 

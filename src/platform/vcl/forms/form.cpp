@@ -8,9 +8,11 @@
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/mdi.h>
+#include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
@@ -46,6 +48,7 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   c.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   c.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+  c.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   c.Property("OnCreate", &TCustomForm::OnCreate);
   c.Property("OnDestroy", &TCustomForm::OnDestroy);
   c.Property("OnShow", &TCustomForm::OnShow);
@@ -57,8 +60,8 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
   // Published on TForm; the layout of any form reads them.
   c.Publish({"BorderStyle", "BorderIcons", "FormStyle", "Position", "WindowState", "KeyPreview", "ActiveControl",
-             "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint", "OnClose",
-             "OnCloseQuery"});
+             "Menu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint",
+             "OnClose", "OnCloseQuery"});
 }
 
 void TCustomForm::CreateNew(TComponent* owner) {
@@ -115,6 +118,7 @@ void TCustomForm::Destroy() {
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
+  if (operation == opRemove && component == menu_) menu_ = nullptr;
   if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
   if (designer_) designer_->Notification(component, operation);
 }
@@ -367,6 +371,7 @@ win::HWND TCustomForm::MdiFrameClient() {
 
 void TCustomForm::CreateWnd() {
   Inherited::CreateWnd();
+  if (menu_) menu_->SetWindow(Handle());  // before the client window, which fills what the bar leaves
   if (formStyle_ == fsMDIForm && !Parent()) {
     win::CLIENTCREATESTRUCT ccs;
     const TRect r = ClientRect();
@@ -465,8 +470,29 @@ void TCustomForm::PaintWindow(win::HDC dc) {
   });
 }
 
+void TCustomForm::SetMenu(TMainMenu* value) {
+  if (menu_ == value) return;
+  if (menu_) menu_->SetWindow(0);
+  menu_ = value;
+  if (value) {
+    value->FreeNotification(this);
+    if (HandleAllocated()) value->SetWindow(Handle());
+  } else if (HandleAllocated()) {
+    win::SetMenu(Handle(), 0);
+  }
+}
+
+bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_COMMAND:
+    case win::WM_INITMENUPOPUP:
+    case win::WM_MENUSELECT:
+    case win::WM_MEASUREITEM:
+    case win::WM_DRAWITEM:
+      if (menu_ && menu_->HandleMessage(message)) return;
+      break;
     case win::WM_CLOSE:
       Close();
       return;

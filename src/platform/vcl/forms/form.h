@@ -25,6 +25,8 @@ using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
 /// Registers the layout of a form class (text or binary form file), found by the upper-cased class name.
 void RegisterFormLayout(std::string_view className, std::string layout);
 
+class TMainMenu;
+
 class TCustomForm : public TScrollingWinControl {
   ZYK_CLASS(TCustomForm, TScrollingWinControl)
 
@@ -46,6 +48,11 @@ class TCustomForm : public TScrollingWinControl {
   void SetWindowState(TWindowState value);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  /// The menu bar; the form shows it and receives its commands.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* value);
+  /// A key with its shift state that one of the form's menus answers; true when it ran an item.
+  bool IsShortCut(uint16_t key, TShiftState shift) override;
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* value);
   TModalResult ModalResult() const { return modalResult_; }
@@ -128,6 +135,7 @@ class TCustomForm : public TScrollingWinControl {
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  TMainMenu* menu_ = nullptr;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;

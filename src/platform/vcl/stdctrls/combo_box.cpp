@@ -889,9 +889,11 @@ void TCustomComboBox::DefaultHandler(TMessage& message) {
       TypeInField(static_cast<char32_t>(message.WParam));
       return;
     case win::WM_MOUSEWHEEL:
-      if (!droppedDown_) {
-        const int notches = static_cast<int16_t>(win::HIWORD(message.WParam)) / 120;
-        SelectByUser(ItemIndex() - notches);
+      // The wheel scrolls a dropped list, and steps through the lines of a closed one.
+      if (droppedDown_) {
+        list_->Perform(message.Msg, message.WParam, message.LParam);
+      } else {
+        SelectByUser(ItemIndex() - static_cast<int16_t>(win::HIWORD(message.WParam)) / 120);
       }
       return;
     default:

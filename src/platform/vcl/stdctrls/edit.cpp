@@ -26,6 +26,10 @@ constexpr win::DWORD kCaseBits = win::ES_UPPERCASE | win::ES_LOWERCASE;
 
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t'; }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
@@ -231,7 +235,7 @@ void TCustomEdit::MoveCaret(int offset, bool extend) { Select(extend ? anchor_ :
 void TCustomEdit::ReplaceRange(int start, int end, std::string_view text, bool recordUndo, bool typing) {
   if (start > end) std::swap(start, end);
   // Without a window nothing is shown: the layout waits until it is asked for.
-  const bool shown = HandleAllocated();
+  const bool shown = HandleAllocated() && updating_ == 0;
   if (shown) EnsureLayout();
   const size_t rowsBefore = rows_.size();
   const int before = text_.Length();
@@ -296,6 +300,19 @@ void TCustomEdit::ReplaceSelectionWith(std::string text, bool limit, bool typing
   ReplaceRange(SelStart(), SelStart() + SelLength(), text, true, typing);
   modified_ = true;
   TextChanged();
+}
+
+void TCustomEdit::SetUpdating(bool value) {
+  updating_ += value ? 1 : -1;
+  if (updating_ > 0) return;
+  updating_ = 0;
+  // What changed meanwhile is shown at once.
+  RelayoutAll();
+  if (!HandleAllocated()) return;
+  ScrollCaret();
+  UpdateScrollBars();
+  UpdateCaret();
+  Invalidate();
 }
 
 void TCustomEdit::ReplaceText(int start, int end, std::string_view text) {
@@ -578,9 +595,9 @@ void TCustomEdit::HandleEditMessage(TMessage& message) {
       const char* text = reinterpret_cast<const char*>(l);
       const std::string value = ApplyCase(text ? text : "");
       if (value.empty() && SelLength() == 0) return;
-      const UndoStep saved = undo_;
-      ReplaceRange(SelStart(), SelStart() + SelLength(), value, true, false);
-      if (!w) undo_ = saved.can ? UndoStep{} : saved;  // not undoable: the old step no longer fits
+      // wParam says whether the replacement can be undone; if not, no older step fits the text any more.
+      ReplaceRange(SelStart(), SelStart() + SelLength(), value, w != 0, false);
+      if (!w) undo_ = {};
       modified_ = true;
       TextChanged();
       return;
@@ -943,9 +960,71 @@ int TCustomEdit::VisibleRows() const { return std::max(1, FormatRect().Height() 
 
 int TCustomEdit::TextWidth(std::string_view text) const {
   if (text.empty()) return 0;
+  if (text.find('\t') != std::string_view::npos) {
+    std::vector<int> advances;
+    Advances(text, advances);
+    return advances.back();
+  }
+  if (IsAscii(text)) {
+    const int* widths = AsciiWidths();
+    int64_t sum = 0;
+    for (char c : text) sum += widths[static_cast<unsigned char>(c)];
+    return static_cast<int>(std::min<int64_t>(sum, INT_MAX));
+  }
   win::SIZE size;
   win::GetTextExtentPoint32(Canvas().Handle(), text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+const int* TCustomEdit::AsciiWidths() const {
+  if (!asciiWidthsValid_) {
+    // Text extents are the sums of the characters' advances, so a table gives them exactly.
+    const win::HDC dc = Canvas().Handle();
+    win::GetCharWidth32(dc, 0, 0x7F, asciiWidths_.data());
+    const int extra = win::GetTextCharacterExtra(dc);
+    for (int& width : asciiWidths_) width += extra;
+    asciiWidthsValid_ = true;
+  }
+  return asciiWidths_.data();
+}
+
+void TCustomEdit::AsciiAdvances(std::string_view text, int* out, int base) const {
+  const int* widths = AsciiWidths();
+  for (char c : text) *out++ = base += widths[static_cast<unsigned char>(c)];
+}
+
+void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
+  const win::HDC dc = Canvas().Handle();
+  out.clear();
+  int tab = 0;
+  int base = 0;
+  for (size_t begin = 0;;) {
+    const size_t tabAt = text.find('\t', begin);
+    const std::string_view run = text.substr(begin, (tabAt == std::string_view::npos ? text.size() : tabAt) - begin);
+    if (!run.empty()) {
+      const size_t first = out.size();
+      if (IsAscii(run)) {
+        out.resize(first + run.size());
+        AsciiAdvances(run, out.data() + first, base);
+      } else {
+        out.resize(first + CharCount(run));
+        win::SIZE size;
+        win::GetTextExtentExPoint(dc, run.data(), static_cast<int>(run.size()), 0, nullptr, out.data() + first, &size);
+        for (size_t i = first; i < out.size(); ++i) out[i] += base;
+      }
+      base = out.back();
+    }
+    if (tabAt == std::string_view::npos) return;
+    // A tab reaches the next stop; stops stand every eight average characters.
+    if (!tab) {
+      win::TEXTMETRIC metrics;
+      win::GetTextMetrics(dc, &metrics);
+      tab = std::max(1, 8 * static_cast<int>(metrics.tmAveCharWidth));
+    }
+    base = (base / tab + 1) * tab;
+    out.push_back(base);
+    begin = tabAt + 1;
+  }
 }
 
 std::string TCustomEdit::ShownText(int line) const {
@@ -958,6 +1037,7 @@ std::string TCustomEdit::ShownText(int line) const {
 }
 
 void TCustomEdit::RelayoutAll() {
+  asciiWidthsValid_ = false;  // the font may have changed
   layoutValid_ = false;
   rowsValid_ = false;
 }
@@ -990,14 +1070,21 @@ void TCustomEdit::LayoutLines(int first, int count) const {
       continue;
     }
     // Most lines are plain ASCII: a character is then a byte, with no decoding to find it.
-    const bool ascii =
-        std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = IsAscii(shown);
     const size_t chars = ascii ? shown.size() : CharCount(shown);
-    extents.resize(chars);
-    win::SIZE size;
-    win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
-    lineWidths_[index] = size.cx;
-    if (!wrap || size.cx <= width) continue;
+    if (shown.find('\t') != std::string::npos) {
+      Advances(shown, extents);
+    } else if (ascii) {
+      extents.resize(chars);
+      AsciiAdvances(shown, extents.data(), 0);
+    } else {
+      extents.resize(chars);
+      win::SIZE size;
+      win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
+    }
+    const int lineWidth = extents.empty() ? 0 : extents.back();
+    lineWidths_[index] = lineWidth;
+    if (!wrap || lineWidth <= width) continue;
     std::vector<size_t> bytes;
     if (!ascii) {
       bytes.resize(chars + 1);
@@ -1106,10 +1193,9 @@ int TCustomEdit::OffsetAt(TPoint point) const {
   const bool lastRow = row + 1 >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row) + 1].line != r.line;
   size_t hit = 0;
   if (x > 0 && chars > 0) {
-    std::vector<int> extents(chars);
-    win::SIZE size;
-    win::GetTextExtentExPoint(Canvas().Handle(), part.data(), static_cast<int>(part.size()), 0, nullptr, extents.data(),
-                              &size);
+    std::vector<int> extents;
+    Advances(part, extents);
+    chars = std::min(chars, extents.size());
     while (hit < chars) {
       const int left = hit ? extents[hit - 1] : 0;
       if (x < (left + extents[hit] + 1) / 2) break;
@@ -1238,12 +1324,14 @@ void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {
       selTo = shownByte(b);
     }
   }
+  // Tabs are measured from the start of the row; each run between them is drawn at its own place.
+  const bool tabs = part.find('\t') != std::string_view::npos;
+  const auto xOf = [&](size_t byte) { return left + TextWidth(part.substr(0, byte)); };
   const auto draw = [&](size_t from, size_t to, int x, bool selected) {
     if (from >= to) return x;
-    const std::string_view piece = part.substr(from, to - from);
-    const int width = TextWidth(piece);
+    const int right = tabs ? xOf(to) : x + TextWidth(part.substr(from, to - from));
     if (selected) {
-      const TRect box = Rect(x, y, x + width, y + LineHeight());
+      const TRect box = Rect(x, y, right, y + LineHeight());
       canvas.Brush().SetColor(clHighlight);
       canvas.FillRect(box);
       win::SetTextColor(dc, ColorToRGB(clHighlightText));
@@ -1251,8 +1339,12 @@ void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {
       win::SetTextColor(dc, textColor);
     }
     win::SetBkMode(dc, win::TRANSPARENT);  // the canvas's brush may have asked for an opaque one
-    win::TextOut(dc, x, y, piece.data(), static_cast<int>(piece.size()));
-    return x + width;
+    for (size_t run = from; run < to;) {
+      const size_t tab = std::min(part.find('\t', run), to);
+      if (tab > run) win::TextOut(dc, tabs ? xOf(run) : x, y, part.data() + run, static_cast<int>(tab - run));
+      run = tab + 1;
+    }
+    return right;
   };
   int x = draw(0, selFrom, left, false);
   x = draw(selFrom, selTo, x, true);

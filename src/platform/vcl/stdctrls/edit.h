@@ -5,6 +5,7 @@
 // them first and may take it. Changes go to the parent as EN_ notifications and come back as CN_COMMAND.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ class TCustomEdit : public TCustomControl {
   /// Long lines break at the right edge in a multi-line edit that neither scrolls sideways nor has a
   /// horizontal scroll bar.
   bool WrapsLines() const;
+  /// While updating (the calls nest), changes made by code are not laid out or shown one by one.
+  void SetUpdating(bool value);
   /// Replaces characters as code does: not undoable, no limit, the caret after the new text.
   void ReplaceText(int start, int end, std::string_view text);
   /// The layout's rows: lines as shown, after wrapping.
@@ -164,6 +167,11 @@ class TCustomEdit : public TCustomControl {
   TPoint PointOf(int offset) const;
   int OffsetAt(TPoint point) const;
   int TextWidth(std::string_view text) const;
+  /// The advance after each character of `text`, a tab reaching the next stop from its start.
+  void Advances(std::string_view text, std::vector<int>& out) const;
+  /// The advances of the font's ASCII characters, kept until the layout is made again.
+  const int* AsciiWidths() const;
+  void AsciiAdvances(std::string_view text, int* out, int base) const;
   void ScrollCaret();
   /// Marks the rows from `first` up to `end` (INT_MAX: all below) for painting.
   void InvalidateRows(int first, int end);
@@ -196,6 +204,7 @@ class TCustomEdit : public TCustomControl {
   int wordAnchorStart_ = 0, wordAnchorEnd_ = 0;
   int caretX_ = -1;  // the column Up and Down keep, in pixels
   bool caretMade_ = false;
+  int updating_ = 0;
 
   // The layout: per line, where its rows start; then all rows in order.
   mutable std::vector<std::vector<size_t>> wraps_;
@@ -205,6 +214,8 @@ class TCustomEdit : public TCustomControl {
   mutable bool layoutValid_ = false;
   mutable bool rowsValid_ = false;
   mutable int layoutWidth_ = -1;
+  mutable std::array<int, 0x80> asciiWidths_{};
+  mutable bool asciiWidthsValid_ = false;
 };
 
 class TEdit : public TCustomEdit {

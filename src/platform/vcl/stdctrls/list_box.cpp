@@ -662,6 +662,9 @@ void TCustomListBox::UpdateScrollBars() {
 
 void TCustomListBox::InvalidateRow(int index) {
   if (!HandleAllocated() || updating_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
+  // A line out of sight has nothing to repaint (and a variable one would cost a walk to find).
+  const int shown = PageRows(top_) + (columns_ > 0 ? RowsPerColumn() : 1);
+  if (index < top_ || index > top_ + shown) return;
   const win::RECT r = ItemRect(index);
   win::InvalidateRect(Handle(), &r, win::FALSE);
 }

@@ -56,6 +56,8 @@ void TMemoStrings::Delete(int index) {
   }
 }
 
+void TMemoStrings::SetUpdateState(bool updating) { memo_->SetUpdating(updating); }
+
 void TMemoStrings::Clear() { memo_->SetText(TCaption()); }
 
 void TMemoStrings::SetText(std::string_view text) { memo_->SetText(TCaption(std::string(text))); }

@@ -26,6 +26,8 @@ class TMemoStrings : public TStrings {
  protected:
   std::string Get(int index) const override;
   void Put(int index, const std::string& text) override;
+  /// Between BeginUpdate and EndUpdate the memo shows the lines once, at the end.
+  void SetUpdateState(bool updating) override;
 
  private:
   TCustomMemo* memo_ = nullptr;

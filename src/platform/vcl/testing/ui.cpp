@@ -2,12 +2,15 @@
 
 #include <zyk/platform/gdi/png.h>
 #include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/user/menus.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
 TestUi::TestUi() : driver_(std::make_unique<display::TestDriver>()) {
   InitApplication();
   Application->OnIdle = [this](TObject* sender, bool& done) { OnIdle(sender, done); };
+  driver_->Display().SetIdleHandler([this] { OnMenuIdle(); });
 }
 
 TestUi::~TestUi() {
@@ -74,6 +77,66 @@ void TestUi::OnIdle(TObject*, bool& done) {
       return;
     }
   }
+}
+
+void TestUi::AnswerMenu(std::vector<std::string> path) { menuAnswers_.push_back({std::move(path), 0}); }
+
+void TestUi::CancelMenu() { menuAnswers_.push_back({}); }
+
+void TestUi::ChooseMenu(TCustomForm* form, std::vector<std::string> path) {
+  if (path.empty() || !form->Menu()) {
+    menuProblem_ = "the form has no menu bar";
+    return;
+  }
+  const win::HMENU bar = form->Menu()->Handle();
+  const std::string wanted = StripHotkey(path.front());
+  for (int i = 0; i < win::GetMenuItemCount(bar); ++i) {
+    if (StripHotkey(win::GetMenuString(bar, static_cast<win::UINT>(i), win::MF_BYPOSITION)) != wanted) continue;
+    win::RECT r;
+    win::GetMenuItemRect(form->Handle(), bar, static_cast<win::UINT>(i), &r);
+    if (path.size() > 1) menuAnswers_.push_back({std::vector<std::string>(path.begin() + 1, path.end()), 0});
+    // Press and release both reach the loop that the press starts.
+    const TPoint at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    driver_->MoveTo(at);
+    driver_->Display().SetCursorPos(at);
+    for (auto kind : {user::DisplayEvent::ButtonDown, user::DisplayEvent::ButtonUp}) {
+      user::DisplayEvent e;
+      e.kind = kind;
+      e.point = at;
+      e.button = 1;
+      driver_->Display().Inject(e);
+    }
+    driver_->Pump();
+    return;
+  }
+  menuProblem_ = "no item \"" + path.front() + "\" in the menu bar";
+}
+
+void TestUi::OnMenuIdle() {
+  if (!user::MenuLoopActive() || menuAnswers_.empty()) return;
+  MenuAnswer& answer = menuAnswers_.front();
+  const std::vector<user::OpenMenu> open = user::OpenMenus();
+  if (answer.path.empty() || answer.next >= answer.path.size()) {
+    if (open.size() <= 1) menuAnswers_.pop_front();  // this Esc ends the loop
+    driver_->KeyDown(win::VK_ESCAPE);
+    driver_->KeyUp(win::VK_ESCAPE);
+    return;
+  }
+  // The item sits in the menu opened last: for a bar's answer the pop-ups below it.
+  const user::OpenMenu& menu = open.back();
+  const std::string wanted = StripHotkey(answer.path[answer.next]);
+  for (const user::OpenMenuItem& item : menu.items) {
+    if (item.separator || StripHotkey(item.text.substr(0, item.text.find('\t'))) != wanted) continue;
+    if (++answer.next == answer.path.size()) menuAnswers_.pop_front();
+    const TPoint at{(item.screen.Left + item.screen.Right) / 2, (item.screen.Top + item.screen.Bottom) / 2};
+    driver_->Display().SetCursorPos(at);
+    driver_->MoveTo(at);
+    driver_->Press();
+    driver_->Release();
+    return;
+  }
+  menuProblem_ = "no item \"" + answer.path[answer.next] + "\" in the open menu";
+  answer.path.clear();  // close the menu instead
 }
 
 }  // namespace zyk

@@ -62,6 +62,16 @@ class TestUi {
   /// The next modal form to show is handed to `answer` from inside its own loop.
   void AnswerModal(std::function<void(TCustomForm& form)> answer);
 
+  /// Inside the next menu loop, clicks the items of the path in turn: the pop-up's item, or a
+  /// bar item then the items of the menus it opens. Captions match without their "&".
+  void AnswerMenu(std::vector<std::string> path);
+  /// Opens the form's menu bar at the path's first item and chooses the rest, as a person would.
+  void ChooseMenu(TCustomForm* form, std::vector<std::string> path);
+  /// Inside the next menu loop, presses Esc until the menu closes.
+  void CancelMenu();
+  /// What a menu answer could not find, for the test to check; empty when all went well.
+  const std::string& MenuProblem() const { return menuProblem_; }
+
   /// A journal of events: `control->OnClick = ui.Record("ok clicked");`.
   TNotifyEvent Record(std::string what);
   std::vector<std::string>& Journal() { return journal_; }
@@ -71,6 +81,14 @@ class TestUi {
  private:
   TPoint ScreenPoint(TControl* control, std::optional<TPoint> at) const;
   void OnIdle(TObject* sender, bool& done);
+  void OnMenuIdle();
+
+  struct MenuAnswer {
+    std::vector<std::string> path;  // empty: Esc until closed
+    size_t next = 0;
+  };
+  std::deque<MenuAnswer> menuAnswers_;
+  std::string menuProblem_;
 
   std::unique_ptr<display::TestDriver> driver_;
   std::deque<std::function<void(TCustomForm&)>> answers_;

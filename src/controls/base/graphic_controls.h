@@ -1,0 +1,127 @@
+// The bases of the library's windowless controls: the image-list link, mouse entry and exit, the report of
+// bounds changes and the design-time outline (TZYKBaseControl); transparency over the parent's back bitmap
+// (TZYKBaseGraphicControl); and an owned bevel (TZYKGraphicControl).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <zyk/controls/base/control_messages.h>
+#include <zyk/foundation/base/strings.h>
+#include <zyk/foundation/containers/image_list_link.h>
+#include <zyk/foundation/graphics/bevel.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/vcl/controls/win_control.h>
+
+namespace zyk {
+
+/// An event that the handler can veto by setting `cancel`.
+using TZYKStandardEvent = Event<void(TObject* sender, bool& cancel)>;
+/// Files dropped on a form: how many, where, and their names.
+using TZYKFMDragDropEvent = Event<void(TObject* sender, int fcount, int x, int y, TStrings* fileList)>;
+ZYK_ENUM(TZYKBoundsChangeState, bcSize, bcPos)
+using TZYKBoundsChangeStates = Set<TZYKBoundsChangeState>;
+using TZYKOnBoundsChangeEvent = Event<void(TObject* sender, TZYKBoundsChangeStates state)>;
+
+class TZYKBaseControl : public TGraphicControl {
+  ZYK_CLASS(TZYKBaseControl, TGraphicControl)
+
+ public:
+  void Create(TComponent* owner) override;
+  void DefineProperties(TFiler& filer) override;
+  void SetBounds(int left, int top, int width, int height) override;
+
+  TZYKCustomImageList* ImageList() const { return images_->List(); }
+  void SetImageList(TZYKCustomImageList* value) { images_->SetList(value); }
+  /// 0 ImageIndex, 1 ListIndex; negative values are ignored.
+  int32_t GetIndex(int index) const { return images_->Index(index); }
+  void SetIndex(int index, int32_t value) { images_->SetIndex(index, value); }
+  int32_t ImageIndex() const { return images_->Index(0); }
+  int32_t ListIndex() const { return images_->Index(1); }
+  /// Stores ImageIndex with no check and no notice (frame animations step with it).
+  void SetImageIndex(int32_t value) { images_->SetIndexSilently(0, value); }
+  bool IMLEmpty() const { return images_->Empty(); }
+
+  /// Maps a point given in the parent into the coordinates of the parent's parent, where the back bitmap is;
+  /// on a form the point stays.
+  TPoint BackMapPoint(int x, int y) const;
+  TRect GetScreenRect(const TRect& r) const;
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseExit;
+  TZYKOnBoundsChangeEvent OnBoundsChange;
+
+ protected:
+  void Destroy() override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void Dispatch(TMessage& message) override;
+
+  virtual void BoundsChange(TZYKBoundsChangeStates state) { OnBoundsChange(this, state); }
+  virtual bool CheckOptimized() { return false; }
+  /// Repaints unless loading.
+  virtual void GetChange(TObject* sender);
+  virtual bool GetEmpty() { return true; }
+  virtual void GetIMLChange(TObject* sender) { GetChange(sender); }
+  virtual void MouseEnter() { OnMouseEnter(this); }
+  virtual void MouseExit() { OnMouseExit(this); }
+  bool HasControl() const { return images_->HasControl(); }
+  /// The control's Color over the client rectangle.
+  void FillControl();
+  void DrawDashedFrame();
+
+  std::string about_;
+
+ private:
+  std::unique_ptr<TZYKImageListLink> images_;
+};
+
+class TZYKBaseGraphicControl : public TZYKBaseControl {
+  ZYK_CLASS(TZYKBaseGraphicControl, TZYKBaseControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
+  /// Opaque without a notice: for descendants' constructors.
+  void DisableTransMode();
+  /// Repaints: a transparent control (or one being designed) through its parent, an opaque one at once, and
+  /// that only while it shows and its parent has a window.
+  void InvalidateControl();
+
+  /// The guard of descendants that paint in several steps: a paint request that finds it set returns at once.
+  bool PaintLock = false;
+
+ protected:
+  void Paint() override;
+  bool CheckOptimized() override;
+  void GetChange(TObject* sender) override { InvalidateControl(); }
+  void Dispatch(TMessage& message) override;
+
+ private:
+  bool transparent_ = true;
+};
+
+class TZYKGraphicControl : public TZYKBaseGraphicControl {
+  ZYK_CLASS(TZYKGraphicControl, TZYKBaseGraphicControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  TZYKBevel& Bevel() const { return *bevel_; }
+  void SetBevel(TZYKBevel* value);
+  /// The bevel's width, and twice it.
+  int32_t BevelExt() const { return bevel_->BevelExtent(); }
+  int32_t DblBevelExt() const { return 2 * BevelExt(); }
+  /// The area inside the bevel.
+  TRect BeveledRect() const { return bevel_->ClientRect(ClientRect()); }
+
+ protected:
+  void Destroy() override;
+  void Paint() override;
+
+ private:
+  Owned<TZYKBevel> bevel_;
+};
+
+}  // namespace zyk

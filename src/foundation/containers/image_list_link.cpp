@@ -1,0 +1,52 @@
+#include <zyk/foundation/containers/image_list_link.h>
+
+#include <zyk/foundation/base/strings.h>
+#include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/rtl/filer.h>
+
+namespace zyk {
+
+TZYKImageListLink::TZYKImageListLink(TComponent& owner, std::function<void(TObject*)> changed)
+    : owner_(owner), changed_(std::move(changed)), link_(New<TZYKChangeLink>()) {
+  link_->OnChange = [this](TObject* sender) { changed_(sender); };
+}
+
+TZYKImageListLink::~TZYKImageListLink() {
+  link_->OnChange = nullptr;
+  link_.Reset();  // the link leaves the list's
+  list_ = nullptr;
+}
+
+void TZYKImageListLink::SetList(TZYKCustomImageList* value) {
+  if (list_) list_->UnRegisterChanges(link_.Get());
+  list_ = value;
+  if (list_) {
+    list_->RegisterChanges(link_.Get());
+    list_->FreeNotification(&owner_);
+  }
+  changed_(nullptr);
+}
+
+void TZYKImageListLink::SetIndex(int which, int32_t value) {
+  if (value < 0) return;
+  int32_t& field = which == 0 ? imageIndex_ : listIndex_;
+  if (field == value) return;
+  field = value;
+  if (list_) changed_(nullptr);
+}
+
+bool TZYKImageListLink::Empty() const { return !list_ || !list_->IsValidItem(listIndex_, imageIndex_); }
+
+bool TZYKImageListLink::HasControl() const { return list_ && list_->Owner() != ZYKContainer; }
+
+void TZYKImageListLink::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      std::string(IDS_INTERNAL), [this](TReader& reader) { SetList(ZYKReadGlobalIdent(reader)); },
+      [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, list_); }, ZYKIsGlobalIdent(list_));
+}
+
+void TZYKImageListLink::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component == list_) SetList(nullptr);
+}
+
+}  // namespace zyk

@@ -1,0 +1,303 @@
+#include <zyk/foundation/graphics/button_face.h>
+
+#include <algorithm>
+
+#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
+#include <zyk/foundation/graphics/align_rect.h>
+#include <zyk/foundation/graphics/frames.h>
+#include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+
+namespace zyk {
+
+namespace {
+
+TRect Moved(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
+TRect Inset(const TRect& r, int n) { return Rect(r.Left + n, r.Top + n, r.Right - n, r.Bottom - n); }
+bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+}  // namespace
+
+void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, const TRect& r, TCanvas* source,
+                            TRect& glyphRect, TCanvas* mask, TColor transparentColor, TZYKGlyphTextLayout& layout,
+                            bool wordBreak, bool showAccel, bool transparent, TZYKDrawTextStyles styles,
+                            uint32_t flags) {
+  const bool hasGlyph = source && !IsEmpty(glyphRect);
+  const bool hasText = !text.empty();
+  const int s = hasText == hasGlyph ? layout.Spacing() : 0;
+  int tw = 0, th = 0;
+  if (hasText) {
+    TRect measured = Rect(0, 0, std::abs(r.Right - r.Left), 0);
+    ZYKDrawTextCalc(text, fx, measured, canvas.Font(), wordBreak, showAccel, 0, flags);
+    tw = measured.Width();
+    th = measured.Height();
+  }
+  int gw = hasGlyph ? glyphRect.Width() : 0, gh = hasGlyph ? glyphRect.Height() : 0;
+  const bool calculate = styles.Contains(dtCalculate);
+  if (calculate) styles += dtRectGlyphText;
+
+  auto* button = dynamic_cast<TZYKButtonLayout*>(&layout);
+  const bool arrow = button && button->Arrow();
+  const int size = arrow ? button->ArrowSize() : 0;
+  const int aw = 2 * size - 1, a = arrow ? button->ArrowIndent() + aw : 0;
+  const TZYKArrowPosition where = arrow ? button->ArrowPosition() : apRightText;
+  if (arrow && (where == apRightText || where == apLeftText)) tw += a;
+  if (arrow && (where == apRightGlyph || where == apLeftGlyph)) gw += a;
+
+  // The block, with the text and the glyph in it.
+  TRect t = Rect(0, 0, tw, th), g = Rect(0, 0, gw, gh), block;
+  const TZYKTextArrange arrange = layout.AlignText2Glyph();
+  const bool sideBySide = arrange <= taRightTop;
+  if (sideBySide) {
+    const int h = std::max(th, gh);
+    const int dyt = th < h ? (gh - th) / 2 : 0, dyg = th < h ? 0 : (th - gh) / 2;
+    block = Rect(0, 0, tw + s + gw, h);
+    const bool textLeft = arrange == taLeft || arrange == taLeftTop;
+    const bool glyphTop = arrange == taLeftTop || arrange == taRightTop;
+    t = Moved(t, textLeft ? 0 : gw + s, dyt);
+    g = Moved(g, textLeft ? tw + s : 0, glyphTop ? 0 : dyg);
+  } else {
+    const int w = std::max(tw, gw);
+    const int dxt = tw < w ? (gw - tw) / 2 : 0, dxg = tw < w ? 0 : (tw - gw) / 2;
+    block = Rect(0, 0, w, th + s + gh);
+    const bool textTop = arrange == taTop || arrange == taTopLeft;
+    const bool glyphLeft = arrange == taTopLeft || arrange == taBottomLeft;
+    t = Moved(t, dxt, textTop ? 0 : gh + s);
+    g = Moved(g, glyphLeft ? 0 : dxg, textTop ? th + s : 0);
+  }
+  if (!styles.Contains(dtAutoSize)) {
+    TRect placed;
+    ZYKAlignRect(layout.Alignment(), block, r, placed);
+    t = Moved(t, placed.Left + 1, placed.Top + 1);
+    g = Moved(g, placed.Left, placed.Top);
+  }
+  if (arrow && where == apLeftText) t = Moved(t, a, 0);
+  canvas.Brush().SetStyle(bsClear);
+  uint32_t textFlags = flags | win::DT_EXPANDTABS | win::DT_WORDBREAK;
+  if (wordBreak) textFlags |= ZYKAlignFlags(layout.Alignment());
+  t = Moved(t, layout.OffsetX(), layout.OffsetY());
+  g = Moved(g, layout.OffsetX(), layout.OffsetY());
+  if (!calculate) ZYKDrawTextExt(canvas, text, fx, t, textFlags, styles, nullptr);
+
+  TRect focus = r;
+  bool focusSet = false;
+  if (styles.Contains(dtRectText)) {
+    focus = Inset(t, -1);
+    focusSet = true;
+  }
+  const bool enabled = styles.Contains(dtEnabled);
+  if (arrow && !calculate && (where == apRightText || where == apLeftText)) {
+    const int y = t.Top + (t.Bottom - t.Top) / 2 - size / 2;
+    const int x = where == apLeftText ? t.Left - a : wordBreak ? t.Right - (size + 1) : t.Right - aw - 1;
+    ZYKDrawTriangle(canvas, x, y, size, button->ArrowColor(), true, enabled);
+  }
+  if (arrow && where == apLeftGlyph) g = Moved(g, a, 0);
+  if (hasGlyph) {
+    if (!calculate) {
+      TRect drawn;
+      const TRect to = Bounds(g.Left, g.Top, glyphRect.Width(), glyphRect.Height());
+      if (!transparent) {
+        ZYKBmpDrawExt(canvas, to, source, glyphRect, 0, transparentColor, 0, nullptr, drawn);
+      } else if (!mask) {
+        ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpTransparent, transparentColor, 0, nullptr, drawn);
+      } else {
+        ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpMasked, transparentColor, 0, mask, drawn);
+      }
+    }
+    if (styles.Contains(dtRectGlyph)) {
+      focus = g;
+      focusSet = true;
+    }
+  }
+  if (styles.Contains(dtRectGlyphText)) {
+    focus = Inset(Rect(std::min(t.Left, g.Left), std::min(t.Top, g.Top), std::max(t.Right, g.Right),
+                       std::max(t.Bottom, g.Bottom)),
+                  -1);
+    focusSet = true;
+  }
+  if (arrow && !calculate && (where == apRightGlyph || where == apLeftGlyph)) {
+    const int y = g.Top + (g.Bottom - g.Top) / 2 - size / 2;
+    const int x = where == apRightGlyph ? g.Right - aw : g.Left - a;
+    ZYKDrawTriangle(canvas, x, y, size, button->ArrowColor(), true, enabled);
+  }
+  if (!focusSet) focus = Inset(r, 1);
+  if (calculate) focus = Inset(focus, -1);
+  glyphRect = focus;
+}
+
+void ZYKDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, const TRect& r, TBitmap* glyph,
+                         TBitmap* mask, TZYKGlyphTextLayout& layout, bool wordBreak, bool showAccel, bool,
+                         TZYKDrawTextStyles styles, uint32_t flags) {
+  const bool none = !glyph || glyph->Empty();
+  TRect glyphRect = none ? TRect{} : Rect(0, 0, glyph->Width(), glyph->Height());
+  ZYKDrawTextAndGlyphExt(canvas, text, fx, r, none ? nullptr : &glyph->Canvas(), glyphRect,
+                         mask ? &mask->Canvas() : nullptr, none ? clNone : glyph->TransparentColor(), layout, wordBreak,
+                         showAccel, true, styles, flags);
+}
+
+namespace {
+
+enum class Kind { Win31, Win40, Delphi, Flat, BlackOutline, Integrated, Explorer };
+
+void Edge(TCanvas& canvas, TRect& r, win::UINT edge, win::UINT flags) {
+  win::DrawEdge(canvas.Handle(), &r, edge, flags);
+}
+
+void Corners(TCanvas& canvas, const TRect& r) {
+  for (const TPoint p : {TPoint{r.Left, r.Top}, TPoint{r.Right - 1, r.Top}, TPoint{r.Left, r.Bottom - 1},
+                         TPoint{r.Right - 1, r.Bottom - 1}})
+    canvas.SetPixels(p.X, p.Y, clBtnFace);
+}
+
+void Line(TCanvas& canvas, TColor color, int x0, int y0, int x1, int y1) {
+  canvas.Pen().SetColor(color);
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x1, y1);
+}
+
+void Outline(TCanvas& canvas, const TRect& r, TColor color) {
+  canvas.Pen().SetStyle(psSolid);
+  canvas.Pen().SetColor(color);
+  canvas.Brush().SetStyle(bsClear);
+  canvas.Rectangle(r);
+}
+
+}  // namespace
+
+bool ZYKDrawBtnFace(TCanvas& canvas, bool solidOptionFill, TRect& r, TZYKUserButtonStyle style, TZYKButtonState state,
+                    uint16_t options, TColor color) {
+  using namespace win;
+  if (style == ubsAutoDetect) style = NewStyleControls ? ubsWin40 : ubsWin31;
+  Kind kind;
+  switch (style) {
+    case ubsWin31:
+      kind = Kind::Win31;
+      break;
+    case ubsWin40:
+      kind = options & kFace3D ? Kind::Win40 : Kind::Delphi;
+      break;
+    case ubsDelphi:
+      kind = options & kFace3D ? Kind::BlackOutline : Kind::Delphi;
+      break;
+    case ubsIntegrated:
+      kind = Kind::Integrated;
+      break;
+    default:
+      kind = Kind::Flat;
+      break;
+  }
+  const bool explorer = style == ubsExplorer || style == ubsExplorerColored;
+  const bool pressed = state == bsOptionSet || state == bsDown || state == bsDropDownOpen || state == bsDisabledDown;
+
+  // The background.
+  canvas.Brush().SetStyle(bsSolid);
+  if (!explorer) {
+    if (state == bsOptionSet && !(solidOptionFill && kind == Kind::Flat) && ZYKApplication) {
+      canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(color));
+      canvas.FillRect(r);
+      canvas.Brush().SetBitmap(nullptr);
+    } else {
+      canvas.Brush().SetColor(color);
+      canvas.FillRect(r);
+    }
+  }
+  // The default-button frame.
+  if (!pressed && (options & (kFaceFocused | kFaceDefault))) {
+    Edge(canvas, r, BDR_SUNKENOUTER, BF_SOFT | BF_LEFT | BF_TOP | (options & kFaceFillMiddle ? BF_MIDDLE : 0));
+    Edge(canvas, r, BDR_RAISEDOUTER, BF_RIGHT | BF_BOTTOM);
+    if (kind == Kind::Win31 && (options & kFaceRounded)) {
+      Corners(canvas, r);
+      options &= static_cast<uint16_t>(~kFaceRounded);
+    }
+    r = Inset(r, 1);
+  }
+  TRect s = r;
+  switch (kind) {
+    case Kind::Win31:
+      Edge(canvas, r, BDR_SUNKENOUTER, BF_SOFT | BF_LEFT | BF_TOP);
+      Edge(canvas, r, BDR_RAISEDOUTER, BF_RIGHT | BF_BOTTOM);
+      if (options & kFaceRounded) Corners(canvas, r);
+      r = Inset(r, 1);
+      if (pressed) {
+        Edge(canvas, r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
+      } else {
+        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+      }
+      s = Inset(s, 1);
+      break;
+    case Kind::Win40:
+      if (!pressed) {
+        ZYKDrawStdFrame(canvas, r, lsRaisedspb, BF_RECT);
+      } else if (options & kFaceSunkenEdge) {
+        Edge(canvas, r, EDGE_SUNKEN, BF_RECT);
+      } else {
+        ZYKDrawStdFrame(canvas, r, lsLowered, BF_RECT);
+      }
+      break;
+    case Kind::Delphi:
+      if (pressed) {
+        Outline(canvas, r, clBlack);
+        Outline(canvas, Inset(r, 1), MakeColor(0x808080));
+        canvas.Pen().SetColor(clBlack);
+      } else if (options & kFaceFocused) {
+        Edge(canvas, r, BDR_RAISEDOUTER, BF_RECT | BF_ADJUST | BF_SOFT);
+        Edge(canvas, r, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM | BF_ADJUST);
+      } else {
+        ZYKDrawStdFrame(canvas, r, lsRaisedspb, BF_RECT);
+      }
+      break;
+    case Kind::Flat:
+      if ((style == ubsNavigator || style == ubsDelphiFlat) && (pressed || state == bsMouseOver)) {
+        canvas.Rectangle(r);
+        r = Inset(r, 1);
+      }
+      if (pressed) {
+        Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+      } else if (state == bsMouseOver) {
+        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+      } else if (!explorer) {
+        canvas.Brush().SetColor(color);
+        canvas.FillRect(r);
+      }
+      break;
+    case Kind::BlackOutline:
+      Outline(canvas, r, clBlack);
+      if (pressed) {
+        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Right - 1, r.Top + 1);
+        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Left + 1, r.Bottom - 1);
+      } else {
+        TRect inner = Inset(r, 1);
+        Edge(canvas, inner, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+      }
+      break;
+    case Kind::Integrated:
+      if (pressed) {
+        Outline(canvas, r, MakeColor(0x808080));
+      } else {
+        Outline(canvas, r, clBlack);
+        Line(canvas, clBtnFace, r.Right - 1, r.Top, r.Left, r.Top);
+        Line(canvas, clBtnFace, r.Left, r.Top, r.Left, r.Bottom);
+        Outline(canvas, Inset(r, 1), clWhite);
+        Line(canvas, MakeColor(0x808080), r.Right - 2, r.Top + 1, r.Right - 2, r.Bottom - 2);
+        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Bottom - 2, r.Right - 1, r.Bottom - 2);
+      }
+      break;
+    case Kind::Explorer:
+      break;
+  }
+  if (options & kFaceFocused) {
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.DrawFocusRect(Inset(s, pressed ? 4 : 3));
+  }
+  r = Inset(s, 3);
+  if (pressed) r = Moved(r, 1, 1);
+  return true;
+}
+
+}  // namespace zyk

@@ -1,0 +1,723 @@
+#include <zyk/platform/vcl/menus/menus.h>
+
+#include <algorithm>
+#include <set>
+
+#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/user/menus.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/nonclient.h>
+#include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/controls/img_list.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/hints.h>
+#include <zyk/platform/vcl/graphics/colors.h>
+
+namespace zyk {
+
+namespace {
+
+/// Command numbers in use: WM_COMMAND carries 16 bits of them.
+std::set<win::UINT>& UsedCommands() {
+  static std::set<win::UINT> used;
+  return used;
+}
+
+win::UINT NewCommand() {
+  static win::UINT next = 0;
+  auto& used = UsedCommands();
+  if (used.size() >= 0xFFFE) throw EOutOfResources("Too many menu items");
+  do next = next % 0xFFFF + 1;  // 1..0xFFFF, wrapping
+  while (used.count(next));
+  used.insert(next);
+  return next;
+}
+
+/// Pop-up menus, which all hear the commands sent to their shared window.
+std::vector<TPopupMenu*>& PopupMenus() {
+  static std::vector<TPopupMenu*> menus;
+  return menus;
+}
+
+constexpr char kPopupWindowClass[] = "ZykPopupList";
+
+win::LRESULT PopupWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  switch (msg) {
+    case win::WM_COMMAND:
+    case win::WM_INITMENUPOPUP:
+    case win::WM_MENUSELECT:
+    case win::WM_MEASUREITEM:
+    case win::WM_DRAWITEM: {
+      TMessage message{msg, wParam, lParam, 0};
+      try {
+        for (TPopupMenu* menu : std::vector<TPopupMenu*>(PopupMenus()))
+          if (std::count(PopupMenus().begin(), PopupMenus().end(), menu) && menu->HandleMessage(message))
+            return message.Result;
+      } catch (...) {
+        if (!Application) throw;
+        Application->HandleException(nullptr);
+      }
+      return 0;
+    }
+    default:
+      return win::DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+win::HWND PopupWindow() {
+  static win::HWND window = 0;
+  if (window && win::IsWindow(window)) return window;
+  static const bool registered = [] {
+    win::WNDCLASSEX wc;
+    wc.lpfnWndProc = &PopupWindowProc;
+    wc.lpszClassName = kPopupWindowClass;
+    win::RegisterClassEx(&wc);
+    return true;
+  }();
+  (void)registered;
+  window =
+      win::CreateWindowEx(win::WS_EX_TOOLWINDOW, kPopupWindowClass, "", win::WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
+  return window;
+}
+
+void ForEachItem(TMenuItem* item, const std::function<bool(TMenuItem*)>& f, bool& stop) {
+  for (int i = 0; i < item->Count() && !stop; ++i) {
+    TMenuItem* child = item->Items(i);
+    if (f(child)) {
+      stop = true;
+      return;
+    }
+    ForEachItem(child, f, stop);
+  }
+}
+
+}  // namespace
+
+std::string StripHotkey(std::string_view caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// TMenuItem
+
+void TMenuItem::Describe(ClassBuilder<TMenuItem>& c) {
+  c.Published("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck).Default(false);
+  c.Published("Bitmap", &TMenuItem::Bitmap, &TMenuItem::SetBitmap).StoredIf(&TMenuItem::HasBitmap);
+  c.Published("Break", &TMenuItem::Break, &TMenuItem::SetBreak).Default(mbNone);
+  c.Published("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
+  c.Published("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked).Default(false);
+  c.Published("Default", &TMenuItem::Default, &TMenuItem::SetDefault).Default(false);
+  c.Published("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
+  c.Published("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(uint8_t{0});
+  c.Published("HelpContext", &TMenuItem::HelpContext, &TMenuItem::SetHelpContext).Default(0);
+  c.Published("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
+  c.Published("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex).Default(-1);
+  c.Published("RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
+  c.Published("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut).Default(TShortCut{0});
+  c.Published("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible).Default(true);
+  c.Published("OnClick", &TMenuItem::OnClick);
+  c.Published("OnDrawItem", &TMenuItem::OnDrawItem);
+  c.Published("OnMeasureItem", &TMenuItem::OnMeasureItem);
+}
+
+void TMenuItem::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  command_ = NewCommand();
+}
+
+void TMenuItem::Destroy() {
+  // Children first: each takes itself out of this item's submenu.
+  while (!items_.empty()) items_.back()->Free();
+  if (parent_) parent_->Remove(this);
+  if (handle_) win::DestroyMenu(handle_);
+  handle_ = 0;
+  if (pictureHandle_) win::DeleteObject(pictureHandle_);
+  pictureHandle_ = 0;
+  UsedCommands().erase(command_);
+  Inherited::Destroy();
+}
+
+void TMenuItem::SetCaption(const TCaption& value) {
+  if (caption_ == value) return;
+  caption_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetShortCut(TShortCut value) {
+  if (shortCut_ == value) return;
+  shortCut_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::TurnSiblingsOff() {
+  if (!parent_ || !radioItem_) return;
+  for (TMenuItem* sibling : parent_->items_)
+    if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_) sibling->checked_ = false;
+}
+
+void TMenuItem::SetChecked(bool value) {
+  if (checked_ == value) return;
+  checked_ = value;
+  if (value) TurnSiblingsOff();
+  MenuChanged(true);
+}
+
+void TMenuItem::SetRadioItem(bool value) {
+  if (radioItem_ == value) return;
+  radioItem_ = value;
+  if (checked_) TurnSiblingsOff();
+  MenuChanged(true);
+}
+
+void TMenuItem::SetGroupIndex(uint8_t value) {
+  if (groupIndex_ == value) return;
+  groupIndex_ = value;
+  if (checked_) TurnSiblingsOff();
+  MenuChanged(true);
+}
+
+void TMenuItem::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetVisible(bool value) {
+  if (visible_ == value) return;
+  visible_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetDefault(bool value) {
+  if (default_ == value) return;
+  // One default item in a menu.
+  if (value && parent_)
+    for (TMenuItem* sibling : parent_->items_) sibling->default_ = false;
+  default_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetBreak(TMenuBreak value) {
+  if (break_ == value) return;
+  break_ = value;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetImageIndex(int value) {
+  if (imageIndex_ == value) return;
+  imageIndex_ = value;
+  MenuChanged(true);
+}
+
+TBitmap* TMenuItem::Bitmap() {
+  if (!bitmap_) bitmap_.Reset(New<TBitmap>());
+  return bitmap_.Get();
+}
+
+void TMenuItem::SetBitmap(TBitmap* value) {
+  Bitmap()->Assign(value);
+  MenuChanged(true);
+}
+
+win::HMENU TMenuItem::Handle() {
+  if (menu_) return menu_->Handle();
+  if (!handle_) {
+    handle_ = win::CreatePopupMenu();
+    RebuildHandle();
+  }
+  return handle_;
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+  if (index < 0 || index >= Count()) throw EListError("Menu index out of bounds");
+  return items_[static_cast<size_t>(index)];
+}
+
+int TMenuItem::MenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
+
+void TMenuItem::SetMenuIndex(int value) {
+  if (!parent_) return;
+  TMenuItem* p = parent_;
+  int count = p->Count();
+  value = std::clamp(value, 0, count - 1);
+  if (value == MenuIndex()) return;
+  p->items_.erase(p->items_.begin() + MenuIndex());
+  p->items_.insert(p->items_.begin() + value, this);
+  p->RebuildHandle();
+  p->MenuChanged(true);
+}
+
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (!item) return;
+  if (item->parent_) throw EMenuError("Menu inserted twice");
+  if (index < 0 || index > Count()) throw EMenuError("Menu index out of bounds");
+  for (TMenuItem* p = this; p; p = p->parent_)
+    if (p == item) throw EMenuError("Menu inserted into itself");
+  items_.insert(items_.begin() + index, item);
+  item->parent_ = this;
+  if (item->checked_) item->TurnSiblingsOff();
+  RebuildHandle();
+  MenuChanged(true);
+}
+
+void TMenuItem::Delete(int index) {
+  TMenuItem* item = Items(index);
+  items_.erase(items_.begin() + index);
+  item->parent_ = nullptr;
+  RebuildHandle();
+  MenuChanged(true);
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  int i = IndexOf(item);
+  if (i < 0) throw EMenuError("Menu item not found");
+  Delete(i);
+}
+
+void TMenuItem::Clear() {
+  while (!items_.empty()) items_.back()->Free();
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+  auto it = std::find(items_.begin(), items_.end(), item);
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+TMenuItem* TMenuItem::Find(std::string_view caption) const {
+  std::string wanted = StripHotkey(caption);
+  for (TMenuItem* item : items_)
+    if (SameText(StripHotkey(item->caption_), wanted)) return item;
+  return nullptr;
+}
+
+void TMenuItem::Click() {
+  if (!enabled_) return;
+  Weak<TMenuItem> self(this);
+  if (autoCheck_ && !(radioItem_ && checked_)) SetChecked(!checked_);
+  if (self) OnClick(this);
+}
+
+TComponent* TMenuItem::GetParentComponent() const {
+  if (parent_ && parent_->menu_) return parent_->menu_;
+  return parent_;
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (parent_) parent_->Remove(this);
+  if (auto* menu = Cast<TMenu>(parent))
+    menu->Items()->Add(this);
+  else if (auto* item = Cast<TMenuItem>(parent))
+    item->Add(this);
+}
+
+void TMenuItem::ReadState(TReader& reader) {
+  // Inside its parent, as the form file has it.
+  if (reader.Parent() && reader.Parent() != parent_ && reader.Parent() != GetParentComponent())
+    SetParentComponent(reader.Parent());
+  Inherited::ReadState(reader);
+}
+
+void TMenuItem::GetChildren(const TGetChildProc& proc, TComponent*) {
+  for (TMenuItem* item : std::vector<TMenuItem*>(items_)) proc(item);
+}
+
+void TMenuItem::SetChildOrder(TComponent* child, int order) {
+  if (auto* item = Cast<TMenuItem>(child); item && item->parent_ == this) item->SetMenuIndex(order);
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+  const TMenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->menu_;
+}
+
+void TMenuItem::MenuChanged(bool rebuild) {
+  TMenuItem* host = parent_;
+  if (host && host->handle_ && rebuild) host->RebuildHandle();
+  if (TMenu* menu = GetParentMenu()) menu->MenuChanged(this, rebuild);
+}
+
+win::HBITMAP TMenuItem::ItemPicture() {
+  TMenu* menu = GetParentMenu();
+  if (pictureHandle_) win::DeleteObject(pictureHandle_);
+  pictureHandle_ = 0;
+  picture_.Reset();
+  TCustomImageList* images = menu ? menu->Images() : nullptr;
+  if (images && imageIndex_ >= 0 && imageIndex_ < images->Count()) {
+    // The image over the menu's face, greyed when the item is.
+    picture_.Reset(New<TBitmap>());
+    picture_->SetSize(images->Width(), images->Height());
+    picture_->Canvas().Brush().SetColor(clMenu);
+    picture_->Canvas().FillRect(Rect(0, 0, images->Width(), images->Height()));
+    images->Draw(picture_->Canvas(), 0, 0, imageIndex_, enabled_);
+    return PictureHandle();
+  }
+  if (HasBitmap()) {
+    picture_.Reset(New<TBitmap>());
+    picture_->SetSize(bitmap_->Width(), bitmap_->Height());
+    picture_->Canvas().Brush().SetColor(clMenu);
+    picture_->Canvas().FillRect(Rect(0, 0, bitmap_->Width(), bitmap_->Height()));
+    picture_->Canvas().Draw(0, 0, bitmap_.Get());
+    return PictureHandle();
+  }
+  return 0;
+}
+
+win::HBITMAP TMenuItem::PictureHandle() {
+  // A bitmap of the menu's own: the canvas keeps the picture's selected.
+  const int w = picture_->Width(), h = picture_->Height();
+  pictureHandle_ = win::CreateBitmap(w, h, 1, 32, nullptr);
+  win::HDC dc = win::CreateCompatibleDC(0);
+  win::HGDIOBJ old = win::SelectObject(dc, pictureHandle_);
+  win::BitBlt(dc, 0, 0, w, h, picture_->Canvas().Handle(), 0, 0, win::SRCCOPY);
+  win::SelectObject(dc, old);
+  win::DeleteDC(dc);
+  picture_.Reset();
+  return pictureHandle_;
+}
+
+void TMenuItem::AppendTo(win::HMENU menu) {
+  using namespace win;
+  TMenu* owner = GetParentMenu();
+  MENUITEMINFO info;
+  info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU | MIIM_DATA | MIIM_BITMAP;
+  if (IsLine())
+    info.fType = MFT_SEPARATOR;
+  else if (owner && owner->OwnerDraw())
+    info.fType = MFT_OWNERDRAW;
+  if (radioItem_) info.fType |= MFT_RADIOCHECK;
+  if (break_ == mbBreak) info.fType |= MFT_MENUBREAK;
+  if (break_ == mbBarBreak) info.fType |= MFT_MENUBARBREAK;
+  info.fState = (checked_ ? MFS_CHECKED : 0) | (enabled_ ? 0 : MFS_GRAYED) | (default_ ? MFS_DEFAULT : 0);
+  info.wID = command_;
+  info.hSubMenu = items_.empty() ? 0 : Handle();
+  std::string text = caption_;
+  if (shortCut_ && !IsLine()) text += "\t" + ShortCutToText(shortCut_);
+  info.dwTypeData = text.data();
+  info.dwItemData = reinterpret_cast<UINT_PTR>(this);
+  info.hbmpItem = IsLine() ? 0 : ItemPicture();
+  InsertMenuItem(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &info);
+}
+
+void TMenuItem::RebuildHandle() {
+  // An owner that frees its components frees them all: nothing to show again.
+  if (!handle_ || ComponentState().Contains(csDestroying)) return;
+  while (win::GetMenuItemCount(handle_) > 0) win::RemoveMenu(handle_, 0, win::MF_BYPOSITION);
+  for (TMenuItem* item : items_)
+    if (item->visible_) item->AppendTo(handle_);
+}
+
+void TMenuItem::MeasureItem(TCanvas& canvas, int& width, int& height) {
+  if (IsLine()) {
+    height = 8;
+    width = 10;
+  } else {
+    std::string text = StripHotkey(caption_);
+    if (shortCut_) text += "   " + ShortCutToText(shortCut_);
+    width = canvas.TextWidth(text) + 36;
+    height = std::max(canvas.TextHeight("Wg") + 4, 17);
+  }
+  OnMeasureItem(this, &canvas, width, height);
+}
+
+void TMenuItem::DrawItem(TCanvas& canvas, TRect rect, bool selected) {
+  if (OnDrawItem) {
+    OnDrawItem(this, &canvas, rect, selected);
+    return;
+  }
+  canvas.Brush().SetColor(selected ? clHighlight : clMenu);
+  canvas.FillRect(rect);
+  if (IsLine()) {
+    int y = rect.Top + rect.Height() / 2 - 1;
+    canvas.Pen().SetColor(clBtnShadow);
+    canvas.MoveTo(rect.Left, y);
+    canvas.LineTo(rect.Right, y);
+    canvas.Pen().SetColor(clBtnHighlight);
+    canvas.MoveTo(rect.Left, y + 1);
+    canvas.LineTo(rect.Right, y + 1);
+    return;
+  }
+  canvas.Font().SetColor(!enabled_ ? clGrayText : selected ? clHighlightText : clMenuText);
+  canvas.Brush().SetStyle(bsClear);
+  win::RECT r{rect.Left + 18, rect.Top, rect.Right - 4, rect.Bottom};
+  win::DrawText(canvas.Handle(), caption_.c_str(), static_cast<int>(caption_.size()), &r,
+                win::DT_SINGLELINE | win::DT_VCENTER);
+  if (shortCut_) {
+    std::string sc = ShortCutToText(shortCut_);
+    win::DrawText(canvas.Handle(), sc.c_str(), static_cast<int>(sc.size()), &r,
+                  win::DT_SINGLELINE | win::DT_VCENTER | win::DT_RIGHT | win::DT_NOPREFIX);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TMenu
+
+void TMenu::Describe(ClassBuilder<TMenu>& c) {
+  c.Property("Images", &TMenu::Images, &TMenu::SetImages);
+  c.Property("OwnerDraw", &TMenu::OwnerDraw, &TMenu::SetOwnerDraw).Default(false);
+}
+
+void TMenu::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  items_ = New<TMenuItem>(this);
+  items_->menu_ = this;
+  imageLink_.Reset(New<TChangeLink>());
+  imageLink_->OnChange = TNotifyEvent::Bind(this, &TMenu::ImageListChange);
+}
+
+void TMenu::Destroy() {
+  // The list may be gone already (its owner frees its components without telling their siblings); the
+  // change link, freed with this menu, leaves a living one.
+  images_ = nullptr;
+  if (items_) {
+    items_->Clear();
+    if (items_->handle_) win::DestroyMenu(items_->handle_);
+    items_->handle_ = 0;
+  }
+  Inherited::Destroy();
+}
+
+void TMenu::Loaded() {
+  Inherited::Loaded();
+  MenuChanged(nullptr, true);
+}
+
+void TMenu::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation == opRemove && component == images_) SetImages(nullptr);
+}
+
+void TMenu::SetImages(TCustomImageList* value) {
+  if (images_ == value) return;
+  if (images_) images_->UnRegisterChanges(imageLink_.Get());
+  images_ = value;
+  if (images_) {
+    images_->RegisterChanges(imageLink_.Get());
+    images_->FreeNotification(this);
+  }
+  MenuChanged(nullptr, true);
+}
+
+void TMenu::ImageListChange(TObject*) { MenuChanged(nullptr, true); }
+
+void TMenu::SetOwnerDraw(bool value) {
+  if (ownerDraw_ == value) return;
+  ownerDraw_ = value;
+  MenuChanged(nullptr, true);
+}
+
+win::HMENU TMenu::MakeHandle() { return win::CreatePopupMenu(); }
+
+win::HMENU TMenu::Handle() {
+  if (!items_->handle_) {
+    items_->handle_ = MakeHandle();
+    items_->RebuildHandle();
+  }
+  return items_->handle_;
+}
+
+void TMenu::MenuChanged(TMenuItem* item, bool rebuild) {
+  if (ComponentState().Contains(csDestroying)) return;
+  if (rebuild && !item && items_ && items_->handle_) {
+    // Everything again: every submenu that exists, then the top.
+    std::function<void(TMenuItem*)> all = [&](TMenuItem* i) {
+      for (TMenuItem* child : i->items_) all(child);
+      i->RebuildHandle();
+    };
+    all(items_);
+  }
+  if (!ComponentState().Contains(csLoading)) OnChange(this);
+}
+
+TMenuItem* TMenu::FindItem(uintptr_t value, TFindItemKind kind) const {
+  TMenuItem* found = nullptr;
+  bool stop = false;
+  if (kind == fkHandle && items_->handle_ == value) return items_;
+  ForEachItem(
+      items_,
+      [&](TMenuItem* item) {
+        bool match = kind == fkCommand  ? item->command_ == value
+                     : kind == fkHandle ? item->handle_ && item->handle_ == value
+                                        : item->shortCut_ && item->shortCut_ == value;
+        if (match) found = item;
+        return match;
+      },
+      stop);
+  return found;
+}
+
+bool TMenu::DispatchCommand(win::UINT command) {
+  TMenuItem* item = FindItem(command, fkCommand);
+  if (!item) return false;
+  item->Click();  // may free the item, or this menu
+  return true;
+}
+
+bool TMenu::DispatchPopup(win::HMENU menu) {
+  TMenuItem* item = FindItem(menu, fkHandle);
+  if (!item) return false;
+  if (item != items_) item->Click();
+  return true;
+}
+
+bool TMenu::IsShortCut(uint16_t key, TShiftState shift) {
+  TShortCut wanted = ShortCut(key, shift);
+  if (!wanted) return false;
+  TMenuItem* item = FindItem(wanted, fkShortCut);
+  if (!item) return false;
+  // Hidden or disabled, or under a disabled parent: the key is not the menu's.
+  for (TMenuItem* p = item; p && p != items_; p = p->Parent())
+    if (!p->Enabled() || !p->Visible()) return false;
+  item->Click();
+  return true;
+}
+
+bool TMenu::HandleMessage(TMessage& message) {
+  using namespace win;
+  switch (message.Msg) {
+    case WM_COMMAND:
+      if (message.LParam != 0 || HIWORD(static_cast<uintptr_t>(message.WParam)) > 1) return false;
+      message.Result = 0;
+      return DispatchCommand(LOWORD(static_cast<uintptr_t>(message.WParam)));
+    case WM_INITMENUPOPUP:
+      return DispatchPopup(static_cast<HMENU>(message.WParam));
+    case WM_MENUSELECT: {
+      // The selected item's long hint goes to the application, for a status line; closing clears it.
+      const UINT flags = HIWORD(static_cast<uintptr_t>(message.WParam));
+      const UINT id = LOWORD(static_cast<uintptr_t>(message.WParam));
+      const auto menu = static_cast<HMENU>(message.LParam);
+      TMenuItem* item = nullptr;
+      if (flags == 0xFFFF && !menu) {
+        if (!Application) return false;
+        Application->SetHint("");
+        return false;  // the owner hears of the end too
+      }
+      if (flags & MF_POPUP) {
+        // By position among the items shown.
+        if (TMenuItem* parent = FindItem(menu, fkHandle)) {
+          UINT shown = 0;
+          for (TMenuItem* child : parent->items_)
+            if (child->Visible() && shown++ == id) item = child;
+        }
+      } else {
+        item = FindItem(id, fkCommand);
+      }
+      if (!item) return false;
+      if (Application) Application->SetHint(GetLongHint(item->Hint()));
+      return true;
+    }
+    case WM_MEASUREITEM: {
+      auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
+      if (!mi || mi->CtlType != ODT_MENU) return false;
+      TMenuItem* item = FindItem(mi->itemID, fkCommand);
+      if (!item) return false;
+      Owned<TCanvas> canvas(New<TCanvas>());
+      HDC dc = CreateCompatibleDC(0);
+      canvas->SetHandle(dc);
+      int width = 0, height = 0;
+      item->MeasureItem(*canvas, width, height);
+      canvas->SetHandle(0);
+      DeleteDC(dc);
+      mi->itemWidth = static_cast<UINT>(std::max(width, 0));
+      mi->itemHeight = static_cast<UINT>(std::max(height, 0));
+      message.Result = TRUE;
+      return true;
+    }
+    case WM_DRAWITEM: {
+      auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
+      if (!di || di->CtlType != ODT_MENU) return false;
+      TMenuItem* item = FindItem(di->itemID, fkCommand);
+      if (!item) return false;
+      Owned<TCanvas> canvas(New<TCanvas>());
+      int saved = SaveDC(di->hDC);
+      canvas->SetHandle(di->hDC);
+      item->DrawItem(*canvas, di->rcItem, (di->itemState & ODS_SELECTED) != 0);
+      canvas->SetHandle(0);
+      RestoreDC(di->hDC, saved);
+      message.Result = TRUE;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TMenu::GetChildren(const TGetChildProc& proc, TComponent* root) { items_->GetChildren(proc, root); }
+
+void TMenu::SetChildOrder(TComponent* child, int order) { items_->SetChildOrder(child, order); }
+
+// ---------------------------------------------------------------------------
+// TMainMenu
+
+void TMainMenu::Describe(ClassBuilder<TMainMenu>& c) { c.Publish({"Images", "OwnerDraw"}); }
+
+win::HMENU TMainMenu::MakeHandle() { return win::CreateMenu(); }
+
+win::HWND TMainMenu::WindowHandle() const { return window_; }
+
+void TMainMenu::SetWindow(win::HWND hwnd) {
+  if (window_ && window_ != hwnd && win::IsWindow(window_) && win::GetMenu(window_) == Handle())
+    win::SetMenu(window_, 0);
+  window_ = hwnd;
+  if (window_) win::SetMenu(window_, Handle());
+}
+
+void TMainMenu::MenuChanged(TMenuItem* item, bool rebuild) {
+  Inherited::MenuChanged(item, rebuild);
+  if (ComponentState().Contains(csDestroying)) return;
+  if (window_ && win::IsWindow(window_)) win::DrawMenuBar(window_);
+}
+
+// ---------------------------------------------------------------------------
+// TPopupMenu
+
+void TPopupMenu::Describe(ClassBuilder<TPopupMenu>& c) {
+  c.Published("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment).Default(paLeft);
+  c.Published("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(true);
+  c.Published("TrackButton", &TPopupMenu::TrackButton, &TPopupMenu::SetTrackButton).Default(tbRightButton);
+  c.Published("OnPopup", &TPopupMenu::OnPopup);
+  c.Publish({"Images", "OwnerDraw"});
+}
+
+void TPopupMenu::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  PopupMenus().push_back(this);
+}
+
+void TPopupMenu::Destroy() {
+  std::erase(PopupMenus(), this);
+  Inherited::Destroy();
+}
+
+win::HWND TPopupMenu::WindowHandle() const { return PopupWindow(); }
+
+void TPopupMenu::Popup(int x, int y) {
+  using namespace win;
+  Weak<TPopupMenu> self(this);
+  DoPopup(this);  // may add, change and free items
+  if (!self) return;
+  static constexpr UINT kAlign[] = {TPM_LEFTALIGN, TPM_RIGHTALIGN, TPM_CENTERALIGN};
+  UINT flags = kAlign[alignment_] | (trackButton_ == tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON);
+  TrackPopupMenu(Handle(), flags, x, y, 0, PopupWindow(), nullptr);
+}
+
+}  // namespace zyk
