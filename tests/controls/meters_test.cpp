@@ -231,6 +231,7 @@ TEST_F(Progress, SegmentStylesDrawTheShareOfSegmentsFromEitherEnd) {
   ui.Show(form);
   ui.Pump();
   ASSERT_EQ(bar->Width(), 75);
+  // The display drops what a paint invalidates while it paints: the repaint after the sizing is asked for here.
   bar->Invalidate();
   ui.Pump();
   const TColor W = clWhite, N = clNavy;
