@@ -1,4 +1,5 @@
-// progress_million_*: a shown progress bar is given a million values in a loop, each drawn at once as it comes,
+// progress_million_segments, progress_100k_solid_percent: a shown progress bar is given a million (a hundred
+// thousand) values in a loop, each drawn at once as it comes,
 // until the last one is on the screen; in the default segment style and as a solid bar with its percentage shown.
 // Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
 #include <algorithm>
@@ -44,17 +45,21 @@ int main() {
   bar->SetParent(form);
   bar->SetBounds(10, 10, 300, 24);
   Painted(form);
+  bar->Invalidate();  // the first paint sized the bar; its bar area comes with the next
+  Painted(form);
+  int count = 1000000;
   const auto run = [&] {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 1000000; ++i) bar->SetPosition(static_cast<uint8_t>(i % 101));
+    for (int i = 0; i < count; ++i) bar->SetPosition(static_cast<uint8_t>(i % 101));
     Painted(bar);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
-  Report("progress_million_segments", 3, run);
+  Report("progress_million_segments", 1, run);
   bar->SetStyle(pgBar);
   bar->SetOptionsText(toPercent);
   Painted(bar);
-  Report("progress_million_solid_percent", 3, run);
+  count = 100000;
+  Report("progress_100k_solid_percent", 1, run);
   form->Free();
   return 0;
 }
