@@ -114,8 +114,8 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   ui.Show(form);
   for (bool designing : {false, true}) {
     control->SetDesigning(designing);
-    for (const TPoint size : {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40},
-                              TPoint{400, 300}}) {
+    for (const TPoint size :
+         {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40}, TPoint{400, 300}}) {
       control->SetBounds(5, 5, size.X, size.Y);
       Paint();
     }
