@@ -6,8 +6,8 @@
 #include <zyk/controls/components/unique_name.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {
 
@@ -192,9 +192,9 @@ TEST_F(Components, UniqueNames) {
     const char* expected;
   };
   auto* empty = New<TForm>(nullptr);
-  for (const Case& c : {Case{"tPane", empty, "Pane1"}, Case{"Label", nullptr, "Label1"},
-                        Case{"Pane1x", form, "Pane1x2"}, Case{"TPane1x", form, "Pane1x2"},
-                        Case{"Tree", nullptr, "ree1"}})
+  for (const Case& c :
+       {Case{"tPane", empty, "Pane1"}, Case{"Label", nullptr, "Label1"}, Case{"Pane1x", form, "Pane1x2"},
+        Case{"TPane1x", form, "Pane1x2"}, Case{"Tree", nullptr, "ree1"}})
     EXPECT_EQ(ZYKUniqueName(c.name, c.owner), c.expected) << c.name;
   form->Free();
   empty->Free();
