@@ -75,10 +75,11 @@ void TZYKCustomBevelPanel::Describe(ClassBuilder<TZYKCustomBevelPanel>& c) {
 }
 
 void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
-  c.Publish({"About", "Align", "Bevel", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "Locked",
-             "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-             "Transparent", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
-             "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
+  c.Publish({"About",      "Align",      "Bevel",      "Color",       "Ctl3D",      "DragCursor",     "DragMode",
+             "Enabled",    "Font",       "Locked",     "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+             "ShowHint",   "TabOrder",   "TabStop",    "Transparent", "Visible",    "OnClick",        "OnDblClick",
+             "OnDragDrop", "OnDragOver", "OnEndDrag",  "OnEnter",     "OnExit",     "OnMouseDown",    "OnMouseMove",
+             "OnMouseUp",  "OnResize",   "OnStartDrag"});
 }
 
 void TZYKCustomStatusBar::Describe(ClassBuilder<TZYKCustomStatusBar>&) {}
