@@ -11,7 +11,9 @@ namespace zyk {
 namespace {
 
 /// The colour of the 16 x 16 test image at (x, y): every pixel of it differs.
-TColor Tile(int x, int y) { return MakeColor(static_cast<uint32_t>(((x % 16) * 16) | (((y % 16) * 16) << 8) | 0x400000)); }
+TColor Tile(int x, int y) {
+  return MakeColor(static_cast<uint32_t>(((x % 16) * 16) | (((y % 16) * 16) << 8) | 0x400000));
+}
 
 void NoBevel(TZYKCustomBevelPanel& panel) {
   panel.Bevel().SetBevelStyleOuter(TZYKBevelStyle::bvNone);

@@ -29,11 +29,11 @@ void TZYKCustomParentPanel::Describe(ClassBuilder<TZYKCustomParentPanel>& c) {
 }
 
 void TZYKBackPanel::Describe(ClassBuilder<TZYKBackPanel>& c) {
-  c.Publish({"About", "Align", "Bevel", "Color", "DragCursor", "DragMode", "Enabled", "Font", "ImageList",
-             "ImageIndex", "ListIndex", "Locked", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
-             "QuickDraw", "ShowHint", "TabOrder", "TabStop", "Transparent", "Visible", "OnClick", "OnDblClick",
-             "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-             "OnMouseUp", "OnResize", "OnStartDrag"});
+  c.Publish({"About",          "Align",       "Bevel",       "Color",      "DragCursor", "DragMode",    "Enabled",
+             "Font",           "ImageList",   "ImageIndex",  "ListIndex",  "Locked",     "ParentColor", "ParentFont",
+             "ParentShowHint", "PopupMenu",   "QuickDraw",   "ShowHint",   "TabOrder",   "TabStop",     "Transparent",
+             "Visible",        "OnClick",     "OnDblClick",  "OnDragDrop", "OnDragOver", "OnEndDrag",   "OnEnter",
+             "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnResize",   "OnStartDrag"});
 }
 
 void TZYKCustomParentPanel::Create(TComponent* owner) {
@@ -65,8 +65,8 @@ void TZYKCustomParentPanel::CreateBack(bool force) {
   back_->SetSize(Width(), Height());
   uint16_t flags = kTile;
   if (ZYKPaletteWanted()) flags |= kBmpPalette;
-  ImageList()->ClipDraw(back_->Canvas(), Rect(0, 0, back_->Width(), back_->Height()), flags, 0, TColor{0},
-                        ListIndex(), ImageIndex());
+  ImageList()->ClipDraw(back_->Canvas(), Rect(0, 0, back_->Width(), back_->Height()), flags, 0, TColor{0}, ListIndex(),
+                        ImageIndex());
 }
 
 bool TZYKCustomParentPanel::BackBitmapCheck() {

@@ -137,7 +137,7 @@ void TZYKCaption::FontChanged(TObject* sender) {
     if (sender == font_.Get()) {
       fontFx_->SetAngle(0);  // the font was changed: rotation goes
     } else {
-      font_->SetName(ZYK_DEFAULTFONT);  // rotation was asked for: a scalable face comes
+      font_->SetName(std::string(ZYK_DEFAULTFONT));  // rotation was asked for: a scalable face comes
     }
   }
   GetChange(sender);

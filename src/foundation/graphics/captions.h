@@ -6,6 +6,7 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/foundation/graphics/drawing_types.h>
+#include <zyk/foundation/resources/library_strings.h>  // ZYK_DEFAULTFONT, the face rotated text falls back to
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/font.h>
@@ -13,9 +14,6 @@
 namespace zyk {
 
 class TCanvas;
-
-/// The face the library falls back to for rotated text, which needs a scalable font.
-inline constexpr const char* ZYK_DEFAULTFONT = "Arial";
 
 /// A text effect: light and shadow layers, tracing between characters and the look of disabled text.
 class TZYK3DCaption : public TZYKObject {
