@@ -65,7 +65,7 @@ TEST_F(GroupBox, TheFrameRunsThroughTheCaptionBandAndBreaksForTheText) {
   EXPECT_NE(ui.Pixel(box, TPoint{60, 0}), clWhite);
   box->SetCaption("Options");
   ui.Pump();
-  EXPECT_EQ(ui.Pixel(box, TPoint{60, 0}), clWhite);  // the band above the frame
+  EXPECT_EQ(ui.Pixel(box, TPoint{60, 0}), clWhite);   // the band above the frame
   EXPECT_NE(ui.Pixel(box, TPoint{3, mid}), clWhite);  // the frame before the caption
   EXPECT_EQ(ui.Pixel(box, TPoint{7, mid}), clWhite);  // the gap starts two pixels before the text
   EXPECT_NE(ui.Pixel(box, TPoint{170, mid}), clWhite);

@@ -30,9 +30,9 @@ Side SideOf(TZYKGroupCaptionAlign a) {
 }
 
 /// The placement of the text inside the caption band, by caption placement.
-constexpr TZYKAlignment kTextAlign[] = {agTopLeft,    agTopCenter,  agTopRight,     agBottomLeft,
-                                        agCenterLeft, agTopLeft,    agBottomLeft,   agBottomCenter,
-                                        agBottomRight, agTopRight,  agCenterRight,  agBottomRight};
+constexpr TZYKAlignment kTextAlign[] = {agTopLeft,     agTopCenter, agTopRight,    agBottomLeft,
+                                        agCenterLeft,  agTopLeft,   agBottomLeft,  agBottomCenter,
+                                        agBottomRight, agTopRight,  agCenterRight, agBottomRight};
 
 /// Nothing but blanks and control characters.
 bool Blank(std::string_view s) {
@@ -54,12 +54,13 @@ void TZYKCustomGroupBox::Describe(ClassBuilder<TZYKCustomGroupBox>& c) {
 }
 
 void TZYKGroupBox::Describe(ClassBuilder<TZYKGroupBox>& c) {
-  c.Publish({"About", "Align", "Alignment", "Bevel", "Caption", "CaptionFont", "CaptionFont3D", "CaptionOffset",
-             "CaptionParentFont", "Color", "DragCursor", "DragMode", "Enabled", "Font", "ImageList", "ImageIndex",
-             "ListIndex", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint",
-             "TabOrder", "TabStop", "Transparent", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-             "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize",
-             "OnStartDrag"});
+  c.Publish({"About",         "Align",          "Alignment",         "Bevel",         "Caption",     "CaptionFont",
+             "CaptionFont3D", "CaptionOffset",  "CaptionParentFont", "Color",         "DragCursor",  "DragMode",
+             "Enabled",       "Font",           "ImageList",         "ImageIndex",    "ListIndex",   "ParentColor",
+             "ParentFont",    "ParentShowHint", "PopupMenu",         "ShowAccelChar", "ShowHint",    "TabOrder",
+             "TabStop",       "Transparent",    "Visible",           "OnClick",       "OnDblClick",  "OnDragDrop",
+             "OnDragOver",    "OnEndDrag",      "OnEnter",           "OnExit",        "OnMouseDown", "OnMouseMove",
+             "OnMouseUp",     "OnResize",       "OnStartDrag"});
 }
 
 void TZYKCustomGroupBox::Create(TComponent* owner) {
