@@ -131,5 +131,34 @@ TEST(GlyphCache, EditingTheBitmapReleasesThePictures) {
   EXPECT_EQ(g->GlyphList(), nullptr);
 }
 
+TEST(GlyphCache, DrawsTheStatesPictureBesideTheCaption) {
+  Owned<TZYKGlyph> g(New<TZYKGlyph>());
+  g->SetGlyph(Strip(2, 16, {clRed, clBlue}).Get());
+  Owned<TZYKButtonLayout> layout(New<TZYKButtonLayout>());
+  auto count = [](TBitmap& b, TColor c) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) n += b.Canvas().Pixels(x, y) == c;
+    return n;
+  };
+  Owned<TBitmap> up = testing::Picture(120, 30, [](int, int) { return clWhite; });
+  g->DrawButtonGlyphAndText(up->Canvas(), "Caption", nullptr, Rect(0, 0, 120, 30), bsUp, *layout,
+                            TZYKDrawTextStyles{dtEnabled}, false, 0);
+  EXPECT_GT(count(*up, clRed), 150);  // the up cell, its mask corners left out
+  EXPECT_EQ(count(*up, clBlue), 0);
+  EXPECT_GT(count(*up, clBlack), 10);  // the caption
+  Owned<TBitmap> down = testing::Picture(120, 30, [](int, int) { return clWhite; });
+  g->DrawButtonGlyphAndText(down->Canvas(), "Caption", nullptr, Rect(0, 0, 120, 30), bsDisabledUp, *layout,
+                            TZYKDrawTextStyles{dtEnabled}, false, 0);
+  EXPECT_GT(count(*down, clBlue), 150);  // the second cell is the disabled picture
+  // An empty glyph draws the caption alone.
+  Owned<TZYKGlyph> empty(New<TZYKGlyph>());
+  Owned<TBitmap> text = testing::Picture(120, 30, [](int, int) { return clWhite; });
+  empty->DrawButtonGlyphAndText(text->Canvas(), "Caption", nullptr, Rect(0, 0, 120, 30), bsUp, *layout,
+                                TZYKDrawTextStyles{dtEnabled}, false, 0);
+  EXPECT_GT(count(*text, clBlack), 10);
+  EXPECT_EQ(count(*text, clRed), 0);
+}
+
 }  // namespace
 }  // namespace zyk

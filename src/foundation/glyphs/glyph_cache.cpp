@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
+#include <zyk/foundation/graphics/button_face.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -176,6 +177,22 @@ int TZYKGlyph::MakePicture(TZYKButtonState slot) {
     return glyphList_->AddMasked(disabled.Get(), transparentColor_);
   }
   return glyphList_->AddMasked(cell.Get(), transparentColor_);
+}
+
+void TZYKGlyph::DrawButtonGlyphAndText(TCanvas& canvas, std::string_view caption, TZYKFxCaption* fx, const TRect& r,
+                                       TZYKButtonState state, TZYKButtonLayout& layout, TZYKDrawTextStyles styles,
+                                       bool multiLine, uint32_t flags) {
+  const int index = GetButtonGlyph(state);
+  if (index >= 0 && glyphList_) {
+    TRect cell = glyphList_->GetImageRect(index);
+    ZYKDrawTextAndGlyphExt(canvas, caption, fx, r, &glyphList_->GetImageBitmap()->Canvas(), cell,
+                           &glyphList_->GetImageMaskBitmap()->Canvas(), transparentColor_, layout, multiLine, true,
+                           true, styles, flags);
+    return;
+  }
+  TRect none{0, 0, 0, 0};
+  ZYKDrawTextAndGlyphExt(canvas, caption, fx, r, nullptr, none, nullptr, transparentColor_, layout, multiLine, true,
+                         true, styles, flags);
 }
 
 }  // namespace zyk

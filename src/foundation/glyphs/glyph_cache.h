@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <zyk/foundation/containers/image_list_item.h>
+#include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/drawing_types.h>
+#include <zyk/foundation/graphics/layouts.h>
 #include <zyk/platform/rtl/event.h>
 
 namespace zyk {
@@ -79,6 +81,10 @@ class TZYKGlyph : public TObject {
   void Init();
   /// The index in the glyph list of the picture for the state, made on first use; -1 for an empty glyph.
   int GetButtonGlyph(TZYKButtonState state);
+  /// Lays out and draws the state's picture with the caption in `r`; an empty glyph draws the caption alone.
+  void DrawButtonGlyphAndText(TCanvas& canvas, std::string_view caption, TZYKFxCaption* fx, const TRect& r,
+                              TZYKButtonState state, TZYKButtonLayout& layout, TZYKDrawTextStyles styles,
+                              bool multiLine, uint32_t flags);
 
   /// Fired when the glyph bitmap changes.
   TNotifyEvent OnChange;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace zyk {
 namespace {
 
 using std::array;
+
+/// a + b, held to the range of a coordinate: widths far beyond any rectangle must not wrap.
+int Add(int64_t a, int64_t b) { return static_cast<int>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX)); }
+TRect Inset(const TRect& r, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  return Rect(Add(r.Left, left), Add(r.Top, top), Add(r.Right, -right), Add(r.Bottom, -bottom));
+}
 
 void SetPen(TCanvas& canvas, TColor color) {
   canvas.Pen().SetWidth(1);
@@ -75,28 +82,30 @@ bool ZYKDrawFrame3D(TCanvas& canvas, TRect& rect, TZYKBevelStyle style, TColor l
         canvas.FrameRect(Rect(l, t, r - k - 1, b - k - 1));
       }
     }
-    rect = Rect(l + width + 1, t + width + 1, r - width - 1, b - width - 1);
+    rect = Inset(rect, int64_t{width} + 1, int64_t{width} + 1, int64_t{width} + 1, int64_t{width} + 1);
     return true;
   }
   if (width == 1) {
     SetPen(canvas, topLeft);
-    const array<TPoint, 3> topLeftLine{TPoint{l, b - 1}, TPoint{l, t}, TPoint{r - 1, t}};
+    const array<TPoint, 3> topLeftLine{TPoint{l, Add(b, -1)}, TPoint{l, t}, TPoint{Add(r, -1), t}};
     canvas.Polyline(topLeftLine);
     SetPen(canvas, bottomRight);
-    const array<TPoint, 3> bottomRightLine{TPoint{r - 1, t}, TPoint{r - 1, b - 1}, TPoint{l, b - 1}};
+    const array<TPoint, 3> bottomRightLine{TPoint{Add(r, -1), t}, TPoint{Add(r, -1), Add(b, -1)},
+                                           TPoint{l, Add(b, -1)}};
     canvas.Polyline(bottomRightLine);
-    rect = Rect(l + 1, t + 1, r - 1, b - 1);
+    rect = Inset(rect, 1, 1, 1, 1);
     return true;
   }
   canvas.Pen().SetStyle(psClear);
   canvas.Brush().SetStyle(bsSolid);
-  const int il = l + width, it = t + width, ir = r - width, ib = b - 1 - width;
+  const int il = Add(l, width), it = Add(t, width), ir = Add(r, -int64_t{width}), ib = Add(b, -1 - int64_t{width});
   FillPolygon(canvas, {TPoint{l, b}, TPoint{il, ib}, TPoint{ir, ib}, TPoint{ir, it}, TPoint{r, t}, TPoint{r, b}},
               bottomRight);
   FillPolygon(canvas,
-              {TPoint{l, b - 1}, TPoint{il, ib}, TPoint{il, it}, TPoint{ir - 1, it}, TPoint{r - 1, t}, TPoint{l, t}},
+              {TPoint{l, Add(b, -1)}, TPoint{il, ib}, TPoint{il, it}, TPoint{Add(ir, -1), it}, TPoint{Add(r, -1), t},
+               TPoint{l, t}},
               topLeft);
-  rect = Rect(l + width, t + width, r - width, b - width);
+  rect = Inset(rect, width, width, width, width);
   return true;
 }
 
@@ -106,18 +115,18 @@ bool ZYKDrawFrameShadow(TCanvas& canvas, TRect& rect, TColor frameColor, TColor 
   canvas.Brush().SetStyle(bsSolid);
   canvas.Pen().SetStyle(psClear);
   canvas.Brush().SetColor(shadowColor);
-  canvas.FillRect(Rect(r - d, t + d, r, b));
-  canvas.FillRect(Rect(l + d, b - d, r, b));
+  canvas.FillRect(Rect(Add(r, -d), Add(t, d), r, b));
+  canvas.FillRect(Rect(Add(l, d), Add(b, -d), r, b));
   if (!transparent) {
     canvas.Brush().SetColor(background);
-    canvas.FillRect(Rect(r - d, t, r, t + d));
-    canvas.FillRect(Rect(l, b - d, l + d, b));
+    canvas.FillRect(Rect(Add(r, -d), t, r, Add(t, d)));
+    canvas.FillRect(Rect(l, Add(b, -d), Add(l, d), b));
   }
-  rect = Rect(l, t, r - d, b - d);
+  rect = Inset(rect, 0, 0, d, d);
   canvas.Brush().SetColor(frameColor);
   for (int i = 0; i < frameWidth; ++i) {
     canvas.FrameRect(rect);
-    rect = Rect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1);
+    rect = Inset(rect, 1, 1, 1, 1);
   }
   canvas.Pen().SetWidth(1);
   return true;
@@ -181,12 +190,8 @@ bool ZYKDrawStdFrame(TCanvas& canvas, TRect& rect, TZYKBorderStyle style, uint16
   const StdFrame& frame = kStdFrames[style];
   HDC dc = canvas.Handle();
   for (int i = 0; i <= frame.count; ++i) {
-    if (i == frame.afterCall) {
-      rect.Left += frame.moveLeftTop;
-      rect.Top += frame.moveLeftTop;
-      rect.Right += frame.moveRightBottom;
-      rect.Bottom += frame.moveRightBottom;
-    }
+    if (i == frame.afterCall)
+      rect = Inset(rect, frame.moveLeftTop, frame.moveLeftTop, -frame.moveRightBottom, -frame.moveRightBottom);
     if (i == frame.count) break;
     const EdgeCall& call = frame.calls[i];
     DrawEdge(dc, &rect, call.edge, call.flags | (call.callerFlags ? flags | kAdjust : 0));
@@ -208,17 +213,21 @@ int32_t ZYKDrawStdFrameExt(TZYKBorderStyle style) {
 }
 
 void ZYKDrawBorder(TCanvas& canvas, TRect rect, TColor topLeft, TColor bottomRight) {
+  const int right = Add(rect.Right, -1), bottom = Add(rect.Bottom, -1);
   canvas.Pen().SetColor(topLeft);
-  canvas.MoveTo(rect.Left, rect.Bottom - 1);
+  canvas.MoveTo(rect.Left, bottom);
   canvas.LineTo(rect.Left, rect.Top);
-  canvas.LineTo(rect.Right - 1, rect.Top);
+  canvas.LineTo(right, rect.Top);
   canvas.Pen().SetColor(bottomRight);
-  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
-  canvas.LineTo(rect.Left, rect.Bottom - 1);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(rect.Left, bottom);
 }
 
 void ZYKDrawTriangle(TCanvas& canvas, int32_t x, int32_t y, int32_t size, TColor color, bool down, bool enabled) {
   if (size < 2 || size > 15) return;
+  // Points this far out lie beyond any canvas; the arithmetic below must not wrap.
+  constexpr int32_t kFar = INT32_MAX - 64;
+  if (x > kFar || y > kFar || x < -kFar || y < -kFar) return;
   if (!enabled) {
     ZYKDrawTriangle(canvas, x + 1, y + 1, size, clHighlightText, down, true);
     color = clGrayText;

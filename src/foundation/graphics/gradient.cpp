@@ -380,12 +380,21 @@ void PaintBands(TCanvas& target, TPoint origin, int w, int h, TZYKGradientStyle 
                       win::SRCCOPY);
       return;
     }
-    case gstVertical:
+    case gstVertical: {
+      // Each band in the context's own brush colour: no brush is made per band.
+      const win::HDC dc = target.Handle();
+      const auto dcBrush = static_cast<win::HBRUSH>(win::GetStockObject(win::DC_BRUSH));
+      const win::COLORREF saved = win::SetDCBrushColor(dc, 0);
       for (int i = n - 1; i >= 0; --i) {
-        target.Brush().SetColor(color(i));
-        target.FillRect(Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n)));
+        const win::COLORREF c = colors[i];
+        win::SetDCBrushColor(dc, paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
+        const win::RECT band = Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n));
+        win::FillRect(dc, &band, dcBrush);
       }
+      win::SetDCBrushColor(dc, saved);
+      target.Brush().SetColor(color(0));  // the brush is left with a band's colour, as drawing routines leave it
       return;
+    }
     case gstElliptic:
       PaintEllipses(target, x0 + w / 2, y0 + h / 2, w, h, colors);
       return;

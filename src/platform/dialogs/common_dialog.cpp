@@ -155,6 +155,7 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   form->WindowProc = TWndMethod::Bind(this, &TCommonDialog::FormMessage);
   Running()[Handle()] = this;
   CallHook(win::WM_INITDIALOG, 0, reinterpret_cast<win::LPARAM>(this));
+  DialogShown();
   OnShow(this);
   const TModalResult result = form->ShowModal();
   if (!self) return false;

@@ -72,6 +72,8 @@ class TCommonDialog : public TComponent {
   void Destroy() override;
   /// Builds the dialog's controls on `form`: overridden by each dialog.
   virtual void BuildDialog(TForm& form) {}
+  /// After the hook has seen WM_INITDIALOG, before OnShow: the dialog's first notices.
+  virtual void DialogShown() {}
   /// A message sent to the dialog's window that the form does not know; true when it was handled.
   virtual bool DialogMessage(TMessage& message) { return false; }
   /// Builds, hooks and shows the dialog modally; true for mrOk.

@@ -251,15 +251,22 @@ void TOpenDialog::BuildDialog(TForm& form) {
   for (int i = 0; i < 3; ++i)
     if (TControl* button = DlgItem(kButtonIds[i])) button->SetBounds(346, 195 + i * 28, 76, 23);
   form.SetActiveControl(name_);
-  ShowFolder(folder_);
+  ShowFolder(folder_, false);
 }
 
-void TOpenDialog::ShowFolder(const fs::path& folder) {
+void TOpenDialog::DialogShown() {
+  NotifyHeader(win::CDN_INITDONE);
+  NotifyHeader(win::CDN_FOLDERCHANGE);
+  OnFolderChange(this);
+}
+
+void TOpenDialog::ShowFolder(const fs::path& folder, bool notify) {
   std::error_code error;
   folder_ = fs::absolute(folder, error).lexically_normal();
   if (folder_.has_filename() == false && folder_ != folder_.root_path()) folder_ = folder_.parent_path();
   if (folderBox_) folderBox_->SetText(folder_.string());
   Refill();
+  if (!notify) return;
   NotifyHeader(win::CDN_FOLDERCHANGE);
   OnFolderChange(this);
 }

@@ -80,11 +80,13 @@ class TOpenDialog : public TCommonDialog {
   void BuildDialog(TForm& form) override;
   bool DialogMessage(TMessage& message) override;
   bool AcceptResult() override;
+  /// CDN_INITDONE, then the first folder's CDN_FOLDERCHANGE.
+  void DialogShown() override;
   /// The caption of the OK button and of the dialog when Title is empty.
   virtual bool Saving() const { return false; }
 
  private:
-  void ShowFolder(const std::filesystem::path& folder);
+  void ShowFolder(const std::filesystem::path& folder, bool notify = true);
   void Refill();
   void ListClicked();
   void ListDoubleClicked();

@@ -117,7 +117,7 @@ TEST_F(FileDialogs, TheFolderIsListedFoldersFirstUnderTheChosenFilter) {
   EXPECT_FALSE(dialog->Execute());
   EXPECT_EQ(typeChanges, 1);
   EXPECT_EQ(dialog->FilterIndex(), 1);  // a cancelled run keeps it
-  EXPECT_EQ(hookLog.notices, (std::vector<win::UINT>{win::CDN_FOLDERCHANGE, win::CDN_TYPECHANGE}));
+  EXPECT_EQ(hookLog.notices, (std::vector<win::UINT>{win::CDN_INITDONE, win::CDN_FOLDERCHANGE, win::CDN_TYPECHANGE}));
 }
 
 TEST_F(FileDialogs, ATypedNameGetsItsFolderAndTheDefaultExtension) {

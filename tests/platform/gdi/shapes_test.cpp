@@ -218,5 +218,16 @@ TEST(Shapes, StyledPensRunRoundCurvedOutlines) {
   }
 }
 
+TEST(Shapes, TheStockDcBrushPaintsInTheContextsColourAlsoWhenHandedToACall) {
+  Canvas c(4, 2);
+  SetDCBrushColor(c.dc(), RGB(255, 0, 0));
+  const RECT top{0, 0, 4, 1};
+  FillRect(c.dc(), &top, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));  // not selected
+  SelectObject(c.dc(), GetStockObject(DC_BRUSH));
+  SetDCBrushColor(c.dc(), RGB(0, 0, 255));
+  PatBlt(c.dc(), 0, 1, 4, 1, PATCOPY);
+  EXPECT_EQ(c.Picture(), Lines({"rrrr", "bbbb"}));
+}
+
 }  // namespace
 }  // namespace zyk::gdi::test

@@ -9,6 +9,7 @@
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/combo_box.h>
@@ -189,6 +190,10 @@ TEST_F(ComboBoxes, KeysChangeTheClosedSelectionAndSteerTheDroppedList) {
   EXPECT_TRUE(combo->DroppedDown());
   ui.Key(win::VK_DOWN);
   EXPECT_EQ(journal, (std::vector<std::string>{"DropDown", "Click 7 open", "Change white"}));
+  ui.Key(win::VK_END);
+  EXPECT_EQ(combo->Text(), "orange");
+  ui.Key(win::VK_HOME);
+  EXPECT_EQ(combo->Text(), "red");
   ui.Key(win::VK_ESCAPE);
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->Text(), "black");
@@ -392,6 +397,16 @@ TEST_F(ComboBoxes, ComboMessagesAnswerAsTheWindowSystemsDo) {
   EXPECT_EQ(ui.Pixel(combo, {250, combo->Height() + 5}), Rgb(clWindow));
   win::SendMessage(h, win::CB_SHOWDROPDOWN, 0, 0);
   EXPECT_FALSE(combo->DroppedDown());
+  // Near the bottom of the screen the list drops upwards, and the rectangle says so.
+  form->SetTop(win::GetSystemMetrics(win::SM_CYSCREEN) - 80);
+  combo->SetDroppedDown(true);
+  ui.Pump();
+  win::SendMessage(h, win::CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<win::LPARAM>(&r));
+  const TPoint origin = combo->ClientToScreen({0, 0});
+  EXPECT_EQ(r.Bottom, origin.Y + combo->Height());
+  EXPECT_LT(r.Top, origin.Y - 50);
+  EXPECT_EQ(ui.Pixel(combo, {250, -5}), Rgb(clWindow));
+  combo->SetDroppedDown(false);
   win::SendMessage(h, win::CB_RESETCONTENT, 0, 0);
   EXPECT_EQ(combo->Items().Count(), 0);
   EXPECT_EQ(combo->ItemIndex(), -1);

@@ -79,6 +79,16 @@ TEST_F(Hints, AHintShowsWhenTheMouseHasRestedAndGoesAfterItsTime) {
   EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(Hints, AHintChangedWhileItShowsShowsTheNewText) {
+  ui.MoveTo(save, TPoint{20, 20});
+  ui.Advance(510);
+  ASSERT_EQ(Showing(), "Save");
+  save->SetHint("Save all|Saves every file");
+  EXPECT_EQ(Showing(), "Save all");
+  open->SetHint("Open many");  // not the one that shows
+  EXPECT_EQ(Showing(), "Save all");
+}
+
 TEST_F(Hints, TheNextControlsHintFollowsAfterTheShortPause) {
   ui.MoveTo(save);
   ui.Advance(600);

@@ -57,7 +57,9 @@ Paint BrushPaint(DCObject& dc, const BrushObject* brush, uint8_t rop) {
     p.none = true;
     return p;
   }
-  const bool dcBrush = dc.state.brushObj.get() == brush && dc.state.brush == win::GetStockObject(win::DC_BRUSH);
+  // The stock DC brush paints in the context's own brush colour, selected or handed to a call.
+  static const BrushObject* const stockDcBrush = FindAs<BrushObject>(win::GetStockObject(win::DC_BRUSH), Kind::Brush);
+  const bool dcBrush = brush == stockDcBrush;
   const win::COLORREF color = dcBrush ? dc.state.dcBrushColor : brush->color;
   p.originX = static_cast<int>(dc.origin.X + int64_t{dc.state.brushOrg.X});
   p.originY = static_cast<int>(dc.origin.Y + int64_t{dc.state.brushOrg.Y});

@@ -407,6 +407,12 @@ void TControl::SetParentShowHint(bool value) {
   if (value) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
+void TControl::SetHint(const std::string& value) {
+  if (value == hint_) return;
+  hint_ = value;
+  if (Application) Application->HintChanged(this);
+}
+
 void TControl::SetCursor(TCursor value) {
   if (value == cursor_) return;
   cursor_ = value;

@@ -116,7 +116,8 @@ class TControl : public TComponent {
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool value);
   const std::string& Hint() const { return hint_; }
-  void SetHint(const std::string& value) { hint_ = value; }
+  /// A hint of this control that shows takes the new text at once.
+  void SetHint(const std::string& value);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool value);
   bool ParentShowHint() const { return parentShowHint_; }

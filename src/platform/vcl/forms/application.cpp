@@ -208,6 +208,13 @@ void TApplication::ActivateHint(TPoint cursorPos) {
   }
 }
 
+void TApplication::HintChanged(TControl* control) {
+  if (!hintActive_ || !control || hintControl_.Get() != control) return;
+  win::POINT p;
+  win::GetCursorPos(&p);
+  ActivateHint(p);
+}
+
 void TApplication::Initialize() { display::UseDefaultDisplay(); }
 
 void TApplication::Run() {

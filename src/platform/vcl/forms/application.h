@@ -75,6 +75,8 @@ class TApplication : public TComponent {
   void HideHint();
   /// Shows the hint of the control the mouse rests on, at once.
   void ActivateHint(TPoint cursorPos);
+  /// The control's hint text changed: one that shows now is shown again with it.
+  void HintChanged(TControl* control);
   /// Where every control passes its mouse messages: the hint follows the mouse, and a press ends it.
   void HintMouseMessage(TControl* control, TMessage& message);
   /// Told by every control that goes: its hint goes with it.

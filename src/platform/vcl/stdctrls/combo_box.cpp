@@ -5,7 +5,7 @@
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
@@ -24,9 +24,6 @@ constexpr int kListBorder = 1;    // the dropped list's frame
 constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
-}
 }  // namespace
 
 void TComboDropList::Create(TCustomComboBox* combo) {
@@ -519,17 +516,12 @@ void TCustomComboBox::KeyInField(uint16_t key, TShiftState shift) {
 
 void TCustomComboBox::TypeInField(char32_t key) {
   // A drop-down list goes to the next line that starts with the letter.
-  const int count = Items().Count();
-  if (edit_ || count == 0 || key < 0x20 || key >= 0x80) return;
-  const std::string letter(1, static_cast<char>(key));
-  const int from = ItemIndex();
-  for (int k = 1; k <= count; ++k) {
-    const int i = (from + k + count) % count;
-    if (StartsWithIgnoringCase(Items()[i], letter)) {
-      SelectByUser(i);
-      return;
-    }
-  }
+  if (edit_ || key < 0x20 || Items().Count() == 0) return;
+  std::string letter;
+  AppendUtf8(letter, key);
+  const win::LRESULT found = list_->Perform(win::LB_FINDSTRING, static_cast<win::WPARAM>(ItemIndex()),
+                                            reinterpret_cast<win::LPARAM>(letter.c_str()));
+  if (found != win::LB_ERR) SelectByUser(static_cast<int>(found));
 }
 
 bool TCustomComboBox::SteerList(uint16_t key) {
@@ -552,6 +544,12 @@ bool TCustomComboBox::SteerList(uint16_t key) {
     case win::VK_NEXT:
       to = current + page;
       break;
+    case win::VK_HOME:
+    case win::VK_END:
+      // With an edit these move its caret.
+      if (edit_) return false;
+      to = key == win::VK_HOME ? 0 : count - 1;
+      break;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
       HideList(key == win::VK_RETURN && current != droppedIndex_);
@@ -559,7 +557,7 @@ bool TCustomComboBox::SteerList(uint16_t key) {
     default:
       return false;
   }
-  SelectByUser(current < 0 ? 0 : to);
+  SelectByUser(current < 0 && key != win::VK_END ? 0 : to);
   return true;
 }
 
@@ -706,33 +704,8 @@ void TCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState sta
 }
 
 void TCustomComboBox::CNDrawItem(TMessage& message) {
-  auto& draw = *reinterpret_cast<win::DRAWITEMSTRUCT*>(message.LParam);
-  TOwnerDrawState state = TOwnerDrawState::FromBits(draw.itemState);
-  TCanvas& canvas = Canvas();
-  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
-  const bool borrowed = previous != draw.hDC;
-  if (borrowed) canvas.SetHandle(draw.hDC);
-  struct Restore {
-    TCanvas& canvas;
-    win::HDC dc;
-    bool borrowed;
-    ~Restore() {
-      if (borrowed) canvas.SetHandle(dc);
-    }
-  } restore{canvas, previous, borrowed};
-  canvas.SetFont(&Font());
-  canvas.SetBrush(&Brush());
-  const TRect rect = draw.rcItem;
-  if (draw.itemID != kNoItem && state.Contains(odSelected)) {
-    canvas.Brush().SetColor(clHighlight);
-    canvas.Font().SetColor(clHighlightText);
-  }
-  if (draw.itemID != kNoItem) {
-    DrawItem(static_cast<int>(draw.itemID), rect, state);
-  } else {
-    canvas.FillRect(rect);
-  }
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+  PaintOwnerDrawnItem(Canvas(), Font(), Brush(), *reinterpret_cast<win::DRAWITEMSTRUCT*>(message.LParam),
+                      [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
   message.Result = 1;
 }
 
@@ -952,9 +925,12 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       result = droppedDown_;
       return true;
     case win::CB_GETDROPPEDCONTROLRECT: {
+      // The box and its list together, on the screen: below the box, or above it where the list went there.
       if (auto* r = reinterpret_cast<win::RECT*>(message.LParam)) {
         const TPoint at = ClientToScreen({0, 0});
-        *r = Rect(at.X, at.Y, at.X + std::max(Width(), droppedWidth_), at.Y + Height() + list_->Height());
+        const int width = std::max(Width(), droppedWidth_);
+        *r = Rect(at.X, at.Y, at.X + width, at.Y + Height() + list_->Height());
+        if (droppedDown_ && list_->Top() < at.Y) *r = Rect(at.X, list_->Top(), at.X + width, at.Y + Height());
       }
       result = win::TRUE;
       return true;

@@ -1,9 +1,10 @@
 // Combo boxes: a field that shows one line of a list, which drops down in a pop-up window to pick from.
 //
-// The field is the control's window; with csDropDown it holds an edit child to type into. The list is a
-// list box in a pop-up window of its own that never takes the focus: the combo box keeps the keyboard and
-// steers the list. Changes reach the parent as CBN_ notifications (WM_COMMAND), which come back to the box
-// as CN_COMMAND; owner-drawn lines and the field are asked for with WM_DRAWITEM and WM_MEASUREITEM, index -1
+// The field is the control's window; with csDropDown and csSimple it holds an edit child to type into, whose
+// messages the box sees first (ComboWndProc). The list is a list box in a pop-up window of its own that never
+// takes the focus: the combo box keeps the keyboard and steers the list. Under csSimple the list is a child
+// shown under the field instead. Changes reach the parent as CBN_ notifications (WM_COMMAND), which come back to the
+// box as CN_COMMAND; owner-drawn lines and the field are asked for with WM_DRAWITEM and WM_MEASUREITEM, index -1
 // standing for the closed field.
 #pragma once
 

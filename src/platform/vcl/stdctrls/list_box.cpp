@@ -10,6 +10,7 @@
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
@@ -736,33 +737,8 @@ void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState stat
 }
 
 void TCustomListBox::CNDrawItem(TMessage& message) {
-  auto& draw = *reinterpret_cast<win::DRAWITEMSTRUCT*>(message.LParam);
-  const TOwnerDrawState state = TOwnerDrawState::FromBits(draw.itemState);
-  TCanvas& canvas = Canvas();
-  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
-  const bool borrowed = previous != draw.hDC;
-  if (borrowed) canvas.SetHandle(draw.hDC);
-  struct Restore {
-    TCanvas& canvas;
-    win::HDC dc;
-    bool borrowed;
-    ~Restore() {
-      if (borrowed) canvas.SetHandle(dc);
-    }
-  } restore{canvas, previous, borrowed};
-  canvas.SetFont(&Font());
-  canvas.SetBrush(&Brush());
-  if (state.Contains(odSelected)) {
-    canvas.Brush().SetColor(clHighlight);
-    canvas.Font().SetColor(clHighlightText);
-  }
-  const TRect rect = draw.rcItem;
-  if (draw.itemID != kNoItem) {
-    DrawItem(static_cast<int>(draw.itemID), rect, state);
-  } else {
-    canvas.FillRect(rect);
-  }
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+  PaintOwnerDrawnItem(Canvas(), Font(), Brush(), *reinterpret_cast<win::DRAWITEMSTRUCT*>(message.LParam),
+                      [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
   message.Result = 1;
 }
 
@@ -989,29 +965,13 @@ void TCustomListBox::TypeAhead(char32_t key) {
   const auto now = static_cast<win::DWORD>(win::GetMessageTime());
   if (now - typedAt_ > kTypeAheadPause) typed_.clear();
   typedAt_ = now;
-  // The character as UTF-8.
-  char utf8[4];
-  int n = 0;
-  if (key < 0x80) {
-    utf8[n++] = static_cast<char>(key);
-  } else if (key < 0x800) {
-    utf8[n++] = static_cast<char>(0xC0 | (key >> 6));
-    utf8[n++] = static_cast<char>(0x80 | (key & 0x3F));
-  } else if (key < 0x10000) {
-    utf8[n++] = static_cast<char>(0xE0 | (key >> 12));
-    utf8[n++] = static_cast<char>(0x80 | ((key >> 6) & 0x3F));
-    utf8[n++] = static_cast<char>(0x80 | (key & 0x3F));
-  } else {
-    utf8[n++] = static_cast<char>(0xF0 | (key >> 18));
-    utf8[n++] = static_cast<char>(0x80 | ((key >> 12) & 0x3F));
-    utf8[n++] = static_cast<char>(0x80 | ((key >> 6) & 0x3F));
-    utf8[n++] = static_cast<char>(0x80 | (key & 0x3F));
-  }
-  typed_.append(utf8, static_cast<size_t>(n));
+  const size_t before = typed_.size();
+  AppendUtf8(typed_, key);
+
   // A first letter looks from the line after the current one; more letters refine the current match.
   const int count = static_cast<int>(rows_.size());
   const int current = multiSelect_ || cursel_ < 0 ? caret_ : cursel_;
-  const int start = typed_.size() == static_cast<size_t>(n) ? current + 1 : current;
+  const int start = before == 0 ? current + 1 : current;
   for (int k = 0; k < count; ++k) {
     const int i = (start + k) % count;
     if (StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_)) {
