@@ -80,6 +80,9 @@ void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
              "ShowHint",   "TabOrder",   "TabStop",    "Transparent", "Visible",    "OnClick",        "OnDblClick",
              "OnDragDrop", "OnDragOver", "OnEndDrag",  "OnEnter",     "OnExit",     "OnMouseDown",    "OnMouseMove",
              "OnMouseUp",  "OnResize",   "OnStartDrag"});
+  // The panel takes clBtnFace of its own: a new one follows no parent colour, and its form file says so.
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
 }
 
 void TZYKCustomStatusBar::Describe(ClassBuilder<TZYKCustomStatusBar>&) {}
