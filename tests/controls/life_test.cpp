@@ -8,7 +8,10 @@
 #include <vector>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/controls/boxes/group_box.h>
+#include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/meters/progress.h>
+#include <zyk/controls/panels/parent_panel.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
@@ -16,8 +19,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(),
-    TZYKProgress::StaticClass(),
+    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),
 };
 
 /// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.
@@ -114,8 +117,8 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   ui.Show(form);
   for (bool designing : {false, true}) {
     control->SetDesigning(designing);
-    for (const TPoint size : {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40},
-                              TPoint{400, 300}}) {
+    for (const TPoint size :
+         {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40}, TPoint{400, 300}}) {
       control->SetBounds(5, 5, size.X, size.Y);
       Paint();
     }

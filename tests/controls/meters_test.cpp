@@ -103,8 +103,8 @@ TEST_F(Meters, SavedRangesLoadAsTheyWereSaved) {
   struct Case {
     int min, max, user, percent;
   };
-  for (const Case c : {Case{-100, 0, -50, 50}, Case{-100, -10, -10, 100}, Case{50, 100, 50, 0},
-                       Case{100, 200, 150, 50}, Case{-5, 5, 0, 50}}) {
+  for (const Case c : {Case{-100, 0, -50, 50}, Case{-100, -10, -10, 100}, Case{50, 100, 50, 0}, Case{100, 200, 150, 50},
+                       Case{-5, 5, 0, 50}}) {
     meter->SetMinValue(-1000000);
     meter->SetMaxValue(1000000);
     meter->SetMinValue(c.min);
@@ -265,7 +265,7 @@ TEST_F(Progress, ABarShorterThanItsGapsIsFilledAsOneBlock) {
   EXPECT_EQ(At(1 + 9, 10), clNavy);      // inside the block, inset by the gaps
   EXPECT_EQ(At(1 + 1, 10), clWhite);     // the horizontal gap
   EXPECT_EQ(At(1 + 9, 1 + 1), clWhite);  // the vertical gap
-  bar->SetBounds(10, 50, 4, 4);  // smaller than the gaps both ways: an empty bar
+  bar->SetBounds(10, 50, 4, 4);          // smaller than the gaps both ways: an empty bar
   ui.Pump();
   EXPECT_EQ(At(2, 2), clWhite);
 }
@@ -276,7 +276,7 @@ TEST_F(Progress, SolidBarFillsItsShareAndRepaintsOnlyForItsOwnSettings) {
   bar->SetBar3D(lsRaised);
   ui.Show(form);
   ui.Pump();
-  EXPECT_EQ(bar->Width(), 80);  // no segments, no sizing
+  EXPECT_EQ(bar->Width(), 80);                                   // no segments, no sizing
   for (int x : {2, 40, 77}) EXPECT_EQ(At(x, 10), clWhite) << x;  // nothing filled, no frame at 0
   bar->SetPosition(50);
   ui.Pump();

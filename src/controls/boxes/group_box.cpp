@@ -61,6 +61,9 @@ void TZYKGroupBox::Describe(ClassBuilder<TZYKGroupBox>& c) {
              "TabStop",       "Transparent",    "Visible",           "OnClick",       "OnDblClick",  "OnDragDrop",
              "OnDragOver",    "OnEndDrag",      "OnEnter",           "OnExit",        "OnMouseDown", "OnMouseMove",
              "OnMouseUp",     "OnResize",       "OnStartDrag"});
+  // Its own clBtnFace: a new one follows no parent colour, and its form file says so.
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
 }
 
 void TZYKCustomGroupBox::Create(TComponent* owner) {

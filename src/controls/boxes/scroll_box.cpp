@@ -173,8 +173,7 @@ void TZYKCustomScrollBox::PaintFrame() {
       }
       const TRect corner = Rect(inner.Right - win::GetSystemMetrics(win::SM_CXVSCROLL),
                                 inner.Bottom - win::GetSystemMetrics(win::SM_CYHSCROLL), inner.Right, inner.Bottom);
-      if (CheckOptimized() &&
-          BackDrawArea(*canvas_, corner, TPoint{Left() + corner.Left, Top() + corner.Top}, 0))
+      if (CheckOptimized() && BackDrawArea(*canvas_, corner, TPoint{Left() + corner.Left, Top() + corner.Top}, 0))
         return;
       canvas_->Brush().SetColor(Color());
       canvas_->Brush().SetStyle(bsSolid);

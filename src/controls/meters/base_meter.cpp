@@ -50,8 +50,10 @@ void TZYKBaseMeter::Loaded() {
   int32_t lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
   if (lo == hi) {
     // A range of one point cannot hold a share: widen it by one.
-    if (hi < INT32_MAX) ++hi;
-    else --lo;
+    if (hi < INT32_MAX)
+      ++hi;
+    else
+      --lo;
   }
   minValue_ = lo;
   maxValue_ = hi;
@@ -205,10 +207,18 @@ void TZYKBaseMeter::Draw() {
   const TRect area = Rect(0, 0, w, h);
   TRect dest;
   switch (direction_) {
-    case mdHorizontal: dest = Rect(0, 0, GetExtend(v, w), h); break;
-    case mdHorizontalReverse: dest = Rect(w - GetExtend(v, w), 0, w, h); break;
-    case mdVertical: dest = Rect(0, 0, w, GetExtend(v, h)); break;
-    case mdVerticalReverse: dest = Rect(0, h - GetExtend(v, h), w, h); break;
+    case mdHorizontal:
+      dest = Rect(0, 0, GetExtend(v, w), h);
+      break;
+    case mdHorizontalReverse:
+      dest = Rect(w - GetExtend(v, w), 0, w, h);
+      break;
+    case mdVertical:
+      dest = Rect(0, 0, w, GetExtend(v, h));
+      break;
+    case mdVerticalReverse:
+      dest = Rect(0, h - GetExtend(v, h), w, h);
+      break;
   }
   TRect notDest{};
   win::SubtractRect(&notDest, &area, &dest);
@@ -226,9 +236,15 @@ void TZYKBaseMeter::DrawCaption(TCanvas& canvas, const TRect& dest, const TRect&
       optionsText_ == toCaption ? std::string(Caption()) : std::to_string(int{GetDrawValue()}) + "%";
   uint32_t flags = win::DT_SINGLELINE | win::DT_VCENTER;
   switch (alignment_) {
-    case taLeftJustify: flags |= win::DT_LEFT; break;
-    case taRightJustify: flags |= win::DT_RIGHT; break;
-    case taCenter: flags |= win::DT_CENTER; break;
+    case taLeftJustify:
+      flags |= win::DT_LEFT;
+      break;
+    case taRightJustify:
+      flags |= win::DT_RIGHT;
+      break;
+    case taCenter:
+      flags |= win::DT_CENTER;
+      break;
   }
   const TZYKDrawTextStyles styles = Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled};
   if (useFontColor_) {

@@ -13,11 +13,11 @@ void TZYKCustomProgress::Describe(ClassBuilder<TZYKCustomProgress>& c) {
   c.Published("Style", &P::Style, &P::SetStyle).Default(pgSmallBar);
   c.Published("OnGetColor", &P::OnGetColor);
   c.Published("OnPaint", &P::OnPaint);
-  c.Publish({"Alignment", "Direction", "MaxValue", "MinValue", "OptionsText", "UseFontColor", "Font3D", "Bevel",
-             "Caption", "About", "Align", "Color", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
-             "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick",
-             "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter",
-             "OnMouseExit", "OnStartDrag"});
+  c.Publish({"Alignment",   "Direction", "MaxValue",     "MinValue",    "OptionsText",    "UseFontColor", "Font3D",
+             "Bevel",       "Caption",   "About",        "Align",       "Color",          "DragCursor",   "DragMode",
+             "Enabled",     "Font",      "ParentColor",  "ParentFont",  "ParentShowHint", "PopupMenu",    "ShowHint",
+             "Visible",     "OnClick",   "OnDblClick",   "OnDragDrop",  "OnDragOver",     "OnEndDrag",    "OnMouseDown",
+             "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseExit", "OnStartDrag"});
 }
 
 void TZYKProgress::Describe(ClassBuilder<TZYKProgress>& c) {

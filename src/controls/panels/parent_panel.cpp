@@ -34,6 +34,9 @@ void TZYKBackPanel::Describe(ClassBuilder<TZYKBackPanel>& c) {
              "ParentShowHint", "PopupMenu",   "QuickDraw",   "ShowHint",   "TabOrder",   "TabStop",     "Transparent",
              "Visible",        "OnClick",     "OnDblClick",  "OnDragDrop", "OnDragOver", "OnEndDrag",   "OnEnter",
              "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnResize",   "OnStartDrag"});
+  // Its own clBtnFace: a new one follows no parent colour, and its form file says so.
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
 }
 
 void TZYKCustomParentPanel::Create(TComponent* owner) {
