@@ -8,7 +8,10 @@
 #include <vector>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/controls/boxes/group_box.h>
+#include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/meters/progress.h>
+#include <zyk/controls/panels/parent_panel.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
@@ -16,8 +19,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(),
-    TZYKProgress::StaticClass(),
+    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),
 };
 
 /// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.

@@ -6,7 +6,7 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/foundation/graphics/drawing_types.h>
-#include <zyk/foundation/resources/library_strings.h>
+#include <zyk/foundation/resources/library_strings.h>  // ZYK_DEFAULTFONT, the face for rotated text
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/font.h>

@@ -65,7 +65,7 @@ struct HookChains {
     std::erase(chain->hooks, hook);
     if (!chain->hooks.empty()) return;
     // The last hook gives the window its procedure back, unless someone has
-    // subclassed it since: then the empty chain stays and forwards to the original.
+    // subclassed it since: then the empty chain stays and forwards to the procedure it replaced.
     const auto current = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
     if (current == &ChainEntry) {
       win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(chain->original));

@@ -1,0 +1,266 @@
+#include <zyk/controls/boxes/group_box.h>
+
+#include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/vcl/stdctrls/caption.h>
+
+namespace zyk {
+
+namespace {
+
+enum class Side { top, left, bottom, right };
+
+Side SideOf(TZYKGroupCaptionAlign a) {
+  switch (a) {
+    case gcaLeftBottom:
+    case gcaLeftCenter:
+    case gcaLeftTop:
+      return Side::left;
+    case gcaBottomLeft:
+    case gcaBottomCenter:
+    case gcaBottomRight:
+      return Side::bottom;
+    case gcaRightTop:
+    case gcaRightCenter:
+    case gcaRightBottom:
+      return Side::right;
+    default:
+      return Side::top;
+  }
+}
+
+/// The placement of the text inside the caption band, by caption placement.
+constexpr TZYKAlignment kTextAlign[] = {agTopLeft,     agTopCenter, agTopRight,    agBottomLeft,
+                                        agCenterLeft,  agTopLeft,   agBottomLeft,  agBottomCenter,
+                                        agBottomRight, agTopRight,  agCenterRight, agBottomRight};
+
+/// Nothing but blanks and control characters.
+bool Blank(std::string_view s) {
+  for (const char ch : s)
+    if (static_cast<unsigned char>(ch) > ' ') return false;
+  return true;
+}
+
+}  // namespace
+
+void TZYKCustomGroupBox::Describe(ClassBuilder<TZYKCustomGroupBox>& c) {
+  c.Property("Alignment", &TZYKCustomGroupBox::Alignment, &TZYKCustomGroupBox::SetAlignCaption).Default(gcaTopLeft);
+  c.Property("CaptionFont", &TZYKCustomGroupBox::CaptionFont, &TZYKCustomGroupBox::SetCaptionFont);
+  c.Property("CaptionFont3D", &TZYKCustomGroupBox::CaptionFont3D, &TZYKCustomGroupBox::SetFont3D);
+  c.Property("CaptionOffset", &TZYKCustomGroupBox::CaptionOffset, &TZYKCustomGroupBox::SetCaptionOffset).Default(8);
+  c.Property("CaptionParentFont", &TZYKCustomGroupBox::CaptionParentFont, &TZYKCustomGroupBox::SetCaptionParentFont)
+      .Default(true);
+  c.Property("ShowAccelChar", &TZYKCustomGroupBox::ShowAccelChar, &TZYKCustomGroupBox::SetAccelChar).Default(true);
+}
+
+void TZYKGroupBox::Describe(ClassBuilder<TZYKGroupBox>& c) {
+  c.Publish({"About",         "Align",          "Alignment",         "Bevel",         "Caption",     "CaptionFont",
+             "CaptionFont3D", "CaptionOffset",  "CaptionParentFont", "Color",         "DragCursor",  "DragMode",
+             "Enabled",       "Font",           "ImageList",         "ImageIndex",    "ListIndex",   "ParentColor",
+             "ParentFont",    "ParentShowHint", "PopupMenu",         "ShowAccelChar", "ShowHint",    "TabOrder",
+             "TabStop",       "Transparent",    "Visible",           "OnClick",       "OnDblClick",  "OnDragDrop",
+             "OnDragOver",    "OnEndDrag",      "OnEnter",           "OnExit",        "OnMouseDown", "OnMouseMove",
+             "OnMouseUp",     "OnResize",       "OnStartDrag"});
+  // Its own clBtnFace: a new one follows no parent colour, and its form file says so.
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
+}
+
+void TZYKCustomGroupBox::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetControlStyle(
+      TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csReplicatable});
+  font3D_.Reset(New<TZYK3DCaption>());
+  font3D_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomGroupBox::GetChange);
+  captionFont_.Reset(New<TFont>());
+  captionFont_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomGroupBox::GetChange);
+  captionParentFont_ = true;
+  fx_.Reset(New<TZYKFxCaption>());
+  showAccelChar_ = true;
+  alignment_ = gcaTopLeft;
+  captionOffset_ = 8;
+  Bevel().SetMode(bmStandard);
+  Bevel().SetStyle(lsFrameInset);
+  ComputeCaption();
+  SetBounds(Left(), Top(), 185, 105);
+}
+
+void TZYKCustomGroupBox::Destroy() {
+  if (captionFont_) captionFont_->OnChange = nullptr;
+  if (font3D_) font3D_->OnChange = nullptr;
+  captionFont_.Reset();
+  font3D_.Reset();
+  fx_.Reset();
+  Inherited::Destroy();
+}
+
+void TZYKCustomGroupBox::ComputeCaption() {
+  static constexpr TZYKAngle kAngles[] = {0, 90, 0, 270};
+  const TZYKAngle angle = kAngles[static_cast<int>(SideOf(alignment_))];
+  fx_->SetAngle(angle);
+  // Only scalable faces rotate.
+  if (angle != 0 && !ZYKIsTrueTypeFont(*captionFont_)) {
+    const TNotifyEvent keep = captionFont_->OnChange;
+    captionFont_->OnChange = nullptr;  // a face chosen for the rotation is no direct change of the caption font
+    captionFont_->SetName(std::string(ZYK_DEFAULTFONT));
+    captionFont_->OnChange = keep;
+  }
+  captionHeight_ = ZYKGet3DTextHeight(*fx_, *captionFont_);
+}
+
+void TZYKCustomGroupBox::SetAlignCaption(TZYKGroupCaptionAlign value) {
+  if (value == alignment_) return;
+  alignment_ = value;
+  GetChange(font3D_.Get());
+  Realign();
+}
+
+void TZYKCustomGroupBox::SetCaptionOffset(int32_t value) {
+  if (value == captionOffset_) return;
+  captionOffset_ = value;
+  GetChange(nullptr);
+}
+
+void TZYKCustomGroupBox::SetAccelChar(bool value) {
+  if (value == showAccelChar_) return;
+  showAccelChar_ = value;
+  GetChange(nullptr);
+}
+
+void TZYKCustomGroupBox::SetCaptionParentFont(bool value) {
+  if (value == captionParentFont_) return;
+  captionParentFont_ = value;
+  if (Parent()) Perform(CM_PARENTFONTCHANGED, 0, 0);
+}
+
+void TZYKCustomGroupBox::GetChange(TObject* sender) {
+  if (sender && sender == font3D_.Get()) {
+    fx_->Assign(font3D_.Get());
+    ComputeCaption();
+    if (!ComponentState().Contains(csLoading)) Invalidate();
+    return;
+  }
+  if (sender && sender == captionFont_.Get()) {
+    captionParentFont_ = false;
+    ComputeCaption();
+  }
+  Inherited::GetChange(sender);
+}
+
+void TZYKCustomGroupBox::AlignControls(TControl* control, TRect& rect) {
+  // The caption band stays free, caption or not.
+  switch (SideOf(alignment_)) {
+    case Side::top:
+      rect.Top += captionHeight_;
+      break;
+    case Side::left:
+      rect.Left += captionHeight_;
+      break;
+    case Side::bottom:
+      rect.Bottom -= captionHeight_;
+      break;
+    case Side::right:
+      rect.Right -= captionHeight_;
+      break;
+  }
+  Inherited::AlignControls(control, rect);
+}
+
+void TZYKCustomGroupBox::Paint() {
+  if (ComponentState().Contains(csLoading)) return;
+  FillControl();
+  TCanvas& canvas = Canvas();
+  const std::string caption = Caption();
+  if (Blank(caption)) {
+    Bevel().PaintBevel(canvas, ClientRect(), true);
+    return;
+  }
+  const int ch = captionHeight_, h2 = ch / 2 - 1, w = Width(), h = Height(), off = captionOffset_;
+  const int s = alignment_ == gcaTopLeft || alignment_ == gcaLeftBottom || alignment_ == gcaBottomLeft ||
+                        alignment_ == gcaRightTop
+                    ? off
+                    : 0;
+  const int e = alignment_ == gcaTopRight || alignment_ == gcaLeftTop || alignment_ == gcaBottomRight ||
+                        alignment_ == gcaRightBottom
+                    ? off
+                    : 0;
+  const Side side = SideOf(alignment_);
+  TRect cr, br;
+  switch (side) {
+    case Side::top:
+      cr = Rect(s, 0, w - e, ch), br = Rect(0, h2, w, h);
+      break;
+    case Side::bottom:
+      cr = Rect(s, h - ch, w - e, h), br = Rect(0, 0, w, h - h2);
+      break;
+    case Side::left:
+      cr = Rect(0, e, ch, h - s), br = Rect(h2, 0, w, h);
+      break;
+    case Side::right:
+      cr = Rect(w - ch, s + 2, w, h - e), br = Rect(0, 0, w - h2, h);
+      break;
+  }
+  Bevel().PaintBevel(canvas, br, true);
+  const TZYKAlignment align = kTextAlign[alignment_];
+  TRect tr;
+  ZYKAlignTextRect(align, caption, fx_.Get(), cr, *captionFont_, false, showAccelChar_, 0, tr);
+  uint32_t flags = ZYKAlignFlags(align) | win::DT_SINGLELINE | win::DT_EXPANDTABS;
+  if (!showAccelChar_) flags |= win::DT_NOPREFIX;
+  // The gap in the frame: the text's rectangle and two pixels before its start.
+  TRect gap = tr;
+  switch (side) {
+    case Side::top:
+    case Side::bottom:
+      gap.Left -= 2;
+      break;
+    case Side::left:
+      gap.Bottom += 2;
+      break;
+    case Side::right:
+      gap.Top -= 2;
+      break;
+  }
+  if (!(CheckOptimized() && BackDrawArea(canvas, gap, TPoint{Left() + gap.Left, Top() + gap.Top}, 0))) {
+    canvas.Brush().SetColor(Color());
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.FillRect(gap);
+  }
+  canvas.Brush().SetColor(Color());
+  canvas.SetFont(captionFont_.Get());
+  ZYKDrawTextExt(canvas, caption, fx_.Get(), tr, flags,
+                 Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled}, nullptr);
+  canvas.SetFont(&Font());
+}
+
+void TZYKCustomGroupBox::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CM_PARENTFONTCHANGED:
+      Inherited::Dispatch(message);
+      if (captionParentFont_) {
+        TFont* from = message.WParam != 0 ? reinterpret_cast<TFont*>(message.LParam) : &Font();
+        captionFont_->Assign(from);
+        captionParentFont_ = true;  // the assignment counts as a direct change
+      }
+      return;
+    case CM_TEXTCHANGED:
+      Invalidate();
+      Realign();
+      return;
+    case CM_ENABLEDCHANGED:
+      Inherited::Dispatch(message);
+      Repaint();
+      return;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<char32_t>(message.WParam), Caption()) && CanFocus()) {
+        if (TWinControl* first = FindNextControl(nullptr, true, true)) first->SetFocus();
+        message.Result = 1;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  Inherited::Dispatch(message);
+}
+
+}  // namespace zyk

@@ -1,0 +1,74 @@
+// The base of the library's text labels: nine-way alignment, sizing to the text, wrapping, an accelerator that
+// focuses a linked control, and ellipsis and edit-control line breaking.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <zyk/controls/base/graphic_controls.h>
+#include <zyk/foundation/graphics/drawing_types.h>
+
+namespace zyk {
+
+ZYK_ENUM(TZYKLabelOption, loPathEllipsis, loEndEllipsis, loEditControl)
+using TZYKLabelOptions = Set<TZYKLabelOption>;
+
+/// The text drawing flags of the label options, in their order.
+inline constexpr std::array<uint16_t, 3> kZYKLabelOptionFlags{0x4000, 0x8000, 0x2000};
+
+class TZYKBaseLabel : public TZYKBaseGraphicControl {
+  ZYK_CLASS(TZYKBaseLabel, TZYKBaseGraphicControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  TZYKAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TZYKAlignment value);
+  /// 0 AutoSize, 1 MultiLine, 2 ShowAccelChar.
+  bool GetBool(int index) const;
+  void SetBool(int index, bool value);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { SetBool(0, value); }
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool value) { SetBool(1, value); }
+  bool ShowAccelChar() const { return showAccelChar_; }
+  void SetShowAccelChar(bool value) { SetBool(2, value); }
+  TWinControl* FocusControl() const { return focusControl_; }
+  virtual void SetFocusControl(TWinControl* value);
+  TZYKLabelOptions Options() const { return options_; }
+  void SetOptions(TZYKLabelOptions value);
+
+  /// The text drawing flags of Options.
+  uint16_t GetOptionsFlag() const;
+  /// The text that is measured and drawn: the caption here.
+  virtual void GetLabelText(std::string& text);
+  std::string LabelText() {
+    std::string text;
+    GetLabelText(text);
+    return text;
+  }
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void Dispatch(TMessage& message) override;
+  void GetChange(TObject* sender) override;
+  bool GetEmpty() override;
+  /// Reaction to a change of Font or of an effect object.
+  virtual void FontChange(TObject* sender);
+  /// Sizing to the text; does nothing here.
+  virtual void CorrectBounds() {}
+  bool Loading() const { return ComponentState().Contains(csLoading); }
+
+  TWinControl* focusControl_ = nullptr;
+
+ private:
+  bool showAccelChar_ = true;
+  bool autoSize_ = true;
+  bool multiLine_ = false;
+  TZYKAlignment alignment_ = agTopLeft;
+  TZYKLabelOptions options_;
+};
+
+}  // namespace zyk

@@ -1,0 +1,186 @@
+#include <zyk/controls/labels/simple_label.h>
+
+#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/text/string_routines.h>
+#include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/system/shell.h>
+
+namespace zyk {
+
+void TZYKCustomSimpleLabel::Describe(ClassBuilder<TZYKCustomSimpleLabel>& c) {
+  c.Property("Font3D", &TZYKCustomSimpleLabel::Font3D, &TZYKCustomSimpleLabel::SetFont3D);
+  c.Property("Jump", &TZYKCustomSimpleLabel::Jump, &TZYKCustomSimpleLabel::SetJump);
+  c.Indexed("ActiveColor", 0, &TZYKCustomSimpleLabel::GetJumpColor, &TZYKCustomSimpleLabel::SetJumpColor, false)
+      .Default(clPurple);
+  c.Indexed("InActiveColor", 1, &TZYKCustomSimpleLabel::GetJumpColor, &TZYKCustomSimpleLabel::SetJumpColor, false)
+      .Default(clBlue);
+  c.Property("JumpUnderline", &TZYKCustomSimpleLabel::JumpUnderline, &TZYKCustomSimpleLabel::SetJumpUnderline)
+      .Default(true);
+  c.Property("JumpMode", &TZYKCustomSimpleLabel::JumpMode, &TZYKCustomSimpleLabel::SetJumpMode).Default(jmNone);
+}
+
+void TZYKSimpleLabel::Describe(ClassBuilder<TZYKSimpleLabel>& c) {
+  c.Publish({"Alignment",   "AutoSize",   "MultiLine",   "ShowAccelChar", "FocusControl",  "Font3D",
+             "Transparent", "Caption",    "Jump",        "ActiveColor",   "InActiveColor", "JumpUnderline",
+             "JumpMode",    "Options",    "About",       "Align",         "Color",         "DragCursor",
+             "DragMode",    "Enabled",    "Font",        "ParentColor",   "ParentFont",    "ParentShowHint",
+             "PopupMenu",   "ShowHint",   "Visible",     "OnClick",       "OnDblClick",    "OnDragDrop",
+             "OnDragOver",  "OnEndDrag",  "OnMouseDown", "OnMouseEnter",  "OnMouseExit",   "OnMouseMove",
+             "OnMouseUp",   "OnStartDrag"});
+}
+
+void TZYKCustomSimpleLabel::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  font3D_ = MakeOwned<TZYK3DCaption>();
+  font3D_->OnChange = [this](TObject* sender) { FontChange(sender); };
+  inActiveColor_ = clBlue;
+  activeColor_ = clPurple;
+  jumpUnderline_ = true;
+  jumpMode_ = jmNone;
+  useAsJump_ = false;
+  counter_ = 0;
+}
+
+void TZYKCustomSimpleLabel::Destroy() {
+  font3D_->OnChange = nullptr;
+  font3D_.Reset();
+  Inherited::Destroy();
+}
+
+void TZYKCustomSimpleLabel::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  // Older forms marked a link this way; it is read and never written again.
+  filer.DefineProperty(
+      "UseAsJump", [this](TReader& reader) { useAsJump_ = reader.ReadBoolean(); }, nullptr, false);
+}
+
+void TZYKCustomSimpleLabel::Loaded() {
+  Inherited::Loaded();
+  if (useAsJump_) jumpMode_ = jmInternet;
+}
+
+void TZYKCustomSimpleLabel::SetJumpColor(int index, TColor value) {
+  TColor& field = index == 0 ? activeColor_ : inActiveColor_;
+  if (field == value) return;
+  field = value;
+  if (index == 1 && useAsJump_) Font().SetColor(value);
+}
+
+void TZYKCustomSimpleLabel::SetUnderline(bool on) {
+  TFontStyles style = Font().Style();
+  if (on)
+    style += TFontStyles{fsUnderline};
+  else
+    style -= TFontStyles{fsUnderline};
+  Font().SetStyle(style);
+}
+
+void TZYKCustomSimpleLabel::SetJumpUnderline(bool value) {
+  if (value == jumpUnderline_) return;
+  jumpUnderline_ = value;
+  if (useAsJump_) SetUnderline(value);
+}
+
+void TZYKCustomSimpleLabel::ResetCounter() {
+  counter_ = 0;
+  Font().SetColor(inActiveColor_);
+  if (jumpUnderline_) SetUnderline(true);
+}
+
+void TZYKCustomSimpleLabel::SetJumpMode(TZYKJumpModes value) {
+  if (value == jumpMode_) return;
+  jumpMode_ = value;
+  if (Loading() && value == jmNone) return;
+  const bool runTime = !ComponentState().Contains(csDesigning);
+  if (value != jmNone) {
+    ResetCounter();
+    if (runTime) SetCursor(kHandCursor);
+  } else {
+    if (runTime) SetCursor(crDefault);
+    Font().SetColor(clBlack);
+    if (jumpUnderline_) SetUnderline(false);
+  }
+}
+
+void TZYKCustomSimpleLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (IsJumpLabel() && button == mbLeft) {
+    ++counter_;
+    Font().SetColor(activeColor_);
+  }
+  Inherited::MouseDown(button, shift, x, y);
+}
+
+void TZYKCustomSimpleLabel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (useAsJump_ && button == mbLeft) Font().SetColor(inActiveColor_);
+  Inherited::MouseUp(button, shift, x, y);
+}
+
+std::string TZYKCustomSimpleLabel::JumpTarget(bool mail) {
+  if (!ZYKTrim(jump_).empty()) return jump_;
+  std::string text = LabelText();
+  if (mail && text.find('@') != std::string::npos) return "mailto:" + text;
+  return text;
+}
+
+void TZYKCustomSimpleLabel::Click() {
+  Weak<TZYKCustomSimpleLabel> self(this);
+  Inherited::Click();
+  if (!self) return;  // freed by its own click handler
+  // The target is handed to the desktop as a single argument: no shell sees it, and no parameters are split
+  // from it.
+  if (jumpMode_ == jmInternet) {
+    const std::string target = JumpTarget(true);
+    const auto result = win::ShellExecute(0, nullptr, target.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
+    if (result <= 32) {
+      jumpMode_ = jmNone;
+      SetEnabled(false);
+    }
+  } else if (jumpMode_ == jmApplication) {
+    const std::string target = JumpTarget(false);
+    win::ShellExecute(0, nullptr, target.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
+  }
+}
+
+void TZYKCustomSimpleLabel::CorrectBounds() {
+  if (!AutoSize() || Loading()) return;
+  TRect r = ClientRect();
+  ZYKDrawTextCalcExt(Canvas(), LabelText(), font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0,
+                     GetOptionsFlag());
+  SetBounds(Left(), Top(), r.Right, r.Bottom);
+}
+
+void TZYKCustomSimpleLabel::Paint() {
+  if (PaintLock || Loading()) return;
+  if (GetEmpty()) {
+    if (ComponentState().Contains(csDesigning)) DrawDashedFrame();
+    return;
+  }
+  const std::string text = LabelText();
+  PaintLock = true;
+  struct Unlock {
+    bool& lock;
+    ~Unlock() { lock = false; }
+  } unlock{PaintLock};
+  TRect r = ClientRect();
+  if (!Transparent()) FillControl();
+  uint32_t extra = 0;
+  const bool topRow = Alignment() == agTopLeft || Alignment() == agTopCenter || Alignment() == agTopRight;
+  if (!MultiLine())
+    extra = win::DT_SINGLELINE;
+  else if (!topRow) {
+    TRect placed;
+    ZYKAlignTextRect(Alignment(), text, font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0, placed);
+    r = placed;
+  }
+  uint32_t flags = GetOptionsFlag() | TZYKALIGNFLAGS[static_cast<size_t>(Alignment())] | extra | win::DT_EXPANDTABS |
+                   win::DT_WORDBREAK;
+  if (!ShowAccelChar()) flags |= win::DT_NOPREFIX;
+  Canvas().Brush().SetColor(Color());
+  Canvas().Font().SetColor(Font().Color());
+  ZYKDrawTextExt(Canvas(), text, font3D_.Get(), r, flags,
+                 Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled}, nullptr);
+}
+
+}  // namespace zyk

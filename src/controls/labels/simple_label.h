@@ -1,0 +1,69 @@
+// The plain label with a 3D text effect, that can serve as a link: an address or a document opened by the
+// desktop, or a program started, with a hand cursor, link colours, an underline and a count of presses.
+#pragma once
+
+#include <string>
+
+#include <zyk/controls/labels/base_label.h>
+#include <zyk/foundation/graphics/captions.h>
+
+namespace zyk {
+
+ZYK_ENUM(TZYKJumpModes, jmInternet, jmApplication, jmNone, jmCustom)
+
+class TZYKCustomSimpleLabel : public TZYKBaseLabel {
+  ZYK_CLASS(TZYKCustomSimpleLabel, TZYKBaseLabel)
+
+ public:
+  void Create(TComponent* owner) override;
+  void DefineProperties(TFiler& filer) override;
+
+  TZYK3DCaption& Font3D() const { return *font3D_; }
+  /// Takes over the given object's values.
+  void SetFont3D(TZYK3DCaption* value) { font3D_->Assign(value); }
+  const std::string& Jump() const { return jump_; }
+  void SetJump(const std::string& value) { jump_ = value; }
+  /// 0 ActiveColor, 1 InActiveColor.
+  TColor GetJumpColor(int index) const { return index == 0 ? activeColor_ : inActiveColor_; }
+  void SetJumpColor(int index, TColor value);
+  TColor ActiveColor() const { return activeColor_; }
+  TColor InActiveColor() const { return inActiveColor_; }
+  bool JumpUnderline() const { return jumpUnderline_; }
+  void SetJumpUnderline(bool value);
+  TZYKJumpModes JumpMode() const { return jumpMode_; }
+  void SetJumpMode(TZYKJumpModes value);
+  /// Left presses since the last reset.
+  int32_t GetCounter() const { return counter_; }
+  /// Counter 0, the font in InActiveColor, underlined when JumpUnderline.
+  void ResetCounter();
+  bool IsJumpLabel() const { return jumpMode_ != jmNone; }
+
+ protected:
+  void Destroy() override;
+  void Loaded() override;
+  void Paint() override;
+  void CorrectBounds() override;
+  void Click() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+ private:
+  /// What a jump opens: Jump, or the label text (as a mail address when it holds "@" and `mail`).
+  std::string JumpTarget(bool mail);
+  void SetUnderline(bool on);
+
+  Owned<TZYK3DCaption> font3D_;
+  std::string jump_;
+  TColor activeColor_ = clPurple;
+  TColor inActiveColor_ = clBlue;
+  bool useAsJump_ = false;
+  bool jumpUnderline_ = true;
+  TZYKJumpModes jumpMode_ = jmNone;
+  int32_t counter_ = 0;
+};
+
+class TZYKSimpleLabel : public TZYKCustomSimpleLabel {
+  ZYK_CLASS(TZYKSimpleLabel, TZYKCustomSimpleLabel)
+};
+
+}  // namespace zyk
