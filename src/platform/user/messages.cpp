@@ -452,9 +452,11 @@ LRESULT DispatchMessage(const MSG* msg) {
   Window* w = Find(msg->hwnd);
   if (!w) return 0;
   if (msg->message == WM_PAINT) {
+    w->paintBegun = false;
     LRESULT r = CallWindowProc(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    // A handler that did not validate must not be asked again at once.
-    if (Window* live = Find(msg->hwnd); live && !live->update.Empty() && !live->inPaint) {
+    // A handler that never began painting must not be asked again at once; what one that did invalidated while
+    // it painted is asked for again.
+    if (Window* live = Find(msg->hwnd); live && !live->paintBegun && !live->update.Empty() && !live->inPaint) {
       PAINTSTRUCT ps;
       BeginPaint(msg->hwnd, &ps);
       EndPaint(msg->hwnd, &ps);

@@ -251,8 +251,11 @@ static void PaintNow(HWND hwnd, bool children) {
       w->ncPaint = false;
       SendMessage(hwnd, WM_NCPAINT, 1, 0);
     } else {
+      w->paintBegun = false;
       SendMessage(hwnd, WM_PAINT, 0, 0);
-      if (Window* live = Find(hwnd); live && !live->update.Empty() && !live->inPaint) {
+      // A handler that never began painting must not be asked again at once; what one that did invalidated
+      // while it painted is asked for again.
+      if (Window* live = Find(hwnd); live && !live->paintBegun && !live->update.Empty() && !live->inPaint) {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
@@ -333,6 +336,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (!w || !ps) return 0;
   *ps = PAINTSTRUCT{};
   w->inPaint = true;
+  w->paintBegun = true;
   HideCaret(hwnd);
   if (w->ncPaint) {
     w->ncPaint = false;

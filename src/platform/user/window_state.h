@@ -71,7 +71,8 @@ struct Window {
   bool ncPaint = false;
   bool internalPaint = false;
   bool inPaint = false;
-  RectSet paintArea;  ///< root buffer coordinates, while WM_ERASEBKGND of a paint runs
+  bool paintBegun = false;  ///< BeginPaint ran during the WM_PAINT now being handled
+  RectSet paintArea;        ///< root buffer coordinates, while WM_ERASEBKGND of a paint runs
 
   ShowState state = ShowState::Normal;
   TRect normalRect;  ///< the restored rectangle, whatever the state

@@ -253,6 +253,43 @@ TEST_F(PaintTest, TheCaretIsAnOverlayThatNeverReachesTheBuffer) {
   DestroyCaret();
 }
 
+// What a handler invalidates while it paints is asked for again; a handler that never begins painting is not
+// asked again and again.
+TEST_F(PaintTest, InvalidatingWhilePaintingAsksForAnotherPaint) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 60));
+  ui->Pump();
+  int paints = 0;
+  bool grow = true;
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+    if (h != w || m != WM_PAINT) return false;
+    ++paints;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    if (grow) {
+      grow = false;  // as a control that sizes itself on its first paint asks for the new area
+      RECT more{0, 0, 100, 60};
+      InvalidateRect(h, &more, FALSE);
+    }
+    EndPaint(h, &ps);
+    answer = 0;
+    return true;
+  };
+  InvalidateRect(w, nullptr, FALSE);
+  ui->Pump();
+  EXPECT_EQ(paints, 2);
+  paints = 0;
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+    if (h != w || m != WM_PAINT) return false;
+    ++paints;  // never begins painting
+    answer = 0;
+    return true;
+  };
+  InvalidateRect(w, nullptr, FALSE);
+  ui->Pump();
+  EXPECT_EQ(paints, 1);
+  hook = nullptr;
+}
+
 TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 40, 20), w, 0, "Face");
