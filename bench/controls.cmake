@@ -1,2 +1,3 @@
 # Controls on a real X server: a million values given to a progress bar, until the last is on the screen.
 zyk_bench(progress SOURCES progress.cpp LIBS zyk::controls)
+target_include_directories(bench_progress PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

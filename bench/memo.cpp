@@ -2,6 +2,8 @@
 // scrolls there, until painted. memo_key: with the caret at the middle character and in the middle of the view,
 // the memo is handed an `x` key, until painted. Texts of 64 KiB and 1 MiB of words in paragraphs of about 400
 // characters. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+#include "support/screen_bench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,9 @@
 using namespace zyk;
 
 namespace {
+
+using bench::Painted;
+using bench::Report;
 
 std::string Prose(size_t bytes) {
   std::minstd_rand random;
@@ -37,23 +42,6 @@ double Ms(F&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class F>
-void Report(const std::string& workload, int n, F&& sample) {
-  sample();
-  std::vector<double> samples;
-  while (n-- > 0) samples.push_back(sample());
-  std::sort(samples.begin(), samples.end());
-  std::printf("zyk %s %.3f ms\n", workload.c_str(), samples[samples.size() / 2]);
-  std::fflush(stdout);
-}
-
-/// Paints what is due, presents it and waits for the server's answer.
-void Painted(TControl* control) {
-  control->Update();
-  Application->ProcessMessages();
-  user::CurrentDisplay()->Sync();
 }
 
 TMemo* NewMemo(TForm* form) {

@@ -2,6 +2,8 @@
 // thousand) values in a loop, each drawn at once as it comes,
 // until the last one is on the screen; in the default segment style and as a solid bar with its percentage shown.
 // Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+#include "support/screen_bench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,21 +19,8 @@ using namespace zyk;
 
 namespace {
 
-template <class F>
-void Report(const std::string& workload, int n, F&& sample) {
-  sample();
-  std::vector<double> samples;
-  while (n-- > 0) samples.push_back(sample());
-  std::sort(samples.begin(), samples.end());
-  std::printf("zyk %s %.3f ms\n", workload.c_str(), samples[samples.size() / 2]);
-  std::fflush(stdout);
-}
-
-void Painted(TControl* control) {
-  control->Update();
-  Application->ProcessMessages();
-  user::CurrentDisplay()->Sync();
-}
+using bench::Painted;
+using bench::Report;
 
 }  // namespace
 

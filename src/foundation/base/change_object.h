@@ -32,6 +32,14 @@ class TZYKObject : public TPersistent {
   bool updating_ = false;
 };
 
+/// The setter convention of value objects: an unchanged value is ignored, a new one stored and announced.
+template <class T, class O>
+void Store(O& object, T& field, T value) {
+  if (field == value) return;
+  field = value;
+  object.Change();
+}
+
 /// The root of the library's non-visual components; descendants publish `About`.
 class TZYKCustomComponent : public TComponent {
   ZYK_CLASS(TZYKCustomComponent, TComponent)

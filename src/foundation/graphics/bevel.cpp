@@ -25,13 +25,6 @@ void TZYKBevel::Describe(ClassBuilder<TZYKBevel>& c) {
 
 namespace {
 
-template <class T, class O>
-void Store(O& object, T& field, T value) {
-  if (field == value) return;
-  field = value;
-  object.Change();
-}
-
 bool IsFrame(TZYKBevelStyle s) { return s == TZYKBevelStyle::bvFrameLowered || s == TZYKBevelStyle::bvFrameRaised; }
 
 }  // namespace

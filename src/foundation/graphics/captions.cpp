@@ -6,17 +6,6 @@
 
 namespace zyk {
 
-namespace {
-
-template <class T, class O>
-void Store(O& object, T& field, T value) {
-  if (field == value) return;
-  field = value;
-  object.Change();
-}
-
-}  // namespace
-
 void TZYK3DCaption::Describe(ClassBuilder<TZYK3DCaption>& c) {
   using C = TZYK3DCaption;
   c.Published("DisabledStyle", &C::DisabledStyle, &C::SetDisabledStyle).Default(dsAuto);

@@ -2,18 +2,6 @@
 
 namespace zyk {
 
-namespace {
-
-/// The setter convention: an unchanged value is ignored, a new one stored and announced.
-template <class T, class O>
-void Store(O& object, T& field, T value) {
-  if (field == value) return;
-  field = value;
-  object.Change();
-}
-
-}  // namespace
-
 void TZYKGlyphTextLayout::Describe(ClassBuilder<TZYKGlyphTextLayout>& c) {
   using L = TZYKGlyphTextLayout;
   c.Published("Alignment", &L::Alignment, &L::SetAlignment).Default(agTopLeft);

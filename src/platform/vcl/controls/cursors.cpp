@@ -11,53 +11,20 @@ namespace zyk {
 namespace {
 
 // Pictures of the cursors that the window system has no shape for: 'X' black, 'o' white, ' ' see-through.
-constexpr std::string_view kDrag[] = {"X",
-                                      "XX",
-                                      "XoX",
-                                      "XooX",
-                                      "XoooX",
-                                      "XooooX",
-                                      "XoooooX",
-                                      "XooooooX",
-                                      "XoooooooX",
-                                      "XooooooooX",
-                                      "XoooooXXXXX",
-                                      "XooXooX",
-                                      "XoX XooX",
-                                      "XX  XooX",
-                                      "X    XooX",
-                                      "     XooX",
-                                      "      XXXXXXXXX",
-                                      "      XoooooooX",
-                                      "      XoooooooX",
-                                      "      XoooooooX",
-                                      "      XoooooooX",
-                                      "      XXXXXXXXX"};
-constexpr std::string_view kMultiDrag[] = {"X",
-                                           "XX",
-                                           "XoX",
-                                           "XooX",
-                                           "XoooX",
-                                           "XooooX",
-                                           "XoooooX",
-                                           "XooooooX",
-                                           "XoooooooX",
-                                           "XooooooooX",
-                                           "XoooooXXXXX",
-                                           "XooXooX",
-                                           "XoX XooX",
-                                           "XX  XooX",
-                                           "X    XooX",
-                                           "     XooX  XXXXXXX",
-                                           "      XXXXXXXXXoooX",
-                                           "      XoooooooXoooX",
-                                           "      XoooooooXoooX",
-                                           "      XoooooooXXXXX",
-                                           "      XoooooooX",
-                                           "      XXXXXXXXX"};
+constexpr std::string_view kArrow[] = {"X",           "XX",      "XoX",      "XooX",      "XoooX",
+                                       "XooooX",      "XoooooX", "XooooooX", "XoooooooX", "XooooooooX",
+                                       "XoooooXXXXX", "XooXooX", "XoX XooX", "XX  XooX",  "X    XooX"};
+// What hangs below the arrow: one dragged object, or several.
+constexpr std::string_view kDragBox[] = {"     XooX",       "      XXXXXXXXX", "      XoooooooX", "      XoooooooX",
+                                         "      XoooooooX", "      XoooooooX", "      XXXXXXXXX"};
+constexpr std::string_view kMultiDragBox[] = {"     XooX  XXXXXXX",  "      XXXXXXXXXoooX", "      XoooooooXoooX",
+                                              "      XoooooooXoooX", "      XoooooooXXXXX", "      XoooooooX",
+                                              "      XXXXXXXXX"};
 
-/// A 32 x 32 cursor from a picture, its hot spot at the top-left corner.
-win::HCURSOR Draw(std::span<const std::string_view> rows) {
+/// A 32 x 32 cursor of the arrow with `below` under it, its hot spot at the top-left corner.
+win::HCURSOR Draw(std::span<const std::string_view> below) {
+  std::vector<std::string_view> rows(std::begin(kArrow), std::end(kArrow));
+  rows.insert(rows.end(), below.begin(), below.end());
   constexpr int kSize = 32;
   // One-bit rows, 32 pixels each: AND (1 = see-through), then XOR (1 = white).
   std::array<uint32_t, 2 * kSize> bits{};
@@ -114,11 +81,11 @@ win::HCURSOR StockCursorOf(TCursor index) {
     case crSQLWait:
       return win::LoadCursor(0, win::IDC_WAIT);
     case crDrag: {
-      static const win::HCURSOR drag = Draw(kDrag);
+      static const win::HCURSOR drag = Draw(kDragBox);
       return drag;
     }
     case crMultiDrag: {
-      static const win::HCURSOR multi = Draw(kMultiDrag);
+      static const win::HCURSOR multi = Draw(kMultiDragBox);
       return multi;
     }
     case crNoDrop:
