@@ -1,19 +1,12 @@
-// Every component of the controls library through the same life, driven by its class information: created on a
-// form, its declared defaults compared, each published property set to other values and to its extremes, painted
-// at sizes from nothing up at run time and while designed, written to a form file and read back, its linked
-// components freed before it, and freed. A new component joins with one line in kComponents.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+// Every component of the controls library through the common life (support/component_life.h). A new component
+// joins with one line in kComponents.
+#include "support/component_life.h"
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
 namespace {
@@ -23,148 +16,7 @@ const ClassInfo* const kComponents[] = {
     TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),
 };
 
-/// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.
-bool Skipped(const PropInfo& p) {
-  for (const char* name : {"Left", "Top", "Width", "Height", "Name"})
-    if (p.name == name) return true;
-  return false;
-}
-
-bool Ordinal(const PropInfo& p) {
-  return p.published && !p.readOnly && p.getOrd && p.setOrd && p.type->kind != TypeKind::Class &&
-         p.type->kind != TypeKind::Method;
-}
-
-/// The values to try: two others near the current one and both ends of the type.
-std::vector<int64_t> Trials(const PropInfo& p, int64_t current) {
-  const TypeInfo* t = p.type;
-  if (t->kind == TypeKind::Enumeration) {
-    const auto last = static_cast<int64_t>(t->names.size()) - 1;
-    return {(current + 1) % (last + 1), 0, last};
-  }
-  if (t->kind == TypeKind::Set) return {current ^ 1, 0, current};
-  const int64_t other = current + 1 <= t->maxValue ? current + 1 : current - 1;
-  return {other, t->minValue, t->maxValue, -1, 0, other};
-}
-
-/// The value objects that a component publishes (not components: those are links).
-std::vector<TPersistent*> ValueObjects(TObject* object) {
-  std::vector<TPersistent*> out;
-  for (const PropInfo* p : object->ClassType()->Properties().Published()) {
-    if (p->type->kind != TypeKind::Class || !p->getObject) continue;
-    auto* value = Cast<TPersistent>(p->getObject(object));
-    if (value && !Cast<TComponent>(value)) out.push_back(value);
-  }
-  return out;
-}
-
-class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
- protected:
-  void SetUp() override {
-    RegisterClass(GetParam());
-    RegisterClass(TForm::StaticClass());
-    form = New<TForm>(Application);
-    form->SetName("LifeForm");
-    form->SetBounds(20, 20, 420, 320);
-  }
-  void TearDown() override {
-    if (form) form->Free();
-  }
-  void Paint() {
-    form->Invalidate();
-    ui.Pump();
-  }
-  /// Drives every ordinal and text property of `object` (and of its value objects) through its trials, painting
-  /// after each, and leaves it at its first other value.
-  void DriveProperties(TObject* object, const std::string& path) {
-    for (const PropInfo* p : object->ClassType()->Properties().Published()) {
-      if (Skipped(*p)) continue;
-      SCOPED_TRACE(path + "." + p->name);
-      if (Ordinal(*p)) {
-        const std::vector<int64_t> trials = Trials(*p, p->getOrd(object));
-        for (int64_t v : trials) {
-          p->setOrd(object, v);
-          Paint();
-        }
-      } else if (p->type->kind == TypeKind::String && p->setString && !p->readOnly) {
-        for (const std::string& s : {std::string(), std::string(2000, 'W'), std::string("Zähler\n-5 % \t&x")}) {
-          p->setString(object, s);
-          Paint();
-        }
-      }
-    }
-    for (TPersistent* value : ValueObjects(object)) DriveProperties(value, path + "." + value->ClassName());
-  }
-  TestUi ui;
-  TForm* form = nullptr;
-};
-
-TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
-  const ClassInfo* cls = GetParam();
-  auto* control = Cast<TControl>(CreateComponent(cls, form));
-  ASSERT_NE(control, nullptr) << cls->Name() << " is no control";
-  // Defaults: what the class declares is what a new one holds.
-  for (const PropInfo* p : cls->Properties().Published()) {
-    if (p->defaultValue && p->getOrd) {
-      EXPECT_TRUE(p->IsDefault(control)) << cls->Name() << "." << p->name;
-    }
-  }
-  control->SetName("Subject");
-  control->SetParent(form);
-  control->SetBounds(10, 10, 120, 40);
-
-  // Painting at sizes from nothing up, at run time and while designed.
-  ui.Show(form);
-  for (bool designing : {false, true}) {
-    control->SetDesigning(designing);
-    for (const TPoint size :
-         {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40}, TPoint{400, 300}}) {
-      control->SetBounds(5, 5, size.X, size.Y);
-      Paint();
-    }
-  }
-  control->SetDesigning(false);
-  control->SetBounds(10, 10, 120, 40);
-
-  // Each published property to other values and to its extremes, painting after each.
-  DriveProperties(control, std::string(cls->Name()));
-  control->SetVisible(true);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 120, 40);
-  Paint();
-
-  // The form file brings back what was written.
-  const std::string text = ComponentToText(form);
-  auto* copy = New<TForm>(Application);
-  TextToComponent(text, copy);
-  ASSERT_NE(copy->FindComponent("Subject"), nullptr) << text;
-  // The subject's part of both files (the forms' own names differ).
-  const auto subject = [](const std::string& t) { return t.substr(t.find("object Subject")); };
-  EXPECT_EQ(subject(ComponentToText(copy)), subject(text)) << cls->Name();
-  copy->Free();
-
-  // Linked components freed first: every published link becomes empty, and the control still paints.
-  for (const PropInfo* p : cls->Properties().Published()) {
-    if (p->type->kind != TypeKind::Class || !p->setObject || !p->type->classType) continue;
-    const ClassInfo* linkClass = p->type->classType;
-    if (!linkClass->InheritsFrom(TComponent::StaticClass()) || !linkClass->CanCreate()) continue;
-    SCOPED_TRACE(p->name);
-    TComponent* link = CreateComponent(linkClass, form);
-    p->setObject(control, link);
-    ASSERT_EQ(p->getObject(control), link);
-    Paint();
-    link->Free();
-    EXPECT_EQ(p->getObject(control), nullptr) << cls->Name() << "." << p->name << " keeps a freed component";
-    Paint();
-  }
-
-  control->Free();
-  Paint();
-  EXPECT_EQ(form->FindComponent("Subject"), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents),
-                         [](const auto& info) { return std::string(info.param->Name()); });
+INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
 }  // namespace
 }  // namespace zyk

@@ -68,14 +68,15 @@ TRect Shrink(const TRect& r, win::UINT flags) {
           r.Right - ((flags & win::BF_RIGHT) ? 1 : 0), r.Bottom - ((flags & win::BF_BOTTOM) ? 1 : 0)};
 }
 
-void Diagonal(Pencil& pen, const TRect& r, win::UINT flags, BorderColors c, int inset) {
-  const int64_t size = std::min<int64_t>(int64_t{r.Right} - r.Left, int64_t{r.Bottom} - r.Top) - inset;
+void Diagonal(Pencil& pen, const TRect& r, win::UINT flags, BorderColors c, int shift) {
+  // The inner line lies beside the outer one, `shift` pixels further right.
+  const int64_t size = std::min<int64_t>(int64_t{r.Right} - r.Left, int64_t{r.Bottom} - r.Top) - shift;
   if (size <= 0) return;
   const win::COLORREF color = (flags & win::BF_TOP) ? c.topLeft : c.bottomRight;
   const bool rising = (flags & 0xF) == win::BF_TOPRIGHT || (flags & 0xF) == win::BF_BOTTOMLEFT;
   for (int64_t i = 0; i < size; ++i) {
-    const int64_t x = r.Left + inset / 2 + i;
-    const int64_t y = rising ? r.Bottom - 1 - inset / 2 - i : r.Top + inset / 2 + i;
+    const int64_t x = r.Left + shift + i;
+    const int64_t y = rising ? r.Bottom - 1 - i : r.Top + i;
     pen.Pixel(x, y, color);
   }
 }
@@ -372,9 +373,8 @@ BOOL DrawEdge(HDC h, RECT* rect, UINT edge, UINT flags) {
     return ColorsOf(one, soft);
   };
   if (flags & BF_DIAGONAL) {
-    int inset = 0;
-    if (outer) Diagonal(pen, r, flags, colors(outer), inset++);
-    if (inner) Diagonal(pen, r, flags, colors(inner), inset * 2);
+    if (outer) Diagonal(pen, r, flags, colors(outer), 0);
+    if (inner) Diagonal(pen, r, flags, colors(inner), outer ? 1 : 0);
     if (flags & BF_MIDDLE) {
       // The triangle on the far side of the line, in the face colour.
       const int64_t size = std::min<int64_t>(int64_t{r.Right} - r.Left, int64_t{r.Bottom} - r.Top);

@@ -1,0 +1,4 @@
+// The extended graphic controls.
+#pragma once
+
+#include <zyk/extended/edges/draw_edge.h>

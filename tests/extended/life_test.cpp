@@ -1,0 +1,17 @@
+// Every component of the extended controls through the common life (support/component_life.h). A new component
+// joins with one line in kComponents.
+#include "support/component_life.h"
+
+#include <zyk/extended/edges/draw_edge.h>
+
+namespace zyk {
+namespace {
+
+const ClassInfo* const kComponents[] = {
+    TZYKDrawEdge::StaticClass(),
+};
+
+INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
+
+}  // namespace
+}  // namespace zyk

@@ -1,0 +1,47 @@
+// The life every component of the library goes through in the tests, driven by its class information: created on
+// a form, its declared defaults compared, each published property set to other values and to its extremes, painted
+// at sizes from nothing up at run time and while designed, written to a form file and read back, its linked
+// components freed before it, and freed. A room's test program instantiates it over its own list of components:
+//
+//   INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/testing/ui.h>
+
+namespace zyk {
+
+class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
+ protected:
+  void SetUp() override {
+    RegisterClass(GetParam());
+    RegisterClass(TForm::StaticClass());
+    form = New<TForm>(Application);
+    form->SetName("LifeForm");
+    form->SetBounds(20, 20, 420, 320);
+  }
+  void TearDown() override {
+    if (form) form->Free();
+  }
+  void Paint() {
+    form->Invalidate();
+    ui.Pump();
+  }
+  /// Drives every ordinal and text property of `object` (and of its value objects) through its trials, painting
+  /// after each, and leaves it at its first other value.
+  void DriveProperties(TObject* object, const std::string& path);
+  TestUi ui;
+  TForm* form = nullptr;
+};
+
+
+/// The test's name for a component: its class name.
+inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {
+  return std::string(info.param->Name());
+}
+
+}  // namespace zyk
