@@ -7,13 +7,16 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/controls/sound/wave_comp.h>
+#include <zyk/controls/timers/hi_timer.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),
+    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKHiTimer::StaticClass(),
+    TZYKWaveComp::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

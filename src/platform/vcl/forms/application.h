@@ -1,6 +1,7 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include <exception>
@@ -38,6 +39,7 @@ class TApplication : public TComponent {
   /// Handles one message, or idles until one comes.
   void HandleMessage();
   void Terminate();
+  /// May be read from any thread (timer workers test it).
   bool Terminated() const { return terminated_; }
 
   TCustomForm* MainForm() const { return mainForm_; }
@@ -117,7 +119,7 @@ class TApplication : public TComponent {
   Owned<THintWindow> hintWindow_;
   TCustomForm* mainForm_ = nullptr;
   std::string title_;
-  bool terminated_ = false;
+  std::atomic<bool> terminated_ = false;
   int modalLevel_ = 0;
   int shownExceptions_ = 0;
 };
