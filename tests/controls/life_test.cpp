@@ -5,6 +5,8 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/images/bitmap_image.h>
+#include <zyk/controls/images/list_image.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/sound/wave_comp.h>
@@ -16,7 +18,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
     TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKHiTimer::StaticClass(),
-    TZYKWaveComp::StaticClass(),
+    TZYKWaveComp::StaticClass(),    TZYKLImage::StaticClass(),    TZYKNImage::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
