@@ -127,6 +127,8 @@ HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit
   return dc;
 }
 
+void ResetPresentThrottle() { g_lastPresent = 0; }
+
 }  // namespace zyk::user
 
 namespace zyk::win {
