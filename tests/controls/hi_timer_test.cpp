@@ -141,11 +141,10 @@ TEST_F(HiTimer, AHandlerMayStopOrFreeItsTimerFromInsideTheTick) {
     bool synchronize;
     bool free;
   };
-  for (const Case& c : {Case{"worker, synchronised, stops", true, true, false},
-                        Case{"worker, synchronised, frees", true, true, true},
-                        Case{"worker on its own thread, stops", true, false, false},
-                        Case{"multimedia, stops", false, true, false},
-                        Case{"multimedia, frees", false, true, true}}) {
+  for (const Case& c :
+       {Case{"worker, synchronised, stops", true, true, false}, Case{"worker, synchronised, frees", true, true, true},
+        Case{"worker on its own thread, stops", true, false, false}, Case{"multimedia, stops", false, true, false},
+        Case{"multimedia, frees", false, true, true}}) {
     SCOPED_TRACE(c.what);
     std::atomic<int> count = 0;
     auto* t = New<TZYKHiTimer>(nullptr);

@@ -2,6 +2,7 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/controls/animation/ani_ctrl.h>
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
@@ -19,6 +20,7 @@ const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
     TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKHiTimer::StaticClass(),
     TZYKWaveComp::StaticClass(),    TZYKLImage::StaticClass(),    TZYKNImage::StaticClass(),
+    TZYKAniCtrl::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

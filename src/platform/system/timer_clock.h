@@ -40,7 +40,7 @@ class TimerWaiter {
   bool waiting_ = false;
   bool woken_ = false;
   bool released_ = false;
-  bool running_ = false;  // busy on the stepped clock (made, woken or released) and not yet waiting again
+  bool running_ = false;   // busy on the stepped clock (made, woken or released) and not yet waiting again
   uint64_t runEpoch_ = 0;  // the clock under which it became busy
 };
 
