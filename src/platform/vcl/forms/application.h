@@ -45,6 +45,8 @@ class TApplication : public TComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& value) { title_ = value; }
   int ModalLevel() const { return modalLevel_; }
+  /// Whether one of the program's windows is the active window.
+  bool Active() const;
 
   /// What an exception that left a handler comes to: OnException, or ShowException. The loop goes on.
   void HandleException(TObject* sender);

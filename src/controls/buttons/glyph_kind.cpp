@@ -1,0 +1,26 @@
+#include <zyk/controls/buttons/glyph_kind.h>
+
+#include <zyk/controls/base/xpm_bitmap.h>
+#include <zyk/platform/vcl/graphics/canvas.h>
+
+namespace zyk {
+
+namespace {
+#include "standard_glyphs.xpm"
+}  // namespace
+
+void ZYKLoadStandardGlyphs(TBitmap& bitmap) { ZYKBitmapFromXpm(bitmap, kStandardGlyphsXpm); }
+
+void ZYKGetGlyphKind(TBitmap* bitmap, TZYKGlyphKind kind) {
+  if (!bitmap) return;
+  ZYKLoadStandardGlyphs(*bitmap);
+  if (kind > gkEllipsis) {
+    const int cell = static_cast<int>(kind) - 1;
+    const TRect glyph{0, 0, kStandardGlyphWidth, kStandardGlyphHeight};
+    bitmap->Canvas().CopyRect(glyph, bitmap->Canvas(),
+                              {cell * kStandardGlyphWidth, 0, (cell + 1) * kStandardGlyphWidth, kStandardGlyphHeight});
+  }
+  bitmap->SetWidth(kStandardGlyphWidth);
+}
+
+}  // namespace zyk
