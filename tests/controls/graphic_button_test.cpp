@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/base/panels.h>
-#include <zyk/controls/base/xpm_bitmap.h>
 #include <zyk/controls/buttons/glyph_kind.h>
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/application/application.h>
@@ -457,32 +456,6 @@ TEST(StandardGlyphs, EachKindIsItsCellOfTheStrip) {
     EXPECT_EQ(glyph->TransparentColor(), kind == gkEllipsis ? grey : olive) << int(kind);
   }
   ZYKGetGlyphKind(nullptr, gkFolder);  // nothing
-}
-
-TEST(XpmPictures, DamagedPicturesRaiseAndLeaveTheBitmap) {
-  const std::vector<std::vector<const char*>> bad = {
-      {},
-      {"2 1 1"},
-      {"2 1 1 1", ". c #FFFFFF", ".."},
-      {"2 1 1 1", ". c #FFFFFF", "."},
-      {"2 1 1 1", ". c #FFFFFF", ".x"},
-      {"2 1 1 1", ". c FFFFFF", ".."},
-      {"0 1 1 1", ". c #FFFFFF", ""},
-      {"2 1 1 1", ". q #FFFFFF", ".."},
-  };
-  for (size_t i = 0; i < bad.size(); ++i) {
-    Owned<TBitmap> bitmap(New<TBitmap>());
-    bitmap->SetSize(3, 3);
-    if (i == 2) {
-      // The one good picture: two white pixels.
-      ZYKBitmapFromXpm(*bitmap, bad[i]);
-      EXPECT_EQ(bitmap->Width(), 2);
-      EXPECT_EQ(bitmap->Canvas().Pixels(1, 0), clWhite);
-      continue;
-    }
-    EXPECT_THROW(ZYKBitmapFromXpm(*bitmap, bad[i]), EInvalidGraphic) << i;
-    EXPECT_EQ(bitmap->Width(), 3) << i;
-  }
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <zyk/controls/buttons/glyph_kind.h>
 
-#include <zyk/controls/base/xpm_bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/resources/ControlsResources.h>
 
 namespace zyk {
 
 namespace {
-#include "standard_glyphs.xpm"
+constexpr int kStandardGlyphsResource = 16546;
 }  // namespace
 
-void ZYKLoadStandardGlyphs(TBitmap& bitmap) { ZYKBitmapFromXpm(bitmap, kStandardGlyphsXpm); }
+void ZYKLoadStandardGlyphs(TBitmap& bitmap) {
+  resources::RegisterControlsResources();  // twice is harmless
+  bitmap.LoadFromResourceID(0, kStandardGlyphsResource);
+}
 
 void ZYKGetGlyphKind(TBitmap* bitmap, TZYKGlyphKind kind) {
   if (!bitmap) return;
