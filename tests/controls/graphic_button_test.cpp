@@ -450,8 +450,7 @@ TEST(StandardGlyphs, EachKindIsItsCellOfTheStrip) {
     const int cell = (kind - 1) * 13;
     int differing = 0;
     for (int y = 0; y < 14; ++y)
-      for (int x = 0; x < 13; ++x)
-        differing += glyph->Canvas().Pixels(x, y) != strip->Canvas().Pixels(cell + x, y);
+      for (int x = 0; x < 13; ++x) differing += glyph->Canvas().Pixels(x, y) != strip->Canvas().Pixels(cell + x, y);
     EXPECT_EQ(differing, 0) << int(kind);
     EXPECT_EQ(glyph->TransparentColor(), kind == gkEllipsis ? grey : olive) << int(kind);
   }

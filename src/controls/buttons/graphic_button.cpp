@@ -42,15 +42,13 @@ void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
       .Default(0);
   c.Property("DropDownRight", &TZYKBaseGraphicButton::DropDownRight, &TZYKBaseGraphicButton::SetDropDownRight)
       .Default(false);
-  c.Property("Transparent", &TZYKBaseGraphicButton::Transparent, &TZYKBaseGraphicButton::SetTransparent)
-      .Default(false);
+  c.Property("Transparent", &TZYKBaseGraphicButton::Transparent, &TZYKBaseGraphicButton::SetTransparent).Default(false);
   c.Property("MouseOver", &TZYKBaseGraphicButton::MouseOver, &TZYKBaseGraphicButton::SetMouseOver).NotStored();
 
   c.Published("ButtonLayout", &TZYKBaseGraphicButton::ButtonLayout, &TZYKBaseGraphicButton::SetButtonLayout);
   c.Published("EnterColor", &TZYKBaseGraphicButton::EnterColor, &TZYKBaseGraphicButton::SetEnterColor)
       .Default(clCaptionText);
-  c.Published("EnterColorChange", &TZYKBaseGraphicButton::EnterColorChange,
-              &TZYKBaseGraphicButton::SetEnterColorChange)
+  c.Published("EnterColorChange", &TZYKBaseGraphicButton::EnterColorChange, &TZYKBaseGraphicButton::SetEnterColorChange)
       .Default(false);
   c.Published("Glyph", &TZYKBaseGraphicButton::Glyph, &TZYKBaseGraphicButton::SetGlyph)
       .StoredIf(&TZYKBaseGraphicButton::IsCustom);
