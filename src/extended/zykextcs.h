@@ -1,4 +1,5 @@
 // The extended graphic controls.
 #pragma once
 
+#include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>

@@ -2,12 +2,14 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
+    TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
 };
 
