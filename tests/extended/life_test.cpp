@@ -2,6 +2,7 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 
@@ -9,6 +10,7 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
+    TZYKColorComboBox::StaticClass(),
     TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
 };

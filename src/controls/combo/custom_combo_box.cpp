@@ -3,9 +3,9 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/resources/string_table.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/messages.h>
@@ -49,8 +49,6 @@ void TZYKCustomComboBox::Describe(ClassBuilder<TZYKCustomComboBox>& c) {
   // A combo box has the window's colour of its own.
   c.Redeclare("ParentColor").Default(false);
   c.Redeclare("Color").Default(clWindow);
-  // Under the plain styles the height is the font's, so it is always written.
-  c.Redeclare("ItemHeight").NoDefault();
 }
 
 // ---- Life ----
@@ -290,8 +288,7 @@ void TZYKCustomComboBox::RestoreFlatBorder() {
 void TZYKCustomComboBox::PaintComboBorder() {
   if (!HandleAllocated()) return;
   const bool designing = ComponentState().Contains(csDesigning);
-  const bool flatLook = (!designing && flat_ && !mouseInside_ && !Focused() && !editFocused_) ||
-                        (forcedFlat_ && flat_);
+  const bool flatLook = (!designing && flat_ && !mouseInside_ && !Focused() && !editFocused_) || (forcedFlat_ && flat_);
   const win::HBRUSH face = win::CreateSolidBrush(win::GetSysColor(win::COLOR_BTNFACE));
   const win::HBRUSH window = win::CreateSolidBrush(win::GetSysColor(win::COLOR_WINDOW));
   const win::HBRUSH frame = win::CreateSolidBrush(win::GetSysColor(win::COLOR_WINDOWFRAME));
