@@ -4,6 +4,7 @@
 
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 
 namespace zyk {
@@ -13,6 +14,8 @@ const ClassInfo* const kComponents[] = {
     TZYKColorComboBox::StaticClass(),
     TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
+    TZYKFontComboBox::StaticClass(),
+    TZYKFontSizeComboBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
