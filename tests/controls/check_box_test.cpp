@@ -183,8 +183,11 @@ TEST_F(CheckBoxes, EachStateShowsItsOwnGlyphAndTheGlyphNumberCutsTheStatesOfALin
     TCheckBoxState state;
     bool enabled;
     TColor shown;
-  } cases[] = {{cbUnchecked, true, clRed}, {cbChecked, true, clLime}, {cbGrayed, true, clBlue},
-               {cbChecked, false, clGreen}, {cbGrayed, false, clNavy}};
+  } cases[] = {{cbUnchecked, true, clRed},
+               {cbChecked, true, clLime},
+               {cbGrayed, true, clBlue},
+               {cbChecked, false, clGreen},
+               {cbGrayed, false, clNavy}};
   for (const auto& c : cases) {
     box->SetState(c.state);
     box->SetEnabled(c.enabled);

@@ -18,8 +18,7 @@ void TZYKButtonControl::Describe(ClassBuilder<TZYKButtonControl>& c) {
   c.Property("FocusStyle", &B::FocusStyle, &B::SetFocusStyle).Default(fcText);
   c.Property("FocusColor", &B::FocusColor, &B::SetFocusColor).Default(MakeColor(0x808080));
   c.Property("UseFocusColor", &B::UseFocusColor, &B::SetUseFocusColor).Default(false);
-  c.Property("GlyphTransparentColor", &B::GlyphTransparentColor, &B::SetTransparentColor)
-      .Default(MakeColor(0x008080));
+  c.Property("GlyphTransparentColor", &B::GlyphTransparentColor, &B::SetTransparentColor).Default(MakeColor(0x008080));
   c.Property("ReadOnly", &B::ReadOnly).Default(false);
   c.Property("OnChange", &B::OnChange);
 }

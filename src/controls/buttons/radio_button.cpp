@@ -6,16 +6,54 @@
 namespace zyk {
 
 void TZYKRadioButton::Describe(ClassBuilder<TZYKRadioButton>& c) {
-  c.Publish({"About",       "Alignment",      "AutoSize",    "Caption",     "Color",
-             "Ctl3D",       "Cursor",         "DragCursor",  "DragMode",    "Enabled",
-             "FocusColor",  "FocusStyle",     "Font",        "Font3D",      "GlyphFlat",
-             "GlyphSize",   "GlyphTransparent", "GlyphTransparentColor", "HelpContext", "Hint",
-             "ImageIndex",  "ImageList",      "ListIndex",   "ParentColor", "ParentFont",
-             "ParentShowHint", "PopupMenu",   "ReadOnly",    "ShowHint",    "TabOrder",
-             "TabStop",     "Transparent",    "UseBitmap",   "UseFocusColor", "Visible",
-             "OnClick",     "OnDragDrop",     "OnDragOver",  "OnEndDrag",   "OnEnter",
-             "OnExit",      "OnKeyDown",      "OnKeyPress",  "OnKeyUp",     "OnMouseDown",
-             "OnMouseMove", "OnMouseUp",      "OnStartDrag"});
+  c.Publish({"About",
+             "Alignment",
+             "AutoSize",
+             "Caption",
+             "Color",
+             "Ctl3D",
+             "Cursor",
+             "DragCursor",
+             "DragMode",
+             "Enabled",
+             "FocusColor",
+             "FocusStyle",
+             "Font",
+             "Font3D",
+             "GlyphFlat",
+             "GlyphSize",
+             "GlyphTransparent",
+             "GlyphTransparentColor",
+             "HelpContext",
+             "Hint",
+             "ImageIndex",
+             "ImageList",
+             "ListIndex",
+             "ParentColor",
+             "ParentFont",
+             "ParentShowHint",
+             "PopupMenu",
+             "ReadOnly",
+             "ShowHint",
+             "TabOrder",
+             "TabStop",
+             "Transparent",
+             "UseBitmap",
+             "UseFocusColor",
+             "Visible",
+             "OnClick",
+             "OnDragDrop",
+             "OnDragOver",
+             "OnEndDrag",
+             "OnEnter",
+             "OnExit",
+             "OnKeyDown",
+             "OnKeyPress",
+             "OnKeyUp",
+             "OnMouseDown",
+             "OnMouseMove",
+             "OnMouseUp",
+             "OnStartDrag"});
   c.Redeclare("Color").Default(clBtnFace);
   c.Redeclare("ParentColor").Default(false);
   c.Redeclare("GlyphTransparent").Default(true);
@@ -49,8 +87,7 @@ void TZYKRadioButton::SetChecked(bool value) {
 }
 
 void TZYKRadioButton::CreateStandardGlyph() {
-  ZYKStandardGlyphStrip(GlyphBitmap(), TZYKStandardGlyph::RadioButton, GlyphSize(), GlyphFlat(),
-                        MakeColor(0x008080));
+  ZYKStandardGlyphStrip(GlyphBitmap(), TZYKStandardGlyph::RadioButton, GlyphSize(), GlyphFlat(), MakeColor(0x008080));
   GlyphCellWidth = GlyphBitmap().Width() / 4;
 }
 

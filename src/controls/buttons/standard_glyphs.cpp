@@ -1,40 +1,57 @@
 #include <zyk/controls/buttons/standard_glyphs.h>
 
-#include <zyk/platform/vcl/graphics/xpm.h>
+#include <cstring>
+
+#include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/vcl/graphics/xpm_file.h>
+#include <zyk/resources/ControlGlyphs.h>
 
 namespace zyk {
 
 namespace {
 
-#include "glyphs/check_box.xpm"
-#include "glyphs/check_box_flat.xpm"
-#include "glyphs/radio_button.xpm"
-#include "glyphs/radio_button_flat.xpm"
+uint32_t Rgb(TColor color) {
+  const win::COLORREF c = ColorToRGB(color);  // 0x00BBGGRR
+  return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
 
-// The pictures name the colours of the system that they are drawn in.
-constexpr TXpmSymbol kSystemColors[] = {
-    {"ButtonFace", clBtnFace}, {"ButtonShadow", clBtnShadow}, {"ButtonHighlight", clBtnHighlight},
-    {"DarkShadow", cl3DDkShadow}, {"Light", cl3DLight}, {"Window", clWindow},
-    {"WindowText", clWindowText}, {"GrayText", clGrayText},
-};
+std::string_view PictureName(TZYKStandardGlyph kind, bool flat) {
+  if (kind == TZYKStandardGlyph::CheckBox) return flat ? "ZYKCHECKBOXFLAT" : "ZYKCHECKBOX";
+  return flat ? "ZYKRADIOBUTTONFLAT" : "ZYKRADIOBUTTON";
+}
 
-std::span<const char* const> Picture(TZYKStandardGlyph kind, bool flat) {
-  if (kind == TZYKStandardGlyph::CheckBox) return flat ? check_box_flat_xpm : check_box_xpm;
-  return flat ? radio_button_flat_xpm : radio_button_xpm;
+/// The picture, in the system's colours of the moment and `background` where it leaves the cells free.
+void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor background) {
+  resources::RegisterControlGlyphs();  // again is harmless
+  const std::span<const uint8_t> bytes = LoadResource(PictureName(kind, flat), RT_BITMAP);
+  const xpm::Symbol symbols[] = {
+      {"Background", Rgb(background)},    {"ButtonFace", Rgb(clBtnFace)},
+      {"ButtonShadow", Rgb(clBtnShadow)}, {"ButtonHighlight", Rgb(clBtnHighlight)},
+      {"DarkShadow", Rgb(cl3DDkShadow)},  {"Light", Rgb(cl3DLight)},
+      {"Window", Rgb(clWindow)},          {"WindowText", Rgb(clWindowText)},
+      {"GrayText", Rgb(clGrayText)},
+  };
+  const bmp::Image image =
+      xpm::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), symbols);
+  bitmap.SetPixelFormat(pf32bit);
+  bitmap.SetSize(image.width, image.height);
+  for (int y = 0; y < image.height; ++y)
+    if (uint32_t* row = bitmap.ScanLine(y))
+      std::memcpy(row, image.pixels.data() + static_cast<size_t>(y) * image.width, sizeof(uint32_t) * image.width);
 }
 
 }  // namespace
 
 void ZYKStandardGlyphStrip(TBitmap& strip, TZYKStandardGlyph kind, int size, bool flat, TColor background) {
-  Owned<TBitmap> drawn(New<TBitmap>());
-  LoadXpm(*drawn, Picture(kind, flat), background, kSystemColors);
   if (size == kZYKStandardGlyphSize) {
-    strip.Assign(drawn.Get());
+    LoadPicture(strip, kind, flat, background);
     return;
   }
-  const int cells = drawn->Width() / kZYKStandardGlyphSize;
   strip.SetSize(0, 0);
   if (size <= 0) return;
+  Owned<TBitmap> drawn(New<TBitmap>());
+  LoadPicture(*drawn, kind, flat, background);
+  const int cells = drawn->Width() / kZYKStandardGlyphSize;
   strip.SetSize(cells * size, size);
   for (int n = 0; n < cells; ++n)
     strip.Canvas().CopyRect(Rect(n * size, 0, (n + 1) * size, size), drawn->Canvas(),
