@@ -11,11 +11,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKColorComboBox::StaticClass(),
-    TZYKComboBox::StaticClass(),
-    TZYKDrawEdge::StaticClass(),
-    TZYKFontComboBox::StaticClass(),
-    TZYKFontSizeComboBox::StaticClass(),
+    TZYKColorComboBox::StaticClass(), TZYKComboBox::StaticClass(),         TZYKDrawEdge::StaticClass(),
+    TZYKFontComboBox::StaticClass(),  TZYKFontSizeComboBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
