@@ -6,6 +6,12 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/dock_button.h>
+#include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/images/bitmap_image.h>
 #include <zyk/controls/images/list_image.h>
 #include <zyk/controls/meters/progress.h>
@@ -17,10 +23,12 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKHiTimer::StaticClass(),
-    TZYKWaveComp::StaticClass(),    TZYKLImage::StaticClass(),    TZYKNImage::StaticClass(),
-    TZYKAniCtrl::StaticClass(),
+    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
+    TZYKDockOfficeButton::StaticClass(), TZYKCheckBox::StaticClass(),       TZYKRadioButton::StaticClass(),
+    TZYKHiTimer::StaticClass(),          TZYKWaveComp::StaticClass(),       TZYKLImage::StaticClass(),
+    TZYKNImage::StaticClass(),           TZYKAniCtrl::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
