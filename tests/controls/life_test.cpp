@@ -2,6 +2,7 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/controls/animation/ani_ctrl.h>
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
@@ -11,8 +12,12 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/images/bitmap_image.h>
+#include <zyk/controls/images/list_image.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/controls/sound/wave_comp.h>
+#include <zyk/controls/timers/hi_timer.h>
 
 namespace zyk {
 namespace {
@@ -22,6 +27,8 @@ const ClassInfo* const kComponents[] = {
     TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
     TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(), TZYKCheckBox::StaticClass(),       TZYKRadioButton::StaticClass(),
+    TZYKHiTimer::StaticClass(),          TZYKWaveComp::StaticClass(),       TZYKLImage::StaticClass(),
+    TZYKNImage::StaticClass(),           TZYKAniCtrl::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -169,7 +169,8 @@ int TZYKTimerPool::GetActiveTimers() const {
 void TZYKTimerPool::SetTimerRunning(bool restart) {
   if (ComponentState().Contains(csDesigning)) return;
   running_ = false;
-  if (!window_ && !restart) return;  // nothing runs yet: stopping needs no window (nor a display)
+  if (window_ && !win::IsWindow(window_)) window_ = 0;  // taken with its display: a new one is made
+  if (!window_ && !restart) return;                     // nothing runs yet: stopping needs no window (nor a display)
   if (!window_) {
     static const bool registered = [] {
       win::WNDCLASSEX wc;

@@ -160,6 +160,8 @@ HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit
   return dc;
 }
 
+void ResetPresentThrottle() { g_lastPresent = 0; }
+
 void RefreshWindowDCs(HWND dying) {
   for (auto& [dc, how] : g_windowDCs) {
     Window* w = Find(how.hwnd);
