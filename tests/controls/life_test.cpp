@@ -5,6 +5,9 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/controls/labels/dock_label.h>
+#include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
 
@@ -13,7 +16,8 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),
+    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKSimpleLabel::StaticClass(),
+    TZYKLabel::StaticClass(),       TZYKDockLabel::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
