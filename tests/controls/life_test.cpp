@@ -7,8 +7,11 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/controls/labels/dock_label.h>
+#include <zyk/controls/labels/glyph_label.h>
 #include <zyk/controls/labels/simple_label.h>
+#include <zyk/controls/leds/led_label.h>
 #include <zyk/controls/meters/progress.h>
+#include <zyk/controls/panels/form_display.h>
 #include <zyk/controls/panels/parent_panel.h>
 
 namespace zyk {
@@ -17,7 +20,8 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
     TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKSimpleLabel::StaticClass(),
-    TZYKLabel::StaticClass(),       TZYKDockLabel::StaticClass(),
+    TZYKLabel::StaticClass(),       TZYKDockLabel::StaticClass(), TZYKGlyphLabel::StaticClass(),
+    TZYKFormDisplay::StaticClass(), TZYKLEDLabel::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
