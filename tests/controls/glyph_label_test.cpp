@@ -1,6 +1,8 @@
 // The glyph label: its size around text, glyph, spacing and offsets, what it paints, and an unusable image.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/labels/glyph_label.h>
 #include <zyk/foundation/containers/image_list.h>
@@ -123,6 +125,32 @@ TEST_F(GlyphLabel, OnAStatusBarTheContentStartsBehindTheGap) {
   ui.Show(form);
   EXPECT_EQ(ui.Pixel(label, TPoint{12, 8}), clRed);  // the glyph's middle, 4 pixels further right
   EXPECT_EQ(ui.Pixel(label, TPoint{5, 8}), clWhite);
+}
+
+TEST_F(GlyphLabel, MainStylesSideBySide) {
+  // Text beside and under the glyph, in a frame with a raised text; saved with ZYK_PICTURES=dir.
+  label->SetImageList(list);
+  label->SetCaption("Beside");
+  auto* under = New<TZYKGlyphLabel>(form);
+  under->SetParent(form);
+  under->SetBounds(100, 10, 10, 10);
+  under->SetImageList(list);
+  under->SetIndex(0, 1);
+  under->GlyphText().SetAlignText2Glyph(taBottom);
+  under->SetCaption("Under");
+  under->Font3D().SetStyle(tdRaised);
+  auto* framed = New<TZYKGlyphLabel>(form);
+  framed->SetParent(form);
+  framed->SetBounds(10, 60, 10, 10);
+  framed->SetImageList(list);
+  framed->Bevel().SetBevelStyleOuter(TZYKBevelStyle::bvRaised);
+  framed->Bevel().SetBevelStyleInner(TZYKBevelStyle::bvLowered);
+  framed->GlyphText().SetAlignText2Glyph(taLeft);
+  framed->SetCaption("&Framed");
+  ui.Show(form);
+  if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/glyph_label.png");
+  EXPECT_EQ(framed->Height(), std::max(Text().cy + 2 * framed->Bevel().BevelExtent(), 16));
+  EXPECT_TRUE(ShowsGlyph());
 }
 
 }  // namespace

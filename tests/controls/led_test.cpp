@@ -2,6 +2,8 @@
 // characters, flashing, the padded value text, and what a form file brings back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <zyk/controls/leds/led.h>
 #include <zyk/controls/leds/led_label.h>
 #include <zyk/platform/rtl/form_text.h>
@@ -181,6 +183,48 @@ TEST_F(LED, AFormFileBringsTheSizesBack) {
   EXPECT_EQ(read->LED().Horzsize(), 12);
   EXPECT_EQ(read->LED().Vertsize(), 7);
   copy->Free();
+}
+
+TEST_F(LED, MainStylesSideBySide) {
+  // Text, a padded value, a disabled one, a bevelled one and small cells; saved with ZYK_PICTURES=dir.
+  label->SetCaption("ZYK 4.X:(1+2)");
+  label->SetAutosize(true);
+  auto* value = New<TZYKLEDLabel>(form);
+  value->SetParent(form);
+  value->SetBounds(10, 50, 10, 10);
+  value->SetStyle(lsInteger);
+  value->SetDigits(5);
+  value->SetValue(-42);
+  value->SetAutosize(true);
+  auto* off = New<TZYKLEDLabel>(form);
+  off->SetParent(form);
+  off->SetBounds(120, 50, 10, 10);
+  off->SetCaption("OFF");
+  off->SetEnabled(false);
+  off->SetAutosize(true);
+  auto* framed = New<TZYKLEDLabel>(form);
+  framed->SetParent(form);
+  framed->SetBounds(10, 90, 10, 10);
+  framed->Bevel().SetBevelStyleOuter(TZYKBevelStyle::bvRaised);
+  framed->Bevel().SetBevelStyleInner(TZYKBevelStyle::bvLowered);
+  framed->SetColor(clNavy);
+  framed->LED().SetColor(TZYKLED::kActiveColor, clYellow);
+  framed->LED().SetColor(TZYKLED::kInActiveColor, clGray);
+  framed->SetCaption("MWXKQ");
+  framed->SetAutosize(true);
+  auto* tiny = New<TZYKLEDLabel>(form);
+  tiny->SetParent(form);
+  tiny->SetBounds(200, 90, 10, 10);
+  tiny->LED().SetSize(TZYKLED::kHorzsize, 3);
+  tiny->LED().SetSize(TZYKLED::kVertsize, 3);
+  tiny->LED().SetSize(TZYKLED::kThickness, 1);
+  tiny->SetCaption("12345");
+  tiny->SetAutosize(true);
+  ui.Show(form);
+  if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/led_label.png");
+  EXPECT_EQ(framed->Width(), 5 * 19 + 1 + 2 * framed->BevelExt());
+  EXPECT_EQ(tiny->Width(), 5 * (3 + 5) + 1);
+  EXPECT_EQ(ui.Pixel(framed, TPoint{framed->BevelExt(), framed->BevelExt()}), clNavy);
 }
 
 }  // namespace
