@@ -5,6 +5,10 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/dock_button.h>
+#include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/controls/labels/dock_label.h>
 #include <zyk/controls/labels/glyph_label.h>
@@ -18,10 +22,12 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKSimpleLabel::StaticClass(),
-    TZYKLabel::StaticClass(),       TZYKDockLabel::StaticClass(), TZYKGlyphLabel::StaticClass(),
-    TZYKFormDisplay::StaticClass(), TZYKLEDLabel::StaticClass(),
+    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
+    TZYKDockOfficeButton::StaticClass(), TZYKSimpleLabel::StaticClass(),    TZYKLabel::StaticClass(),
+    TZYKDockLabel::StaticClass(),        TZYKGlyphLabel::StaticClass(),     TZYKFormDisplay::StaticClass(),
+    TZYKLEDLabel::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
