@@ -14,7 +14,13 @@
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/images/bitmap_image.h>
 #include <zyk/controls/images/list_image.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/controls/labels/dock_label.h>
+#include <zyk/controls/labels/glyph_label.h>
+#include <zyk/controls/labels/simple_label.h>
+#include <zyk/controls/leds/led_label.h>
 #include <zyk/controls/meters/progress.h>
+#include <zyk/controls/panels/form_display.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/sound/wave_comp.h>
 #include <zyk/controls/timers/hi_timer.h>
@@ -23,12 +29,31 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
-    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
-    TZYKDockOfficeButton::StaticClass(), TZYKCheckBox::StaticClass(),       TZYKRadioButton::StaticClass(),
-    TZYKHiTimer::StaticClass(),          TZYKWaveComp::StaticClass(),       TZYKLImage::StaticClass(),
-    TZYKNImage::StaticClass(),           TZYKAniCtrl::StaticClass(),
+    // clang-format off
+    TZYKSimplePanel::StaticClass(),
+    TZYKProgress::StaticClass(),
+    TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),
+    TZYKScrollBox::StaticClass(),
+    TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),
+    TZYKExplorerButton::StaticClass(),
+    TZYKDockSpeedButton::StaticClass(),
+    TZYKDockOfficeButton::StaticClass(),
+    TZYKCheckBox::StaticClass(),
+    TZYKRadioButton::StaticClass(),
+    TZYKHiTimer::StaticClass(),
+    TZYKWaveComp::StaticClass(),
+    TZYKLImage::StaticClass(),
+    TZYKNImage::StaticClass(),
+    TZYKAniCtrl::StaticClass(),
+    TZYKSimpleLabel::StaticClass(),
+    TZYKLabel::StaticClass(),
+    TZYKDockLabel::StaticClass(),
+    TZYKGlyphLabel::StaticClass(),
+    TZYKFormDisplay::StaticClass(),
+    TZYKLEDLabel::StaticClass(),
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -56,9 +56,19 @@ void RectSet::Add(const TRect& r) {
     rects_.push_back(r);
     return;
   }
+  // Only the rectangles that meet the new one cut it: the others are passed without copying, so that adding to
+  // a set of many rectangles (the damage of a form of many controls) stays a scan.
   std::vector<TRect> pieces{r};
+  std::vector<TRect> next;
   for (const TRect& have : rects_) {
-    std::vector<TRect> next;
+    bool meets = false;
+    for (const TRect& p : pieces)
+      if (!IsEmpty(Intersect(p, have))) {
+        meets = true;
+        break;
+      }
+    if (!meets) continue;
+    next.clear();
     for (const TRect& p : pieces) AppendOutside(p, have, next);
     pieces.swap(next);
     if (pieces.empty()) return;
@@ -71,9 +81,7 @@ void RectSet::Add(const RectSet& other) {
 }
 
 void RectSet::Subtract(const TRect& r) {
-  if (IsEmpty(r) || rects_.empty()) return;
-  if (std::none_of(rects_.begin(), rects_.end(), [&](const TRect& have) { return !IsEmpty(Intersect(have, r)); }))
-    return;
+  if (IsEmpty(r) || !Intersects(r)) return;  // most cuts miss: nothing to rebuild
   std::vector<TRect> next;
   for (const TRect& have : rects_) AppendOutside(have, r, next);
   rects_.swap(next);

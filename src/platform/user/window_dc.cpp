@@ -130,7 +130,7 @@ RectSet RegionRects(HRGN region) {
 namespace {
 
 /// Points `dc` at where the window shows now: its top-level buffer, or nowhere.
-void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
+void Target(HDC dc, Window* w, const WindowDC& how, bool gone, bool limitVisible = false) {
   Window* root = w && !gone ? RootOf(*w) : nullptr;
   if (!root || !root->buffer || !IsShowing(*w)) {
     HRGN none = CreateRectRgn(0, 0, 0, 0);
@@ -138,8 +138,8 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
     DeleteObject(none);
     return;
   }
-  RectSet visible = VisibleArea(*w, how.client, how.clipChildren);
-  if (how.limit) visible.IntersectWith(*how.limit);
+  RectSet visible = limitVisible && how.limit ? *how.limit : VisibleArea(*w, how.client, how.clipChildren);
+  if (how.limit && !limitVisible) visible.IntersectWith(*how.limit);
   TPoint origin = WindowOriginInRoot(*w);
   if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
   HRGN region = MakeRegion(visible);
@@ -149,13 +149,13 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
 
 }  // namespace
 
-HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit) {
+HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit, bool limitVisible) {
   WindowDC how{w.handle, client, clipChildren, limit ? std::optional<RectSet>(*limit) : std::nullopt};
   HRGN none = CreateRectRgn(0, 0, 0, 0);
   HDC dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
   DeleteObject(none);
   if (!dc) return 0;
-  Target(dc, &w, how, false);
+  Target(dc, &w, how, false, limitVisible);
   g_windowDCs[dc] = std::move(how);
   return dc;
 }
