@@ -2,3 +2,4 @@
 #pragma once
 
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/panels/panel_fill.h>

@@ -3,12 +3,14 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/panels/panel_fill.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKDrawEdge::StaticClass(),
+    TZYKPanelFill::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
