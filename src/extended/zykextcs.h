@@ -1,5 +1,6 @@
 // The extended graphic controls.
 #pragma once
 
+#include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/panels/panel_fill.h>

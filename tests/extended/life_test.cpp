@@ -2,6 +2,7 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/panels/panel_fill.h>
 
@@ -11,6 +12,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKDrawEdge::StaticClass(),
     TZYKPanelFill::StaticClass(),
+    TZYKStatusBar::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
