@@ -3,4 +3,5 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/panels/panel_fill.h>

@@ -4,6 +4,7 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/panels/panel_fill.h>
 
 namespace zyk {
@@ -11,6 +12,7 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKDrawEdge::StaticClass(),
+    TZYKInformationLabel::StaticClass(),
     TZYKPanelFill::StaticClass(),
     TZYKStatusBar::StaticClass(),
 };
