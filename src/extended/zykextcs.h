@@ -3,5 +3,7 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/panels/panel_fill.h>

@@ -4,6 +4,8 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/panels/panel_fill.h>
 
@@ -11,10 +13,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKDrawEdge::StaticClass(),
-    TZYKInformationLabel::StaticClass(),
-    TZYKPanelFill::StaticClass(),
-    TZYKStatusBar::StaticClass(),
+    TZYKDrawEdge::StaticClass(),         TZYKFill::StaticClass(),      TZYKLabelFill::StaticClass(),
+    TZYKInformationLabel::StaticClass(), TZYKPanelFill::StaticClass(), TZYKStatusBar::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
