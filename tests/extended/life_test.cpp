@@ -3,6 +3,9 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
@@ -13,8 +16,16 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKDrawEdge::StaticClass(),         TZYKFill::StaticClass(),      TZYKLabelFill::StaticClass(),
-    TZYKInformationLabel::StaticClass(), TZYKPanelFill::StaticClass(), TZYKStatusBar::StaticClass(),
+    TZYKColorComboBox::StaticClass(),
+    TZYKComboBox::StaticClass(),
+    TZYKDrawEdge::StaticClass(),
+    TZYKFill::StaticClass(),
+    TZYKFontComboBox::StaticClass(),
+    TZYKFontSizeComboBox::StaticClass(),
+    TZYKInformationLabel::StaticClass(),
+    TZYKLabelFill::StaticClass(),
+    TZYKPanelFill::StaticClass(),
+    TZYKStatusBar::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

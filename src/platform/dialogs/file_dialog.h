@@ -7,7 +7,7 @@
 
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/rtl/sysutils/file_names.h>  // MatchesMask, for the filters
+#include <zyk/platform/rtl/sysutils/file_names.h>
 
 namespace zyk {
 
