@@ -121,6 +121,12 @@ TWinControl* TWinControl::FromHandle(win::HWND hwnd) {
   return reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(hwnd, win::GWLP_USERDATA));
 }
 
+TControl* TWinControl::CaptureControl() {
+  TWinControl* window = FromHandle(win::GetCapture());
+  if (!window) return nullptr;
+  return window->captureControl_ ? window->captureControl_ : window;
+}
+
 void TWinControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   brush_ = MakeOwned<TBrush>();
@@ -539,7 +545,23 @@ void TWinControl::WndProc(TMessage& message) {
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL &&
       IsControlMouseMsg(message))
     return;
+  // A left press on the window itself keeps the mouse with it until the release, as a windowless child keeps it:
+  // moves and the release outside still reach the control that took the press.
+  const bool takes = (message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && handle_ &&
+                     ControlStyle().Contains(csCaptureMouse) && !ComponentState().Contains(csDesigning);
+  if (takes && win::GetCapture() != handle_) {
+    win::SetCapture(handle_);
+    pressCapture_ = true;
+  }
+  if (message.Msg != win::WM_LBUTTONUP) {
+    Inherited::WndProc(message);
+    return;
+  }
+  Weak<TWinControl> self(this);
   Inherited::WndProc(message);
+  if (!self || !pressCapture_) return;
+  pressCapture_ = false;
+  if (handle_ && win::GetCapture() == handle_ && drag::CaptureWindow() != handle_) win::ReleaseCapture();
 }
 
 bool TWinControl::ReflectToChild(TMessage& message) {
@@ -688,6 +710,7 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     case win::WM_CAPTURECHANGED:
       captureControl_ = nullptr;
+      pressCapture_ = false;
       break;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());

@@ -86,6 +86,9 @@ class TWinControl : public TControl {
   /// A key that a short cut of the form's menus answers; the form says. True when an item ran.
   virtual bool IsShortCut(uint16_t key, TShiftState shift) { return false; }
   static TWinControl* FromHandle(win::HWND hwnd);
+  /// The control that has the mouse: a windowless child that took the press, or the window that holds it;
+  /// nullptr when no control of ours has it.
+  static TControl* CaptureControl();
 
  protected:
   void Destroy() override;
@@ -140,6 +143,7 @@ class TWinControl : public TControl {
   TControl* mouseControl_ = nullptr;
   bool realigning_ = false;
   bool mouseInside_ = false;
+  bool pressCapture_ = false;  // the window took the mouse at a left press and gives it back at the release
 };
 
 /// A canvas that draws on a control: a windowless one through its parent's window, moved and clipped to it.
