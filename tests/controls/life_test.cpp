@@ -7,6 +7,7 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/controls/scrollbars/scroll_bar.h>
 #include <zyk/controls/spin/spin_button.h>
 
 namespace zyk {
@@ -15,6 +16,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
     TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKSpinButton::StaticClass(),
+    TZYKScrollBar::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -1,6 +1,7 @@
 #include <zyk/controls/spin/spin_button.h>
 
 #include <array>
+#include <limits>
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/graphics/frames.h>
@@ -155,9 +156,10 @@ void TZYKSpinButton::Create(TComponent* owner) {
   SetBounds(Left(), Top(), 20, 20);
   spinButtons_ = TZYKSpinButtons{sbUp};
   layout_ = 1;
-  const uint16_t ident = ZYKApplication ? ZYKApplication->AddTimer(repeatInterval_ + kFirstDelay,
-                                                                   TNotifyEvent::Bind(this, &TZYKSpinButton::RepeatTick))
-                                        : 0;
+  const uint16_t ident = ZYKApplication
+                             ? ZYKApplication->AddTimer(repeatInterval_ + kFirstDelay,
+                                                        TNotifyEvent::Bind(this, &TZYKSpinButton::RepeatTick))
+                             : 0;
   if (ident == 0) throw EOutOfResources(LoadResString(SNoTimers));
   repeatTimer_ = ident;
   SetRepeating(false, repeatInterval_ + kFirstDelay);
@@ -337,7 +339,8 @@ void TZYKSpinButton::DrawCell(TBitmap& scratch, TZYKSpinButtonState state) {
 void TZYKSpinButton::Paint() {
   if (!ComponentState().Contains(csDesigning) && !Enabled()) tracking_ = false;
   const int width = Width(), height = Height();
-  if (width <= 0 || height <= 0) return;
+  // Nothing to show, or no strip of six cells could be that wide.
+  if (width <= 0 || height <= 0 || int64_t{width} * 6 > std::numeric_limits<int>::max()) return;
   strip_->SetSize(6 * width, height);
   Owned<TBitmap> scratch = MakeOwned<TBitmap>();
   scratch->SetSize(width, height);

@@ -18,7 +18,8 @@ namespace zyk {
 void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
   c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
-  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
+  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).StoredIf(&TWinControl::StoredCtl3D);
+  c.Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
   c.Property("OnEnter", &TWinControl::OnEnter);
   c.Property("OnExit", &TWinControl::OnExit);
   c.Property("OnKeyDown", &TWinControl::OnKeyDown);
@@ -395,9 +396,24 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWinControl::SetCtl3D(bool value) {
+  parentCtl3D_ = false;
+  ChangeCtl3D(value);
+}
+
+void TWinControl::ChangeCtl3D(bool value) {
   if (value == ctl3D_) return;
   ctl3D_ = value;
+  Weak<TWinControl> self(this);
   Perform(CM_CTL3DCHANGED);
+  if (!self) return;
+  TMessage message{CM_PARENTCTL3DCHANGED, 0, 0, 0};
+  Broadcast(message);
+}
+
+void TWinControl::SetParentCtl3D(bool value) {
+  if (value == parentCtl3D_) return;
+  parentCtl3D_ = value;
+  if (value && Parent()) ChangeCtl3D(Parent()->Ctl3D());
 }
 
 TRect TWinControl::ClientRect() const {
@@ -435,6 +451,7 @@ void TWinControl::SetParent(TWinControl* parent) {
   if (handle_ && !(parent && parent->HandleAllocated())) DestroyHandle();
   Inherited::SetParent(parent);
   if (handle_ && parent) win::SetParent(handle_, parent->Handle());
+  if (parent && parentCtl3D_) ChangeCtl3D(parent->Ctl3D());
 }
 
 void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
@@ -712,6 +729,9 @@ void TWinControl::Dispatch(TMessage& message) {
       captureControl_ = nullptr;
       pressCapture_ = false;
       break;
+    case CM_PARENTCTL3DCHANGED:
+      if (parentCtl3D_ && Parent()) ChangeCtl3D(Parent()->Ctl3D());
+      return;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());
       for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
