@@ -111,7 +111,8 @@ bmp::Image Read(std::string_view text) {
     const std::string_view row = strings[static_cast<size_t>(1 + colours + y)];
     if (row.size() != static_cast<size_t>(image.width) * static_cast<size_t>(chars)) Bad();
     for (int x = 0; x < image.width; ++x) {
-      const auto it = table.find(row.substr(static_cast<size_t>(x) * static_cast<size_t>(chars), static_cast<size_t>(chars)));
+      const auto it =
+          table.find(row.substr(static_cast<size_t>(x) * static_cast<size_t>(chars), static_cast<size_t>(chars)));
       if (it == table.end()) Bad();
       image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)] = it->second;
     }
