@@ -5,6 +5,8 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/scrollbars/scroll_bar.h>
@@ -14,9 +16,10 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKSpinButton::StaticClass(),
-    TZYKScrollBar::StaticClass(),
+    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
+    TZYKDockOfficeButton::StaticClass(), TZYKSpinButton::StaticClass(),     TZYKScrollBar::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
