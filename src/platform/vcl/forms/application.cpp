@@ -331,8 +331,6 @@ void TApplication::Run() {
   while (!terminated_) HandleMessage();
 }
 
-bool TApplication::Active() const { return win::GetActiveWindow() != 0; }
-
 void TApplication::Terminate() {
   terminated_ = true;
   win::PostQuitMessage(0);

@@ -64,8 +64,6 @@ class TApplication : public TComponent {
   /// Also the application window's text.
   void SetTitle(const std::string& value);
   int ModalLevel() const { return modalLevel_; }
-  /// Whether one of the program's windows is the active window.
-  bool Active() const;
 
   /// What an exception that left a handler comes to: OnException, or ShowException. The loop goes on.
   void HandleException(TObject* sender);
