@@ -5,7 +5,9 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/dock_button.h>
 #include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>

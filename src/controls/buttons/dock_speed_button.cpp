@@ -5,15 +5,13 @@
 namespace zyk {
 
 void TZYKDockSpeedButton::Describe(ClassBuilder<TZYKDockSpeedButton>& c) {
-  c.Indexed("AdjustDockedSize", 0, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool)
-      .Default(true);
+  c.Indexed("AdjustDockedSize", 0, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
   c.Published("Control", &TZYKDockSpeedButton::Control, &TZYKDockSpeedButton::SetControl);
   c.Indexed("Docked", 1, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
   c.Publish("GlyphKind").Default(gkEllipsis);
   c.Published("Margin", &TZYKDockSpeedButton::Margin, &TZYKDockSpeedButton::SetMargin).Default(1);
   c.Published("Position", &TZYKDockSpeedButton::Position, &TZYKDockSpeedButton::SetPosition).Default(dpRight);
-  c.Indexed("ReflectOwnChanges", 2, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool)
-      .Default(true);
+  c.Indexed("ReflectOwnChanges", 2, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
   c.Publish("Style");
 }
 
@@ -33,8 +31,7 @@ void TZYKDockSpeedButton::Destroy() {
 void TZYKDockSpeedButton::DefineProperties(TFiler& filer) {
   Inherited::DefineProperties(filer);
   filer.DefineProperty(
-      "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr,
-      false);
+      "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr, false);
 }
 
 void TZYKDockSpeedButton::Loaded() {

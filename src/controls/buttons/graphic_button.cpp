@@ -170,7 +170,7 @@ void TZYKBaseGraphicButton::SetTransparent(bool value) {
 }
 
 void TZYKBaseGraphicButton::SetGlyph(TBitmap* value) {
-  if (!Loading() && !IMLEmpty()) SetImageList(nullptr);
+  if (!Loading() && ImageList()) SetImageList(nullptr);
   glyph_->SetGlyph(value);
   Invalidate();
 }

@@ -112,7 +112,7 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
   /// Whether the glyph is the button's own and goes into the form file: no image list is linked.
-  virtual bool IsCustom() const { return IMLEmpty(); }
+  virtual bool IsCustom() const { return !ImageList(); }
   /// One repeated click: at the press and then at each tick while the button is held.
   virtual void DoRepeatedClick() { Click(); }
   /// Whether the face changes colour between up and hot (shape buttons).

@@ -39,10 +39,8 @@ int ZYKButtonFrameWidth(TZYKUserButtonStyle style) {
 
 void TZYKCustomSpeedButton::Describe(ClassBuilder<TZYKCustomSpeedButton>& c) {
   c.Property("Style", &TZYKCustomSpeedButton::Style, &TZYKCustomSpeedButton::SetStyle).Default(ubsAutoDetect);
-  c.Property("GlyphKind", &TZYKCustomSpeedButton::GlyphKind, &TZYKCustomSpeedButton::SetGlyphKind)
-      .Default(gkCustom);
-  c.Property("UnColorMain", &TZYKCustomSpeedButton::UnColorMain, &TZYKCustomSpeedButton::SetUnColorMain)
-      .Default(false);
+  c.Property("GlyphKind", &TZYKCustomSpeedButton::GlyphKind, &TZYKCustomSpeedButton::SetGlyphKind).Default(gkCustom);
+  c.Property("UnColorMain", &TZYKCustomSpeedButton::UnColorMain, &TZYKCustomSpeedButton::SetUnColorMain).Default(false);
 }
 
 void TZYKCustomSpeedButton::Create(TComponent* owner) {
@@ -118,8 +116,7 @@ void TZYKCustomSpeedButton::Paint() {
     if (ComboActive()) ZYKDrawBtnFace(canvas, MouseOver(), combo, style_, bsMouseOver, kSpeedFaceOptions, color);
   } else if (ComboActive()) {
     const TZYKButtonState s = State();
-    ZYKDrawBtnFace(canvas, MouseOver(), main, style_, s == bsDropDownOpen ? bsMouseOver : s, kSpeedFaceOptions,
-                   color);
+    ZYKDrawBtnFace(canvas, MouseOver(), main, style_, s == bsDropDownOpen ? bsMouseOver : s, kSpeedFaceOptions, color);
     ZYKDrawBtnFace(canvas, MouseOver(), combo, style_, s == bsDown ? bsMouseOver : s, kSpeedFaceOptions, color);
   } else {
     ZYKDrawBtnFace(canvas, MouseOver(), main, style_, State(), kSpeedFaceOptions, color);

@@ -32,7 +32,7 @@ class TZYKCustomSpeedButton : public TZYKBaseGraphicButton {
  protected:
   void Paint() override;
   void GetIMLChange(TObject* sender) override;
-  bool IsCustom() const override { return IMLEmpty() || glyphKind_ != gkCustom; }
+  bool IsCustom() const override { return !ImageList() || glyphKind_ != gkCustom; }
   bool HotChangeRepaints() const override;
   bool MouseOverRepaints() const override;
 
