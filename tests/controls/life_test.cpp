@@ -7,6 +7,7 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/buttons/dock_button.h>
 #include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/meters/progress.h>
@@ -22,6 +23,7 @@ const ClassInfo* const kComponents[] = {
     TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
     TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(), TZYKSpinButton::StaticClass(),     TZYKScrollBar::StaticClass(),
+    TZYKMMButton::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -228,9 +228,10 @@ TEST_F(ScrollBar, EmptyAndCrossedRangesNeverFail) {
   EXPECT_EQ(Take(), (std::vector<Report>{{scEndScroll, 5}, {scTop, 5}, {scEndScroll, 5}, {scBottom, 5}}));
   // A file with the ends crossed loads ordered.
   auto* copy = New<TForm>(Application);
-  TextToComponent("object Copy: TForm\n  object B: TZYKScrollBar\n    Max = -100\n    Min = 20\n    Position = 500\n"
-                  "    Width = 200\n    Height = 16\n  end\nend\n",
-                  copy);
+  TextToComponent(
+      "object Copy: TForm\n  object B: TZYKScrollBar\n    Max = -100\n    Min = 20\n    Position = 500\n"
+      "    Width = 200\n    Height = 16\n  end\nend\n",
+      copy);
   auto* loaded = Cast<TZYKScrollBar>(copy->FindComponent("B"));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Min(), 20);

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/gdi/rect.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/windows.h>
 
@@ -90,12 +90,13 @@ void TZYKScrollBar::Describe(ClassBuilder<TZYKScrollBar>& c) {
   c.Published("Back", &B::Back, &B::SetBack);
   c.Published("OnScroll", &B::OnScroll);
   c.Property("CanBeFocused", &B::CanBeFocused, &B::SetCanBeFocused);
-  c.Publish({"About",       "Align",       "Bevel",        "Color",      "Flat",        "Transparent",  "OnMouseWheel",
-             "OnMouseEnter", "OnMouseExit", "OnAfterEnter", "OnAfterExit", "Hint",       "ParentColor",  "TabOrder",
-             "TabStop",     "Ctl3D",       "ParentCtl3D",  "Enabled",    "Cursor",      "DragCursor",   "DragMode",
-             "HelpContext", "ShowHint",    "ParentShowHint", "PopupMenu", "Visible",     "OnEnter",      "OnExit",
-             "OnKeyDown",   "OnKeyUp",     "OnKeyPress",   "OnEndDrag",  "OnDragOver",  "OnStartDrag",  "OnDragDrop",
-             "OnMouseMove", "OnMouseDown", "OnMouseUp"});
+  c.Publish({"About",        "Align",        "Bevel",       "Color",        "Flat",        "Transparent",
+             "OnMouseWheel", "OnMouseEnter", "OnMouseExit", "OnAfterEnter", "OnAfterExit", "Hint",
+             "ParentColor",  "TabOrder",     "TabStop",     "Ctl3D",        "ParentCtl3D", "Enabled",
+             "Cursor",       "DragCursor",   "DragMode",    "HelpContext",  "ShowHint",    "ParentShowHint",
+             "PopupMenu",    "Visible",      "OnEnter",     "OnExit",       "OnKeyDown",   "OnKeyUp",
+             "OnKeyPress",   "OnEndDrag",    "OnDragOver",  "OnStartDrag",  "OnDragDrop",  "OnMouseMove",
+             "OnMouseDown",  "OnMouseUp"});
   c.Redeclare("Color").Default(clBtnFace);
   c.Redeclare("ParentColor").Default(false);
   c.Redeclare("TabStop").Default(true);
@@ -139,8 +140,9 @@ void TZYKScrollBar::Create(TComponent* owner) {
   SetButtons();
 
   const uint16_t ident =
-      ZYKApplication ? ZYKApplication->AddTimer(kRepeatInterval, TNotifyEvent::Bind(this, &TZYKScrollBar::RepeatTimerTick))
-                     : 0;
+      ZYKApplication
+          ? ZYKApplication->AddTimer(kRepeatInterval, TNotifyEvent::Bind(this, &TZYKScrollBar::RepeatTimerTick))
+          : 0;
   if (ident == 0) throw EOutOfResources(LoadResString(SNoTimers));
   repeatTimer_ = ident;
   SetRepeating(false);

@@ -52,7 +52,10 @@ bool TZYKScrollBarObject::GetBoolean(int index) const {
 }
 
 void TZYKScrollBarObject::SetBoolean(int index, bool value) {
-  bool* field = index == kTransparent ? &transparent_ : index == kCtl3D ? &ctl3D_ : index == kParentCtl3D ? &parentCtl3D_ : nullptr;
+  bool* field = index == kTransparent   ? &transparent_
+                : index == kCtl3D       ? &ctl3D_
+                : index == kParentCtl3D ? &parentCtl3D_
+                                        : nullptr;
   if (!field || *field == value) return;
   *field = value;
   GetChange(nullptr);
