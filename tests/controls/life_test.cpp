@@ -9,6 +9,7 @@
 #include <zyk/controls/buttons/check_box.h>
 #include <zyk/controls/buttons/dock_button.h>
 #include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
@@ -22,7 +23,9 @@
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/form_display.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/controls/scrollbars/scroll_bar.h>
 #include <zyk/controls/sound/wave_comp.h>
+#include <zyk/controls/spin/spin_button.h>
 #include <zyk/controls/timers/hi_timer.h>
 
 namespace zyk {
@@ -53,6 +56,9 @@ const ClassInfo* const kComponents[] = {
     TZYKGlyphLabel::StaticClass(),
     TZYKFormDisplay::StaticClass(),
     TZYKLEDLabel::StaticClass(),
+    TZYKSpinButton::StaticClass(),
+    TZYKScrollBar::StaticClass(),
+    TZYKMMButton::StaticClass(),
     // clang-format on
 };
 
