@@ -3,12 +3,14 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/lists/header_list_box.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKDrawEdge::StaticClass(),
+    TZYKListBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
