@@ -2,5 +2,6 @@
 #pragma once
 
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>

@@ -60,6 +60,9 @@ class HeaderListBox : public ::testing::Test {
     return out;
   }
   TListBox& Inner() { return list->InnerListBox(); }
+  void Picture(const std::string& name) {
+    if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
+  }
   TColor At(int x, int y) { return ui.Pixel(&Inner(), TPoint{x, y}); }
   /// Pixels in a part of the inner list that are neither the background nor one colour given.
   int Ink(int left, int top, int right, int bottom, TColor background = clWhite) {
@@ -126,6 +129,13 @@ TEST_F(HeaderListBox, GridLinesRunAlongTheSectionsAndUnderEachItemButNotOnABlank
   EXPECT_EQ(At(100, 2 * h - 1), clWhite);
   EXPECT_EQ(At(39, 2 * h + h / 2), clBlue);
   EXPECT_EQ(At(100, 3 * h - 1), clRed);
+  list->SetInteger(1, 2);
+  list->SetFocus();
+  ui.Pump();
+  Picture("header_list_box_grid");
+  // The vertical lines run on below the last item, down to the bottom of the box.
+  EXPECT_EQ(At(39, Inner().ClientHeight() - 2), clBlue);
+  EXPECT_EQ(At(100, 3 * h + 5), clWhite);
   // The grid colours are read through their properties, not through GetColor.
   EXPECT_EQ(list->GetColor(2), clWhite);
   EXPECT_EQ(list->GridVertColor(), clBlue);
@@ -403,6 +413,9 @@ TEST_F(HeaderListBox, AVirtualWidthScrollsTheColumnsSideways) {
   EXPECT_EQ(Inner().Top() + Inner().Height(), list->ClientHeight());
   list->HorzScrollBar().SetPosition(50);
   EXPECT_EQ(Inner().Left(), -50);
+  list->AddLine({"first", "second column", "third"});
+  ui.Pump();
+  Picture("header_list_box_virtual");
   list->SetVirtualWidth(-3);
   EXPECT_EQ(list->VirtualWidth(), 400);
   list->SetVirtualWidth(0);

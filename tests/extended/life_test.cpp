@@ -3,6 +3,7 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 
 namespace zyk {
@@ -10,6 +11,7 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     TZYKDrawEdge::StaticClass(),
+    TZYKImageListBox::StaticClass(),
     TZYKListBox::StaticClass(),
 };
 
