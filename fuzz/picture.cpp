@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/icon.h>
 
@@ -21,6 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (bitmap->Width() != 2 || bitmap->Height() != 2) __builtin_trap();
     } catch (const EStreamError&) {
     }
+  }
+  {
+    // The same bytes as a resource: XPM text, a picture without its file header, or a BMP file.
+    const ResourceEntry entry{RT_BITMAP, "FUZZ", bytes};
+    RegisterResources({&entry, 1});
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    bitmap->SetSize(2, 2);
+    try {
+      bitmap->LoadFromResourceName(0, "FUZZ");
+    } catch (const EInvalidGraphic&) {
+      if (bitmap->Width() != 2 || bitmap->Height() != 2) __builtin_trap();
+    } catch (const EStreamError&) {
+    }
+    UnregisterResources({&entry, 1});
   }
   {
     Owned<TIcon> icon(New<TIcon>());

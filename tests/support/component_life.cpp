@@ -46,24 +46,24 @@ std::vector<TPersistent*> ValueObjects(TObject* object) {
 }  // namespace
 
 void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
-    for (const PropInfo* p : object->ClassType()->Properties().Published()) {
-      if (Skipped(*p)) continue;
-      SCOPED_TRACE(path + "." + p->name);
-      if (Ordinal(*p)) {
-        const std::vector<int64_t> trials = Trials(*p, p->getOrd(object));
-        for (int64_t v : trials) {
-          p->setOrd(object, v);
-          Paint();
-        }
-      } else if (p->type->kind == TypeKind::String && p->setString && !p->readOnly) {
-        for (const std::string& s : {std::string(), std::string(2000, 'W'), std::string("Zähler\n-5 % \t&x")}) {
-          p->setString(object, s);
-          Paint();
-        }
+  for (const PropInfo* p : object->ClassType()->Properties().Published()) {
+    if (Skipped(*p)) continue;
+    SCOPED_TRACE(path + "." + p->name);
+    if (Ordinal(*p)) {
+      const std::vector<int64_t> trials = Trials(*p, p->getOrd(object));
+      for (int64_t v : trials) {
+        p->setOrd(object, v);
+        Paint();
+      }
+    } else if (p->type->kind == TypeKind::String && p->setString && !p->readOnly) {
+      for (const std::string& s : {std::string(), std::string(2000, 'W'), std::string("Zähler\n-5 % \t&x")}) {
+        p->setString(object, s);
+        Paint();
       }
     }
-    for (TPersistent* value : ValueObjects(object)) DriveProperties(value, path + "." + value->ClassName());
   }
+  for (TPersistent* value : ValueObjects(object)) DriveProperties(value, path + "." + value->ClassName());
+}
 
 TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   const ClassInfo* cls = GetParam();

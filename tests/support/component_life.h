@@ -38,7 +38,6 @@ class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
   TForm* form = nullptr;
 };
 
-
 /// The test's name for a component: its class name.
 inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {
   return std::string(info.param->Name());

@@ -9,11 +9,11 @@ namespace {
 
 /// The edge kind by TZYKEdgeStyle.
 constexpr win::UINT kEdges[] = {win::BDR_RAISEDINNER, win::BDR_RAISEDOUTER, win::BDR_SUNKENINNER, win::BDR_SUNKENOUTER,
-                           win::EDGE_BUMP,       win::EDGE_ETCHED,     win::EDGE_RAISED,     win::EDGE_SUNKEN};
+                                win::EDGE_BUMP,       win::EDGE_ETCHED,     win::EDGE_RAISED,     win::EDGE_SUNKEN};
 
 /// The diagonal flags by TZYKDiagonalStyle.
 constexpr win::UINT kDiagonals[] = {win::BF_DIAGONAL_ENDBOTTOMLEFT, win::BF_DIAGONAL_ENDBOTTOMRIGHT,
-                               win::BF_DIAGONAL_ENDTOPLEFT, win::BF_DIAGONAL_ENDTOPRIGHT};
+                                    win::BF_DIAGONAL_ENDTOPLEFT, win::BF_DIAGONAL_ENDTOPRIGHT};
 
 }  // namespace
 

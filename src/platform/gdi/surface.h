@@ -65,6 +65,8 @@ class Surface {
 /// The surface must outlive the DC (DeleteDC).
 win::HDC CreateSurfaceDC(Surface& surface, TPoint origin, win::HRGN visible);
 void SetSurfaceDCGeometry(win::HDC dc, TPoint origin, win::HRGN visible);
+/// The same, moving the DC onto another surface (the old one may be about to go).
+void SetSurfaceDCGeometry(win::HDC dc, Surface& surface, TPoint origin, win::HRGN visible);
 /// Back to the state of a fresh DC (objects, colours, modes, origins, clip): what ReleaseDC does.
 void ResetDC(win::HDC dc);
 

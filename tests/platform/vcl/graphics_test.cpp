@@ -7,6 +7,7 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/icon.h>
 #include <zyk/platform/vcl/graphics/picture.h>
@@ -126,6 +127,78 @@ TEST(Bitmap, ResizingKeepsThePixelsAndFillsWithTheBrush) {
   EXPECT_TRUE(bitmap->Empty());
   EXPECT_EQ(bitmap->Handle(), 0u);
   EXPECT_EQ(bitmap->Height(), 5);
+}
+
+/// Registers `bytes` as the bitmap resource `name` for the test's life.
+class BitmapResource {
+ public:
+  BitmapResource(ResourceId name, std::string bytes) : bytes_(std::move(bytes)) {
+    entry_ = ResourceEntry{RT_BITMAP, name, {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}};
+    RegisterResources({&entry_, 1});
+  }
+  ~BitmapResource() { UnregisterResources({&entry_, 1}); }
+
+ private:
+  std::string bytes_;
+  ResourceEntry entry_{RT_BITMAP, uint16_t{0}, {}};
+};
+
+TEST(Bitmap, ResourcesAreReadAsXpmTextAsBmpFilesAndWithoutTheFileHeader) {
+  const BitmapResource xpm("ARROWS",
+                           "/* XPM */\nstatic const char* arrows[] = {\n\"3 2 3 2\",\n\"..  c None\", "
+                           "\"#a c #FF0000\", \"b0 s edge c #0f0\",\n\"..#ab0\",\n\"b0#a..\"};\n");
+  Owned<TBitmap> bitmap(New<TBitmap>());
+  bitmap->LoadFromResourceName(0, "arrows");  // names are found without regard to case
+  ASSERT_EQ(bitmap->Width(), 3);
+  ASSERT_EQ(bitmap->Height(), 2);
+  EXPECT_EQ(bitmap->Canvas().Pixels(0, 0), clFuchsia);  // None: the glyph strips' transparent colour
+  EXPECT_EQ(bitmap->Canvas().Pixels(1, 0), clRed);
+  EXPECT_EQ(bitmap->Canvas().Pixels(2, 0), clLime);  // #RGB, after another key
+  EXPECT_EQ(bitmap->Canvas().Pixels(0, 1), clLime);
+
+  // A BMP file, and the same picture as resources keep it: the info header first.
+  Owned<TBitmap> source(New<TBitmap>());
+  source->SetSize(5, 3);
+  source->Canvas().SetPixels(4, 2, clBlue);
+  source->SetPixelFormat(pf8bit);
+  Owned<TMemoryStream> file(New<TMemoryStream>());
+  source->SaveToStream(*file);
+  const std::string bytes(reinterpret_cast<const char*>(file->Memory()), static_cast<size_t>(file->Size()));
+  const BitmapResource withHeader("FILE", bytes);
+  const BitmapResource numbered(uint16_t{16546}, bytes.substr(14));
+  for (const bool byNumber : {false, true}) {
+    Owned<TBitmap> read(New<TBitmap>());
+    if (byNumber)
+      read->LoadFromResourceID(0, 16546);
+    else
+      read->LoadFromResourceName(0, "FILE");
+    ASSERT_EQ(read->Width(), 5) << byNumber;
+    EXPECT_EQ(read->Canvas().Pixels(4, 2), clBlue) << byNumber;
+    EXPECT_EQ(read->Canvas().Pixels(0, 0), clWhite) << byNumber;
+  }
+  EXPECT_THROW(bitmap->LoadFromResourceName(0, "NOSUCH"), EResNotFound);
+}
+
+TEST(Bitmap, DamagedXpmTextRaisesAndKeepsThePicture) {
+  const char* const bad[] = {
+      "/* XPM */ {\"2 1 1 1\", \". c #000000\", \"..",             // an open string
+      "/* XPM */ {\"2 1 1 1\", \". c #000000\", \".\"}",           // a short row
+      "/* XPM */ {\"2 1 1 1\", \". c #000000\", \".x\"}",          // a pixel of no colour
+      "/* XPM */ {\"2 1 1 1\", \". c black\", \"..\"}",            // a colour by name
+      "/* XPM */ {\"2 1 1 1\", \". m #000000\", \"..\"}",          // no colour key
+      "/* XPM */ {\"2 2 1 1\", \". c #000000\", \"..\"}",          // a missing row
+      "/* XPM */ {\"30000 30000 1 1\", \". c #000000\", \"..\"}",  // more pixels than the text holds
+      "/* XPM */ {\"0 1 1 1\", \". c #000000\", \"\"}",            // no width
+      "/* XPM */ {\"2 1 1 3\", \"... c #000000\", \"......\"}",    // three characters a pixel
+      "/* XPM */ {\"2 1 1 1 x\", \". c #00000g\", \"..\"}",        // not a hex digit
+  };
+  for (const char* text : bad) {
+    const BitmapResource resource("BAD", text);
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    bitmap->SetSize(4, 4);
+    EXPECT_THROW(bitmap->LoadFromResourceName(0, "BAD"), EInvalidGraphic) << text;
+    EXPECT_EQ(bitmap->Width(), 4) << text;
+  }
 }
 
 TEST(Bitmap, CopiesAreIndependentAndNilEmpties) {

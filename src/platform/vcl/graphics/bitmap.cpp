@@ -4,7 +4,9 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
+#include <zyk/platform/vcl/graphics/xpm_file.h>
 
 namespace zyk {
 
@@ -267,7 +269,49 @@ void TBitmap::Mask(TColor color) {
 void TBitmap::Dormant() { FreeContext(); }
 
 void TBitmap::LoadFromStream(TStream& stream) {
-  bmp::Image image = bmp::Read(stream);  // raises before anything changes
+  TakeImage(bmp::Read(stream));  // raises before anything changes
+}
+
+void TBitmap::LoadFromResourceName(win::HINSTANCE, std::string_view name) {
+  LoadResource(zyk::LoadResource(name, RT_BITMAP));
+}
+
+void TBitmap::LoadFromResourceID(win::HINSTANCE, int id) {
+  LoadResource(zyk::LoadResource(ResourceId(static_cast<uint16_t>(id)), RT_BITMAP));
+}
+
+void TBitmap::LoadResource(std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (xpm::IsXpm(text)) {
+    TakeImage(xpm::Read(text));
+    return;
+  }
+  std::vector<uint8_t> file;
+  if (!text.starts_with("BM")) {
+    // A picture as resources keep it: the info header first. The file header before it says where the pixels
+    // start: after the info header, the colour masks and the colour table.
+    if (bytes.size() < 40) throw EInvalidGraphic("Bitmap image is not valid");
+    const auto u32 = [&](size_t at) {
+      return uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16 |
+             uint32_t{bytes[at + 3]} << 24;
+    };
+    const uint32_t headerSize = u32(0), compression = u32(16), used = u32(32);
+    const unsigned bitCount = bytes[14] | unsigned{bytes[15]} << 8;
+    uint64_t colours = used ? used : (bitCount <= 8 ? uint64_t{1} << bitCount : 0);
+    const uint64_t offset = 14 + uint64_t{headerSize} + (compression == 3 && headerSize == 40 ? 12 : 0) + 4 * colours;
+    const uint64_t size = 14 + bytes.size();
+    if (offset > size || size > UINT32_MAX) throw EInvalidGraphic("Bitmap image is not valid");
+    file = {'B', 'M'};
+    for (const uint64_t v : {size, uint64_t{0}, offset})
+      for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    bytes = file;
+  }
+  Owned<TBytesStream> stream(New<TBytesStream>(bytes));
+  LoadFromStream(*stream);
+}
+
+void TBitmap::TakeImage(bmp::Image&& image) {
   const bool mono = image.bitCount == 1 && image.colorTable.size() >= 2 && image.colorTable[0] == 0 &&
                     image.colorTable[1] == 0xFFFFFF;
   win::HBITMAP fresh = MakeBitmap(image.width, image.height, false);

@@ -1,9 +1,12 @@
 // Bitmaps: pictures of pixels, with a canvas to draw on them.
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include <zyk/platform/rtl/wintypes.h>
+#include <zyk/platform/vcl/graphics/bmp_file.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 #include <zyk/platform/vcl/graphics/graphic.h>
 
@@ -59,6 +62,11 @@ class TBitmap : public TGraphic {
 
   /// A BMP file image at the stream's position. Bad data raises EInvalidGraphic and keeps the picture.
   void LoadFromStream(TStream& stream) override;
+  /// The BITMAP resource of that name or number (the instance names the module; the program's resources are one
+  /// table): a BMP file, a BMP picture without the file header, or XPM text (xpm_file.h). Raises EResNotFound
+  /// "Resource NAME not found", and EInvalidGraphic for bad data, keeping the picture.
+  void LoadFromResourceName(win::HINSTANCE instance, std::string_view name);
+  void LoadFromResourceID(win::HINSTANCE instance, int id);
   void SaveToStream(TStream& stream) override;
   /// nullptr empties; another bitmap is copied, independent of it after.
   void Assign(TPersistent* source) override;
@@ -76,6 +84,8 @@ class TBitmap : public TGraphic {
  private:
   friend class TBitmapCanvas;
   void FreeContext();
+  void LoadResource(std::span<const uint8_t> bytes);
+  void TakeImage(bmp::Image&& image);
   win::HBITMAP MakeBitmap(int width, int height, bool monochrome) const;
   void ReplaceHandle(win::HBITMAP handle, int width, int height, bool monochrome);
   /// The pixels, top-down, as 0x00RRGGBB (monochrome: black and white).
@@ -101,6 +111,8 @@ class TBitmapCanvas : public TCanvas {
   void Create(TBitmap* bitmap);
   /// Deselects the bitmap and frees the context: done before the bitmap changes its handle.
   void FreeContext();
+  void LoadResource(std::span<const uint8_t> bytes);
+  void TakeImage(bmp::Image&& image);
 
  protected:
   void CreateHandle() override;

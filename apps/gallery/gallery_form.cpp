@@ -1,0 +1,102 @@
+#include "gallery_form.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/blit.h>
+#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/png.h>
+#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/user/painting.h>
+#include <zyk/platform/vcl/forms/application.h>
+
+#include "pages.h"
+
+namespace zyk::gallery {
+
+namespace {
+
+/// The palette pages, in the palette's order, with the resource of each page's form text.
+struct PageEntry {
+  const char* caption;
+  const char* resource;
+  const char* file;
+};
+constexpr PageEntry kPages[] = {
+    {"ZYK Std", "GALLERYSTD", "standard"}, {"ZYK Cont", "GALLERYCONT", "containers"},
+    {"ZYK Ext", "GALLERYEXT", "extended"}, {"ZYK Edit", "GALLERYEDIT", "edit"},
+    {"ZYK Sys", "GALLERYSYS", "system"},   {"ZYK MM", "GALLERYMM", "multimedia"},
+};
+
+}  // namespace
+
+void TGalleryForm::Describe(ClassBuilder<TGalleryForm>&) {}
+
+void TGalleryForm::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetCaption(TCaption("ZYK-Tools gallery"));
+  SetBounds(40, 40, 960, 660);
+  tabs_ = New<TPageControl>(this);
+  tabs_->SetParent(this);
+  tabs_->SetAlign(alClient);
+  for (const PageEntry& entry : kPages) {
+    TForm* page = LoadPage(entry.resource);
+    if (!page) continue;
+    auto* sheet = New<TTabSheet>(this);
+    sheet->SetCaption(TCaption(entry.caption));
+    sheet->SetPageControl(tabs_);
+    page->SetBorderStyle(bsNone);
+    page->SetParent(sheet);
+    page->SetAlign(alClient);
+    page->SetVisible(true);
+    WirePage(entry.file, *page);
+    pages_.push_back(page);
+  }
+  if (!pages_.empty()) tabs_->SetActivePageIndex(0);
+}
+
+TForm* TGalleryForm::LoadPage(const char* resource) {
+  if (!FindResource(resource, RT_RCDATA)) return nullptr;
+  const std::span<const uint8_t> text = LoadResource(resource, RT_RCDATA);
+  auto* page = New<TForm>(this);
+  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), page);
+  return page;
+}
+
+std::string TGalleryForm::PageName(int index) const {
+  int n = 0;
+  for (const PageEntry& entry : kPages) {
+    if (!FindResource(entry.resource, RT_RCDATA)) continue;
+    if (n++ == index) return entry.file;
+  }
+  return {};
+}
+
+void TGalleryForm::ShowPage(int index) { tabs_->SetActivePageIndex(index); }
+
+std::vector<std::string> TGalleryForm::Snapshot(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> written;
+  for (int i = 0; i < PageCount(); ++i) {
+    ShowPage(i);
+    Update();
+    Application->ProcessMessages();
+    win::HDC window = win::GetWindowDC(Handle());
+    win::HDC memory = win::CreateCompatibleDC(window);
+    win::HBITMAP bitmap = win::CreateCompatibleBitmap(window, Width(), Height());
+    win::HGDIOBJ old = win::SelectObject(memory, bitmap);
+    win::BitBlt(memory, 0, 0, Width(), Height(), window, 0, 0, win::SRCCOPY);
+    win::SelectObject(memory, old);
+    win::DeleteDC(memory);
+    win::ReleaseDC(Handle(), window);
+    const std::string path = dir + "/" + PageName(i) + ".png";
+    if (gdi::SaveBitmapPng(bitmap, path)) written.push_back(path);
+    win::DeleteObject(bitmap);
+  }
+  return written;
+}
+
+}  // namespace zyk::gallery

@@ -1,0 +1,19 @@
+// Pictures kept as XPM text, so that a change to one shows in a diff: the C-array form of version 3.
+#pragma once
+
+#include <string_view>
+
+#include <zyk/platform/vcl/graphics/bmp_file.h>
+
+namespace zyk::xpm {
+
+/// Whether the bytes begin as XPM text does.
+bool IsXpm(std::string_view text);
+
+/// Reads the picture: the quoted strings of the text in order, the first "width height colours
+/// characters-per-pixel", then one per colour ("key c #RRGGBB", "#RGB" or "None"; "None" is 0xFF00FF, the
+/// colour the library's glyph strips take for transparent), then one per row. Raises EInvalidGraphic for
+/// anything else, before allocating on the word of the header.
+bmp::Image Read(std::string_view text);
+
+}  // namespace zyk::xpm
