@@ -2,6 +2,8 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
@@ -10,6 +12,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
+    TZYKColorComboBox::StaticClass(),
+    TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
     TZYKImageListBox::StaticClass(),
     TZYKListBox::StaticClass(),
