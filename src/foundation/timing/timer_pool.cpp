@@ -169,6 +169,9 @@ int TZYKTimerPool::GetActiveTimers() const {
 void TZYKTimerPool::SetTimerRunning(bool restart) {
   if (ComponentState().Contains(csDesigning)) return;
   running_ = false;
+  // A window that went with the display it was made on (a program that closes its display and opens another)
+  // is made again.
+  if (window_ && !win::IsWindow(window_)) window_ = 0;
   if (!window_ && !restart) return;  // nothing runs yet: stopping needs no window (nor a display)
   if (!window_) {
     static const bool registered = [] {
