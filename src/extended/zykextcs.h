@@ -4,6 +4,7 @@
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>

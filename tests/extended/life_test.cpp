@@ -5,6 +5,7 @@
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 
@@ -12,11 +13,8 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKColorComboBox::StaticClass(),
-    TZYKComboBox::StaticClass(),
-    TZYKDrawEdge::StaticClass(),
-    TZYKImageListBox::StaticClass(),
-    TZYKListBox::StaticClass(),
+    TZYKColorComboBox::StaticClass(), TZYKComboBox::StaticClass(),     TZYKDrawEdge::StaticClass(),
+    TZYKImageComboBox::StaticClass(), TZYKImageListBox::StaticClass(), TZYKListBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -26,6 +26,34 @@ std::string_view ZYKImageItemPart(std::string_view item, char delimiter) {
   return at == std::string_view::npos ? item : item.substr(at + 1, kImagePartLength);
 }
 
+void ZYKPaintImageItemRequest(TCanvas& canvas, TFont& font, TBrush& brush, const win::DRAWITEMSTRUCT& request,
+                              int index, int focusHeight,
+                              const std::function<void(const TRect& rect, bool selected)>& background,
+                              const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& draw) {
+  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
+  const bool lent = previous != request.hDC;
+  if (lent) canvas.SetHandle(request.hDC);
+  struct GiveBack {
+    TCanvas& canvas;
+    win::HDC dc;
+    bool lent;
+    ~GiveBack() {
+      if (lent) canvas.SetHandle(dc);
+    }
+  } giveBack{canvas, previous, lent};
+  canvas.SetFont(&font);
+  canvas.SetBrush(&brush);
+  // The low byte of the request's state, bit for bit: selected, grayed, disabled, checked, focused.
+  const auto state = TOwnerDrawState::FromBits(request.itemState & 0xFF);
+  const TRect rect = request.rcItem;
+  background(rect, state.Contains(odSelected));
+  if (index >= 0) draw(index, rect, state);
+  if (focusHeight < 0 || !state.Contains(odFocused)) return;
+  TRect focus = rect;
+  if (focus.Height() == 0 && focusHeight > 0) focus.Bottom = focus.Top + focusHeight;
+  canvas.DrawFocusRect(focus);
+}
+
 TZYKImageItems::TZYKImageItems(TComponent& owner, std::function<void(TObject*)> changed)
     : link_(owner, changed), font3D_(New<TZYK3DCaption>()), layout_(New<TZYKGlyphTextLayout>()) {
   font3D_->OnChange = changed;

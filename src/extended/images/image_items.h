@@ -11,6 +11,7 @@
 #include <zyk/foundation/graphics/layouts.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/platform/vcl/stdctrls/owner_draw.h>
 
 namespace zyk {
 
@@ -29,6 +30,15 @@ struct TZYKItemImage {
   TRect rect;
   TColor transparentColor = static_cast<TColor>(0);
 };
+
+/// Paints a draw request of either control: the canvas lent the request's context with the control's font and
+/// brush, the item's background by `background` (which also sets the text colour of a selected item), the item by
+/// `draw` unless `index` is below 0, and the focus rectangle when the request asks for it, unless `focusHeight`
+/// is below 0; a focus rectangle of no height gets `focusHeight` when that is above 0.
+void ZYKPaintImageItemRequest(TCanvas& canvas, TFont& font, TBrush& brush, const win::DRAWITEMSTRUCT& request,
+                              int index, int focusHeight,
+                              const std::function<void(const TRect& rect, bool selected)>& background,
+                              const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& draw);
 
 /// The shared state and work of the two controls. The 3D text object and the layout tell `changed` of a change,
 /// as the link does.

@@ -55,7 +55,7 @@ void TZYKCustomImageListBox::Describe(ClassBuilder<TZYKCustomImageListBox>& c) {
 }
 
 void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
-  c.Published("ItemIndex", &TZYKImageListBox::ItemIndex, &TZYKImageListBox::SetItemIndex).NotStored();
+  c.Published("ItemIndex", &TZYKImageListBox::ItemIndex, &TZYKImageListBox::SetItemIndex).Default(-1);
 }
 
 void TZYKCustomImageListBox::Create(TComponent* owner) {
@@ -201,52 +201,27 @@ void TZYKCustomImageListBox::PaintBack(const TRect& r) {
 }
 
 void TZYKCustomImageListBox::DrawRequest(const win::DRAWITEMSTRUCT& request) {
-  TCanvas& canvas = Canvas();
-  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
-  const bool lent = previous != request.hDC;
-  if (lent) canvas.SetHandle(request.hDC);
-  struct GiveBack {
-    TCanvas& canvas;
-    win::HDC dc;
-    bool lent;
-    ~GiveBack() {
-      if (lent) canvas.SetHandle(dc);
-    }
-  } giveBack{canvas, previous, lent};
-  canvas.SetFont(&Font());
-  canvas.SetBrush(&Brush());
   const int count = Items().Count();
   const int index =
       count == 0 || request.itemID >= static_cast<win::UINT>(count) ? -1 : static_cast<int>(request.itemID);
-  const auto state = TOwnerDrawState::FromBits(request.itemState & 0xFF);
-  const bool selected = state.Contains(odSelected);
-  const TRect rect = request.rcItem;
-  if (BackBitmapAvailable()) {
-    // The last item (or the empty list) takes the back bitmap down to the bottom of the client area.
-    const bool last = index < 0 || index == count - 1;
-    if (!selected || last) {
-      TRect back = rect;
-      if (last) back.Bottom = std::max(back.Bottom, ClientHeight());
-      PaintBack(back);
+  TCanvas& canvas = Canvas();
+  const bool back = BackBitmapAvailable();
+  auto background = [&](const TRect& rect, bool selected) {
+    if (back && (!selected || index < 0 || index == count - 1)) {
+      // The last item (or the empty list) takes the back bitmap down to the bottom of the client area.
+      TRect area = rect;
+      if (index < 0 || index == count - 1) area.Bottom = std::max(area.Bottom, ClientHeight());
+      PaintBack(area);
     }
-    if (selected) {
-      canvas.Brush().SetColor(clHighlight);
-      canvas.FillRect(rect);
-      canvas.Font().SetColor(clHighlightText);
-    }
-  } else {
     if (selected) {
       canvas.Brush().SetColor(clHighlight);
       canvas.Font().SetColor(clHighlightText);
     }
-    canvas.FillRect(rect);
-  }
-  if (index >= 0) DrawItem(index, rect, state);
-  if (state.Contains(odFocused) && !scrolling_) {
-    TRect focus = rect;
-    if (focus.Height() == 0) focus.Bottom = focus.Top + ItemHeight();
-    canvas.DrawFocusRect(focus);
-  }
+    if (selected || !back) canvas.FillRect(rect);
+  };
+  // While the bar is dragged or stepped over a back bitmap the focus rectangle waits.
+  ZYKPaintImageItemRequest(canvas, Font(), Brush(), request, index, scrolling_ ? -1 : ItemHeight(), background,
+                           [this](int i, const TRect& rect, TOwnerDrawState state) { DrawItem(i, rect, state); });
 }
 
 void TZYKCustomImageListBox::Paint() {
