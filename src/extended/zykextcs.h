@@ -8,3 +8,4 @@
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>
+#include <zyk/extended/wizard/assist.h>

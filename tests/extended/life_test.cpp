@@ -8,6 +8,7 @@
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKColorComboBox::StaticClass(), TZYKComboBox::StaticClass(),     TZYKDrawEdge::StaticClass(),
     TZYKImageComboBox::StaticClass(), TZYKImageListBox::StaticClass(), TZYKListBox::StaticClass(),
+    TZYKAssist::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
