@@ -1,6 +1,8 @@
 // The image combo box: the image of the item beside its text in the field, heights that
 // follow the images but leave the selected item alone, the bound item drawn in a painted copy, and image-only
 // items.
+#include "solid_square.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,14 +33,6 @@ class TProbeImageCombo : public TZYKCustomImageComboBox {
 void TProbeImageCombo::Describe(ClassBuilder<TProbeImageCombo>&) {}
 
 namespace {
-
-Owned<TBitmap> Square(int size, TColor color) {
-  Owned<TBitmap> image(New<TBitmap>());
-  image->SetSize(size, size);
-  image->Canvas().Brush().SetColor(color);
-  image->Canvas().FillRect(Rect(0, 0, size, size));
-  return image;
-}
 
 class ImageComboBox : public ::testing::Test {
  protected:

@@ -1,5 +1,7 @@
 // The image list box: the image of each item beside its text, by its place or by the number in the item, items
 // only of images, heights that follow the images, transparency over a back bitmap, and damaged item texts.
+#include "solid_square.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,15 +18,6 @@
 
 namespace zyk {
 namespace {
-
-/// A solid square of the colour.
-Owned<TBitmap> Square(int size, TColor color) {
-  Owned<TBitmap> image(New<TBitmap>());
-  image->SetSize(size, size);
-  image->Canvas().Brush().SetColor(color);
-  image->Canvas().FillRect(Rect(0, 0, size, size));
-  return image;
-}
 
 class ImageListBox : public ::testing::Test {
  protected:

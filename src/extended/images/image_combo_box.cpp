@@ -93,34 +93,14 @@ void TZYKCustomImageComboBox::SetMultiline(bool value) {
   if (!ComponentState().Contains(csDesigning)) Invalidate();
 }
 
-void TZYKCustomImageComboBox::SetImagesOnly(bool value) {
-  if (value == items_->imagesOnly) return;
-  items_->imagesOnly = value;
-  if (Loading()) return;
-  if (value) {
-    items_->RebuildImagesOnly(Items());
-  } else {
-    Items().Clear();
-  }
-}
+void TZYKCustomImageComboBox::SetImagesOnly(bool value) { items_->SetImagesOnly(value, Items(), Loading()); }
 
 void TZYKCustomImageComboBox::SetImageIndex(int index, int imageIndex) {
   if (!items_->SetImageIndex(Items(), index, imageIndex)) return;
   if (HandleAllocated()) Repaint();
 }
 
-void TZYKCustomImageComboBox::GetIMLChange(TObject* sender) {
-  if (sender && (sender == &items_->Font3D() || sender == &items_->Layout())) {
-    Invalidate();
-    return;
-  }
-  if (items_->options.Contains(lboCalcHeight) && !Loading()) {
-    RecreateWnd();
-  } else {
-    Invalidate();
-  }
-  if (!Loading()) items_->RebuildImagesOnly(Items());
-}
+void TZYKCustomImageComboBox::GetIMLChange(TObject* sender) { items_->ShowChange(sender, *this, Items()); }
 
 // Drawing.
 

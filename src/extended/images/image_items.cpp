@@ -30,17 +30,7 @@ void ZYKPaintImageItemRequest(TCanvas& canvas, TFont& font, TBrush& brush, const
                               int index, int focusHeight,
                               const std::function<void(const TRect& rect, bool selected)>& background,
                               const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& draw) {
-  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
-  const bool lent = previous != request.hDC;
-  if (lent) canvas.SetHandle(request.hDC);
-  struct GiveBack {
-    TCanvas& canvas;
-    win::HDC dc;
-    bool lent;
-    ~GiveBack() {
-      if (lent) canvas.SetHandle(dc);
-    }
-  } giveBack{canvas, previous, lent};
+  const TCanvasLoan loan(canvas, request.hDC);
   canvas.SetFont(&font);
   canvas.SetBrush(&brush);
   // The low byte of the request's state, bit for bit: selected, grayed, disabled, checked, focused.
@@ -147,6 +137,32 @@ void TZYKImageItems::RebuildImagesOnly(TStrings& items) const {
   if (!Empty())
     for (int i = ImageCount(); i > 0; --i) items.Add("");
   items.EndUpdate();
+}
+
+bool TZYKImageItems::SetImagesOnly(bool value, TStrings& items, bool loading) {
+  if (value == imagesOnly) return false;
+  imagesOnly = value;
+  if (loading) return true;
+  if (value) {
+    RebuildImagesOnly(items);
+  } else {
+    items.Clear();
+  }
+  return true;
+}
+
+void TZYKImageItems::ShowChange(TObject* sender, TWinControl& control, TStrings& items) const {
+  if (sender && (sender == font3D_.Get() || sender == layout_.Get())) {
+    control.Invalidate();
+    return;
+  }
+  const bool loading = control.ComponentState().Contains(csLoading);
+  if (options.Contains(lboCalcHeight) && !loading) {
+    control.RecreateWnd();  // every item is measured again
+  } else {
+    control.Invalidate();
+  }
+  if (!loading) RebuildImagesOnly(items);
 }
 
 }  // namespace zyk

@@ -10,6 +10,7 @@
 #include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/layouts.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 #include <zyk/platform/vcl/stdctrls/owner_draw.h>
 
@@ -83,6 +84,13 @@ class TZYKImageItems {
   int Measure(TFont& font, const TStrings& items, int index, int itemHeight, int width, int extra) const;
   /// With imagesOnly, one empty item per image of the list (none while the list is empty).
   void RebuildImagesOnly(TStrings& items) const;
+  /// Stores the flag; then (unless loading) rebuilds the items, or clears them when it goes off. False when
+  /// unchanged.
+  bool SetImagesOnly(bool value, TStrings& items, bool loading);
+  /// Shows a change told by the link (`sender` the list, or nullptr for a new list or index), the 3D text or the
+  /// layout on `control`: heights that follow the images are measured again, the rest repaints, and image-only
+  /// items are rebuilt.
+  void ShowChange(TObject* sender, TWinControl& control, TStrings& items) const;
 
  private:
   TZYKImageListLink link_;

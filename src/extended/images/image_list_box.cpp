@@ -15,14 +15,6 @@ constexpr int kTextIndent = 2;
 constexpr int kMeasureInset = 4;  // what the measured text leaves of the control's width
 constexpr int kImageExtra = 2;    // added to the image's height and width when measuring
 
-/// The form shape on the control's parent form, when that form has a window.
-TZYKFormShape* ParentFormShape(const TControl& control) {
-  auto* form = Cast<TForm>(control.Parent());
-  if (!form || !form->HandleAllocated()) return nullptr;
-  const int index = ZYKCheckForFormShape(&control);
-  return index < 0 ? nullptr : Cast<TZYKFormShape>(form->Components(index));
-}
-
 }  // namespace
 
 void TZYKCustomImageListBox::Describe(ClassBuilder<TZYKCustomImageListBox>& c) {
@@ -116,16 +108,7 @@ void TZYKCustomImageListBox::SetMultiline(bool value) {
   Invalidate();
 }
 
-void TZYKCustomImageListBox::SetImagesOnly(bool value) {
-  if (value == items_->imagesOnly) return;
-  items_->imagesOnly = value;
-  if (Loading()) return;
-  if (value) {
-    items_->RebuildImagesOnly(Items());
-  } else {
-    Items().Clear();
-  }
-}
+void TZYKCustomImageListBox::SetImagesOnly(bool value) { items_->SetImagesOnly(value, Items(), Loading()); }
 
 void TZYKCustomImageListBox::SetTransparent(bool value) {
   if (value == transparent_) return;
@@ -145,19 +128,7 @@ void TZYKCustomImageListBox::SetImageIndex(int index, int imageIndex) {
   if (HandleAllocated()) Repaint();
 }
 
-void TZYKCustomImageListBox::GetIMLChange(TObject* sender) {
-  if (sender && (sender == &items_->Font3D() || sender == &items_->Layout())) {
-    Invalidate();
-    return;
-  }
-  // The list or the item within it changed: measured again where the heights follow the images.
-  if (items_->options.Contains(lboCalcHeight) && !Loading()) {
-    RecreateWnd();
-  } else {
-    Invalidate();
-  }
-  if (!Loading()) items_->RebuildImagesOnly(Items());
-}
+void TZYKCustomImageListBox::GetIMLChange(TObject* sender) { items_->ShowChange(sender, *this, Items()); }
 
 // Drawing.
 
@@ -181,7 +152,7 @@ bool TZYKCustomImageListBox::BackBitmapAvailable() {
   if (!transparent_) return false;
   if (auto* parent = Cast<TZYKCustomControl>(Parent()))
     if (parent->HandleAllocated() && parent->BackBitmapCheck()) return true;
-  TZYKFormShape* shape = ParentFormShape(*this);
+  TZYKFormShape* shape = ZYKParentFormShape(*this);
   return shape && shape->BackBitmapCheck();
 }
 
@@ -193,7 +164,7 @@ void TZYKCustomImageListBox::PaintBack(const TRect& r) {
   if (auto* parent = Cast<TZYKCustomControl>(Parent()); parent && parent->BackBitmap()) {
     back = parent->BackBitmap();
     mapped = parent->BackMapPoint(at);
-  } else if (TZYKFormShape* shape = ParentFormShape(*this)) {
+  } else if (TZYKFormShape* shape = ZYKParentFormShape(*this)) {
     back = shape->BackBitmap();
     mapped = shape->BackMapPoint(at);
   }

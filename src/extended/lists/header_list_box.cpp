@@ -51,10 +51,8 @@ class TZYKColumnList : public TListBox {
       DrawItem(index, rect, focused ? state + TOwnerDrawState{odFocused} : state);
     });
     if (focused && !focusDrawn) {
-      const win::HDC previous = Canvas().HandleAllocated() ? Canvas().Handle() : 0;
-      if (previous != request.hDC) Canvas().SetHandle(request.hDC);
+      const TCanvasLoan loan(Canvas(), request.hDC);
       Canvas().DrawFocusRect(request.rcItem);
-      if (previous != request.hDC) Canvas().SetHandle(previous);
     }
     message.Result = 1;
   }
