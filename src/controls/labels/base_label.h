@@ -46,6 +46,8 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
   uint16_t GetOptionsFlag() const;
   /// The text that is measured and drawn: the caption here.
   virtual void GetLabelText(std::string& text);
+  /// Sizing to the text (a status bar asks again when its control gap changes); does nothing here.
+  virtual void CorrectBounds() {}
   std::string LabelText() {
     std::string text;
     GetLabelText(text);
@@ -60,8 +62,6 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
   bool GetEmpty() override;
   /// Reaction to a change of Font or of an effect object.
   virtual void FontChange(TObject* sender);
-  /// Sizing to the text; does nothing here.
-  virtual void CorrectBounds() {}
   bool Loading() const { return ComponentState().Contains(csLoading); }
   /// The status bar's control gap when the label sits on one, else 0: room the label leaves on its left.
   int StatusBarGap() const;

@@ -4,13 +4,6 @@
 
 namespace zyk::user {
 
-bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-TRect Intersect(const TRect& a, const TRect& b) {
-  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-  return IsEmpty(r) ? TRect{} : r;
-}
-
 TRect Union(const TRect& a, const TRect& b) {
   if (IsEmpty(a)) return b;
   if (IsEmpty(b)) return a;
@@ -50,6 +43,19 @@ bool RectSet::Intersects(const TRect& r) const {
 
 void RectSet::Add(const TRect& r) {
   if (IsEmpty(r)) return;
+  // Most additions touch nothing that is there, or lie inside one rectangle: no pieces to cut then.
+  bool touches = false;
+  for (const TRect& have : rects_) {
+    const TRect in = Intersect(have, r);
+    if (IsEmpty(in)) continue;
+    if (in == r) return;
+    touches = true;
+    break;
+  }
+  if (!touches) {
+    rects_.push_back(r);
+    return;
+  }
   // Only the rectangles that meet the new one cut it: the others are passed without copying, so that adding to
   // a set of many rectangles (the damage of a form of many controls) stays a scan.
   std::vector<TRect> pieces{r};

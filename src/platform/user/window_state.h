@@ -244,6 +244,8 @@ void InvalidateUncovered(Window& w);
 void FillArea(Window& root, const RectSet& area, uint32_t rgb);
 void MarkDamage(Window& root, const RectSet& area);
 void PresentAll();
+/// A new display's clock starts afresh: drawing outside a paint shows at once again.
+void ResetPresentThrottle();
 Window* FindPaintWindow(ThreadQueue& q);
 void PaintNonClient(Window& w);
 void ResizeBuffer(Window& w);
