@@ -10,6 +10,7 @@
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -432,6 +433,25 @@ TEST_F(GraphicButton, GlyphStripsOfOddSizesPaintInEveryState) {
     }
   }
   ui.Pump();
+}
+
+TEST_F(GraphicButton, ButtonsOfAnMdiFormKeepTheirStateWhileTheApplicationIsInactive) {
+  auto* frame = New<TForm>(Application);
+  frame->SetFormStyle(fsMDIForm);
+  auto* b = New<TProbeButton>(frame);
+  b->SetParent(frame);
+  b->SetAllowMouseOver(true);
+  win::SendMessage(Application->Handle(), win::WM_ACTIVATEAPP, 0, 0);
+  ASSERT_FALSE(Application->Active());
+  b->StateChange(bsMouseOver);
+  b->StateChange(bsDown);
+  EXPECT_EQ(b->State(), bsUp);
+  button->StateChange(bsDown);  // a plain form's button is not held back
+  EXPECT_EQ(button->State(), bsDown);
+  win::SendMessage(Application->Handle(), win::WM_ACTIVATEAPP, 1, 0);
+  b->StateChange(bsDown);
+  EXPECT_EQ(b->State(), bsDown);
+  frame->Free();
 }
 
 // The standard glyphs.
