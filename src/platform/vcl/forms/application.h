@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/forms/hints.h>
 
@@ -170,12 +171,15 @@ class TScreen : public TComponent {
   /// Registers a cursor under an index; the screen owns it and destroys the one it replaces. 0 puts back the
   /// stock cursor of a stock index.
   void SetCursors(TCursor index, win::HCURSOR cursor);
+  /// The installed font families' names, sorted; read on first use.
+  TStrings& Fonts();
 
  protected:
   void Destroy() override;
 
  private:
   friend class TCustomForm;
+  Owned<TStringList> fonts_;
   std::vector<TCustomForm*> forms_;
   TCursor cursor_ = crDefault;
   std::map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones
