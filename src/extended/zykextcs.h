@@ -1,7 +1,12 @@
 // The extended graphic controls.
 #pragma once
 
+#include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/panels/panel_fill.h>

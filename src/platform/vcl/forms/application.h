@@ -1,6 +1,7 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include <exception>
@@ -42,6 +43,7 @@ class TApplication : public TComponent {
   /// Handles one message, or idles until one comes.
   void HandleMessage();
   void Terminate();
+  /// May be read from any thread (timer workers test it).
   bool Terminated() const { return terminated_; }
 
   /// The application's own window: hidden, of class "TApplication", titled with Title, with a system menu of
@@ -146,7 +148,7 @@ class TApplication : public TComponent {
   std::vector<TWindowHook> hooks_;
   bool active_ = false;
   std::string title_;
-  bool terminated_ = false;
+  std::atomic<bool> terminated_ = false;
   int modalLevel_ = 0;
   int shownExceptions_ = 0;
 };
