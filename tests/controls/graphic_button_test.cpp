@@ -375,6 +375,19 @@ TEST_F(GraphicButton, TheAcceleratorClicksOnceAndTheHotStateEndsWhereTheCursorIs
   EXPECT_FALSE(b->MouseOver());
   ui.Advance(100);
   EXPECT_EQ(b->State(), bsUp);
+  // A group button's accelerator presses it, and clicks only with hot tracking.
+  b->SetGroupIndex(1);
+  b->SetAllowAllUp(true);
+  for (bool hot : {false, true}) {
+    b->SetAllowMouseOver(hot);
+    clicks = 0;
+    ui.KeyDown(win::VK_LMENU);
+    ui.Type("g");  // pressed
+    ui.Type("g");  // released again
+    ui.KeyUp(win::VK_LMENU);
+    EXPECT_FALSE(b->Pressed()) << hot;
+    EXPECT_EQ(clicks, hot ? 1 : 0);
+  }
 }
 
 TEST_F(GraphicButton, TransparentPixelsAreNoPartOfTheButton) {
@@ -403,6 +416,7 @@ TEST_F(GraphicButton, ANewCaptionOnATransparentButtonIsPaintedThroughTheParent) 
   ui.Pump();
   const int before = button->paints;
   button->SetCaption("New");  // no back bitmap: painting at once would draw over the old caption
+  button->Font().SetSize(12);
   EXPECT_EQ(button->paints, before);
   ui.Pump();
   EXPECT_GT(button->paints, before);
