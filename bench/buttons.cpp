@@ -47,12 +47,13 @@ int main() {
   };
   bench::Report("speed_button_10k_hot_changes", 5,
                 timed([&](int i) { speed->StateChange(i % 2 ? bsUp : bsMouseOver); }, speed));
-  bench::Report("push_button_10k_presses", 5, timed(
-                                                  [&](int i) {
-                                                    push->Perform(win::BM_SETSTATE, i % 2 ? 0 : 1);
-                                                    push->Update();
-                                                  },
-                                                  push));
+  bench::Report("push_button_10k_presses", 5,
+                timed(
+                    [&](int i) {
+                      push->Perform(win::BM_SETSTATE, i % 2 ? 0 : 1);
+                      push->Update();
+                    },
+                    push));
   form->Free();
   FinalizeUnits();
   return 0;

@@ -234,6 +234,18 @@ TEST_F(GraphicButton, RepeatsEndWhenTheButtonIsDisabledOrTheReleaseIsLost) {
   ui.Release();
 }
 
+TEST_F(GraphicButton, TheApplicationObjectWithItsPoolIsMadeOnFirstNeed) {
+  FinalizeUnits();
+  ASSERT_EQ(ZYKApplication, nullptr);
+  button->SetRepeatedClick(true);
+  ui.MoveTo(button, TPoint{5, 5});
+  ui.Press();
+  ASSERT_NE(ZYKApplication, nullptr);
+  EXPECT_EQ(Timers(), 1);
+  ui.Release();
+  EXPECT_EQ(Timers(), 0);
+}
+
 TEST_F(GraphicButton, IntervalsThePoolCannotKeepAndAUsedUpPool) {
   button->SetRepeatedClick(true);
   button->SetRepeatingInterval(120);
