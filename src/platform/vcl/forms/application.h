@@ -19,6 +19,9 @@ using TShowHintEvent = Event<void(std::string& hintStr, bool& canShow, THintInfo
 
 /// A hook of the application's window: true when it has handled the message.
 using TWindowHook = Event<bool(TMessage&)>;
+/// Asked for help: `command` and `data` as the help call gives them; set `callHelp` false when handled. Answers
+/// whether help was given.
+using THelpEvent = Event<bool(uint16_t command, intptr_t data, bool& callHelp)>;
 
 class TApplication : public TComponent {
   ZYK_CLASS(TApplication, TComponent)
@@ -75,6 +78,10 @@ class TApplication : public TComponent {
   /// How many errors ShowException reported (tests read it).
   int ShownExceptions() const { return shownExceptions_; }
 
+  /// Asks for the help topic of a context: OnHelp answers. There is no help viewer of the system's own, so
+  /// without a handler (or when it leaves the call to the system) no help is given and the answer is false.
+  bool HelpContext(int context);
+
   /// Whether hints pop up at all (default true).
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool value);
@@ -107,6 +114,7 @@ class TApplication : public TComponent {
   THintWindow* HintWindow() const;
 
   TExceptionEvent OnException;
+  THelpEvent OnHelp;
   TIdleEvent OnIdle;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
