@@ -10,6 +10,7 @@
 #include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/buttons/three_d_button.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/scrollbars/scroll_bar.h>
@@ -23,7 +24,7 @@ const ClassInfo* const kComponents[] = {
     TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
     TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(), TZYKSpinButton::StaticClass(),     TZYKScrollBar::StaticClass(),
-    TZYKMMButton::StaticClass(),
+    TZYKMMButton::StaticClass(),         TZYK3DEffectButton::StaticClass(), TZYK3DCaptionButton::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

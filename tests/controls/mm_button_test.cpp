@@ -54,7 +54,8 @@ class MMButton : public ::testing::Test {
     form->SetColor(kFormColor);
     faces = New<TZYKImageList>(form);
     faces->SetName("Faces");
-    // List items, one picture each: 0 a red disc on white; 1: a blue disc on white; 2: 40 x 30 yellow; 3: 10 x 10, black top-left quarter.
+    // List items, one picture each: 0 a red disc on white; 1: a blue disc on white; 2: 40 x 30 yellow; 3: 10 x 10,
+    // black top-left quarter.
     AddFace(20, 20, [](int x, int y) { return (x - 10) * (x - 10) + (y - 10) * (y - 10) < 64 ? clRed : clWhite; });
     AddFace(20, 20, [](int x, int y) { return (x - 10) * (x - 10) + (y - 10) * (y - 10) < 64 ? clBlue : clWhite; });
     AddFace(40, 30, [](int, int) { return clYellow; });
@@ -175,9 +176,9 @@ TEST_F(MMButton, ScaledAndTiledFacesAreHitWhereTheirPixelsShow) {
     TZYKBitmapStyle style;
     TPoint hit, miss;
   };
-  for (const Case c : {Case{sbNone, {3, 3}, {7, 7}}, Case{sbStretch, {15, 15}, {25, 5}}, Case{sbTile, {12, 2}, {17, 17}},
-                       Case{sbTile, {33, 33}, {37, 31}}, Case{sbKeepAspRatio, {18, 3}, {21, 21}},
-                       Case{sbCenter, {17, 17}, {23, 23}}}) {
+  for (const Case c : {Case{sbNone, {3, 3}, {7, 7}}, Case{sbStretch, {15, 15}, {25, 5}},
+                       Case{sbTile, {12, 2}, {17, 17}}, Case{sbTile, {33, 33}, {37, 31}},
+                       Case{sbKeepAspRatio, {18, 3}, {21, 21}}, Case{sbCenter, {17, 17}, {23, 23}}}) {
     button->SetButtonFaceStyle(c.style);
     ui.Pump();
     ASSERT_EQ(At(c.hit.X, c.hit.Y), clBlack) << c.style;

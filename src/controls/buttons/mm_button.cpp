@@ -33,7 +33,9 @@ bool Scaled(TZYKBitmapStyle s) {
 
 /// The source pixel that a stretched copy shows at `offset` of `shown` pixels, from `size` pixels: the one under
 /// the pixel's centre, as the copy samples it.
-int64_t Unscale(int64_t offset, int64_t shown, int64_t size) { return shown > 0 ? ((2 * offset + 1) * size) / (2 * shown) : -1; }
+int64_t Unscale(int64_t offset, int64_t shown, int64_t size) {
+  return shown > 0 ? ((2 * offset + 1) * size) / (2 * shown) : -1;
+}
 
 }  // namespace
 
@@ -266,8 +268,8 @@ bool TZYKCustomMMButton::VerifyTransparency(int x, int y) {
     }
   }
   if (u < 0 || v < 0 || u >= imageWidth || v >= imageHeight) return false;
-  const TColor c = faceList_->GetColorAtPoint(TPoint{static_cast<int>(u), static_cast<int>(v)}, e.ListIndex,
-                                              e.ImageIndex);
+  const TColor c =
+      faceList_->GetColorAtPoint(TPoint{static_cast<int>(u), static_cast<int>(v)}, e.ListIndex, e.ImageIndex);
   return c != transCol_;
 }
 
