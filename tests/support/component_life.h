@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <zyk/foundation/application/application.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
@@ -20,6 +22,8 @@ namespace zyk {
 class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
  protected:
   void SetUp() override {
+    // As in a program: components reach the application object of the library (its timer pool, its settings).
+    InitializeUnit(ZYKClassUnit);
     RegisterClass(GetParam());
     RegisterClass(TForm::StaticClass());
     form = New<TForm>(Application);

@@ -647,8 +647,8 @@ void TWinControl::Dispatch(TMessage& message) {
       auto key = static_cast<uint16_t>(message.WParam);
       if (IsMenuKey(key, KeyboardShiftState())) return;
       KeyDown(key, KeyboardShiftState());
+      message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
       if (key == 0) return;
-      message.WParam = key;
       if (DialogKey(key)) return;
       break;
     }
