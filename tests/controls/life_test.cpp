@@ -13,6 +13,7 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/buttons/three_d_button.h>
 #include <zyk/controls/images/bitmap_image.h>
 #include <zyk/controls/images/list_image.h>
 #include <zyk/controls/labels/custom_label.h>
@@ -59,6 +60,8 @@ const ClassInfo* const kComponents[] = {
     TZYKSpinButton::StaticClass(),
     TZYKScrollBar::StaticClass(),
     TZYKMMButton::StaticClass(),
+    TZYK3DEffectButton::StaticClass(),
+    TZYK3DCaptionButton::StaticClass(),
     // clang-format on
 };
 
