@@ -7,6 +7,8 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/buttons/check_box.h>
 #include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/groups/check_group.h>
+#include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
 
@@ -14,10 +16,13 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),  TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(), TZYKCheckBox::StaticClass(),
-    TZYKRadioButton::StaticClass(),
+    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),   TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),  TZYKCheckBox::StaticClass(),
+    TZYKRadioButton::StaticClass(), TZYKRadioGroup::StaticClass(), TZYKCheckGroup::StaticClass(),
 };
+
+// A new check group's value is -1, shown as nothing checked, and written as such until it is set.
+const bool kCheckGroupValue = KeepDefaultApart("TZYKCheckGroup.Value");
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
