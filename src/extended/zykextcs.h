@@ -1,4 +1,7 @@
 // The extended graphic controls.
 #pragma once
 
+#include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>

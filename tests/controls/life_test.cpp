@@ -6,7 +6,11 @@
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/dock_button.h>
+#include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/groups/check_group.h>
 #include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/meters/progress.h>
@@ -16,9 +20,11 @@ namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(), TZYKProgress::StaticClass(),   TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),    TZYKScrollBox::StaticClass(),  TZYKCheckBox::StaticClass(),
-    TZYKRadioButton::StaticClass(), TZYKRadioGroup::StaticClass(), TZYKCheckGroup::StaticClass(),
+    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
+    TZYKDockOfficeButton::StaticClass(), TZYKCheckBox::StaticClass(),       TZYKRadioButton::StaticClass(),
+    TZYKRadioGroup::StaticClass(), TZYKCheckGroup::StaticClass(),
 };
 
 // A new check group's value is -1, shown as nothing checked, and written as such until it is set.

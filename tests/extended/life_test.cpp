@@ -2,13 +2,17 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKDrawEdge::StaticClass(),
+    TZYKColorComboBox::StaticClass(), TZYKComboBox::StaticClass(),         TZYKDrawEdge::StaticClass(),
+    TZYKFontComboBox::StaticClass(),  TZYKFontSizeComboBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

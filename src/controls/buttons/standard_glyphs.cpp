@@ -4,7 +4,7 @@
 
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/xpm_file.h>
-#include <zyk/resources/ControlGlyphs.h>
+#include <zyk/resources/ControlsResources.h>
 
 namespace zyk {
 
@@ -22,7 +22,7 @@ std::string_view PictureName(TZYKStandardGlyph kind, bool flat) {
 
 /// The picture, in the system's colours of the moment and `background` where it leaves the cells free.
 void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor background) {
-  resources::RegisterControlGlyphs();  // again is harmless
+  resources::RegisterControlsResources();  // again is harmless
   const std::span<const uint8_t> bytes = LoadResource(PictureName(kind, flat), RT_BITMAP);
   const xpm::Symbol symbols[] = {
       {"Background", Rgb(background)},    {"ButtonFace", Rgb(clBtnFace)},

@@ -89,28 +89,6 @@ std::vector<TFileFilter> ParseFilter(std::string_view filter) {
   return filters;
 }
 
-bool MatchesMask(std::string_view name, std::string_view mask) {
-  if (mask == "*.*" || mask == "*") return true;
-  // Iterative matching with one back-track point: the last star seen.
-  size_t n = 0, m = 0, star = std::string_view::npos, mark = 0;
-  while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
-      ++n;
-      ++m;
-    } else if (m < mask.size() && mask[m] == '*') {
-      star = m++;
-      mark = n;
-    } else if (star != std::string_view::npos) {
-      m = star + 1;
-      n = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (m < mask.size() && mask[m] == '*') ++m;
-  return m == mask.size();
-}
-
 void TOpenDialog::Describe(ClassBuilder<TOpenDialog>& c) {
   c.Published("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
   c.Published("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);

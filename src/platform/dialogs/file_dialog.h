@@ -7,6 +7,7 @@
 
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/sysutils/file_names.h>
 
 namespace zyk {
 
@@ -35,8 +36,6 @@ struct TFileFilter {
 };
 /// The pairs of a filter text "Text files|*.txt;*.log|All files|*.*"; a missing mask half matches every file.
 std::vector<TFileFilter> ParseFilter(std::string_view filter);
-/// Whether a file name matches a mask with * and ?, regardless of case; "*.*" matches every name.
-bool MatchesMask(std::string_view name, std::string_view mask);
 
 class TOpenDialog : public TCommonDialog {
   ZYK_CLASS(TOpenDialog, TCommonDialog)

@@ -59,6 +59,10 @@ class Surface {
   std::vector<TRect> damage_;
 };
 
+/// Sets `n` pixels to `value`, with the widest vectors the processor has: for long runs (a call costs a few
+/// pixels' time).
+void FillPixels(uint32_t* dst, int n, uint32_t value);
+
 /// A DC drawing on `surface`; its device point (0,0) lies at `origin` in the surface, and it never touches pixels
 /// outside `visible` (a region in surface coordinates, copied; 0 = the whole surface). The application's clip
 /// (SelectClipRgn, in the DC's device coordinates) is intersected with it. For window, client and screen DCs.

@@ -518,7 +518,9 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
     if (target) target->Perform(CM_MOUSEENTER);
   }
   if (!target) return false;
-  if (message.Msg == win::WM_LBUTTONDOWN && target->ControlStyle().Contains(csCaptureMouse)) {
+  // The second press of a double click holds the mouse as the first one did.
+  if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) &&
+      target->ControlStyle().Contains(csCaptureMouse)) {
     captureControl_ = target;
     win::SetCapture(handle_);
   }
