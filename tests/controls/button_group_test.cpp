@@ -176,8 +176,7 @@ TEST_F(ButtonGroups, AClickOnARadioButtonReportsOnceAndTheMouseReachesTheGroupFi
   };
   ui.Click(g->Buttons(1), TPoint{5, 4});
   EXPECT_EQ(g->ItemIndex(), 1);
-  EXPECT_EQ(ui.Journal(),
-            (std::vector<std::string>{"group click", "change 1", "group up 5,4", "button up 5,4"}));
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"group click", "change 1", "group up 5,4", "button up 5,4"}));
   ui.Journal().clear();
   ui.Click(g->Buttons(1), TPoint{5, 4});  // already checked: no report
   EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"group up 5,4", "button up 5,4"}));

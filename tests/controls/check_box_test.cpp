@@ -297,6 +297,12 @@ TEST_F(CheckBoxes, TheFocusFrameIsDottedInTheFocusColourOrTheSystemRectangle) {
   ui.Pump();
   EXPECT_NE(ui.Pixel(box, TPoint{0, 0}), clRed);
   EXPECT_NE(ui.Pixel(box, TPoint{0, 0}), clWhite);
+  // The frame goes with the focus.
+  auto* other = Make<TZYKCheckBox>("Other", 10, 60);
+  ui.Pump();
+  other->SetFocus();
+  ui.Pump();
+  for (const int x : {0, 60, 100, 119}) EXPECT_EQ(ui.Pixel(box, TPoint{x, 0}), clWhite) << x;
 }
 
 // Radio buttons.

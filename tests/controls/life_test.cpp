@@ -24,7 +24,7 @@ const ClassInfo* const kComponents[] = {
     TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
     TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(), TZYKCheckBox::StaticClass(),       TZYKRadioButton::StaticClass(),
-    TZYKRadioGroup::StaticClass(), TZYKCheckGroup::StaticClass(),
+    TZYKRadioGroup::StaticClass(),       TZYKCheckGroup::StaticClass(),
 };
 
 // A new check group's value is -1, shown as nothing checked, and written as such until it is set.

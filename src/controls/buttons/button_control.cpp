@@ -208,7 +208,7 @@ void TZYKButtonControl::DrawGlyphAndCaption(TCanvas& canvas, bool drawing, int s
   styles += drawing ? ZYKConvertFocusStyle(focusStyle_) : TZYKDrawTextStyles{dtCalculate};
   ZYKDrawTextAndGlyphExt(canvas, Caption(), font3D_.Get(), target, &glyphBitmap_->Canvas(), r, nullptr,
                          glyphTransparentColor_, *alignment_, true, true, glyphTransparent_, styles, 0);
-  if (!drawing || !Focused() || focusStyle_ == fcNone) return;
+  if (!drawing || !Focused() || exiting_ || focusStyle_ == fcNone) return;
   canvas.Brush().SetStyle(bsSolid);
   if (focusStyle_ == fcControl) r = ClientRect();
   DrawFocus(canvas, r);
@@ -216,6 +216,12 @@ void TZYKButtonControl::DrawGlyphAndCaption(TCanvas& canvas, bool drawing, int s
 
 void TZYKButtonControl::DoExit() {
   Inherited::DoExit();
+  // The window still holds the focus while it is told of the loss: paint the look without it.
+  exiting_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{exiting_};
   Paint();
 }
 

@@ -106,6 +106,7 @@ class TZYKButtonControl : public TZYKCustomPanel {
   bool glyphFlat_ = false;
   bool useFocusColor_ = false;
   bool destroying_ = false;
+  bool exiting_ = false;
 };
 
 }  // namespace zyk

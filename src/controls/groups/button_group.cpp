@@ -23,8 +23,7 @@ void TZYKCustomButtonGroup::Describe(ClassBuilder<TZYKCustomButtonGroup>& c) {
   c.Property("GlyphFlat", &G::GlyphFlat, &G::SetGlyphFlat).Default(false);
   c.Property("GlyphSize", &G::GlyphSize, &G::SetGlyphSize).Default(13);
   c.Property("GlyphTransparent", &G::GlyphTransparent, &G::SetGlyphTransparent).Default(false);
-  c.Property("GlyphTransparentColor", &G::GlyphTransparentColor, &G::SetTransparentColor)
-      .Default(MakeColor(0x008080));
+  c.Property("GlyphTransparentColor", &G::GlyphTransparentColor, &G::SetTransparentColor).Default(MakeColor(0x008080));
   c.Property("HelpContextBtn", &G::HelpContextBtn, &G::SetID).Default(ciDefault);
   c.Property("ReadOnly", &G::ReadOnly).Default(false);
   c.Property("UseBitmap", &G::UseBitmap).Default(false);

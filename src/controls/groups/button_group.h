@@ -145,20 +145,17 @@ class TZYKCustomButtonGroup : public TZYKCustomGroupBox {
 };
 
 /// The properties both groups publish, beside their own.
+// clang-format off
 inline constexpr std::string_view kZYKButtonGroupPublished[] = {
-    "About",          "Align",         "Alignment",        "Bevel",          "Caption",
-    "CaptionFont",    "CaptionFont3D", "CaptionOffset",    "CaptionParentFont", "Color",
-    "Columns",        "DragCursor",    "DragMode",         "Enabled",        "FocusColor",
-    "FocusStyle",     "Font",          "Font3D",           "GlyphFlat",      "GlyphImageIndex",
-    "GlyphImageList", "GlyphListIndex", "GlyphSize",       "GlyphTransparent", "GlyphTransparentColor",
-    "HelpContextBtn", "ImageIndex",    "ImageList",        "ItemHeight",     "ItemOffset",
-    "Items",          "ListIndex",     "ParentColor",      "ParentFont",     "ParentShowHint",
-    "PopupMenu",      "ReadOnly",      "ShowAccelChar",    "ShowHint",       "TabOrder",
-    "TabStop",        "Transparent",   "UseBitmap",        "UseFocusColor",  "Visible",
-    "OnChange",       "OnClick",       "OnDblClick",       "OnDragDrop",     "OnDragOver",
-    "OnEndDrag",      "OnEnter",       "OnExit",           "OnKeyDown",      "OnKeyPress",
-    "OnKeyUp",        "OnMouseDown",   "OnMouseMove",      "OnMouseUp",      "OnResize",
-    "OnStartDrag"};
+    "About", "Align", "Alignment", "Bevel", "Caption", "CaptionFont", "CaptionFont3D", "CaptionOffset",
+    "CaptionParentFont", "Color", "Columns", "DragCursor", "DragMode", "Enabled", "FocusColor", "FocusStyle", "Font",
+    "Font3D", "GlyphFlat", "GlyphImageIndex", "GlyphImageList", "GlyphListIndex", "GlyphSize", "GlyphTransparent",
+    "GlyphTransparentColor", "HelpContextBtn", "ImageIndex", "ImageList", "ItemHeight", "ItemOffset", "Items",
+    "ListIndex", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ReadOnly", "ShowAccelChar", "ShowHint",
+    "TabOrder", "TabStop", "Transparent", "UseBitmap", "UseFocusColor", "Visible", "OnChange", "OnClick", "OnDblClick",
+    "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+    "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"};
+// clang-format on
 
 /// What the buttons of a group hand on to it: its protected key, mouse and click handling.
 class TZYKGroupButtons {
@@ -174,9 +171,7 @@ class TZYKGroupButtons {
     g.MouseDown(b, s, x, y);
   }
   static void MouseMove(TZYKCustomButtonGroup& g, TShiftState s, int x, int y) { g.MouseMove(s, x, y); }
-  static void MouseUp(TZYKCustomButtonGroup& g, TMouseButton b, TShiftState s, int x, int y) {
-    g.MouseUp(b, s, x, y);
-  }
+  static void MouseUp(TZYKCustomButtonGroup& g, TMouseButton b, TShiftState s, int x, int y) { g.MouseUp(b, s, x, y); }
   static TNotifyEvent Report(TZYKCustomButtonGroup& g) {
     return TNotifyEvent::Bind(&g, &TZYKCustomButtonGroup::ChildButtonClick);
   }
