@@ -1,6 +1,6 @@
-// check_group_10k_values: a shown check group of 32 items is given ten thousand values in a loop, each drawn at
-// once on every button, until the last is on the screen. check_box_100k_states, check_box_100k_states_offscreen:
-// a shown check box changes its state a hundred thousand times, painted at once each time, directly and through
+// check_group_100_values: a shown check group of 32 items is given a hundred values in a loop, each drawn at
+// once on every button, until the last is on the screen. check_box_1000_states, check_box_1000_states_offscreen:
+// a shown check box changes its state a thousand times, painted at once each time, directly and through
 // the off-screen bitmap. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
 #include "support/screen_bench.h"
 
@@ -40,17 +40,17 @@ int main() {
   box->SetBounds(10, 340, 200, 20);
   box->SetCaption("A check box");
   bench::Painted(form);
-  bench::Report("check_group_10k_values", 3, [&] {
+  bench::Report("check_group_100_values", 3, [&] {
     return Timed([&] {
-      for (int i = 0; i < 10000; ++i) group->SetValue(i * 7919);
+      for (int i = 0; i < 100; ++i) group->SetValue(i * 7919);
       bench::Painted(group);
     });
   });
   for (const bool offscreen : {false, true}) {
     box->UseBitmap = offscreen;
-    bench::Report(offscreen ? "check_box_100k_states_offscreen" : "check_box_100k_states", 3, [&] {
+    bench::Report(offscreen ? "check_box_1000_states_offscreen" : "check_box_1000_states", 3, [&] {
       return Timed([&] {
-        for (int i = 0; i < 100000; ++i) box->SetState(static_cast<TCheckBoxState>(i % 3));
+        for (int i = 0; i < 1000; ++i) box->SetState(static_cast<TCheckBoxState>(i % 3));
         bench::Painted(box);
       });
     });
