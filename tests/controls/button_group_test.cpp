@@ -351,5 +351,29 @@ TEST_F(ButtonGroups, TheDataAwareHooksAreAskedWhereTheUsersChangesAndCopiesNeedT
   EXPECT_EQ(box->fieldAsked, 1);
 }
 
+TEST_F(ButtonGroups, AHandlerMayFreeTheGroupOrTheControlThatCalledIt) {
+  auto* checks = Make<TZYKCheckGroup>({"a", "b"});
+  auto* radios = Make<TZYKRadioGroup>({"a", "b"}, Rect(220, 10, 420, 110));
+  auto* box = New<TZYKCheckBox>(form);
+  box->SetParent(form);
+  box->SetBounds(10, 200, 100, 20);
+  ui.Show(form);
+  checks->OnChange = [&](TObject*, int) { checks->Free(); };
+  radios->OnClick = [&](TObject*) { radios->Free(); };
+  box->OnChange = [&](TObject*) { box->Free(); };
+  ui.Click(checks->Buttons(1));
+  ui.Click(radios->Buttons(1));
+  ui.Click(box);
+  EXPECT_EQ(form->ControlCount(), 0);
+  // By the keyboard too.
+  checks = Make<TZYKCheckGroup>({"&Key"});
+  ui.Pump();
+  checks->OnChange = [&](TObject*, int) { checks->Free(); };
+  checks->Buttons(0)->SetFocus();
+  ui.Key(win::VK_SPACE);
+  EXPECT_EQ(form->ControlCount(), 0);
+  ui.Click(form);
+}
+
 }  // namespace
 }  // namespace zyk

@@ -278,6 +278,12 @@ TEST_F(CheckBoxes, AutoSizeTakesTheMeasuredSizeFromTheSameCorner) {
   EXPECT_EQ(box->Alignment().Alignment(), agBottomRight);
   box->SetGlyphSize(40);
   EXPECT_GE(box->Height(), 40);
+  box->SetCaption("&Apple and a longer caption");
+  EXPECT_GT(box->Width(), big);
+  // Asked for another size, it keeps the one it measures.
+  const int measured = box->Width();
+  box->SetBounds(10, 10, 300, 100);
+  EXPECT_EQ(box->Width(), measured);
 }
 
 TEST_F(CheckBoxes, TheFocusFrameIsDottedInTheFocusColourOrTheSystemRectangle) {

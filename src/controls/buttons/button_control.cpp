@@ -203,7 +203,10 @@ void TZYKButtonControl::DrawGlyphAndCaption(TCanvas& canvas, bool drawing, int s
   canvas.SetFont(&Font());
   const int cell = 2 * state + (Enabled() ? 0 : 1);
   r = Rect(cell * GlyphCellWidth, 0, (cell + 1) * GlyphCellWidth, glyphBitmap_->Height());
-  const TRect target = Rect(1, 0, Width() - rightInset, Height());
+  // Measured without the present size's limits, so that the size measured is the same whatever size it was
+  // measured at, and a form file gives back what it holds.
+  constexpr int kUnlimited = 0x3FFF;
+  const TRect target = drawing ? Rect(1, 0, Width() - rightInset, Height()) : Rect(1, 0, kUnlimited, kUnlimited);
   TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
   styles += drawing ? ZYKConvertFocusStyle(focusStyle_) : TZYKDrawTextStyles{dtCalculate};
   ZYKDrawTextAndGlyphExt(canvas, Caption(), font3D_.Get(), target, &glyphBitmap_->Canvas(), r, nullptr,
@@ -251,7 +254,9 @@ void TZYKButtonControl::Dispatch(TMessage& message) {
       return;
     }
     case CM_TEXTCHANGED:
+      // A new caption is measured too, so that an automatic size always fits what is shown.
       Inherited::Dispatch(message);
+      CorrectBounds();
       Invalidate();
       return;
     case win::WM_SIZE:

@@ -113,8 +113,9 @@ void TZYKCustomRadioGroup::UpdateButtons() {
   } updating{updatingButtons_};
   updatingButtons_ = true;
   for (int i = 0; i < ButtonCount(); ++i) ConfigureButton(i);
-  if (value_ >= 0) {
-    // An index read from a form file is not limited: one beyond the items is a damaged file.
+  if (value_ >= 0 && !(readingState_ && value_ >= ButtonCount())) {
+    // An index read from a form file is not limited: one beyond the items, once they are all read, is a damaged
+    // file.
     if (value_ >= ButtonCount()) throw EListError("List index out of bounds (" + std::to_string(value_) + ")");
     Buttons(value_)->SetChecked(true);
   }
