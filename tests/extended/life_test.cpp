@@ -4,6 +4,7 @@
 
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 
@@ -13,9 +14,11 @@ namespace {
 const ClassInfo* const kComponents[] = {
     TZYKColorComboBox::StaticClass(),
     TZYKComboBox::StaticClass(),
+    TZYKDriveComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
     TZYKFontComboBox::StaticClass(),
     TZYKFontSizeComboBox::StaticClass(),
+    TZYKPrinterComboBox::StaticClass(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
