@@ -26,9 +26,9 @@ struct PageEntry {
   const char* file;
 };
 constexpr PageEntry kPages[] = {
-    {"ZYK Std", "GALLERYSTD", "standard"},  {"ZYK Cont", "GALLERYCONT", "containers"},
-    {"ZYK Ext", "GALLERYEXT", "extended"},  {"ZYK Edit", "GALLERYEDIT", "edit"},
-    {"ZYK Sys", "GALLERYSYS", "system"},    {"ZYK MM", "GALLERYMM", "multimedia"},
+    {"ZYK Std", "GALLERYSTD", "standard"}, {"ZYK Cont", "GALLERYCONT", "containers"},
+    {"ZYK Ext", "GALLERYEXT", "extended"}, {"ZYK Edit", "GALLERYEDIT", "edit"},
+    {"ZYK Sys", "GALLERYSYS", "system"},   {"ZYK MM", "GALLERYMM", "multimedia"},
 };
 
 }  // namespace

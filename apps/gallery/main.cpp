@@ -2,13 +2,16 @@
 //
 //   zyk-gallery                 opens the window
 //   zyk-gallery --snapshot DIR  writes each page as DIR/<page>.png and ends
+//   zyk-gallery --monkey SEED [EVENTS]  random input over every page, headless (monkey.h)
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>
 
 #include "gallery_form.h"
+#include "monkey.h"
 
 int main(int argc, char** argv) {
   using namespace zyk;
@@ -17,8 +20,12 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--snapshot" && i + 1 < argc) {
       snapshot = argv[++i];
+    } else if (arg == "--monkey" && i + 1 < argc) {
+      const uint64_t seed = std::strtoull(argv[i + 1], nullptr, 10);
+      const uint64_t events = i + 2 < argc ? std::strtoull(argv[i + 2], nullptr, 10) : 100000;
+      return gallery::RunMonkey(seed, events);
     } else {
-      std::fprintf(stderr, "usage: zyk-gallery [--snapshot DIR]\n");
+      std::fprintf(stderr, "usage: zyk-gallery [--snapshot DIR | --monkey SEED [EVENTS]]\n");
       return 2;
     }
   }

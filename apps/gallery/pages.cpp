@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <zyk/extended/edges/draw_edge.h>
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
@@ -12,6 +11,7 @@
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/extended/edges/draw_edge.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
 

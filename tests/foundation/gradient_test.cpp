@@ -100,6 +100,18 @@ TEST(GradientPaint, NestedStylesPaintAsLargestFirstShapes) {
       EXPECT_EQ(differ, 0) << "style " << style << ", " << count << " colours";
     }
   }
+  // Many thin rings over a wide area: runs of a pixel or two beside long ones, and the lower half mirrored.
+  for (const TRect wide : {Rect(3, 2, 304, 203), Rect(0, 0, 290, 120)}) {
+    TZYKColorList colors;
+    ZYKGradientCreateColorList(clRed, clBlue, 236, &colors);
+    auto fast = Solid(310, 210, clFuchsia), slow = Solid(310, 210, clFuchsia);
+    ZYKGradientPaintExt(fast->Canvas(), wide, gstElliptic, &colors, 0, 0, 0);
+    Reference(slow->Canvas(), wide, gstElliptic, colors);
+    int differ = 0;
+    for (int y = 0; y < 210; ++y)
+      for (int x = 0; x < 310; ++x) differ += fast->Canvas().Pixels(x, y) != slow->Canvas().Pixels(x, y);
+    EXPECT_EQ(differ, 0) << wide.Width() << "x" << wide.Height();
+  }
 }
 
 TEST(GradientPaint, ColourZeroInTheMiddleOrCorner) {

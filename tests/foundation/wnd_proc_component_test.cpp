@@ -24,8 +24,10 @@ class TRecordingHook : public TZYKWndProcComponent {
 
  public:
   std::vector<win::UINT> seen;
+  std::vector<win::UINT> appSeen;
   bool consumeProbe = false;
   void Design() { SetState(csDesigning, true); }
+  void Load(bool on) { SetState(csLoading, on); }
 
  protected:
   void WndProc(TMessage& message) override {
@@ -35,6 +37,10 @@ class TRecordingHook : public TZYKWndProcComponent {
       return;
     }
     Inherited::WndProc(message);
+  }
+  bool AppWndProc(TMessage& message) override {
+    appSeen.push_back(message.Msg);
+    return message.Msg == kProbe;
   }
 };
 void TRecordingHook::Describe(ClassBuilder<TRecordingHook>&) {}
@@ -192,6 +198,21 @@ TEST_F(WndProcHook, RemovingAHookNeverMakesAWindow) {
   EXPECT_FALSE(bare->HandleAllocated());
   bare->Free();
   EXPECT_EQ(windowsMade, 1);  // the shown form's only
+}
+
+TEST_F(WndProcHook, WithHandleAppTheApplicationWindowIsHookedTooUntilTheHookIsRemoved) {
+  auto* hook = New<TRecordingHook>(form);
+  hook->Load(true);
+  hook->SetHandleApp(true);  // taken while loading
+  hook->Load(false);
+  hook->Loaded();
+  ASSERT_TRUE(hook->Hooked());
+  EXPECT_TRUE(hook->AppHooked());
+  const win::HWND app = Application->Handle();
+  EXPECT_EQ(win::SendMessage(app, kProbe, 0, 0), 0);
+  EXPECT_EQ(std::count(hook->appSeen.begin(), hook->appSeen.end(), kProbe), 1);
+  hook->Free();  // the application window is let go with the form's
+  win::SendMessage(app, kProbe, 0, 0);
 }
 
 TEST_F(WndProcHook, NothingIsHookedAtDesignTime) {

@@ -3,12 +3,10 @@
 // when pressed.
 #pragma once
 
+#include <zyk/controls/base/docking.h>
 #include <zyk/controls/labels/simple_label.h>
-#include <zyk/platform/user/types.h>
 
 namespace zyk {
-
-ZYK_ENUM(TZYKDockPosition, dpBottom, dpLeft, dpRight, dpTop)
 
 class TZYKCustomDockLabel : public TZYKCustomSimpleLabel {
   ZYK_CLASS(TZYKCustomDockLabel, TZYKCustomSimpleLabel)
@@ -21,24 +19,21 @@ class TZYKCustomDockLabel : public TZYKCustomSimpleLabel {
   /// window, docked.
   void SetFocusControl(TWinControl* value) override;
   /// 0 AdjustDockedSize, 1 Docked, 2 ReflectOwnChanges.
-  bool GetDockBool(int index) const;
-  void SetDockBool(int index, bool value);
-  bool AdjustDockedSize() const { return adjustDockedSize_; }
-  bool Docked() const { return docked_; }
-  bool ReflectOwnChanges() const { return reflectOwnChanges_; }
-  int32_t Margin() const { return margin_; }
-  void SetMargin(int32_t value);
-  TZYKDockPosition Position() const { return position_; }
-  void SetPosition(TZYKDockPosition value);
+  bool GetDockBool(int index) const { return docking_.GetBool(index); }
+  void SetDockBool(int index, bool value) { docking_.SetBool(index, value); }
+  bool AdjustDockedSize() const { return docking_.AdjustDockedSize(); }
+  bool Docked() const { return docking_.Docked(); }
+  bool ReflectOwnChanges() const { return docking_.ReflectOwnChanges(); }
+  int32_t Margin() const { return docking_.Margin(); }
+  void SetMargin(int32_t value) { docking_.SetMargin(value); }
+  TZYKDockPosition Position() const { return docking_.Position(); }
+  void SetPosition(TZYKDockPosition value) { docking_.SetPosition(value); }
 
   /// Hooks the control's window and places the label beside it, when docked and not loading.
-  void DockControl();
-  bool IsDocked() const { return docked_ && focusControl_; }
-  /// Whether the control's window procedure is this label's.
-  bool Hooked() const;
-
-  /// Called for each message of the docked control's window, after the control has handled it.
-  void OwnWndProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
+  void DockControl() { docking_.DockControl(); }
+  bool IsDocked() const { return docking_.IsDocked(); }
+  /// Whether the control's window procedure leads to this label.
+  bool Hooked() const { return docking_.Hooked(); }
 
  protected:
   void Destroy() override;
@@ -49,20 +44,7 @@ class TZYKCustomDockLabel : public TZYKCustomSimpleLabel {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
-  void HookControl();
-  void RestoreControl();
-  void FollowControl();
-  void MoveControl();
-
-  bool adjustDockedSize_ = false;
-  bool positioning_ = false;
-  bool docked_ = true;
-  bool unhooking_ = false;
-  bool reflectOwnChanges_ = false;
-  TZYKDockPosition position_ = dpLeft;
-  int32_t margin_ = 1;
-  /// The window this label hooked; 0 when not hooked.
-  win::HWND hooked_ = 0;
+  TZYKDocking docking_{*this, focusControl_};
 };
 
 class TZYKDockLabel : public TZYKCustomDockLabel {

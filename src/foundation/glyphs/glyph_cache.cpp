@@ -147,7 +147,7 @@ TZYKButtonState TZYKGlyph::Slot(TZYKButtonState state) const {
 int TZYKGlyph::GetButtonGlyph(TZYKButtonState state) {
   const TZYKButtonState slot = Slot(state);
   if (stateImages_[slot] != -1) return stateImages_[slot];
-  if (glyph_->Empty()) return -1;
+  if (glyph_->Empty() || glyph_->Width() < numGlyphs_) return -1;  // no cell a pixel wide: nothing to show
   stateImages_[slot] = MakePicture(slot);
   return stateImages_[slot];
 }

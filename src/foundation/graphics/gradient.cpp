@@ -1,5 +1,7 @@
 #include <zyk/foundation/graphics/gradient.h>
 
+#include <zyk/platform/gdi/surface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -193,6 +195,25 @@ void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TC
   }
 }
 
+/// Pixels a short run is stored in one go.
+constexpr int32_t kPad = 8;
+
+/// Sets kPad pixels from `at`.
+inline void StorePad(uint32_t* at, uint32_t pixel) {
+  uint32_t pad[kPad];
+  for (uint32_t& p : pad) p = pixel;
+  std::memcpy(at, pad, sizeof pad);
+}
+
+/// Sets the pixels [from, to) of a row: short runs in place, long ones with the wide fill.
+inline void FillRun(uint32_t* row, int32_t from, int32_t to, uint32_t pixel) {
+  if (to - from < 16) {
+    for (int32_t x = from; x < to; ++x) row[x] = pixel;
+  } else {
+    gdi::FillPixels(row + from, to - from, pixel);
+  }
+}
+
 /// Half-axes of the ellipse of band i: five sevenths of its extents, to the nearest integer.
 int64_t FiveSevenths(int64_t extent) { return (extent * 10 + 7) / 14; }
 
@@ -224,8 +245,11 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
   }
   // Rows are painted into a block of a 32-bit section that shares its bits, then copied out.
   constexpr int64_t kBlockRows = 32;
+  // Each row of the block has room for kPad pixels on either side: a short run is stored kPad pixels at a time,
+  // beyond its end into what a larger ellipse paints later, or into the margin.
+  const size_t blockWidth = rowWidth + 2 * kPad;
   win::BITMAPINFO info{};
-  info.bmiHeader.biWidth = static_cast<win::LONG>(rowWidth);
+  info.bmiHeader.biWidth = static_cast<win::LONG>(blockWidth);
   info.bmiHeader.biHeight = -static_cast<win::LONG>(kBlockRows);
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
@@ -251,22 +275,22 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
   // Sends rows [from, to) of the block, painted over columns [spanFrom, spanTo).
   auto send = [&](int64_t blockTop, int64_t from, int64_t to, int64_t spanFrom, int64_t spanTo) {
     win::BitBlt(dc, static_cast<int>(left + spanFrom), static_cast<int>(from), static_cast<int>(spanTo - spanFrom),
-                static_cast<int>(to - from), blockDc, static_cast<int>(spanFrom), static_cast<int>(from - blockTop),
-                win::SRCCOPY);
+                static_cast<int>(to - from), blockDc, static_cast<int>(spanFrom + kPad),
+                static_cast<int>(from - blockTop), win::SRCCOPY);
   };
   const double midX = cx - 1.0, midY = cy - 1.0;
   const auto full = static_cast<int64_t>(rowWidth);
-  // Each row's runs, innermost ellipse first: (colour, from, to) in columns relative to `left`. A row and its
-  // mirror about the middle row have the same runs, so the upper half's are kept for the lower half.
+  // Each row's runs, innermost ellipse first: (colour, from, to) in columns relative to `left`.
   struct Run {
     uint32_t pixel;
     int32_t from, to;
   };
-  std::vector<std::vector<Run>> upper;
   auto runsOf = [&](int64_t y, std::vector<Run>& runs) {
     runs.clear();
     const double fy = static_cast<double>(y) - midY;
-    for (int i = 0; i < n; ++i) {
+    // The half-heights grow with the index: the ellipses below the first that reaches the row miss it.
+    const auto first = std::lower_bound(radiusY.begin(), radiusY.end(), std::abs(fy)) - radiusY.begin();
+    for (int i = static_cast<int>(first); i < n; ++i) {
       const double t = fy / radiusY[i];
       if (ax[i] < 1 || ay[i] < 1 || t * t > 1.0) continue;
       const double half = radiusX[i] * std::sqrt(1.0 - t * t);
@@ -279,74 +303,77 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
       if (from == 0 && to == full) break;  // the larger ellipses have nothing left on this row
     }
   };
+  // A row and its mirror about the middle row look alike: the lower half's rows whose mirror is painted are
+  // copied from it, so that every pixel is worked out once and written once.
   const auto middle = static_cast<int64_t>(std::floor(midY));
-  // The upper half's pixels, when they are few enough to keep: the lower half copies them.
-  constexpr int64_t kMaxKeptPixels = int64_t{1} << 23;
-  const int64_t upperRows = std::max<int64_t>(0, std::min(middle, bottom - 1) - top + 1);
-  // Kept from call to call (painting runs on the main thread only), so that fresh pages are not paid each time.
-  static std::vector<uint32_t> kept;
-  const size_t keptSize = upperRows * full <= kMaxKeptPixels ? static_cast<size_t>(upperRows * full) : 0;
-  if (kept.size() < keptSize) kept.resize(keptSize);
-  const std::span<uint32_t> upperPixels(kept.data(), keptSize);
-  std::vector<Run> scratch;
-  for (int64_t blockTop = top; blockTop < bottom; blockTop += kBlockRows) {
-    const int64_t blockBottom = std::min(bottom, blockTop + kBlockRows);
-    int64_t runFrom = blockTop;  // a run of rows painted across the whole width, sent together
-    for (int64_t y = blockTop; y < blockBottom; ++y) {
-      uint32_t* row = block + static_cast<size_t>(y - blockTop) * rowWidth;
-      const int64_t mirror = 2 * middle - y;
-      const std::vector<Run>* runs = &scratch;
-      const bool mirrored = mirror >= top && mirror < y && static_cast<size_t>(mirror - top) < upper.size();
-      if (y <= middle) {
-        upper.emplace_back();
-        runsOf(y, upper.back());
-        runs = &upper.back();
-      } else if (mirrored) {
-        runs = &upper[static_cast<size_t>(mirror - top)];
-      } else {
-        runsOf(y, scratch);
-      }
-      const size_t cacheAt = static_cast<size_t>((y <= middle ? y : mirror) - top) * rowWidth;
-      if (mirrored && cacheAt + rowWidth <= upperPixels.size() && !runs->empty()) {
-        const Run& outer = runs->back();
-        const int32_t from = std::min(outer.from, runs->front().from), to = std::max(outer.to, runs->front().to);
-        std::memcpy(row + from, upperPixels.data() + cacheAt + from, static_cast<size_t>(to - from) * 4);
-        int32_t coveredFrom = to, coveredTo = from;
-        for (const Run& r : *runs) {
-          coveredFrom = std::min(coveredFrom, r.from);
-          coveredTo = std::max(coveredTo, r.to);
-        }
-        if (coveredFrom == 0 && coveredTo == full) continue;
-        if (runFrom < y) send(blockTop, runFrom, y, 0, full);
-        runFrom = y + 1;
-        send(blockTop, y, y + 1, coveredFrom, coveredTo);
-        continue;
-      }
-      // Innermost run whole, then each larger one around what is painted: every pixel once.
+  const int64_t upperLast = std::min(middle, bottom - 1);
+  auto mirrored = [&](int64_t y) { return y > middle && 2 * middle - y >= top && 2 * middle - y <= upperLast; };
+  struct Painted {
+    int64_t y;
+    int32_t from, to;  // the columns painted
+  };
+  std::vector<Painted> painted;
+  std::vector<Run> runs;
+  int64_t y = top;
+  while (y < bottom) {
+    if (mirrored(y)) {
+      ++y;
+      continue;
+    }
+    // A block of consecutive rows to paint.
+    const int64_t blockTop = y;
+    painted.clear();
+    for (; y < bottom && y - blockTop < kBlockRows && !mirrored(y); ++y) {
+      uint32_t* row = block + static_cast<size_t>(y - blockTop) * blockWidth + kPad;
+      runsOf(y, runs);
+      // Innermost run whole, then each larger one around what is painted.
       int32_t coveredFrom = 0, coveredTo = 0;
-      for (size_t k = 0; k < runs->size(); ++k) {
-        const uint32_t pixel = (*runs)[k].pixel;
-        const int32_t from = (*runs)[k].from, to = (*runs)[k].to;
+      for (size_t k = 0; k < runs.size(); ++k) {
+        const Run& r = runs[k];
         if (k == 0) {
-          std::fill(row + from, row + to, pixel);
-          coveredFrom = from;
-          coveredTo = to;
+          FillRun(row, r.from, r.to, r.pixel);
+          coveredFrom = r.from;
+          coveredTo = r.to;
           continue;
         }
-        if (from < coveredFrom) std::fill(row + from, row + std::min(to, coveredFrom), pixel);
-        if (to > coveredTo) std::fill(row + std::max(from, coveredTo), row + to, pixel);
-        coveredFrom = std::min(coveredFrom, from);
-        coveredTo = std::max(coveredTo, to);
+        // The ring's piece left of what is painted ends at it, the piece right of it starts there.
+        if (r.from < coveredFrom) {
+          const int32_t end = std::min(r.to, coveredFrom);
+          if (end - r.from <= kPad && end == coveredFrom) {
+            StorePad(row + end - kPad, r.pixel);
+          } else {
+            FillRun(row, r.from, end, r.pixel);
+          }
+        }
+        if (r.to > coveredTo) {
+          const int32_t begin = std::max(r.from, coveredTo);
+          if (r.to - begin <= kPad && begin == coveredTo) {
+            StorePad(row + begin, r.pixel);
+          } else {
+            FillRun(row, begin, r.to, r.pixel);
+          }
+        }
+        coveredFrom = std::min(coveredFrom, r.from);
+        coveredTo = std::max(coveredTo, r.to);
       }
-      if (y <= middle && cacheAt + rowWidth <= upperPixels.size())
-        std::memcpy(upperPixels.data() + cacheAt, row, rowWidth * 4);
-      const bool any = !runs->empty();
-      if (any && coveredFrom == 0 && coveredTo == full) continue;
-      if (runFrom < y) send(blockTop, runFrom, y, 0, full);
-      runFrom = y + 1;
-      if (any) send(blockTop, y, y + 1, coveredFrom, coveredTo);
+      painted.push_back({y, coveredFrom, coveredTo});
     }
-    if (runFrom < blockBottom) send(blockTop, runFrom, blockBottom, 0, full);
+    // Out to the target: whole rows together, partial rows by their painted columns; then each mirror.
+    size_t wholeFrom = 0;
+    for (size_t k = 0; k <= painted.size(); ++k) {
+      const bool whole = k < painted.size() && painted[k].from == 0 && painted[k].to == full;
+      if (whole) continue;
+      if (wholeFrom < k) send(blockTop, painted[wholeFrom].y, painted[k - 1].y + 1, 0, full);
+      wholeFrom = k + 1;
+      if (k < painted.size() && painted[k].from < painted[k].to)
+        send(blockTop, painted[k].y, painted[k].y + 1, painted[k].from, painted[k].to);
+    }
+    for (const Painted& p : painted) {
+      const int64_t mirror = 2 * middle - p.y;
+      if (p.y > middle || mirror <= middle || mirror >= bottom || p.from >= p.to) continue;
+      win::BitBlt(dc, static_cast<int>(left + p.from), static_cast<int>(mirror), p.to - p.from, 1, blockDc,
+                  p.from + kPad, static_cast<int>(p.y - blockTop), win::SRCCOPY);
+    }
   }
 }
 

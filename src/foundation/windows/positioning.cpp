@@ -162,9 +162,7 @@ void ZYKCheckFormSysMenu(TCustomForm* form, const TZYKSysMenuEntries& entries) {
 }
 
 void ZYKCheckApplicationSysMenu(const TZYKSysMenuEntries& entries) {
-  // The application of this layer keeps no window of its own; its menu is the main form's.
-  if (Application && Application->MainForm())
-    ZYKCheckSystemMenu(entries, win::GetSystemMenu(Application->MainForm()->Handle(), win::FALSE), true);
+  if (Application) ZYKCheckSystemMenu(entries, win::GetSystemMenu(Application->Handle(), win::FALSE), true);
 }
 
 }  // namespace zyk

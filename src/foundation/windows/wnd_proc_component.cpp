@@ -7,6 +7,7 @@
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
+#include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {
@@ -125,6 +126,10 @@ void TZYKWndProcComponent::InstallHook() {
   if (window == 0) return;
   try {
     windowDestroyed_ = false;
+    if (handleApp_ && Application) {
+      Application->HookMainWindow(TWindowHook::Bind(this, &TZYKWndProcComponent::AppWndProc));
+      appHooked_ = true;
+    }
     HookChains::Add(window, this);
     hookedWindow_ = window;
   } catch (...) {
@@ -136,6 +141,8 @@ bool TZYKWndProcComponent::RestoreWndProc() {
   // Only the window hooked, and only while it exists: a form being destroyed gets no new window.
   if (hookedWindow_ != 0 && win::IsWindow(hookedWindow_)) HookChains::Remove(hookedWindow_, this);
   hookedWindow_ = 0;
+  if (appHooked_ && Application)
+    Application->UnhookMainWindow(TWindowHook::Bind(this, &TZYKWndProcComponent::AppWndProc));
   appHooked_ = false;
   windowDestroyed_ = false;
   return true;

@@ -48,6 +48,13 @@ void SetSurfaceDCGeometry(win::HDC h, TPoint origin, win::HRGN visible) {
   dc->InvalidateClip();
 }
 
+void SetSurfaceDCGeometry(win::HDC h, Surface& surface, TPoint origin, win::HRGN visible) {
+  DCObject* dc = FindDC(h);
+  if (!dc || dc->memory) return;
+  dc->surface = &surface;
+  SetSurfaceDCGeometry(h, origin, visible);
+}
+
 void ResetDC(win::HDC h) {
   DCObject* dc = FindDC(h);
   if (!dc) return;

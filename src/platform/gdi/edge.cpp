@@ -24,6 +24,12 @@ class Pencil {
     const Paint p = ColorPaint(dc_, color, 0xF0);
     for (const Span& s : spans) painter_.Fill(SurfaceY(dc_, s.y), SurfaceX(dc_, s.x0), SurfaceX(dc_, s.x1), p);
   }
+  /// The clip's bounds in logical coordinates: nothing outside them shows.
+  TRect Bounds() const {
+    const TRect& b = painter_.Bounds();
+    return {ClampCoord(b.Left - dc_.OffsetX()), ClampCoord(b.Top - dc_.OffsetY()), ClampCoord(b.Right - dc_.OffsetX()),
+            ClampCoord(b.Bottom - dc_.OffsetY())};
+  }
   void Invert(int64_t x, int64_t y) {
     painter_.Fill(SurfaceY(dc_, y), SurfaceX(dc_, x), SurfaceX(dc_, x + 1), ColorPaint(dc_, 0, 0x55));
   }
@@ -74,10 +80,20 @@ void Diagonal(Pencil& pen, const TRect& r, win::UINT flags, BorderColors c, int 
   if (size <= 0) return;
   const win::COLORREF color = (flags & win::BF_TOP) ? c.topLeft : c.bottomRight;
   const bool rising = (flags & 0xF) == win::BF_TOPRIGHT || (flags & 0xF) == win::BF_BOTTOMLEFT;
-  for (int64_t i = 0; i < size; ++i) {
-    const int64_t x = r.Left + shift + i;
-    const int64_t y = rising ? r.Bottom - 1 - i : r.Top + i;
-    pen.Pixel(x, y, color);
+  // Only the steps that land inside the clip: a line across a huge rectangle costs what shows of it.
+  const TRect clip = pen.Bounds();
+  const int64_t x0 = int64_t{r.Left} + shift;
+  int64_t first = std::max<int64_t>(0, clip.Left - x0), last = std::min<int64_t>(size, clip.Right - x0);
+  if (rising) {
+    first = std::max<int64_t>(first, int64_t{r.Bottom} - clip.Bottom);
+    last = std::min<int64_t>(last, int64_t{r.Bottom} - clip.Top);
+  } else {
+    first = std::max<int64_t>(first, int64_t{clip.Top} - r.Top);
+    last = std::min<int64_t>(last, int64_t{clip.Bottom} - r.Top);
+  }
+  for (int64_t i = first; i < last; ++i) {
+    const int64_t y = rising ? int64_t{r.Bottom} - 1 - i : int64_t{r.Top} + i;
+    pen.Pixel(x0 + i, y, color);
   }
 }
 
@@ -378,7 +394,9 @@ BOOL DrawEdge(HDC h, RECT* rect, UINT edge, UINT flags) {
     if (flags & BF_MIDDLE) {
       // The triangle on the far side of the line, in the face colour.
       const int64_t size = std::min<int64_t>(int64_t{r.Right} - r.Left, int64_t{r.Bottom} - r.Top);
-      for (int64_t i = 1; i < size; ++i) {
+      const TRect clip = pen.Bounds();
+      const int64_t rows = std::min<int64_t>(size, int64_t{clip.Bottom} - r.Top);
+      for (int64_t i = std::max<int64_t>(1, int64_t{clip.Top} - r.Top); i < rows; ++i) {
         const bool rising = (flags & 0xF) == BF_TOPRIGHT || (flags & 0xF) == BF_BOTTOMLEFT;
         const bool below = flags & BF_TOP;
         const int64_t y = r.Top + i;

@@ -174,9 +174,11 @@ void AssignState(DCObject& dc, DCState state) {
 }
 
 const Region& DCObject::Clip() {
-  if (!clipDirty) return clip;
+  const TPoint size = surface ? TPoint{surface->Width(), surface->Height()} : TPoint{};
+  if (!clipDirty && size == clipSurfaceSize) return clip;
   clipDirty = false;
-  clip = Region(surface ? TRect{0, 0, surface->Width(), surface->Height()} : TRect{});
+  clipSurfaceSize = size;
+  clip = Region(TRect{0, 0, size.X, size.Y});
   if (visible) clip.Intersect(*visible);
   if (state.clip) {
     Region c = *state.clip;

@@ -59,12 +59,18 @@ class Surface {
   std::vector<TRect> damage_;
 };
 
+/// Sets `n` pixels to `value`, with the widest vectors the processor has: for long runs (a call costs a few
+/// pixels' time).
+void FillPixels(uint32_t* dst, int n, uint32_t value);
+
 /// A DC drawing on `surface`; its device point (0,0) lies at `origin` in the surface, and it never touches pixels
 /// outside `visible` (a region in surface coordinates, copied; 0 = the whole surface). The application's clip
 /// (SelectClipRgn, in the DC's device coordinates) is intersected with it. For window, client and screen DCs.
 /// The surface must outlive the DC (DeleteDC).
 win::HDC CreateSurfaceDC(Surface& surface, TPoint origin, win::HRGN visible);
 void SetSurfaceDCGeometry(win::HDC dc, TPoint origin, win::HRGN visible);
+/// The same, moving the DC onto another surface (the old one may be about to go).
+void SetSurfaceDCGeometry(win::HDC dc, Surface& surface, TPoint origin, win::HRGN visible);
 /// Back to the state of a fresh DC (objects, colours, modes, origins, clip): what ReleaseDC does.
 void ResetDC(win::HDC dc);
 

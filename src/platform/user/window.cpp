@@ -341,6 +341,7 @@ static void Release(HWND hwnd) {
   if (d.pointer.lastMoveWindow == hwnd) d.pointer.lastMoveWindow = 0;
   if (d.pointer.cursorWindow == hwnd) d.pointer.cursorWindow = 0;
   if (w->buffer && w->buffer->display && HasDisplay()) TheDisplay().DestroyWindow(w->buffer->display);
+  RefreshWindowDCs(hwnd);
   Unlink(*w);
   w->cls->windows--;
   w->children.clear();
@@ -618,6 +619,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   w->parent = newParent;
   if (p) {
     p->children.insert(p->children.begin(), hwnd);
+    RefreshWindowDCs();  // off the buffer that goes now
     if (w->buffer) {
       if (HasDisplay()) TheDisplay().DestroyWindow(w->buffer->display);
       w->buffer.reset();
@@ -636,6 +638,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     params.title = w->text;
     w->buffer->display = TheDisplay().CreateWindow(params);
   }
+  RefreshWindowDCs();
   if (visible) ShowWindow(hwnd, SW_SHOWNA);
   return old;
 }

@@ -1,5 +1,6 @@
 // Device contexts of windows on their top-level back buffer, and window regions.
 #include <map>
+#include <optional>
 
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -18,8 +19,14 @@ using namespace zyk::win;
 namespace {
 HRGN MakeRegion(const RectSet& area);
 
-/// The window each DC we made draws on.
-std::map<HDC, HWND> g_windowDCs;
+/// What each window DC we made draws on, and how, to make it again when the window changes.
+struct WindowDC {
+  HWND hwnd = 0;
+  bool client = true;
+  bool clipChildren = false;
+  std::optional<RectSet> limit;
+};
+std::map<HDC, WindowDC> g_windowDCs;
 /// Screen DCs and the picture of the screen each draws on.
 std::map<HDC, std::unique_ptr<gdi::Surface>> g_screenDCs;
 uint64_t g_lastPresent = 0;
@@ -107,24 +114,45 @@ RectSet RegionRects(HRGN region) {
   return out;
 }
 
-HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit) {
-  Window* root = RootOf(w);
-  HDC dc;
-  if (!root->buffer || !IsShowing(w)) {
+namespace {
+
+/// Points `dc` at where the window shows now: its top-level buffer, or nowhere.
+void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
+  Window* root = w && !gone ? RootOf(*w) : nullptr;
+  if (!root || !root->buffer || !IsShowing(*w)) {
     HRGN none = CreateRectRgn(0, 0, 0, 0);
-    dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
+    gdi::SetSurfaceDCGeometry(dc, Nowhere(), {0, 0}, none);
     DeleteObject(none);
-  } else {
-    RectSet visible = VisibleArea(w, client, clipChildren);
-    if (limit) visible.IntersectWith(*limit);
-    TPoint origin = WindowOriginInRoot(w);
-    if (client) origin = {origin.X + w.client.Left, origin.Y + w.client.Top};
-    HRGN region = MakeRegion(visible);
-    dc = gdi::CreateSurfaceDC(root->buffer->surface, origin, region);
-    DeleteObject(region);
+    return;
   }
-  if (dc) g_windowDCs[dc] = w.handle;
+  RectSet visible = VisibleArea(*w, how.client, how.clipChildren);
+  if (how.limit) visible.IntersectWith(*how.limit);
+  TPoint origin = WindowOriginInRoot(*w);
+  if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
+  HRGN region = MakeRegion(visible);
+  gdi::SetSurfaceDCGeometry(dc, root->buffer->surface, origin, region);
+  DeleteObject(region);
+}
+
+}  // namespace
+
+HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit) {
+  WindowDC how{w.handle, client, clipChildren, limit ? std::optional<RectSet>(*limit) : std::nullopt};
+  HRGN none = CreateRectRgn(0, 0, 0, 0);
+  HDC dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
+  DeleteObject(none);
+  if (!dc) return 0;
+  Target(dc, &w, how, false);
+  g_windowDCs[dc] = std::move(how);
   return dc;
+}
+
+void RefreshWindowDCs(HWND dying) {
+  for (auto& [dc, how] : g_windowDCs) {
+    Window* w = Find(how.hwnd);
+    const bool gone = !w || how.hwnd == dying || (w && RootOf(*w)->handle == dying);
+    Target(dc, w, how, gone);
+  }
 }
 
 }  // namespace zyk::user
@@ -170,7 +198,7 @@ int ReleaseDC(HWND, HDC dc) {
   }
   auto it = g_windowDCs.find(dc);
   if (it == g_windowDCs.end()) return 0;
-  HWND hwnd = it->second;
+  HWND hwnd = it->second.hwnd;
   g_windowDCs.erase(it);
   DeleteDC(dc);
   // Drawing outside a paint shows without a return to the loop, some sixty times a second at most.
@@ -213,7 +241,7 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN
 
 HWND WindowFromDC(HDC dc) {
   auto it = g_windowDCs.find(dc);
-  return it == g_windowDCs.end() ? 0 : it->second;
+  return it == g_windowDCs.end() ? 0 : it->second.hwnd;
 }
 
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {

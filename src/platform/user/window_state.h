@@ -253,6 +253,9 @@ uint32_t SysColorRgb(int index);
 /// (and to `limit`, in root coordinates, when given). Drawing reaches the
 /// screen at the next present, without invalidation. Freed by ReleaseDC.
 win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit);
+/// Window DCs that are still out follow their window: after it moved, was sized, shown, hidden, stacked or
+/// re-parented they draw where it now shows; once it or its top-level window is gone (`dying`), nowhere.
+void RefreshWindowDCs(win::HWND dying = 0);
 RectSet RegionRects(win::HRGN region);
 
 // The non-client area.

@@ -65,6 +65,17 @@ TEST(Edges, DiagonalRunsCornerToCorner) {
   EXPECT_EQ(canvas.Picture(EdgeLegend()), Lines({"kww", "wkw", "wwk"}));
 }
 
+TEST(Edges, ADiagonalAcrossAHugeRectangleDrawsWhatShows) {
+  // Only the main diagonal of the view lies on the falling line; the rising one passes outside it.
+  Canvas canvas(4, 4);
+  RECT huge{-1000000000, -1000000000, 1000000000, 1000000000};
+  DrawEdge(canvas.dc(), &huge, BDR_RAISEDOUTER, BF_DIAGONAL_ENDBOTTOMRIGHT);
+  EXPECT_EQ(canvas.Picture(EdgeLegend()), Lines({"kwww", "wkww", "wwkw", "wwwk"}));
+  huge = {-1000000000, -1000000000, 1000000000, 1000000000};
+  DrawEdge(canvas.dc(), &huge, BDR_RAISEDOUTER, BF_DIAGONAL_ENDTOPRIGHT | BF_MIDDLE);
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), GetSysColor(COLOR_BTNFACE));  // the far side of the line is filled
+}
+
 TEST(FrameControls, RadioLeavesItsCornersAndHasHardEdges) {
   for (int size : {12, 13, 16, 24}) {
     Canvas canvas(size, size);

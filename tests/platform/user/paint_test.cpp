@@ -334,6 +334,28 @@ TEST_F(DrawingTest, PaintDrawsThroughItsDcAndDrawingOutsidePaintShowsWithoutInva
   DeleteObject(red);
 }
 
+TEST_F(DrawingTest, ADcKeptOutFollowsItsWindowAndDrawsNowhereOnceTheWindowIsGone) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(100, 50, 150, 100), top);
+  ui->Pump();
+  HDC dc = GetDC(child);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  // The child moves, and its top-level window shrinks below what the DC saw at first.
+  SetWindowPos(child, 0, 10, 10, 150, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(top, 0, 0, 0, 120, 80, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  ui->Pump();
+  RECT all{0, 0, 150, 100};
+  FillRect(dc, &all, red);
+  ui->Pump();
+  EXPECT_EQ(At(top, 15, 15), 0xFF0000u);  // the child's new place
+  EXPECT_EQ(At(top, 5, 5), kWhite);       // the parent outside the child
+  // Gone: the DC draws nowhere and touches no freed pixels.
+  DestroyWindow(top);
+  FillRect(dc, &all, red);
+  ReleaseDC(child, dc);
+  DeleteObject(red);
+}
+
 TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(50, 50, 100, 100), top, 0, "Face");

@@ -4,7 +4,9 @@
 
 #include <zyk/platform/display/headless/test_driver.h>
 #include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -230,6 +232,66 @@ TEST_F(Controls, ClosingTheMainFormEndsTheApplication) {
   form->Close();
   EXPECT_FALSE(Application->Terminated());  // refused the first time
   form->Close();
+  EXPECT_TRUE(Application->Terminated());
+}
+
+/// A hook of the application window that counts what it sees and swallows what it is told to.
+struct AppHook {
+  bool See(TMessage& m) {
+    seen.push_back(m.Msg);
+    return m.Msg == swallow;
+  }
+  std::vector<win::UINT> seen;
+  win::UINT swallow = 0;
+};
+
+TEST_F(Controls, TheApplicationWindowIsHiddenHookedAndSpeaksForTheMainForm) {
+  auto* form = Application->CreateForm<TTestForm>();
+  Application->SetTitle("Counter");
+  const win::HWND app = Application->Handle();
+  ASSERT_NE(app, 0u);
+  EXPECT_EQ(Application->Handle(), app);  // made once
+  char name[32] = {};
+  win::GetClassName(app, name, sizeof name);
+  EXPECT_STREQ(name, "TApplication");
+  char title[32] = {};
+  win::GetWindowText(app, title, sizeof title);
+  EXPECT_STREQ(title, "Counter");
+  EXPECT_FALSE(win::IsWindowVisible(app));
+  // Its menu: Restore, Minimize, a separator, Close.
+  const win::HMENU menu = win::GetSystemMenu(app, win::FALSE);
+  std::vector<win::UINT> items;
+  for (int i = 0; i < win::GetMenuItemCount(menu); ++i) items.push_back(win::GetMenuItemID(menu, i));
+  EXPECT_EQ(items, (std::vector<win::UINT>{win::SC_RESTORE, win::SC_MINIMIZE, 0, win::SC_CLOSE}));
+
+  // Showing a form activates the application; its window hears of it.
+  int activations = 0;
+  Application->OnActivate = [&](TObject*) { ++activations; };
+  AppHook first, second;
+  Application->HookMainWindow(TWindowHook::Bind(&first, &AppHook::See));
+  Application->HookMainWindow(TWindowHook::Bind(&second, &AppHook::See));
+  Application->HookMainWindow(TWindowHook::Bind(&first, &AppHook::See));  // once is enough
+  form->Show();
+  driver->Pump();
+  EXPECT_TRUE(Application->Active());
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(std::count(first.seen.begin(), first.seen.end(), win::WM_ACTIVATEAPP), 1);
+
+  // A hook that answers true ends the message: neither the later hook nor the application sees it.
+  first.swallow = win::WM_SYSCOMMAND;
+  int minimized = 0;
+  Application->OnMinimize = [&](TObject*) { ++minimized; };
+  win::SendMessage(app, win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+  EXPECT_EQ(minimized, 0);
+  EXPECT_EQ(std::count(second.seen.begin(), second.seen.end(), win::WM_SYSCOMMAND), 0);
+  Application->UnhookMainWindow(TWindowHook::Bind(&first, &AppHook::See));
+  win::SendMessage(app, win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+  EXPECT_EQ(minimized, 1);
+  EXPECT_TRUE(win::IsIconic(form->Handle()));
+  Application->UnhookMainWindow(TWindowHook::Bind(&second, &AppHook::See));
+
+  // Closing the application's window closes the main form, and so ends the application.
+  win::SendMessage(app, win::WM_CLOSE, 0, 0);
   EXPECT_TRUE(Application->Terminated());
 }
 

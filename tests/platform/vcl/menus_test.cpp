@@ -410,7 +410,7 @@ TEST_F(Menus, ImageListIconsBackgroundAndSelectedStyle) {
     out->SetSize(16, 16);
     out->Canvas().Brush().SetColor(clWhite);
     out->Canvas().FillRect(Rect(0, 0, 16, 16));
-    l->Draw(out->Canvas(), 0, 0, 0, style, itImage, true);
+    l->Draw(out->Canvas(), 0, 0, 0, style, TImageType::itImage, true);
     return out->Canvas().Pixels(p.X, p.Y);
   };
   // An icon made of an image keeps its picture and its mask when it comes back.
@@ -418,20 +418,20 @@ TEST_F(Menus, ImageListIconsBackgroundAndSelectedStyle) {
   list->GetIcon(0, icon.Get());
   auto* other = New<TImageList>(form);
   EXPECT_EQ(other->AddIcon(icon.Get()), 0);
-  EXPECT_EQ(draw(other, {8, 8}, dsNormal), clRed);
-  EXPECT_EQ(draw(other, {1, 1}, dsNormal), clWhite);
+  EXPECT_EQ(draw(other, {8, 8}, TDrawingStyle::dsNormal), clRed);
+  EXPECT_EQ(draw(other, {1, 1}, TDrawingStyle::dsNormal), clWhite);
   // A background colour fills the clear parts, unless drawn transparent.
   list->SetBkColor(clNavy);
-  EXPECT_EQ(draw(list, {1, 1}, dsNormal), clNavy);
-  EXPECT_EQ(draw(list, {1, 1}, dsTransparent), clWhite);
+  EXPECT_EQ(draw(list, {1, 1}, TDrawingStyle::dsNormal), clNavy);
+  EXPECT_EQ(draw(list, {1, 1}, TDrawingStyle::dsTransparent), clWhite);
   list->SetBkColor(clNone);
   // Selected: half blended with the blend colour.
   list->SetBlendColor(clBlue);
-  EXPECT_EQ(draw(list, {8, 8}, dsSelected), MakeColor(0x7F007F));
+  EXPECT_EQ(draw(list, {8, 8}, TDrawingStyle::dsSelected), MakeColor(0x7F007F));
   // Itself as a mask: black where the picture is, white where it is clear.
   Owned<TBitmap> mask(New<TBitmap>());
   mask->SetSize(16, 16);
-  list->Draw(mask->Canvas(), 0, 0, 0, dsNormal, itMask, true);
+  list->Draw(mask->Canvas(), 0, 0, 0, TDrawingStyle::dsNormal, TImageType::itMask, true);
   EXPECT_EQ(mask->Canvas().Pixels(8, 8), clBlack);
 }
 

@@ -133,6 +133,7 @@ struct DCObject : Object {
   std::vector<DCState> saved;
   Region clip;  ///< the effective clip in surface coordinates
   bool clipDirty = true;
+  TPoint clipSurfaceSize;  ///< the surface's size when the clip was made: a resized surface makes it again
 
   bool Mono() const { return memory && state.bitmapObj && state.bitmapObj->mono; }
   /// Recomputes the effective clip if it is out of date.

@@ -1,4 +1,5 @@
 #include <zyk/platform/gdi/detail/rop.h>
+#include <zyk/platform/gdi/surface.h>
 
 #include <algorithm>
 #include <array>
@@ -136,18 +137,6 @@ constexpr auto kPattern = PatternTable(std::make_index_sequence<256>());
 
 }  // namespace
 
-namespace {
-
-// Solid fills are most of what painting does: built for the widest vectors the processor has.
-#ifdef __x86_64__
-[[gnu::target_clones("avx512f", "avx2", "default")]]
-#endif
-void FillPixels(uint32_t* dst, int n, uint32_t value) {
-  std::fill_n(dst, n, value);
-}
-
-}  // namespace
-
 void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
                int n, int rows) {
   if (n <= 0 || rows <= 0) return;
@@ -202,3 +191,15 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
 }
 
 }  // namespace zyk::gdi::detail
+
+namespace zyk::gdi {
+
+// Solid fills are most of what painting does: built for the widest vectors the processor has.
+#ifdef __x86_64__
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
+void FillPixels(uint32_t* dst, int n, uint32_t value) {
+  if (n > 0) std::fill_n(dst, n, value);
+}
+
+}  // namespace zyk::gdi

@@ -54,9 +54,10 @@ void TCustomImageList::Describe(ClassBuilder<TCustomImageList>& c) {
   c.Published("AllocBy", &TCustomImageList::AllocBy, &TCustomImageList::SetAllocBy).Default(4);
   c.Published("BkColor", &TCustomImageList::BkColor, &TCustomImageList::SetBkColor).Default(clNone);
   c.Published("BlendColor", &TCustomImageList::BlendColor, &TCustomImageList::SetBlendColor).Default(clNone);
-  c.Published("DrawingStyle", &TCustomImageList::DrawingStyle, &TCustomImageList::SetDrawingStyle).Default(dsNormal);
+  c.Published("DrawingStyle", &TCustomImageList::DrawingStyle, &TCustomImageList::SetDrawingStyle)
+      .Default(TDrawingStyle::dsNormal);
   c.Published("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight).Default(16);
-  c.Published("ImageType", &TCustomImageList::ImageType, &TCustomImageList::SetImageType).Default(itImage);
+  c.Published("ImageType", &TCustomImageList::ImageType, &TCustomImageList::SetImageType).Default(TImageType::itImage);
   c.Published("Masked", &TCustomImageList::Masked, &TCustomImageList::SetMasked).Default(true);
   c.Published("ShareImages", &TCustomImageList::ShareImages, &TCustomImageList::SetShareImages).Default(false);
   c.Published("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth).Default(16);
@@ -324,8 +325,8 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, TDrawingSt
   mask->SetSize(width_, height_);
   const bool useMask = masked_;
   const uint32_t blend = PixelOf(blendColor_ == clNone || blendColor_ == clDefault ? clHighlight : blendColor_);
-  const int percent = style == dsSelected ? 50 : style == dsFocus ? 25 : 0;
-  const bool withBack = bkColor_ != clNone && style != dsTransparent;
+  const int percent = style == TDrawingStyle::dsSelected ? 50 : style == TDrawingStyle::dsFocus ? 25 : 0;
+  const bool withBack = bkColor_ != clNone && style != TDrawingStyle::dsTransparent;
   for (int row = 0; row < height_; ++row) {
     uint32_t* c = color->ScanLine(row);
     uint32_t* m = mask->ScanLine(row);
@@ -333,8 +334,8 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, TDrawingSt
       const size_t i = static_cast<size_t>(row) * width_ + col;
       const bool clear = useMask && im.clear[i];
       m[col] = clear ? 0xFFFFFF : 0;
-      uint32_t p = type == itMask ? (im.clear[i] ? 0xFFFFFF : 0) : im.pixels[i];
-      if (percent && type == itImage) p = Blend(p, blend, percent);
+      uint32_t p = type == TImageType::itMask ? (im.clear[i] ? 0xFFFFFF : 0) : im.pixels[i];
+      if (percent && type == TImageType::itImage) p = Blend(p, blend, percent);
       c[col] = clear ? 0 : p;
     }
   }
@@ -369,7 +370,7 @@ void TCustomImageList::GetBitmap(int index, TBitmap* image) {
   image->SetSize(width_, height_);
   image->Canvas().Brush().SetColor(clWhite);
   image->Canvas().FillRect(Rect(0, 0, width_, height_));
-  Draw(image->Canvas(), 0, 0, index, dsNormal, itImage, true);
+  Draw(image->Canvas(), 0, 0, index, TDrawingStyle::dsNormal, TImageType::itImage, true);
 }
 
 void TCustomImageList::GetIcon(int index, TIcon* icon) {

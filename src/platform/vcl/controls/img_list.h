@@ -14,8 +14,8 @@ namespace zyk {
 
 class TCustomImageList;
 
-ZYK_ENUM(TDrawingStyle, dsFocus, dsSelected, dsNormal, dsTransparent)
-ZYK_ENUM(TImageType, itImage, itMask)
+ZYK_ENUM_CLASS(TDrawingStyle, dsFocus, dsSelected, dsNormal, dsTransparent)
+ZYK_ENUM_CLASS(TImageType, itImage, itMask)
 
 /// Tells its owner of every change of the list it is registered with.
 class TChangeLink : public TObject {
@@ -120,8 +120,8 @@ class TCustomImageList : public TComponent {
   int allocBy_ = 4;
   TColor bkColor_ = clNone;
   TColor blendColor_ = clNone;
-  TDrawingStyle drawingStyle_ = dsNormal;
-  TImageType imageType_ = itImage;
+  TDrawingStyle drawingStyle_ = TDrawingStyle::dsNormal;
+  TImageType imageType_ = TImageType::itImage;
   bool masked_ = true;
   bool shareImages_ = false;
   std::vector<Image> images_;

@@ -523,7 +523,9 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
     if (target) target->Perform(CM_MOUSEENTER);
   }
   if (!target) return false;
-  if (message.Msg == win::WM_LBUTTONDOWN && target->ControlStyle().Contains(csCaptureMouse)) {
+  // The second press of a double click holds the mouse as the first one did.
+  if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) &&
+      target->ControlStyle().Contains(csCaptureMouse)) {
     captureControl_ = target;
     win::SetCapture(handle_);
   }
@@ -611,8 +613,8 @@ void TWinControl::Dispatch(TMessage& message) {
       auto key = static_cast<uint16_t>(message.WParam);
       if (IsMenuKey(key, KeyboardShiftState())) return;
       KeyDown(key, KeyboardShiftState());
+      message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
       if (key == 0) return;
-      message.WParam = key;
       if (DialogKey(key)) return;
       break;
     }

@@ -37,6 +37,11 @@ void TApplication::Destroy() {
   StopHintTimer();
   hintWindow_.Reset();
   DestroyComponents();  // the forms, while the application is still there for them
+  if (handle_) {
+    win::SetWindowLongPtr(handle_, win::GWLP_USERDATA, 0);
+    win::DestroyWindow(handle_);
+    handle_ = 0;
+  }
   if (Application == this) Application = nullptr;
   Inherited::Destroy();
 }
@@ -44,6 +49,110 @@ void TApplication::Destroy() {
 void TApplication::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+// The application's window.
+
+namespace {
+constexpr const char* kApplicationWindowClass = "TApplication";
+}  // namespace
+
+win::HWND TApplication::Handle() {
+  if (handle_) return handle_;
+  static const bool registered = [] {
+    win::WNDCLASSEX wc;
+    wc.lpfnWndProc = &TApplication::CALLBACK_WndProc;
+    wc.lpszClassName = kApplicationWindowClass;
+    win::RegisterClassEx(&wc);
+    return true;
+  }();
+  (void)registered;
+  const int width = win::GetSystemMetrics(win::SM_CXSCREEN), height = win::GetSystemMetrics(win::SM_CYSCREEN);
+  handle_ = win::CreateWindowEx(
+      0, kApplicationWindowClass, title_.c_str(),
+      win::WS_POPUP | win::WS_CAPTION | win::WS_CLIPSIBLINGS | win::WS_SYSMENU | win::WS_MINIMIZEBOX, width / 2,
+      height / 2, 0, 0, 0, 0, 0, nullptr);
+  if (!handle_) throw EOutOfResources("Error creating window");
+  win::SetWindowLongPtr(handle_, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
+  // Its menu restores, minimizes and closes, nothing more.
+  const win::HMENU menu = win::GetSystemMenu(handle_, win::FALSE);
+  for (const win::UINT command : {win::SC_MAXIMIZE, win::SC_SIZE, win::SC_MOVE})
+    win::DeleteMenu(menu, command, win::MF_BYCOMMAND);
+  return handle_;
+}
+
+win::LRESULT TApplication::CALLBACK_WndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  auto* app = reinterpret_cast<TApplication*>(win::GetWindowLongPtr(hwnd, win::GWLP_USERDATA));
+  if (!app) return win::DefWindowProc(hwnd, msg, wParam, lParam);
+  TMessage message{msg, wParam, lParam, 0};
+  try {
+    app->WndProc(message);
+  } catch (...) {
+    app->HandleException(app);
+  }
+  return message.Result;
+}
+
+void TApplication::WndProc(TMessage& message) {
+  // A hook may unhook itself or another while it runs: go through the hooks as they were.
+  const std::vector<TWindowHook> hooks = hooks_;
+  for (const TWindowHook& hook : hooks)
+    if (hook(message)) return;
+  switch (message.Msg) {
+    case win::WM_CLOSE:
+      if (mainForm_) mainForm_->Close();
+      return;
+    case win::WM_SYSCOMMAND:
+      switch (message.WParam & 0xFFF0) {
+        case win::SC_MINIMIZE:
+          Minimize();
+          return;
+        case win::SC_RESTORE:
+          Restore();
+          return;
+        default:
+          break;
+      }
+      break;
+    case win::WM_ACTIVATEAPP:
+      active_ = message.WParam != 0;
+      if (active_)
+        OnActivate(this);
+      else
+        OnDeactivate(this);
+      break;
+    case win::WM_QUERYENDSESSION:
+      message.Result = 1;
+      return;
+    case win::WM_ENDSESSION:
+      if (message.WParam) Terminate();
+      return;
+    default:
+      break;
+  }
+  message.Result = win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
+}
+
+void TApplication::HookMainWindow(const TWindowHook& hook) {
+  Handle();
+  if (std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
+}
+
+void TApplication::UnhookMainWindow(const TWindowHook& hook) { std::erase(hooks_, hook); }
+
+void TApplication::SetTitle(const std::string& value) {
+  title_ = value;
+  if (handle_) win::SetWindowText(handle_, title_.c_str());
+}
+
+void TApplication::Minimize() {
+  if (mainForm_ && mainForm_->HandleAllocated()) win::ShowWindow(mainForm_->Handle(), win::SW_MINIMIZE);
+  OnMinimize(this);
+}
+
+void TApplication::Restore() {
+  if (mainForm_ && mainForm_->HandleAllocated()) win::ShowWindow(mainForm_->Handle(), win::SW_RESTORE);
+  OnRestore(this);
 }
 
 // Hints.

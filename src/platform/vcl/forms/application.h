@@ -16,6 +16,9 @@ using TExceptionEvent = Event<void(TObject* sender, const std::exception& error)
 using TIdleEvent = Event<void(TObject* sender, bool& done)>;
 using TShowHintEvent = Event<void(std::string& hintStr, bool& canShow, THintInfo& hintInfo)>;
 
+/// A hook of the application's window: true when it has handled the message.
+using TWindowHook = Event<bool(TMessage&)>;
+
 class TApplication : public TComponent {
   ZYK_CLASS(TApplication, TComponent)
 
@@ -41,10 +44,26 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
+  /// The application's own window: hidden, of class "TApplication", titled with Title, with a system menu of
+  /// Restore, Minimize, a separator and Close. Made when first asked for.
+  win::HWND Handle();
+  bool HandleAllocated() const { return handle_ != 0; }
+  /// Hooks see each message of the application's window first, in the order they were added; one that answers
+  /// true has handled it, and no later hook nor the application sees it. A hook is removed by its identity (a
+  /// bound method).
+  void HookMainWindow(const TWindowHook& hook);
+  void UnhookMainWindow(const TWindowHook& hook);
+  /// Whether one of the program's windows is the active one.
+  bool Active() const { return active_; }
+  /// Iconifies the main form (OnMinimize), and shows it again (OnRestore).
+  void Minimize();
+  void Restore();
+
   TCustomForm* MainForm() const { return mainForm_; }
   void SetMainForm(TCustomForm* form) { mainForm_ = form; }
   const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& value) { title_ = value; }
+  /// Also the application window's text.
+  void SetTitle(const std::string& value);
   int ModalLevel() const { return modalLevel_; }
 
   /// What an exception that left a handler comes to: OnException, or ShowException. The loop goes on.
@@ -87,6 +106,10 @@ class TApplication : public TComponent {
 
   TExceptionEvent OnException;
   TIdleEvent OnIdle;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
   TNotifyEvent OnHint;
   TShowHintEvent OnShowHint;
 
@@ -96,6 +119,8 @@ class TApplication : public TComponent {
 
  private:
   friend class TCustomForm;
+  static win::LRESULT CALLBACK_WndProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+  void WndProc(TMessage& message);
   bool ProcessMessage();
   void Idle();
   enum class HintTimer { None, Show, Hide };
@@ -117,6 +142,9 @@ class TApplication : public TComponent {
   win::UINT_PTR hintTimer_ = 0;
   Owned<THintWindow> hintWindow_;
   TCustomForm* mainForm_ = nullptr;
+  win::HWND handle_ = 0;
+  std::vector<TWindowHook> hooks_;
+  bool active_ = false;
   std::string title_;
   bool terminated_ = false;
   int modalLevel_ = 0;

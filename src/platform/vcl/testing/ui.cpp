@@ -65,12 +65,15 @@ TNotifyEvent TestUi::Record(std::string what) {
 
 void TestUi::OnIdle(TObject*, bool& done) {
   done = true;
-  if (answers_.empty() || !Screen) return;
+  if ((answers_.empty() && !standing_) || !Screen) return;
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TCustomForm* form = Screen->Forms(i);
     if (form->Modal() && form->Visible()) {
-      auto answer = std::move(answers_.front());
-      answers_.pop_front();
+      std::function<void(TCustomForm&)> answer = standing_;
+      if (!answers_.empty()) {
+        answer = std::move(answers_.front());
+        answers_.pop_front();
+      }
       answer(*form);
       // The loop looks at the form again before it waits: the answer may have closed it.
       done = false;
@@ -113,7 +116,11 @@ void TestUi::ChooseMenu(TCustomForm* form, std::vector<std::string> path) {
 }
 
 void TestUi::OnMenuIdle() {
-  if (!user::MenuLoopActive() || menuAnswers_.empty()) return;
+  if (!user::MenuLoopActive()) return;
+  if (menuAnswers_.empty()) {
+    if (!standing_) return;
+    menuAnswers_.push_back({});
+  }
   MenuAnswer& answer = menuAnswers_.front();
   const std::vector<user::OpenMenu> open = user::OpenMenus();
   if (answer.path.empty() || answer.next >= answer.path.size()) {

@@ -62,6 +62,10 @@ class TestUi {
   /// The next modal form to show is handed to `answer` from inside its own loop.
   void AnswerModal(std::function<void(TCustomForm& form)> answer);
 
+  /// From now on a modal form that no answer is queued for goes to `answer`, and a menu loop that none is queued
+  /// for is closed with Esc: for drivers of random input, which cannot know what their clicks open.
+  void AnswerAlways(std::function<void(TCustomForm& form)> answer) { standing_ = std::move(answer); }
+
   /// Inside the next menu loop, clicks the items of the path in turn: the pop-up's item, or a
   /// bar item then the items of the menus it opens. Captions match without their "&".
   void AnswerMenu(std::vector<std::string> path);
@@ -92,6 +96,7 @@ class TestUi {
 
   std::unique_ptr<display::TestDriver> driver_;
   std::deque<std::function<void(TCustomForm&)>> answers_;
+  std::function<void(TCustomForm&)> standing_;
   std::vector<std::string> journal_;
 };
 

@@ -1,0 +1,344 @@
+#include <zyk/controls/buttons/push_button.h>
+
+#include <zyk/foundation/graphics/button_face.h>
+#include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/vcl/forms/application.h>
+
+namespace zyk {
+
+namespace {
+constexpr uint16_t kDefaultLookFace = kFaceFocused;  // the default button, focused or not
+constexpr uint16_t kFocusedFace = kFaceDefault;      // a focused button that is not the default
+}  // namespace
+
+void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
+  c.Published("About", &TZYKCustomButton::about_).NotStored();
+  c.Published("ButtonLayout", &TZYKCustomButton::ButtonLayout, &TZYKCustomButton::SetButtonLayout);
+  c.Publish("Color");
+  c.Published("FontFx", &TZYKCustomButton::FontFx, &TZYKCustomButton::SetFontFx);
+  c.Published("Glyph", &TZYKCustomButton::Glyph, &TZYKCustomButton::SetGlyph).StoredIf(&TZYKCustomButton::IsCustom);
+  c.Property("GlyphKind", &TZYKCustomButton::GlyphKind, &TZYKCustomButton::SetGlyphKind).Default(gkCustom);
+  c.Published("HideHint", &TZYKCustomButton::HideHint, &TZYKCustomButton::SetHideHint).Default(true);
+  c.Published("ImageList", &TZYKCustomButton::ImageList, &TZYKCustomButton::SetImageList)
+      .StoredIf(&TZYKCustomButton::HasControl);
+  c.Indexed("ImageIndex", 0, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
+  c.Indexed("ListIndex", 1, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
+  c.Published("MultiLine", &TZYKCustomButton::MultiLine, &TZYKCustomButton::SetMultiLine).Default(false);
+  c.Published("NumGlyphs", &TZYKCustomButton::NumGlyphs, &TZYKCustomButton::SetNumGlyphs).Default(1);
+  c.Publish("ParentColor");
+  c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick).Default(false);
+  c.Published("RepeatingInterval", &TZYKCustomButton::RepeatingInterval, &TZYKCustomButton::SetRepeatingInterval)
+      .Default(100);
+  c.Published("Style", &TZYKCustomButton::Style, &TZYKCustomButton::SetStyle).Default(nbsAutoDetect);
+  c.Published("OnMouseEnter", &TZYKCustomButton::OnMouseEnter);
+  c.Published("OnMouseExit", &TZYKCustomButton::OnMouseExit);
+  c.Property("DropDownMenu", &TZYKCustomButton::DropDownMenu, &TZYKCustomButton::SetDropDownMenu);
+  c.Property("DropDownIndent", &TZYKCustomButton::DropDownIndent, &TZYKCustomButton::SetDropDownIndent).Default(0);
+  c.Property("DropDownRight", &TZYKCustomButton::DropDownRight, &TZYKCustomButton::SetDropDownRight).Default(false);
+  c.Property("OnDropDown", &TZYKCustomButton::OnDropDown);
+}
+
+void TZYKButton::Describe(ClassBuilder<TZYKButton>& c) {
+  c.Publish({"DropDownMenu", "DropDownIndent", "DropDownRight", "OnDropDown"});
+}
+
+void TZYKCustomButton::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  canvas_.Reset(New<TCanvas>());
+  glyph_.Reset(New<TZYKGlyph>());
+  glyph_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
+  buttonLayout_.Reset(New<TZYKButtonLayout>());
+  buttonLayout_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
+  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { UpdateGlyph(sender); });
+  fontFx_.Reset(New<TZYKFxCaption>());
+  fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
+  SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
+  hideHint_ = true;
+  SetBounds(Left(), Top(), 75, 25);
+}
+
+void TZYKCustomButton::Destroy() {
+  repeatTimer_.Deactivate();
+  if (glyph_) glyph_->OnChange = nullptr;
+  if (buttonLayout_) buttonLayout_->OnChange = nullptr;
+  if (fontFx_) fontFx_->OnChange = nullptr;
+  images_.reset();
+  fontFx_.Reset();
+  buttonLayout_.Reset();
+  glyph_.Reset();
+  canvas_.Reset();
+  Inherited::Destroy();
+}
+
+void TZYKCustomButton::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  images_->DefineProperties(filer);
+}
+
+void TZYKCustomButton::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == dropDownMenu_) dropDownMenu_ = nullptr;
+  if (images_) images_->Notification(component, operation);
+}
+
+void TZYKCustomButton::CreateParams(TCreateParams& params) {
+  Inherited::CreateParams(params);
+  params.Style = (params.Style & ~win::BS_TYPEMASK) | win::BS_OWNERDRAW;
+}
+
+void TZYKCustomButton::SetButtonStyle(bool isDefault) {
+  Inherited::SetButtonStyle(isDefault);  // which button Enter presses
+  if (isDefault == isDefaultLook_) return;
+  isDefaultLook_ = isDefault;
+  Refresh();
+}
+
+void TZYKCustomButton::SetBounds(int left, int top, int width, int height) {
+  const int l = Left(), t = Top(), w = Width(), h = Height();
+  Inherited::SetBounds(left, top, width, height);
+  TZYKBoundsChangeStates state;
+  if (Left() != l || Top() != t) state += TZYKBoundsChangeStates{bcPos};
+  if (Width() != w || Height() != h) state += TZYKBoundsChangeStates{bcSize};
+  if (!state.Empty() && !Loading()) BoundsChange(state);
+}
+
+// Setters.
+
+void TZYKCustomButton::SetGlyph(TBitmap* value) {
+  if (!Loading() && ImageList()) SetImageList(nullptr);
+  glyph_->SetGlyph(value);
+  Invalidate();
+}
+
+void TZYKCustomButton::SetNumGlyphs(TZYKNumGlyphs value) {
+  glyph_->SetNumGlyphs(value);
+  Invalidate();
+}
+
+void TZYKCustomButton::SetGlyphKind(TZYKGlyphKind value) {
+  if (value == glyphKind_) return;
+  glyphKind_ = value;
+  if (value != gkCustom) {
+    SetNumGlyphs(1);
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    ZYKGetGlyphKind(bitmap.Get(), value);
+    SetGlyph(bitmap.Get());
+  } else {
+    UpdateGlyph(nullptr);
+  }
+}
+
+void TZYKCustomButton::SetImageList(TZYKCustomImageList* value) {
+  images_->SetList(value);
+  UpdateGlyph(nullptr);
+}
+
+void TZYKCustomButton::SetIndex(int index, int32_t value) {
+  images_->SetIndex(index, value);  // tells UpdateGlyph when a list is linked
+}
+
+void TZYKCustomButton::SetMultiLine(bool value) {
+  if (value == multiLine_) return;
+  multiLine_ = value;
+  GetChange(nullptr);
+}
+
+void TZYKCustomButton::SetStyle(TZYKNormalButtonStyle value) {
+  if (value == style_) return;
+  style_ = value;
+  Invalidate();
+}
+
+void TZYKCustomButton::SetDropDownMenu(TPopupMenu* value) {
+  if (value == dropDownMenu_) return;
+  dropDownMenu_ = value;
+  if (value) value->FreeNotification(this);
+}
+
+void TZYKCustomButton::UpdateGlyph(TObject*) {
+  if (glyphKind_ != gkCustom || !glyph_) return;
+  TZYKCustomImageList* list = ImageList();
+  if (!list || !list->IsValidItem(GetIndex(1), GetIndex(0))) {
+    glyph_->SetGlyph(nullptr);
+  } else {
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    list->GetBitmapItem(GetIndex(1), GetIndex(0), bitmap.Get());
+    glyph_->SetGlyph(bitmap.Get());
+  }
+  Invalidate();
+}
+
+void TZYKCustomButton::GetChange(TObject* sender) {
+  if (Loading()) return;
+  if (sender == &Font() || sender == fontFx_.Get()) {
+    SetParentFont(false);
+    if (fontFx_->Angle() != 0 && !ZYKIsTrueTypeFont(Font())) {
+      if (sender == &Font()) {
+        fontFx_->SetAngle(0);
+      } else {
+        Font().SetName(std::string(ZYK_DEFAULTFONT));  // comes back through CM_FONTCHANGED
+        return;
+      }
+    }
+  }
+  Invalidate();
+}
+
+// Drawing.
+
+void TZYKCustomButton::DrawItem(const win::DRAWITEMSTRUCT& item) {
+  TCanvas& canvas = *canvas_;
+  canvas.SetHandle(item.hDC);
+  struct Unbind {
+    TCanvas& canvas;
+    ~Unbind() { canvas.SetHandle(0); }
+  } unbind{canvas};
+  TRect r = ClientRect();
+  const bool down = (item.itemState & win::ODS_SELECTED) != 0;
+  const bool focused = (item.itemState & win::ODS_FOCUS) != 0;
+  state_ = !Enabled() ? bsDisabledUp : down ? bsDown : bsUp;
+  uint16_t options = kFaceRounded;
+  if (isDefaultLook_)
+    options |= kDefaultLookFace;
+  else if (focused)
+    options |= kFocusedFace;
+  ZYKDrawBtnFace(canvas, false, r, static_cast<TZYKUserButtonStyle>(style_), state_, options, Color());
+  canvas.SetFont(&Font());
+  const TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
+  glyph_->DrawButtonGlyphAndText(canvas, Caption(), fontFx_.Get(), r, state_, *buttonLayout_, styles, multiLine_, 0);
+}
+
+// Clicks, repeats and the menu.
+
+void TZYKCustomButton::Click() {
+  if (dropDownMenu_ && !droppingDown_) {
+    Weak<TZYKCustomButton> self(this);
+    OnClick(this);
+    if (self) DropDown();
+    return;
+  }
+  Inherited::Click();
+}
+
+void TZYKCustomButton::RepeatTick(TObject*) {
+  // A button disabled while held, or whose release went elsewhere, stops: the timer goes back at once.
+  const bool held = HandleAllocated() && win::GetCapture() == Handle();
+  if (!Enabled() || !held) {
+    repeatTimer_.Deactivate();
+    return;
+  }
+  // While the button holds the mouse no leave message comes: where the pointer is decides.
+  win::POINT pointer{};
+  win::GetCursorPos(&pointer);
+  const TPoint at = ScreenToClient(pointer);
+  const bool over = at.X >= 0 && at.Y >= 0 && at.X < Width() && at.Y < Height();
+  if (mouseInControl_ && over) DoRepeatedClick();
+}
+
+void TZYKCustomButton::LeftButtonDown(TMessage& message) {
+  Weak<TZYKCustomButton> self(this);
+  Inherited::Dispatch(message);
+  if (!self || !repeatedClick_ || repeatTimer_.Held()) return;
+  repeatTimer_.Activate(repeatingInterval_, TNotifyEvent::Bind(this, &TZYKCustomButton::RepeatTick));
+}
+
+void TZYKCustomButton::DropDown() {
+  if (!dropDownMenu_ || droppingDown_) return;
+  Weak<TZYKCustomButton> self(this);
+  if (!isDefaultLook_) SetFocus();
+  if (!self) return;
+  Perform(win::BM_SETSTATE, 1);
+  Refresh();
+  droppingDown_ = true;
+  // The last step runs also when the handler or the menu raises, so that the button never stays pressed.
+  struct Release {
+    Weak<TZYKCustomButton>& self;
+    ~Release() {
+      if (!self) return;
+      self->droppingDown_ = false;
+      self->state_ = bsUp;
+      self->Perform(win::BM_SETSTATE, 0);
+    }
+  } release{self};
+  OnDropDown(this);
+  if (!self || !dropDownMenu_) return;
+  const TPoint p = dropDownRight_ ? ClientToScreen({Width(), 0}) : ClientToScreen({0, Height()});
+  if (dropDownRight_)
+    dropDownMenu_->Popup(p.X, p.Y + dropDownIndent_);
+  else
+    dropDownMenu_->Popup(p.X + dropDownIndent_, p.Y);
+  if (!self) return;
+  // The click that closed the menu must not reach the button.
+  win::MSG pending{};
+  while (HandleAllocated() &&
+         win::PeekMessage(&pending, Handle(), win::WM_MOUSEFIRST, win::WM_MOUSELAST, win::PM_REMOVE)) {
+  }
+  if (const win::HWND capture = win::GetCapture()) win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
+}
+
+// Messages.
+
+void TZYKCustomButton::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CN_DRAWITEM:
+      DrawItem(*reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam));
+      message.Result = 1;
+      return;
+    case CN_MEASUREITEM: {
+      auto& measure = *reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
+      measure.itemWidth = static_cast<win::UINT>(Width());
+      measure.itemHeight = static_cast<win::UINT>(Height());
+      message.Result = 1;
+      return;
+    }
+    case CM_MOUSEENTER:
+      Inherited::Dispatch(message);
+      if (state_ == bsUp) OnMouseEnter(this);
+      mouseInControl_ = true;
+      return;
+    case CM_MOUSELEAVE: {
+      Weak<TZYKCustomButton> self(this);
+      Inherited::Dispatch(message);
+      if (!self) return;
+      OnMouseExit(this);
+      if (!self) return;
+      mouseInControl_ = false;
+      if (hideHint_ && Application) Application->HideHint();
+      return;
+    }
+    case CM_ENABLEDCHANGED:
+      Inherited::Dispatch(message);
+      Invalidate();
+      return;
+    case CM_FONTCHANGED:
+      Inherited::Dispatch(message);
+      GetChange(&Font());
+      return;
+    case win::WM_LBUTTONDOWN:
+      LeftButtonDown(message);
+      return;
+    case win::WM_LBUTTONDBLCLK: {
+      // A fast second click presses the button again.
+      TMessage press{win::WM_LBUTTONDOWN, message.WParam, message.LParam, 0};
+      LeftButtonDown(press);
+      message.Result = press.Result;
+      return;
+    }
+    case win::WM_LBUTTONUP: {
+      Weak<TZYKCustomButton> self(this);
+      Inherited::Dispatch(message);
+      if (self) repeatTimer_.Deactivate();  // every release gives the repeat timer back
+      return;
+    }
+    default:
+      Inherited::Dispatch(message);
+  }
+}
+
+}  // namespace zyk
