@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <zyk/extended/combo/module_pictures.h>
+#include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/graphics/gradient.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/draw_text.h>
@@ -30,21 +31,6 @@ int FindItem(const TStrings& items, std::string_view text) {
   for (int i = 0; i < items.Count(); ++i)
     if (SameText(items[i], text)) return i;
   return -1;
-}
-
-/// The selected item on the highlight, others on the control's colour; a disabled control's text in the inactive
-/// caption colour.
-void PrepareItem(TCanvas& canvas, const TRect& rect, TOwnerDrawState state, TColor color, TColor fontColor) {
-  if (state.Contains(odSelected)) {
-    canvas.Brush().SetColor(clHighlight);
-    canvas.Font().SetColor(clHighlightText);
-  } else {
-    canvas.Brush().SetColor(color);
-    canvas.Font().SetColor(state.Contains(odDisabled) ? clInactiveCaption : fontColor);
-  }
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(rect);
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
 }
 
 /// "[label]" in lower case; "[]" when the volume cannot be read, with no error box.
@@ -128,7 +114,7 @@ void TZYKPrinterComboBox::CreateWnd() {
 
 void TZYKPrinterComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
   TCanvas& canvas = Canvas();
-  PrepareItem(canvas, rect, state, Color(), Font().Color());
+  ZYKBeginComboItem(canvas, rect, state, Color(), Font().Color());
   if (index < 0 || index >= Items().Count()) return;
   canvas.Brush().SetStyle(bsClear);
   canvas.TextRect(rect, 3, rect.Top + 1, Items()[index]);
