@@ -94,11 +94,12 @@ class TZYKCustomControl : public TCustomControl {
   /// Stored test of ImageList: a list that is not one of the global container's.
   bool HasControl() const { return images_->HasControl(); }
 
+  /// Sends the message, both parameters 0, to every child control.
+  void NotifyChildren(win::UINT msg);
+
   std::string about_;
 
  private:
-  void NotifyChildren(win::UINT msg);
-
   std::unique_ptr<TZYKImageListLink> images_;
   bool mouseAbove_ = false;
   bool inFocus_ = false;
@@ -109,5 +110,9 @@ class TZYKCustomControl : public TCustomControl {
 /// The index in the parent form's Components of the component whose class is named exactly "TZYKFormShape"; -1
 /// when the parent is no form or holds none.
 int ZYKCheckForFormShape(const TControl* control);
+
+class TZYKFormShape;
+/// The form shape of the control's parent form when that form has a window; nullptr otherwise.
+TZYKFormShape* ZYKParentFormShape(const TControl& control);
 
 }  // namespace zyk
