@@ -9,13 +9,18 @@
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/images/image_combo_box.h>
+#include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
+    // clang-format off
     TZYKColorComboBox::StaticClass(),
     TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
@@ -26,6 +31,11 @@ const ClassInfo* const kComponents[] = {
     TZYKLabelFill::StaticClass(),
     TZYKPanelFill::StaticClass(),
     TZYKStatusBar::StaticClass(),
+    TZYKImageComboBox::StaticClass(),
+    TZYKImageListBox::StaticClass(),
+    TZYKListBox::StaticClass(),
+    TZYKAssist::StaticClass(),
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include <zyk/foundation/application/application.h>
@@ -191,6 +192,20 @@ TEST_F(TimerPool, DuplicateIdentsAndItemsWithoutAPoolAreRefused) {
   pool->ClearTimers();
   EXPECT_EQ(pool->GetCount(), 0);
   EXPECT_FALSE(pool->Running());
+}
+
+TEST(TimerPoolDisplays, APoolOutlivingItsDisplayTicksOnTheNextOne) {
+  auto ui = std::make_unique<TestUi>();
+  TZYKApplication* app = New<TZYKApplication>(nullptr);
+  app->RemoveTimer(app->AddTimer(50, nullptr));  // the pool's window is made on the first display
+  ui.reset();
+  ui = std::make_unique<TestUi>();
+  int fired = 0;
+  const uint16_t ident = app->AddTimer(50, [&](TObject*) { ++fired; });
+  EXPECT_EQ(ident, 0xFD01);
+  ui->Advance(100);
+  EXPECT_EQ(fired, 2);
+  app->Free();
 }
 
 }  // namespace

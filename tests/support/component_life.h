@@ -15,6 +15,8 @@
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
+#include "support/library_application.h"
+
 namespace zyk {
 
 class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
@@ -39,6 +41,7 @@ class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
   /// after each, and leaves it at its first other value.
   void DriveProperties(TObject* object, const std::string& path);
   TestUi ui;
+  LibraryApplication library;  // the timer pool of controls that repeat or animate
   TForm* form = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <zyk/controls/base/custom_control.h>
 
+#include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/user/messages.h>
@@ -283,6 +284,13 @@ int ZYKCheckForFormShape(const TControl* control) {
   for (int i = 0; i < form->ComponentCount(); ++i)
     if (form->Components(i)->ClassName() == "TZYKFormShape") return i;
   return -1;
+}
+
+TZYKFormShape* ZYKParentFormShape(const TControl& control) {
+  auto* form = Cast<TForm>(control.Parent());
+  if (!form || !form->HandleAllocated()) return nullptr;
+  const int index = ZYKCheckForFormShape(&control);
+  return index < 0 ? nullptr : Cast<TZYKFormShape>(form->Components(index));
 }
 
 }  // namespace zyk

@@ -111,4 +111,8 @@ class TZYKCustomControl : public TCustomControl {
 /// when the parent is no form or holds none.
 int ZYKCheckForFormShape(const TControl* control);
 
+class TZYKFormShape;
+/// The form shape of the control's parent form when that form has a window; nullptr otherwise.
+TZYKFormShape* ZYKParentFormShape(const TControl& control);
+
 }  // namespace zyk

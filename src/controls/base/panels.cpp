@@ -6,18 +6,6 @@
 
 namespace zyk {
 
-namespace {
-
-/// The form shape of the panel's parent form when that form has a window; nullptr otherwise.
-TZYKFormShape* ParentFormShape(const TControl& control) {
-  auto* form = Cast<TForm>(control.Parent());
-  if (!form || !form->HandleAllocated()) return nullptr;
-  const int index = ZYKCheckForFormShape(&control);
-  return index < 0 ? nullptr : Cast<TZYKFormShape>(form->Components(index));
-}
-
-}  // namespace
-
 // Panel.
 
 void TZYKCustomPanel::Describe(ClassBuilder<TZYKCustomPanel>& c) {
@@ -34,14 +22,14 @@ void TZYKCustomPanel::Create(TComponent* owner) {
 bool TZYKCustomPanel::BackBitmapCheck() {
   if (!Transparent()) return false;
   if (auto* parent = Cast<TZYKCustomControl>(Parent())) return parent->HandleAllocated() && parent->BackBitmapCheck();
-  if (TZYKFormShape* shape = ParentFormShape(*this)) return shape->BackBitmapCheck();
+  if (TZYKFormShape* shape = ZYKParentFormShape(*this)) return shape->BackBitmapCheck();
   return false;
 }
 
 TBitmap* TZYKCustomPanel::BackBitmap() {
   if (!BackBitmapCheck()) return nullptr;
   if (auto* parent = Cast<TZYKCustomControl>(Parent())) return parent->BackBitmap();
-  if (TZYKFormShape* shape = ParentFormShape(*this)) return shape->BackBitmap();
+  if (TZYKFormShape* shape = ZYKParentFormShape(*this)) return shape->BackBitmap();
   return nullptr;
 }
 

@@ -15,14 +15,6 @@ namespace {
 
 bool Loading(const TComponent& c) { return c.ComponentState().Contains(csLoading); }
 
-/// The form shape of the control's parent form when that form has a window; nullptr otherwise.
-TZYKFormShape* ParentFormShape(const TControl& control) {
-  auto* form = Cast<TForm>(control.Parent());
-  if (!form || !form->HandleAllocated()) return nullptr;
-  const int index = ZYKCheckForFormShape(&control);
-  return index < 0 ? nullptr : Cast<TZYKFormShape>(form->Components(index));
-}
-
 }  // namespace
 
 void TZYKCustomScrollBox::Describe(ClassBuilder<TZYKCustomScrollBox>& c) {
@@ -99,14 +91,14 @@ void TZYKCustomScrollBox::GetChange(TObject* sender) {
 bool TZYKCustomScrollBox::BackBitmapCheck() {
   if (!transparent_) return false;
   if (auto* parent = Cast<TZYKCustomControl>(Parent())) return parent->HandleAllocated() && parent->BackBitmapCheck();
-  TZYKFormShape* shape = ParentFormShape(*this);
+  TZYKFormShape* shape = ZYKParentFormShape(*this);
   return shape && shape->BackBitmapCheck();
 }
 
 TBitmap* TZYKCustomScrollBox::BackBitmap() {
   if (!BackBitmapCheck()) return nullptr;
   if (auto* parent = Cast<TZYKCustomControl>(Parent())) return parent->BackBitmap();
-  TZYKFormShape* shape = ParentFormShape(*this);
+  TZYKFormShape* shape = ZYKParentFormShape(*this);
   return shape ? shape->BackBitmap() : nullptr;
 }
 

@@ -464,4 +464,11 @@ TCustomForm* TScreen::ActiveForm() const {
 
 TWinControl* TScreen::ActiveControl() const { return TWinControl::FromHandle(win::GetFocus()); }
 
+bool TApplication::HelpContext(int context) {
+  constexpr uint16_t kHelpContext = 1;  // the help call's "show the topic of a context"
+  bool callHelp = true;
+  const bool given = OnHelp ? OnHelp(kHelpContext, context, callHelp) : false;
+  return given && !callHelp;
+}
+
 }  // namespace zyk

@@ -1,6 +1,7 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include <exception>
@@ -18,6 +19,9 @@ using TShowHintEvent = Event<void(std::string& hintStr, bool& canShow, THintInfo
 
 /// A hook of the application's window: true when it has handled the message.
 using TWindowHook = Event<bool(TMessage&)>;
+/// Asked for help: `command` and `data` as the help call gives them; set `callHelp` false when handled. Answers
+/// whether help was given.
+using THelpEvent = Event<bool(uint16_t command, intptr_t data, bool& callHelp)>;
 
 class TApplication : public TComponent {
   ZYK_CLASS(TApplication, TComponent)
@@ -42,6 +46,7 @@ class TApplication : public TComponent {
   /// Handles one message, or idles until one comes.
   void HandleMessage();
   void Terminate();
+  /// May be read from any thread (timer workers test it).
   bool Terminated() const { return terminated_; }
 
   /// The application's own window: hidden, of class "TApplication", titled with Title, with a system menu of
@@ -72,6 +77,10 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
   /// How many errors ShowException reported (tests read it).
   int ShownExceptions() const { return shownExceptions_; }
+
+  /// Asks for the help topic of a context: OnHelp answers. There is no help viewer of the system's own, so
+  /// without a handler (or when it leaves the call to the system) no help is given and the answer is false.
+  bool HelpContext(int context);
 
   /// Whether hints pop up at all (default true).
   bool ShowHint() const { return showHint_; }
@@ -105,6 +114,7 @@ class TApplication : public TComponent {
   THintWindow* HintWindow() const;
 
   TExceptionEvent OnException;
+  THelpEvent OnHelp;
   TIdleEvent OnIdle;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
@@ -146,7 +156,7 @@ class TApplication : public TComponent {
   std::vector<TWindowHook> hooks_;
   bool active_ = false;
   std::string title_;
-  bool terminated_ = false;
+  std::atomic<bool> terminated_ = false;
   int modalLevel_ = 0;
   int shownExceptions_ = 0;
 };

@@ -835,13 +835,14 @@ void TCustomListBox::Paint() {
       }
     background(Rect(client.Left, perColumn * h, client.Right, client.Bottom));
   } else {
-    int bottom = 0;
-    for (int i = top_; i < count && bottom < client.Bottom; ++i) {
+    // The area below the last row first, as an erase would: an owner-drawn row may draw beyond its own rectangle.
+    int last = top_, bottom = 0;
+    for (; last < count && bottom < client.Bottom; ++last) bottom = ItemRect(last).Bottom;
+    if (bottom < client.Bottom) background(Rect(client.Left, bottom, client.Right, client.Bottom));
+    for (int i = top_; i < last; ++i) {
       const TRect r = ItemRect(i);
       if (shows(r)) PaintRow(i, r);
-      bottom = r.Bottom;
     }
-    if (bottom < client.Bottom) background(Rect(client.Left, bottom, client.Right, client.Bottom));
   }
   // An empty list shows where the focus is.
   if (count == 0 && Focused()) PaintRow(-1, Rect(client.Left, 0, client.Right, FixedHeight()));

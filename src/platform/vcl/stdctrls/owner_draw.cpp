@@ -4,22 +4,21 @@
 
 namespace zyk {
 
+TCanvasLoan::TCanvasLoan(TCanvas& canvas, win::HDC dc)
+    : canvas_(canvas), previous_(canvas.HandleAllocated() ? canvas.Handle() : 0), lent_(previous_ != dc) {
+  if (lent_) canvas_.SetHandle(dc);
+}
+
+TCanvasLoan::~TCanvasLoan() {
+  if (lent_) canvas_.SetHandle(previous_);
+}
+
 void PaintOwnerDrawnItem(TCanvas& canvas, TFont& font, TBrush& brush, const win::DRAWITEMSTRUCT& request,
                          const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& draw) {
   const TOwnerDrawState state = TOwnerDrawState::FromBits(request.itemState);
   const bool named = request.itemID != static_cast<win::UINT>(-1);
   // The canvas may already draw on that context (inside the control's own paint), or be lent it for the request.
-  const win::HDC previous = canvas.HandleAllocated() ? canvas.Handle() : 0;
-  const bool lent = previous != request.hDC;
-  if (lent) canvas.SetHandle(request.hDC);
-  struct GiveBack {
-    TCanvas& canvas;
-    win::HDC dc;
-    bool lent;
-    ~GiveBack() {
-      if (lent) canvas.SetHandle(dc);
-    }
-  } giveBack{canvas, previous, lent};
+  const TCanvasLoan loan(canvas, request.hDC);
   canvas.SetFont(&font);
   canvas.SetBrush(&brush);
   if (named && state.Contains(odSelected)) {

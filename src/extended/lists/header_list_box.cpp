@@ -1,0 +1,635 @@
+#include <zyk/extended/lists/header_list_box.h>
+
+#include <zyk/extended/lists/column_text.h>
+#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/resources/library_strings.h>
+#include <zyk/foundation/text/coded_strings.h>
+#include <zyk/foundation/text/list_parsing.h>
+#include <zyk/foundation/text/string_routines.h>
+#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/vcl/graphics/colors.h>
+
+namespace zyk {
+
+namespace {
+
+constexpr int kTextIndent = 2;
+
+/// An event published by the list box that lives in one of its parts: form files read and write it there.
+void Forward(PropertyModifiers modifiers, const ClassInfo* partClass, const char* partEvent,
+             TObject* (*part)(const TObject*)) {
+  const PropInfo* inner = partClass->Properties().Find(partEvent);
+  PropInfo& p = modifiers.Info();
+  p.type = inner->type;
+  p.getMethod = [inner, part](const TObject* o) { return inner->getMethod(part(o)); };
+  p.setMethod = [inner, part](TObject* o, TObject* target, const MethodInfo* m) {
+    inner->setMethod(part(o), target, m);
+  };
+}
+
+TObject* ListOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->InnerListBox(); }
+TObject* HeaderOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->Header(); }
+
+}  // namespace
+
+/// The list inside: owner-drawn rows whose focus rectangle is drawn once, by the cell preparation when the row's
+/// drawing used it, else after the row as usual.
+class TZYKColumnList : public TListBox {
+  ZYK_CLASS(TZYKColumnList, TListBox)
+
+ public:
+  bool focusDrawn = false;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg != CN_DRAWITEM) return Inherited::Dispatch(message);
+    win::DRAWITEMSTRUCT request = *reinterpret_cast<win::DRAWITEMSTRUCT*>(message.LParam);
+    const bool focused = (request.itemState & win::ODS_FOCUS) != 0;
+    request.itemState &= ~static_cast<win::UINT>(win::ODS_FOCUS);
+    focusDrawn = false;
+    PaintOwnerDrawnItem(Canvas(), Font(), Brush(), request, [&](int index, const TRect& rect, TOwnerDrawState state) {
+      DrawItem(index, rect, focused ? state + TOwnerDrawState{odFocused} : state);
+    });
+    if (focused && !focusDrawn) {
+      const TCanvasLoan loan(Canvas(), request.hDC);
+      Canvas().DrawFocusRect(request.rcItem);
+    }
+    message.Result = 1;
+  }
+};
+
+void TZYKColumnList::Describe(ClassBuilder<TZYKColumnList>&) {}
+
+// The obsolete section list.
+
+void TZYKHeaderStrings::Describe(ClassBuilder<TZYKHeaderStrings>&) {}
+
+void TZYKHeaderStrings::Create(TZYKListBox* listBox) {
+  Inherited::Create();
+  listBox_ = listBox;
+}
+
+void TZYKHeaderStrings::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  filer.DefineProperty(
+      "Sections", [this](TReader& reader) { ReadSections(reader); }, nullptr, false);
+}
+
+void TZYKHeaderStrings::ReadSections(TReader& reader) {
+  reader.ReadListBegin();
+  while (!reader.EndOfList()) {
+    const TZYKLegacySection entry = ZYKParseLegacySection(reader.ReadString());
+    THeaderSection* section = listBox_->header_->Sections().Add();
+    section->SetText(entry.caption);
+    section->SetWidth(entry.width);
+  }
+  reader.ReadListEnd();
+}
+
+// The list box.
+
+void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
+  c.Indexed("AllowResize", 5, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("AutoScroll", &TZYKListBox::ScrollsAutomatically, nullptr);
+  c.Indexed("Color", 0, &TZYKListBox::GetColor, &TZYKListBox::SetColor).Default(clWhite);
+  c.Indexed("Cursor", 0, &TZYKListBox::GetCursor, &TZYKListBox::SetCursor).Default(crDefault);
+  c.Published("Delimiter", &TZYKListBox::DelimiterChar, &TZYKListBox::SetDelimiterChar).Default(U';');
+  c.Indexed("DragCursor", 1, &TZYKListBox::GetCursor, &TZYKListBox::SetCursor).Default(crDrag);
+  c.Published("DragMode", &TZYKListBox::ListDragMode, &TZYKListBox::SetListDragMode).Default(dmManual);
+  c.Indexed("Enabled", 0, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Indexed("ExtendedSelect", 1, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Indexed("Font", 1, &TZYKListBox::GetFont, &TZYKListBox::SetFont);
+  c.Indexed("GridHorzColor", 2, &TZYKListBox::GetGridColor, &TZYKListBox::SetColor).Default(clSilver);
+  c.Published("GridLines", &TZYKListBox::GridLines, &TZYKListBox::SetGridLines).Default(glNone);
+  c.Indexed("GridVertColor", 3, &TZYKListBox::GetGridColor, &TZYKListBox::SetColor).Default(clSilver);
+  c.Indexed("HeaderFont", 0, &TZYKListBox::GetFont, &TZYKListBox::SetFont);
+  c.Indexed("HeaderHeight", 0, &TZYKListBox::GetInteger, &TZYKListBox::SetInteger)
+      .StoredIf(&TZYKListBox::HeaderHeightStored);
+  c.Published("HeaderSections", &TZYKListBox::HeaderSections, &TZYKListBox::SetHeaderSections);
+  c.Indexed("HeaderVisible", 2, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Indexed("HeaderHotTrack", 12, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Published("Hint", &TZYKListBox::ListHint, &TZYKListBox::SetListHint);
+  c.Indexed("ItemHeight", 4, &TZYKListBox::GetInteger, &TZYKListBox::SetInteger).NotStored();
+  c.Published("Items", &TZYKListBox::GetItems, &TZYKListBox::SetItems);
+  c.Indexed("MultiSelect", 3, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Indexed("ParentShowHint", 7, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("Sections", &TZYKListBox::GetHeaderStrings, &TZYKListBox::SetHeaderStrings);
+  c.Indexed("SelectedColor", 1, &TZYKListBox::GetColor, &TZYKListBox::SetColor).Default(clHighlight);
+  c.Indexed("ShowHint", 6, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Indexed("Sorted", 4, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Published("Style", &TZYKListBox::Style, &TZYKListBox::SetStyle).Default(lbStandard);
+  c.Indexed("TabStop", 8, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("VertScrollBar", &TZYKListBox::VertScrollBarShown, nullptr);
+  c.Published("VirtualWidth", &TZYKListBox::VirtualWidth, &TZYKListBox::SetVirtualWidth).Default(0);
+  c.Published("IniLink", &TZYKListBox::IniLink, &TZYKListBox::SetIniLink);
+  c.Published("IniUse", &TZYKListBox::IniUse, &TZYKListBox::SetIniUse).Default(ioNone);
+  c.Published("Section", &TZYKListBox::Section, &TZYKListBox::SetSection).StoredIf(&TZYKListBox::SectionStored);
+  c.Published("IniKey", &TZYKListBox::IniKey, &TZYKListBox::SetIniKey).StoredIf(&TZYKListBox::IniKeyStored);
+  c.Published("OnIniReadData", &TZYKListBox::OnIniReadData);
+  c.Published("OnIniWriteData", &TZYKListBox::OnIniWriteData);
+  c.Published("OnDrawItem", &TZYKListBox::OnDrawItem);
+  c.Published("OnHeaderSized", &TZYKListBox::OnHeaderSized);
+  c.Published("OnHeaderSectionResize", &TZYKListBox::OnHeaderSectionResize);
+  Forward(c.Published("OnMeasureItem", &TZYKListBox::OnDrawItem), TListBox::StaticClass(), "OnMeasureItem", ListOf);
+  Forward(c.Published("OnHeaderDrawSection", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(), "OnDrawSection",
+          HeaderOf);
+  Forward(c.Published("OnHeaderSectionClick", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
+          "OnSectionClick", HeaderOf);
+  Forward(c.Published("OnHeaderSectionTrack", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
+          "OnSectionTrack", HeaderOf);
+  c.Publish({"About",       "Align",       "Bevel",     "PopupMenu",  "TabOrder",   "Visible",    "OnClick",
+             "OnDblClick",  "OnEnter",     "OnExit",    "OnDragDrop", "OnDragOver", "OnEndDrag",  "OnStartDrag",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnKeyDown",  "OnKeyUp",    "OnKeyPress", "OnResize"});
+}
+
+void TZYKListBox::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetControlStyle(ControlStyle() - TControlStyle{csAcceptsControls, csSetCaption});
+  delimiter_ = ';';
+  selectedColor_ = clHighlight;
+  gridHorzColor_ = clSilver;
+  gridVertColor_ = clSilver;
+  gridLines_ = glNone;
+  headerStrings_.Reset(New<TZYKHeaderStrings>(this));
+
+  header_ = New<TZYKHeaderControl>(this);
+  header_->SetParent(this);
+  header_->OnSectionResize = TSectionNotifyEvent::Bind(this, &TZYKListBox::SectionResized);
+  header_->SetTabStop(false);
+  header_->SetAlign(alTop);
+  header_->Sections().Add();
+  initialHeaderHeight_ = header_->Height();
+  defaultSectionPending_ = true;
+
+  auto* list = New<TZYKColumnList>(this);
+  listBox_ = list;
+  list->SetCtl3D(false);
+  list->SetBorderStyle(bsNone);
+  list->SetParent(this);
+  list->SetColor(clWhite);
+  list->OnDrawItem = TDrawItemEvent::Bind(this, &TZYKListBox::DrawColumns);
+  list->SetStyle(lbOwnerDrawFixed);
+  list->SetAlign(alClient);
+
+  iniKey_ = "ListBoxData";
+  iniUse_ = ioNone;
+  section_ = std::string(IDS_COMMON);
+  SetTabStop(false);
+  SetAutoScroll(true);
+  SetBounds(Left(), Top(), 100, 100);
+  VertScrollBar().SetVisible(false);
+}
+
+void TZYKListBox::Destroy() {
+  if (header_ && listBox_ && RunTime()) DoWriteData();
+  headerStrings_.Reset();
+  if (listBox_) {
+    listBox_->OnDrawItem = nullptr;
+    std::exchange(listBox_, nullptr)->Free();
+  }
+  if (header_) std::exchange(header_, nullptr)->Free();
+  Inherited::Destroy();
+}
+
+void TZYKListBox::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  filer.DefineProperty(
+      "ItemHeight", [this](TReader& reader) { listBox_->SetItemHeight(reader.ReadInteger()); },
+      [this](TWriter& writer) { writer.WriteInteger(listBox_->ItemHeight()); }, style_ != lbStandard);
+}
+
+void TZYKListBox::ReadState(TReader& reader) {
+  // The sections the form file holds replace the constructor's one; a second reading (of an inherited form)
+  // finds the sections of the first and keeps them.
+  if (std::exchange(defaultSectionPending_, false)) header_->Sections().Clear();
+  Inherited::ReadState(reader);
+}
+
+void TZYKListBox::Loaded() {
+  Inherited::Loaded();
+  if (RunTime()) headerStrings_.Reset();
+  // The list box's own events go to the list that takes the input; later changes stay here.
+  listBox_->OnClick = OnClick;
+  listBox_->OnDblClick = OnDblClick;
+  listBox_->OnEnter = OnEnter;
+  listBox_->OnExit = OnExit;
+  listBox_->OnDragDrop = OnDragDrop;
+  listBox_->OnDragOver = OnDragOver;
+  listBox_->OnEndDrag = OnEndDrag;
+  listBox_->OnStartDrag = OnStartDrag;
+  listBox_->OnMouseDown = OnMouseDown;
+  listBox_->OnMouseMove = OnMouseMove;
+  listBox_->OnMouseUp = OnMouseUp;
+  listBox_->OnKeyDown = OnKeyDown;
+  listBox_->OnKeyUp = OnKeyUp;
+  listBox_->OnKeyPress = OnKeyPress;
+  header_->OnDragDrop = OnDragDrop;
+  header_->OnDragOver = OnDragOver;
+  header_->OnEndDrag = OnEndDrag;
+  header_->OnStartDrag = OnStartDrag;
+  if (RunTime()) DoReadData();
+  Realign();
+}
+
+void TZYKListBox::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation == opRemove) {
+    if (component == iniLink_) iniLink_ = nullptr;
+    return;
+  }
+  if (iniUse_ == ioUseLink && !iniLink_)
+    if (auto* ini = Cast<TZYKIniCtrl>(component); ini && ini->Owner() == Owner()) SetIniLink(ini);
+}
+
+void TZYKListBox::SetIniLink(TZYKIniCtrl* value) {
+  if (value == iniLink_) return;
+  if (iniLink_) iniLink_->RemoveFreeNotification(this);
+  iniLink_ = value;
+  if (value) value->FreeNotification(this);
+}
+
+void TZYKListBox::SetHeaderStrings(TZYKHeaderStrings*) { throw Exception(std::string(IDS_PROPERTYNOTUSED)); }
+
+// Parts and accessors.
+
+TStrings& TZYKListBox::GetItems() const { return listBox_->Items(); }
+
+int TZYKListBox::GetInteger(int index) const {
+  switch (index) {
+    case 0:
+      return header_->Height();
+    case 1:
+      return listBox_->ItemIndex();
+    case 2:
+      return listBox_->TopIndex();
+    case 3:
+      return listBox_->SelCount();
+    case 4:
+      return listBox_->ItemHeight();
+    case 5:
+      return header_->Sections().Count();
+    default:
+      return 0;
+  }
+}
+
+void TZYKListBox::SetInteger(int index, int value) {
+  switch (index) {
+    case 0:
+      if (value == header_->Height()) return;
+      header_->SetHeight(value);
+      Realign();
+      return;
+    case 1:
+      listBox_->SetItemIndex(value);
+      return;
+    case 2:
+      listBox_->SetTopIndex(value);
+      return;
+    case 4:
+      if (style_ != lbStandard) listBox_->SetItemHeight(value);
+      return;
+    default:
+      return;
+  }
+}
+
+bool TZYKListBox::GetBool(int index) const {
+  switch (index) {
+    case 0:
+      return listBox_->Enabled();
+    case 1:
+      return listBox_->ExtendedSelect();
+    case 2:
+      return header_->Visible();
+    case 3:
+      return listBox_->MultiSelect();
+    case 4:
+      return listBox_->Sorted();
+    case 5:
+      return header_->Enabled();
+    case 6:
+      return listBox_->ShowHint();
+    case 7:
+      return listBox_->ParentShowHint();
+    case 8:
+      return listBox_->TabStop();
+    case 12:
+      return header_->HotTrack();
+    default:
+      return false;
+  }
+}
+
+void TZYKListBox::SetBool(int index, bool value) {
+  if (index == 12) {
+    header_->SetHotTrack(value);
+    return;
+  }
+  if (value == GetBool(index)) return;
+  switch (index) {
+    case 0:
+      listBox_->SetEnabled(value);
+      header_->SetEnabled(value);
+      return;
+    case 1:
+      listBox_->SetExtendedSelect(value);
+      return;
+    case 2:
+      header_->SetVisible(value);
+      Realign();
+      return;
+    case 3:
+      listBox_->SetMultiSelect(value);
+      return;
+    case 4:
+      listBox_->SetSorted(value);
+      return;
+    case 5:
+      header_->SetEnabled(value);
+      return;
+    case 6:
+      listBox_->SetShowHint(value);
+      header_->SetShowHint(value);
+      return;
+    case 7:
+      listBox_->SetParentShowHint(value);
+      header_->SetParentShowHint(value);
+      return;
+    case 8:
+      listBox_->SetTabStop(value);
+      return;
+    default:
+      return;
+  }
+}
+
+TColor TZYKListBox::GetColor(int index) const {
+  if (index == 0) return listBox_->Color();
+  if (index == 1) return selectedColor_;
+  return clWhite;
+}
+
+TColor TZYKListBox::GetGridColor(int index) const { return index == 2 ? gridHorzColor_ : gridVertColor_; }
+
+void TZYKListBox::SetColor(int index, TColor value) {
+  TColor* own = index == 1 ? &selectedColor_ : index == 2 ? &gridHorzColor_ : index == 3 ? &gridVertColor_ : nullptr;
+  if (index == 0) {
+    listBox_->SetColor(value);
+  } else if (own && *own != value) {
+    *own = value;
+    // The list is a window of its own: it repaints itself.
+    listBox_->Invalidate();
+  }
+}
+
+TFont* TZYKListBox::GetFont(int index) const {
+  if (index == 0) return &header_->Font();
+  if (index == 1) return &listBox_->Font();
+  return nullptr;
+}
+
+void TZYKListBox::SetFont(int index, TFont* value) {
+  if (TFont* font = GetFont(index)) font->Assign(value);
+}
+
+TCursor TZYKListBox::GetCursor(int index) const {
+  if (index == 0) return listBox_->Cursor();
+  if (index == 1) return listBox_->DragCursor();
+  return 0;
+}
+
+void TZYKListBox::SetCursor(int index, TCursor value) {
+  if (index == 0) listBox_->SetCursor(value);
+  if (index == 1) listBox_->SetDragCursor(value);
+}
+
+void TZYKListBox::SetListHint(const std::string& value) {
+  listBox_->SetHint(value);
+  header_->SetHint(value);
+}
+
+void TZYKListBox::SetDelimiter(char value) {
+  if (value == delimiter_) return;
+  delimiter_ = value;
+  RefreshList();
+}
+
+void TZYKListBox::SetGridLines(TZYKLBGridLines value) {
+  if (value == gridLines_) return;
+  gridLines_ = value;
+  RefreshList();
+}
+
+void TZYKListBox::RefreshList() {
+  if (!ComponentState().Contains(csLoading)) listBox_->Refresh();
+}
+
+void TZYKListBox::SetStyle(TListBoxStyle value) {
+  if (value == style_) return;
+  if (value == lbStandard) {
+    // The standard height of the font becomes the rows' height; the list itself stays owner-drawn.
+    listBox_->SetStyle(lbStandard);
+    SetInteger(4, listBox_->ItemHeight());
+    listBox_->SetStyle(lbOwnerDrawFixed);
+  } else {
+    listBox_->SetStyle(value);
+  }
+  style_ = value;
+}
+
+void TZYKListBox::SetVirtualWidth(int value) {
+  if (value == virtualWidth_ || value < 0) return;
+  virtualWidth_ = value;
+  if (value == 0) {
+    listBox_->SetAlign(alClient);
+    header_->SetAlign(alTop);
+  } else {
+    HorzScrollBar().SetRange(value);
+    HorzScrollBar().SetPosition(0);
+    listBox_->SetAlign(alNone);
+    header_->SetAlign(alNone);
+    listBox_->SetLeft(0);
+    header_->SetLeft(0);
+    listBox_->SetWidth(value);
+  }
+  Realign();
+}
+
+void TZYKListBox::SetFocus() { listBox_->SetFocus(); }
+
+// Items and their columns.
+
+int TZYKListBox::AddLine(std::span<const std::string> parts) {
+  return listBox_->Items().Add(ZYKCodeString(parts, delimiter_));
+}
+
+int TZYKListBox::AddLine(std::initializer_list<std::string_view> parts) {
+  return listBox_->Items().Add(ZYKCodeString(parts, delimiter_));
+}
+
+std::string TZYKListBox::ItemPart(int index, int part) const {
+  return ZYKGetCodedString(listBox_->Items()[index], delimiter_, part);
+}
+
+void TZYKListBox::SetItemPart(int index, int part, const std::string& value) {
+  std::string item = listBox_->Items()[index];
+  ZYKSetCodedString(item, value, delimiter_, part);
+  listBox_->Items().SetStrings(index, item);
+}
+
+std::string TZYKListBox::GetPartString(const std::string& s, int part) const {
+  return ZYKGetCodedString(s, delimiter_, part);
+}
+
+// Painting.
+
+void TZYKListBox::PrepareDrawItem(const TRect& rect, TOwnerDrawState state) {
+  TCanvas& canvas = listBox_->Canvas();
+  if (state.Contains(odSelected)) {
+    canvas.Brush().SetColor(selectedColor_);
+    canvas.Font().SetColor(clHighlightText);
+  } else {
+    canvas.Brush().SetColor(listBox_->Color());
+    canvas.Font().SetColor(state.Contains(odDisabled) ? clGrayText : listBox_->Font().Color());
+  }
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.FillRect(rect);
+  if (state.Contains(odFocused)) {
+    canvas.DrawFocusRect(rect);
+    static_cast<TZYKColumnList*>(listBox_)->focusDrawn = true;
+  }
+  canvas.Brush().SetStyle(bsClear);
+}
+
+void TZYKListBox::DrawColumns(TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
+  if (ComponentState().Contains(csLoading)) return;
+  if (style_ != lbStandard && OnDrawItem) {
+    OnDrawItem(control, index, rect, state);
+    return;
+  }
+  PrepareDrawItem(rect, state);
+  if (index < 0 || index >= listBox_->Items().Count()) return;
+  const std::string item = listBox_->Items()[index];
+  if (ZYKTrim(item).empty()) return;
+  TCanvas& canvas = listBox_->Canvas();
+  const THeaderSections& sections = header_->Sections();
+  const int count = sections.Count();
+  if (count == 0) {
+    canvas.TextRect(rect, rect.Left + kTextIndent, rect.Top, item);
+  } else {
+    const std::vector<std::string> parts = detail::SplitFields(item, delimiter_);
+    int x = rect.Left;
+    for (int i = 0; i < count && i < static_cast<int>(parts.size()); ++i) {
+      const TRect cell = Rect(x, rect.Top, x + sections[i]->Width(), rect.Bottom);
+      canvas.TextRect(cell, x + kTextIndent, rect.Top + 1, parts[static_cast<size_t>(i)]);
+      x = cell.Right + 1;
+    }
+  }
+  if (gridLines_ == glVertical || gridLines_ == glBoth) {
+    canvas.Pen().SetColor(gridVertColor_);
+    const TRect client = ClientRect();
+    int x = rect.Left;
+    for (int i = 0; i < count; ++i) {
+      x += sections[i]->Width();
+      canvas.MoveTo(x - 1, client.Top);
+      canvas.LineTo(x - 1, client.Bottom);
+    }
+  }
+  if (gridLines_ == glHorizontal || gridLines_ == glBoth) {
+    canvas.Pen().SetColor(gridHorzColor_);
+    canvas.MoveTo(rect.Left, rect.Bottom - 1);
+    canvas.LineTo(rect.Right, rect.Bottom - 1);
+  }
+}
+
+void TZYKListBox::SectionResized(THeaderControl* header, THeaderSection* section) {
+  RefreshList();
+  Weak<TZYKListBox> self(this);
+  OnHeaderSized(header, section->Index(), section->Width());
+  if (self) OnHeaderSectionResize(header, section);
+}
+
+// Layout.
+
+void TZYKListBox::AlignControls(TControl* control, TRect& rect) {
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying) || !listBox_) return;
+  Inherited::AlignControls(control, rect);
+  if (realigning_) return;
+  realigning_ = true;
+  DisableAlign();
+  if (virtualWidth_ > 0) {
+    HorzScrollBar().SetRange(virtualWidth_);
+    if (listBox_->Align() == alClient) listBox_->SetAlign(alNone);
+    int top = 0;
+    if (header_->Visible()) {
+      header_->SetWidth(virtualWidth_);
+      top = header_->Top() + header_->Height();
+      listBox_->SetBounds(listBox_->Left(), top, header_->Width(), listBox_->Height());
+    } else {
+      listBox_->SetBounds(listBox_->Left(), 0, virtualWidth_, listBox_->Height());
+    }
+    listBox_->SetHeight(std::max(0, ClientHeight() - top));
+  } else {
+    HorzScrollBar().SetRange(0);
+  }
+  EnableAlign();
+  realigning_ = false;
+}
+
+void TZYKListBox::Resize() {
+  Inherited::Resize();
+  Realign();
+}
+
+void TZYKListBox::Dispatch(TMessage& message) {
+  if (message.Msg == win::WM_ERASEBKGND) {
+    // Header and list cover the box; the list repaints so that its vertical lines stay whole.
+    message.Result = 1;
+    if ((gridLines_ == glVertical || gridLines_ == glBoth) && listBox_ && listBox_->HandleAllocated())
+      listBox_->Invalidate();
+    return;
+  }
+  Inherited::Dispatch(message);
+}
+
+// Saved widths.
+
+TZYKIniCtrl* TZYKListBox::Store() const {
+  if (iniUse_ == ioUseLink) return iniLink_;
+  if (iniUse_ == ioUseGlobal) return ZYKApplication ? ZYKApplication->IniCtrl() : nullptr;
+  return nullptr;
+}
+
+void TZYKListBox::DoReadData() {
+  TZYKIniCtrl* ini = Store();
+  if (ini) {
+    const std::vector<std::optional<int>> widths = ZYKParseColumnWidths(ini->ReadString(section_, iniKey_, ""));
+    THeaderSections& sections = header_->Sections();
+    for (size_t i = 0; i < widths.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      if (sections.Count() < number) sections.Add()->SetText("S. " + std::to_string(number));
+      // A damaged value leaves its column as it is.
+      if (widths[i]) sections[static_cast<int>(i)]->SetWidth(*widths[i]);
+    }
+    if (!widths.empty()) RefreshList();
+  }
+  OnIniReadData(this, ini, section_);
+}
+
+void TZYKListBox::DoWriteData() {
+  TZYKIniCtrl* ini = Store();
+  if (ini) {
+    std::vector<int> widths;
+    const THeaderSections& sections = header_->Sections();
+    for (int i = 0; i < sections.Count(); ++i) widths.push_back(sections[i]->Width());
+    if (widths.empty()) {
+      ini->DeleteKey(section_, iniKey_);
+    } else {
+      ini->WriteString(section_, iniKey_, ZYKFormatColumnWidths(widths));
+    }
+  }
+  OnIniWriteData(this, ini, section_);
+}
+
+}  // namespace zyk
