@@ -322,6 +322,21 @@ TEST_F(HeaderListBox, AHeaderHeightOf25SurvivesTheFormFile) {
   EXPECT_EQ(ComponentToText(form).find("HeaderHeight"), std::string::npos);
 }
 
+TEST_F(HeaderListBox, TheItemHeightIsKeptInItsOwnBlockOnlyForOwnerDrawnStyles) {
+  list->SetInteger(4, 30);
+  EXPECT_EQ(ComponentToText(form).find("ItemHeight"), std::string::npos);
+  list->SetStyle(lbOwnerDrawFixed);
+  list->SetInteger(4, 30);
+  const std::string text = ComponentToText(form);
+  EXPECT_NE(text.find("ItemHeight = 30"), std::string::npos) << text;
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* again = Cast<TZYKListBox>(copy->FindComponent("List"));
+  EXPECT_EQ(again->Style(), lbOwnerDrawFixed);
+  EXPECT_EQ(again->GetInteger(4), 30);
+  copy->Free();
+}
+
 TEST_F(HeaderListBox, ASecondReadingKeepsTheColumnsOfTheFirst) {
   Columns({70, 20});
   const std::string base = ComponentToText(form);
