@@ -383,6 +383,12 @@ TEST_F(HeaderListBox, OlderFormFilesGiveTheirSectionListAndTheListCannotBeSetAny
   EXPECT_EQ(legacy->HeaderSections()[2]->Width(), 76);
   EXPECT_EQ(legacy->HeaderSections()[3]->Text(), "");
   EXPECT_EQ(legacy->GetHeaderStrings(), nullptr);  // gone once loaded at run time
+  // Read again, the old list has nowhere to go: the reading fails as a damaged file does, and the list box stays.
+  EXPECT_THROW(TextToComponent("inherited Old: TForm\n  inherited OldList: TZYKListBox\n"
+                               "    Sections.Sections = ('Again')\n  end\nend\n",
+                               old),
+               EReadError);
+  EXPECT_EQ(legacy->GetInteger(5), 4);
   old->Free();
   EXPECT_THROW(list->SetHeaderStrings(nullptr), Exception);
 }
