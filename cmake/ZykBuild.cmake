@@ -1,4 +1,4 @@
-# Shared build rules: warnings, linker, sanitizers, and the rooms.
+# Shared build rules: warnings, linker, sanitizers (address and undefined, or thread), and the rooms.
 #
 # A room is one folder of src/ and one library target. Its headers are reached
 # as <zyk/ROOM/...> through a folder of links that holds only the room itself
@@ -32,6 +32,15 @@ endif()
 if(ZYK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+option(ZYK_TSAN "Build with ThreadSanitizer" OFF)
+if(ZYK_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # With the thread instrumentation GCC 12 reports the same string copies as the optimised build does.
+    target_compile_options(zyk_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overread)
+  endif()
 endif()
 if(ZYK_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)

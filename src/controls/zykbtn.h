@@ -1,10 +1,11 @@
 // The buttons: the graphic button base and the standard glyphs, the speed, office and explorer buttons, and the
-// docking speed buttons; the push button and the docking push button.
+// docking speed buttons; the button-face button; the push button and the docking push button.
 #pragma once
 
 #include <zyk/controls/buttons/dock_button.h>
 #include <zyk/controls/buttons/dock_speed_button.h>
 #include <zyk/controls/buttons/glyph_kind.h>
 #include <zyk/controls/buttons/graphic_button.h>
+#include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>

@@ -1,11 +1,17 @@
 // The extended graphic controls.
 #pragma once
 
+#include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>
+#include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>

@@ -47,6 +47,7 @@ class CustomLabel : public ::testing::Test {
 
 TEST_F(CustomLabel, EmptyOnlyWithoutTextAndFrame) {
   label->SetAutoSize(false);
+  label->SetBounds(10, 10, 60, 30);  // an auto-sized label had kept its text's size
   ui.Show(form);
   EXPECT_EQ(ui.Pixel(label, TPoint{0, 0}), clWhite);
   label->Bevel().SetBevelStyleOuter(TZYKBevelStyle::bvRaised);

@@ -74,6 +74,7 @@ TEST_F(Labels, DefaultsAndSizingToTheText) {
 
 TEST_F(Labels, AnEmptyTransparentLabelPaintsNothingAnOpaqueOneItsBackground) {
   label->SetAutoSize(false);
+  label->SetBounds(10, 10, 120, 20);  // an auto-sized label had kept its text's size
   label->SetColor(clRed);
   ui.Show(form);
   EXPECT_EQ(ui.Pixel(label, TPoint{5, 5}), clWhite);
@@ -210,6 +211,35 @@ TEST_F(Labels, AnOldFormsJumpMarkMakesAnInternetLink) {
   ui.Click(read, TPoint{2, 2});
   EXPECT_EQ(read->GetCounter(), 1);
   EXPECT_EQ(read->Font().Color(), clBlue);
+  copy->Free();
+}
+
+TEST_F(Labels, AnAutoSizedLabelKeepsItsTextsSizeWhereverItIsPut) {
+  label->SetCaption("Hello");
+  const int width = label->Width(), height = label->Height();
+  label->SetBounds(40, 20, 120, 40);
+  EXPECT_EQ(label->BoundsRect(), Rect(40, 20, 40 + width, 20 + height));
+  // Alignment dictates the width of a label at the top; the height stays the text's.
+  label->SetAlign(alTop);
+  EXPECT_EQ(label->Width(), form->ClientWidth());
+  EXPECT_EQ(label->Height(), height);
+  label->SetAlign(alNone);
+  label->SetAutoSize(false);
+  label->SetBounds(40, 20, 120, 40);
+  EXPECT_EQ(label->Width(), 120);
+}
+
+TEST_F(Labels, ALinksFontComesBackFromItsFormFileAsItWasWritten) {
+  label->SetJumpMode(jmCustom);
+  label->Font().SetColor(clGreen);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(ComponentToText(form), copy);
+  auto* read = Cast<TZYKSimpleLabel>(copy->FindComponent("Link"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->JumpMode(), jmCustom);
+  EXPECT_EQ(read->Font().Color(), clGreen);
+  EXPECT_TRUE(read->Font().Style().Contains(fsUnderline));
+  EXPECT_EQ(read->GetCounter(), 0);
   copy->Free();
 }
 

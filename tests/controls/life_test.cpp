@@ -2,24 +2,64 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/controls/animation/ani_ctrl.h>
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/check_box.h>
 #include <zyk/controls/buttons/dock_button.h>
 #include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/images/bitmap_image.h>
+#include <zyk/controls/images/list_image.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/controls/labels/dock_label.h>
+#include <zyk/controls/labels/glyph_label.h>
+#include <zyk/controls/labels/simple_label.h>
+#include <zyk/controls/leds/led_label.h>
 #include <zyk/controls/meters/progress.h>
+#include <zyk/controls/panels/form_display.h>
 #include <zyk/controls/panels/parent_panel.h>
+#include <zyk/controls/scrollbars/scroll_bar.h>
+#include <zyk/controls/sound/wave_comp.h>
+#include <zyk/controls/spin/spin_button.h>
+#include <zyk/controls/timers/hi_timer.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKSimplePanel::StaticClass(),      TZYKProgress::StaticClass(),       TZYKBackPanel::StaticClass(),
-    TZYKGroupBox::StaticClass(),         TZYKScrollBox::StaticClass(),      TZYKSpeedButton::StaticClass(),
-    TZYKOfficeButton::StaticClass(),     TZYKExplorerButton::StaticClass(), TZYKDockSpeedButton::StaticClass(),
+    // clang-format off
+    TZYKSimplePanel::StaticClass(),
+    TZYKProgress::StaticClass(),
+    TZYKBackPanel::StaticClass(),
+    TZYKGroupBox::StaticClass(),
+    TZYKScrollBox::StaticClass(),
+    TZYKSpeedButton::StaticClass(),
+    TZYKOfficeButton::StaticClass(),
+    TZYKExplorerButton::StaticClass(),
+    TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(),
+    TZYKCheckBox::StaticClass(),
+    TZYKRadioButton::StaticClass(),
+    TZYKHiTimer::StaticClass(),
+    TZYKWaveComp::StaticClass(),
+    TZYKLImage::StaticClass(),
+    TZYKNImage::StaticClass(),
+    TZYKAniCtrl::StaticClass(),
+    TZYKSimpleLabel::StaticClass(),
+    TZYKLabel::StaticClass(),
+    TZYKDockLabel::StaticClass(),
+    TZYKGlyphLabel::StaticClass(),
+    TZYKFormDisplay::StaticClass(),
+    TZYKLEDLabel::StaticClass(),
+    TZYKSpinButton::StaticClass(),
+    TZYKScrollBar::StaticClass(),
+    TZYKMMButton::StaticClass(),
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

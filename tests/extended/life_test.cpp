@@ -2,21 +2,40 @@
 // joins with one line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
-    TZYKColorComboBox::StaticClass(), TZYKComboBox::StaticClass(),     TZYKDrawEdge::StaticClass(),
-    TZYKImageComboBox::StaticClass(), TZYKImageListBox::StaticClass(), TZYKListBox::StaticClass(),
+    // clang-format off
+    TZYKColorComboBox::StaticClass(),
+    TZYKComboBox::StaticClass(),
+    TZYKDrawEdge::StaticClass(),
+    TZYKFill::StaticClass(),
+    TZYKFontComboBox::StaticClass(),
+    TZYKFontSizeComboBox::StaticClass(),
+    TZYKInformationLabel::StaticClass(),
+    TZYKLabelFill::StaticClass(),
+    TZYKPanelFill::StaticClass(),
+    TZYKStatusBar::StaticClass(),
+    TZYKImageComboBox::StaticClass(),
+    TZYKImageListBox::StaticClass(),
+    TZYKListBox::StaticClass(),
     TZYKAssist::StaticClass(),
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);

@@ -1,3 +1,4 @@
+#include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/graphics/fill_object.h>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,11 @@ TEST(FillObject, ClipFillLeavesNoClip) {
   EXPECT_TRUE(f->ClipFill(b->Canvas(), Rect(5, 5, 10, 10), clRed, 0));
   EXPECT_EQ(b->Canvas().Pixels(7, 7), clNavy);
   EXPECT_EQ(b->Canvas().Pixels(12, 7), clFuchsia);
+  // The offset's halves are signed: the clip moves up and left, to (1, 3, 6, 8).
+  auto moved = Solid(20, 20, clFuchsia);
+  EXPECT_TRUE(f->ClipFill(moved->Canvas(), Rect(5, 5, 10, 10), clRed, ZYKPackOffset(-4, -2)));
+  EXPECT_EQ(moved->Canvas().Pixels(5, 7), clNavy);
+  EXPECT_EQ(moved->Canvas().Pixels(7, 5), clFuchsia);
   win::HRGN probe = win::CreateRectRgn(0, 0, 1, 1);
   EXPECT_EQ(win::GetClipRgn(b->Canvas().Handle(), probe), 0);
   win::DeleteObject(probe);

@@ -210,3 +210,25 @@ TEST(TimerPoolDisplays, APoolOutlivingItsDisplayTicksOnTheNextOne) {
 
 }  // namespace
 }  // namespace zyk
+
+namespace zyk {
+namespace {
+
+TEST(TimerPoolDisplays, APoolThatOutlivesItsDisplayTicksOnTheNextOne) {
+  TZYKApplication* app = nullptr;
+  {
+    TestUi first;
+    app = New<TZYKApplication>(nullptr);
+    app->RemoveTimer(app->AddTimer(50, nullptr));  // the pool's window is made on this display
+  }
+  TestUi second;
+  int fired = 0;
+  const uint16_t ident = app->AddTimer(50, [&](TObject*) { ++fired; });
+  ASSERT_NE(ident, 0);
+  second.Advance(100);
+  EXPECT_GE(fired, 1);
+  app->Free();
+}
+
+}  // namespace
+}  // namespace zyk

@@ -67,36 +67,42 @@ void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
 
 TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   const ClassInfo* cls = GetParam();
-  auto* control = Cast<TControl>(CreateComponent(cls, form));
-  ASSERT_NE(control, nullptr) << cls->Name() << " is no control";
+  TComponent* subject = CreateComponent(cls, form);
+  ASSERT_NE(subject, nullptr) << cls->Name();
+  // A non-visual component goes through the same life without the steps of a control.
+  auto* control = Cast<TControl>(subject);
   // Defaults: what the class declares is what a new one holds.
   for (const PropInfo* p : cls->Properties().Published()) {
     if (p->defaultValue && p->getOrd) {
-      EXPECT_TRUE(p->IsDefault(control)) << cls->Name() << "." << p->name;
+      EXPECT_TRUE(p->IsDefault(subject)) << cls->Name() << "." << p->name;
     }
   }
-  control->SetName("Subject");
-  control->SetParent(form);
-  control->SetBounds(10, 10, 120, 40);
-
-  // Painting at sizes from nothing up, at run time and while designed.
+  subject->SetName("Subject");
   ui.Show(form);
-  for (bool designing : {false, true}) {
-    control->SetDesigning(designing);
-    for (const TPoint size :
-         {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40}, TPoint{400, 300}}) {
-      control->SetBounds(5, 5, size.X, size.Y);
-      Paint();
+  if (control) {
+    control->SetParent(form);
+    control->SetBounds(10, 10, 120, 40);
+
+    // Painting at sizes from nothing up, at run time and while designed.
+    for (bool designing : {false, true}) {
+      control->SetDesigning(designing);
+      for (const TPoint size : {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{7, 30}, TPoint{40, 7}, TPoint{120, 40},
+                                TPoint{400, 300}}) {
+        control->SetBounds(5, 5, size.X, size.Y);
+        Paint();
+      }
     }
+    control->SetDesigning(false);
+    control->SetBounds(10, 10, 120, 40);
   }
-  control->SetDesigning(false);
-  control->SetBounds(10, 10, 120, 40);
 
   // Each published property to other values and to its extremes, painting after each.
-  DriveProperties(control, std::string(cls->Name()));
-  control->SetVisible(true);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 120, 40);
+  DriveProperties(subject, std::string(cls->Name()));
+  if (control) {
+    control->SetVisible(true);
+    control->SetParent(form);
+    control->SetBounds(10, 10, 120, 40);
+  }
   Paint();
 
   // The form file brings back what was written.
@@ -105,8 +111,8 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   TextToComponent(text, copy);
   ASSERT_NE(copy->FindComponent("Subject"), nullptr) << text;
   // The subject's part of both files (the forms' own names differ).
-  const auto subject = [](const std::string& t) { return t.substr(t.find("object Subject")); };
-  EXPECT_EQ(subject(ComponentToText(copy)), subject(text)) << cls->Name();
+  const auto subjectPart = [](const std::string& t) { return t.substr(t.find("object Subject")); };
+  EXPECT_EQ(subjectPart(ComponentToText(copy)), subjectPart(text)) << cls->Name();
   copy->Free();
 
   // Linked components freed first: every published link becomes empty, and the control still paints.
@@ -116,15 +122,15 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
     if (!linkClass->InheritsFrom(TComponent::StaticClass()) || !linkClass->CanCreate()) continue;
     SCOPED_TRACE(p->name);
     TComponent* link = CreateComponent(linkClass, form);
-    p->setObject(control, link);
-    ASSERT_EQ(p->getObject(control), link);
+    p->setObject(subject, link);
+    ASSERT_EQ(p->getObject(subject), link);
     Paint();
     link->Free();
-    EXPECT_EQ(p->getObject(control), nullptr) << cls->Name() << "." << p->name << " keeps a freed component";
+    EXPECT_EQ(p->getObject(subject), nullptr) << cls->Name() << "." << p->name << " keeps a freed component";
     Paint();
   }
 
-  control->Free();
+  subject->Free();
   Paint();
   EXPECT_EQ(form->FindComponent("Subject"), nullptr);
 }

@@ -10,14 +10,20 @@
 
 #include <string>
 
+#include <zyk/foundation/application/application.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/testing/ui.h>
+
+#include "support/library_application.h"
 
 namespace zyk {
 
 class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
  protected:
   void SetUp() override {
+    // As in a program: components reach the application object of the library (its timer pool, its settings).
+    InitializeUnit(ZYKClassUnit);
     RegisterClass(GetParam());
     RegisterClass(TForm::StaticClass());
     form = New<TForm>(Application);
@@ -35,6 +41,7 @@ class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
   /// after each, and leaves it at its first other value.
   void DriveProperties(TObject* object, const std::string& path);
   TestUi ui;
+  LibraryApplication library;  // the timer pool of controls that repeat or animate
   TForm* form = nullptr;
 };
 

@@ -94,11 +94,12 @@ class TZYKCustomControl : public TCustomControl {
   /// Stored test of ImageList: a list that is not one of the global container's.
   bool HasControl() const { return images_->HasControl(); }
 
+  /// Sends the message, both parameters 0, to every child control.
+  void NotifyChildren(win::UINT msg);
+
   std::string about_;
 
  private:
-  void NotifyChildren(win::UINT msg);
-
   std::unique_ptr<TZYKImageListLink> images_;
   bool mouseAbove_ = false;
   bool inFocus_ = false;

@@ -36,8 +36,7 @@ void TZYKDockButton::Destroy() {
 void TZYKDockButton::DefineProperties(TFiler& filer) {
   Inherited::DefineProperties(filer);
   filer.DefineProperty(
-      "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr,
-      false);
+      "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr, false);
 }
 
 void TZYKDockButton::Notification(TComponent* component, TOperation operation) {

@@ -31,8 +31,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("MultiLine", &TZYKCustomButton::MultiLine, &TZYKCustomButton::SetMultiLine).Default(false);
   c.Published("NumGlyphs", &TZYKCustomButton::NumGlyphs, &TZYKCustomButton::SetNumGlyphs).Default(1);
   c.Publish("ParentColor");
-  c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick)
-      .Default(false);
+  c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick).Default(false);
   c.Published("RepeatingInterval", &TZYKCustomButton::RepeatingInterval, &TZYKCustomButton::SetRepeatingInterval)
       .Default(100);
   c.Published("Style", &TZYKCustomButton::Style, &TZYKCustomButton::SetStyle).Default(nbsAutoDetect);
@@ -40,8 +39,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("OnMouseExit", &TZYKCustomButton::OnMouseExit);
   c.Property("DropDownMenu", &TZYKCustomButton::DropDownMenu, &TZYKCustomButton::SetDropDownMenu);
   c.Property("DropDownIndent", &TZYKCustomButton::DropDownIndent, &TZYKCustomButton::SetDropDownIndent).Default(0);
-  c.Property("DropDownRight", &TZYKCustomButton::DropDownRight, &TZYKCustomButton::SetDropDownRight)
-      .Default(false);
+  c.Property("DropDownRight", &TZYKCustomButton::DropDownRight, &TZYKCustomButton::SetDropDownRight).Default(false);
   c.Property("OnDropDown", &TZYKCustomButton::OnDropDown);
 }
 

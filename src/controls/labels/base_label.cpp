@@ -1,5 +1,6 @@
 #include <zyk/controls/labels/base_label.h>
 
+#include <zyk/controls/base/panels.h>
 #include <zyk/platform/vcl/controls/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
@@ -20,6 +21,36 @@ void TZYKBaseLabel::Create(TComponent* owner) {
   autoSize_ = true;
   showAccelChar_ = true;
   multiLine_ = false;
+}
+
+void TZYKBaseLabel::AfterConstruction() {
+  Inherited::AfterConstruction();
+  constructed_ = true;
+}
+
+void TZYKBaseLabel::SetBounds(int left, int top, int width, int height) {
+  if (sizing_) {
+    // The label's own sizing inside a change of its bounds: what alignment gave stays.
+    const TAlign align = Align();
+    if (align == alTop || align == alBottom || align == alClient) width = askedWidth_;
+    if (align == alLeft || align == alRight || align == alClient) height = askedHeight_;
+    Inherited::SetBounds(left, top, width, height);
+    return;
+  }
+  Inherited::SetBounds(left, top, width, height);
+  if (!constructed_ || !autoSize_ || Loading()) return;
+  // Without this a label would hold one size while it runs and come back from its form file with another,
+  // the size of its text.
+  sizing_ = true;
+  askedWidth_ = Width();
+  askedHeight_ = Height();
+  try {
+    CorrectBounds();
+  } catch (...) {
+    sizing_ = false;
+    throw;
+  }
+  sizing_ = false;
 }
 
 void TZYKBaseLabel::SetAlignment(TZYKAlignment value) {
@@ -76,6 +107,11 @@ void TZYKBaseLabel::Notification(TComponent* component, TOperation operation) {
 void TZYKBaseLabel::GetChange(TObject*) {
   CorrectBounds();
   InvalidateControl();
+}
+
+int TZYKBaseLabel::StatusBarGap() const {
+  auto* bar = dynamic_cast<TZYKCustomStatusBar*>(Parent());
+  return bar ? bar->GetControlGap() : 0;
 }
 
 bool TZYKBaseLabel::GetEmpty() { return Transparent() && LabelText().empty(); }

@@ -22,6 +22,9 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
 
  public:
   void Create(TComponent* owner) override;
+  void AfterConstruction() override;
+  /// An auto-sized label keeps the size of its text: the dimensions that Align does not dictate follow it.
+  void SetBounds(int left, int top, int width, int height) override;
 
   TZYKAlignment Alignment() const { return alignment_; }
   void SetAlignment(TZYKAlignment value);
@@ -43,6 +46,8 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
   uint16_t GetOptionsFlag() const;
   /// The text that is measured and drawn: the caption here.
   virtual void GetLabelText(std::string& text);
+  /// Sizing to the text (a status bar asks again when its control gap changes); does nothing here.
+  virtual void CorrectBounds() {}
   std::string LabelText() {
     std::string text;
     GetLabelText(text);
@@ -57,9 +62,9 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
   bool GetEmpty() override;
   /// Reaction to a change of Font or of an effect object.
   virtual void FontChange(TObject* sender);
-  /// Sizing to the text; does nothing here.
-  virtual void CorrectBounds() {}
   bool Loading() const { return ComponentState().Contains(csLoading); }
+  /// The status bar's control gap when the label sits on one, else 0: room the label leaves on its left.
+  int StatusBarGap() const;
 
   TWinControl* focusControl_ = nullptr;
 
@@ -69,6 +74,11 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
   bool multiLine_ = false;
   TZYKAlignment alignment_ = agTopLeft;
   TZYKLabelOptions options_;
+  bool constructed_ = false;
+  /// Set while the label sizes itself after a change of its bounds, with the size that was asked for.
+  bool sizing_ = false;
+  int askedWidth_ = 0;
+  int askedHeight_ = 0;
 };
 
 }  // namespace zyk

@@ -1,6 +1,5 @@
 #include <zyk/controls/labels/custom_label.h>
 
-#include <zyk/controls/base/panels.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/draw_text.h>
 
@@ -36,11 +35,6 @@ void TZYKCustomLabel::Destroy() {
   Inherited::Destroy();
 }
 
-int TZYKCustomLabel::ControlGap() const {
-  auto* bar = dynamic_cast<TZYKCustomStatusBar*>(Parent());
-  return bar ? bar->GetControlGap() : 0;
-}
-
 bool TZYKCustomLabel::GetEmpty() { return Transparent() && LabelText().empty() && bevel_->BevelExtent() == 0; }
 
 void TZYKCustomLabel::CorrectBounds() {
@@ -48,7 +42,7 @@ void TZYKCustomLabel::CorrectBounds() {
   TRect r = ClientRect();
   ZYKDrawTextCalcExt(Canvas(), LabelText(), fontFx_.Get(), r, Font(), MultiLine(), ShowAccelChar(),
                      bevel_->BevelExtent(), GetOptionsFlag());
-  r.Right += ControlGap();
+  r.Right += StatusBarGap();
   SetBounds(Left(), Top(), r.Right, r.Bottom);
 }
 
@@ -84,7 +78,7 @@ void TZYKCustomLabel::Paint() {
   } unlock{PaintLock};
   if (!Transparent()) FillControl();
   TRect r = ClientRect();
-  r.Left += ControlGap();
+  r.Left += StatusBarGap();
   TZYKDrawTextStyles styles = Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled};
   TRect clip{};
   const TRect* clipRect = nullptr;

@@ -28,9 +28,6 @@ class TZYKCustomLabel : public TZYKBaseLabel {
   bool GetEmpty() override;
 
  private:
-  /// The status bar's control gap when the label sits on one, else 0.
-  int ControlGap() const;
-
   Owned<TZYKBevel> bevel_;
   Owned<TZYKFxCaption> fontFx_;
 };

@@ -95,7 +95,11 @@ void TZYKCustomSimpleLabel::SetJumpMode(TZYKJumpModes value) {
   if (Loading() && value == jmNone) return;
   const bool runTime = !ComponentState().Contains(csDesigning);
   if (value != jmNone) {
-    ResetCounter();
+    // A form file holds the font as the link had it when written, so reading leaves the font alone.
+    if (Loading())
+      counter_ = 0;
+    else
+      ResetCounter();
     if (runTime) SetCursor(kHandCursor);
   } else {
     if (runTime) SetCursor(crDefault);

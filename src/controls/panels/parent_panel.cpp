@@ -134,9 +134,7 @@ void TZYKCustomParentPanel::GetIMLChange(TObject* sender) {
   BackChanged();
 }
 
-void TZYKCustomParentPanel::BackChanged() {
-  for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(CM_ZYKBACKCHANGED, 0, 0);
-}
+void TZYKCustomParentPanel::BackChanged() { NotifyChildren(CM_ZYKBACKCHANGED); }
 
 void TZYKCustomParentPanel::Paint() {
   if (Loading(*this)) return;

@@ -20,7 +20,7 @@ class TZYKCustomParentPanel : public TZYKCustomBevelPanel {
   /// The composed picture; nullptr while no item is linked or the panel is transparent.
   TBitmap* Back() const { return back_.Get(); }
   /// The linked list's palette for the linked item; 0 without one.
-  win::HPALETTE GetPalette();
+  virtual win::HPALETTE GetPalette();
 
   bool BackBitmapCheck() override;
   TBitmap* BackBitmap() override;
@@ -44,7 +44,7 @@ class TZYKCustomParentPanel : public TZYKCustomBevelPanel {
   /// Tells every child that the background behind it changed.
   void BackChanged();
 
- private:
+  /// The cached background that this panel offers as back bitmap; descendants that paint it themselves build it.
   Owned<TBitmap> back_;
 };
 

@@ -282,7 +282,10 @@ void ZYKBmpClipDrawExt(TCanvas& canvas, const TRect& dest, TCanvas* source, cons
     return;
   }
   win::HRGN region = win::CreateRectRgn(dest.Left, dest.Top, dest.Right, dest.Bottom);
-  if (clipOffset) win::OffsetRgn(region, static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
+  if (clipOffset) {
+    const TPoint d = ZYKUnpackOffset(clipOffset);
+    win::OffsetRgn(region, d.X, d.Y);
+  }
   win::HDC dc = canvas.Handle();
   win::SelectClipRgn(dc, region);
   struct ClipRemover {

@@ -48,8 +48,8 @@ void ZYKBmpCreateMasksExt(TCanvas* source, const TRect& sourceRect, TBitmap* mas
 /// `drawn` becomes the placed picture's rectangle (the destination when that is empty; empty when nothing is).
 void ZYKBmpDrawExt(TCanvas& canvas, const TRect& dest, TCanvas* source, const TRect& sourceRect, uint16_t flags,
                    TColor color, win::HPALETTE palette, TObject* aux, TRect& drawn);
-/// ZYKBmpDrawExt clipped to `dest` moved by `clipOffset` (X in the low 16 bits, Y in the high, both unsigned)
-/// when kBmpClip is set.
+/// ZYKBmpDrawExt clipped to `dest` moved by `clipOffset` (ZYKPackOffset: X in the low 16 bits, Y in the high, both
+/// signed) when kBmpClip is set.
 void ZYKBmpClipDrawExt(TCanvas& canvas, const TRect& dest, TCanvas* source, const TRect& sourceRect, uint16_t flags,
                        uint32_t clipOffset, TColor color, TObject* aux);
 /// Draws the whole bitmap; a bitmap whose canvas pen stands at X = -1 is not drawn.

@@ -12,6 +12,15 @@
 
 namespace zyk {
 
+/// A device offset packed as the clipping routines take it: X in the low 16 bits, Y in the high 16, each a signed
+/// 16-bit number, so that a control partly left of or above its parent's origin keeps its place.
+constexpr uint32_t ZYKPackOffset(int32_t x, int32_t y) {
+  return static_cast<uint32_t>(static_cast<uint16_t>(x)) | (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
+}
+constexpr TPoint ZYKUnpackOffset(uint32_t offset) {
+  return TPoint{static_cast<int16_t>(offset & 0xFFFF), static_cast<int16_t>(offset >> 16)};
+}
+
 /// `r` grown by `n` on every side; a negative `n` shrinks it.
 TRect ZYKExpandRect(TRect r, int32_t n);
 /// Moves the right and bottom edges.

@@ -1,5 +1,7 @@
 #include <zyk/foundation/graphics/captions.h>
 
+#include <zyk/foundation/geometry/rect_routines.h>
+
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -153,7 +155,8 @@ void TZYKCaption::DrawCaption(TCanvas& canvas, const std::string& text, const TR
   TRect clip;
   const TRect* clipRect = nullptr;
   if (flags.Contains(dtClip)) {
-    const int dx = static_cast<int>(posOffset & 0xFFFF), dy = static_cast<int>(posOffset >> 16);
+    const TPoint d = ZYKUnpackOffset(posOffset);
+    const int dx = d.X, dy = d.Y;
     clip = Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
     clipRect = &clip;
   }

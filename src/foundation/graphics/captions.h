@@ -105,7 +105,7 @@ class TZYKCaption : public TZYKObject {
   void Assign(TPersistent* source) override;
 
   /// Draws `text` (the own caption when empty and made by CreateParams) into `r`; `color` is the parent colour
-  /// of the parent-coloured effects; with dtClip it is clipped to `r` moved by `posOffset` (X low word, Y high).
+  /// of the parent-coloured effects; with dtClip it is clipped to `r` moved by `posOffset` (ZYKPackOffset).
   void DrawCaption(TCanvas& canvas, const std::string& text, const TRect& r, TZYKDrawTextStyles flags, TColor color,
                    uint32_t posOffset);
 

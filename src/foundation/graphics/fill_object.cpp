@@ -1,5 +1,7 @@
 #include <zyk/foundation/graphics/fill_object.h>
 
+#include <zyk/foundation/geometry/rect_routines.h>
+
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/system/system_info.h>
@@ -269,7 +271,10 @@ bool TZYKFillObject::FillCanvas(TCanvas& canvas, const TRect& r, TColor color) {
 bool TZYKFillObject::ClipFill(TCanvas& canvas, const TRect& r, TColor color, uint32_t offset) {
   if (style_ == sfGradient && options_.Contains(foGrUseBitmap)) return FillCanvas(canvas, r, color);
   win::HRGN region = win::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-  if (offset) win::OffsetRgn(region, static_cast<int>(offset & 0xFFFF), static_cast<int>(offset >> 16));
+  if (offset) {
+    const TPoint d = ZYKUnpackOffset(offset);
+    win::OffsetRgn(region, d.X, d.Y);
+  }
   win::SelectClipRgn(canvas.Handle(), region);
   struct ClipRemover {
     TCanvas& canvas;

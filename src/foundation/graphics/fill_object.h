@@ -84,8 +84,8 @@ class TZYKFillObject : public TZYKShapeFill {
 
   /// Fills `r` (`color` is the background); false when nothing or only the background was painted.
   bool FillCanvas(TCanvas& canvas, const TRect& r, TColor color);
-  /// The same, clipped to `r` moved by `offset` (X in the low 16 bits, Y in the high 16, both unsigned). The
-  /// canvas has no clip region afterwards.
+  /// The same, clipped to `r` moved by `offset` (ZYKPackOffset: X in the low 16 bits, Y in the high 16, both signed).
+  /// The canvas has no clip region afterwards.
   bool ClipFill(TCanvas& canvas, const TRect& r, TColor color, uint32_t offset);
 
  protected:

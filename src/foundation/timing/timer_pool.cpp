@@ -118,7 +118,12 @@ int TZYKTimerPool::AddTimer(uint16_t ident, uint16_t interval, TNotifyEvent proc
   timers_.push_back(item);
   item->SetInterval(interval);
   item->OnTimer = std::move(proc);
-  SetTimerRunning(true);
+  try {
+    SetTimerRunning(true);
+  } catch (...) {
+    RemoveTimer(ident);  // a timer that cannot run is not kept: its ident stays free
+    throw;
+  }
   return static_cast<int>(std::find(timers_.begin(), timers_.end(), item) - timers_.begin());
 }
 
@@ -169,8 +174,7 @@ int TZYKTimerPool::GetActiveTimers() const {
 void TZYKTimerPool::SetTimerRunning(bool restart) {
   if (ComponentState().Contains(csDesigning)) return;
   running_ = false;
-  // A window that went with the display it was made on (a program that closes its display and opens another)
-  // is made again.
+  // A window the layer has taken away (its display closed) is made again when the pool next needs one.
   if (window_ && !win::IsWindow(window_)) window_ = 0;
   if (!window_ && !restart) return;  // nothing runs yet: stopping needs no window (nor a display)
   if (!window_) {

@@ -21,6 +21,16 @@ TRect Union(const TRect& a, const TRect& b) {
 
 Surface::Surface(int width, int height) { Allocate(width, height); }
 
+Surface::Surface(int width, int height, std::function<void(Surface&)> fill) : fill_(std::move(fill)) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+}
+
+void Surface::RealizeNow() {
+  Allocate(width_, height_);
+  if (auto fill = std::move(fill_)) fill(*this);
+}
+
 // Copies between two surfaces whose pixels start at the same offset within a page run several times slower
 // (loads and stores alias), so each surface starts at another multiple of 64 bytes.
 void Surface::Allocate(int width, int height) {
@@ -47,6 +57,7 @@ void Surface::Allocate(int width, int height) {
 void Surface::Release::operator()(uint32_t* p) const { std::free(p); }
 
 void Surface::Resize(int width, int height) {
+  Realize();
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;

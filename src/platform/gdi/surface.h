@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,18 @@ class Surface {
  public:
   /// Owns its pixels, zero-filled. Negative sizes count as 0.
   Surface(int width, int height);
+  /// The same, with pixels made only when first touched, by `fill`: for the screen's picture, which most of its
+  /// DCs only measure text on.
+  Surface(int width, int height, std::function<void(Surface&)> fill);
 
-  uint32_t* Row(int y) { return pixels_.get() + base_ + RowIndex(y); }
-  const uint32_t* Row(int y) const { return pixels_.get() + base_ + RowIndex(y); }
+  uint32_t* Row(int y) {
+    Realize();
+    return pixels_.get() + base_ + RowIndex(y);
+  }
+  const uint32_t* Row(int y) const {
+    const_cast<Surface*>(this)->Realize();
+    return pixels_.get() + base_ + RowIndex(y);
+  }
   int Width() const { return width_; }
   int Height() const { return height_; }
   int StrideBytes() const { return width_ * 4; }
@@ -39,10 +49,17 @@ class Surface {
   void SetBottomUp(bool bottomUp);
   bool BottomUp() const { return bottomUp_; }
   /// The first stored row (the bottom one when bottom-up).
-  uint32_t* Bits() { return pixels_.get() + base_; }
+  uint32_t* Bits() {
+    Realize();
+    return pixels_.get() + base_;
+  }
 
  private:
   void Allocate(int width, int height);
+  void Realize() {
+    if (!pixels_) RealizeNow();
+  }
+  void RealizeNow();
   size_t RowIndex(int y) const {
     return static_cast<size_t>(bottomUp_ ? height_ - 1 - y : y) * static_cast<size_t>(width_);
   }
@@ -57,6 +74,7 @@ class Surface {
   bool bottomUp_ = false;
   bool trackDamage_ = true;
   std::vector<TRect> damage_;
+  std::function<void(Surface&)> fill_;
 };
 
 /// Sets `n` pixels to `value`, with the widest vectors the processor has: for long runs (a call costs a few

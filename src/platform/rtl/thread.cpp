@@ -20,6 +20,7 @@ namespace detail {
 // What the worker and the object share; outlives the object while the worker runs.
 struct ThreadState {
   std::thread thread;
+  std::mutex starting;  // held while `thread` is assigned, which the new thread waits for
   std::atomic<bool> started{false};
   std::atomic<bool> terminated{false};
   std::atomic<bool> finished{false};
@@ -147,10 +148,14 @@ void TThread::AfterConstruction() {
 
 void TThread::Start() {
   if (state_->started.exchange(true)) return;
+  std::lock_guard guard(state_->starting);
   state_->thread = std::thread(&TThread::Run, this, state_);
 }
 
 void TThread::Run(TThread* self, std::shared_ptr<detail::ThreadState> state) {
+  {
+    std::lock_guard started(state->starting);
+  }  // until Start has stored the thread: a thread that frees itself reads it
   state->tid = gettid();
   self->ApplyPriority();
   try {

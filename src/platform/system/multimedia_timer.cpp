@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include <zyk/platform/system/clock.h>
+#include <zyk/platform/system/timer_clock.h>
 
 namespace zyk::win {
 
@@ -14,11 +16,10 @@ namespace {
 
 constexpr UINT kPeriodMin = 1, kPeriodMax = 1000000;
 
-using Clock = std::chrono::steady_clock;
-
+// Times are milliseconds of the timer clock, which tests step.
 struct Timer {
-  Clock::time_point due;
-  std::chrono::milliseconds period;
+  uint64_t due = 0;
+  uint64_t period = 0;
   bool periodic = false;
   LPTIMECALLBACK callback = nullptr;
   DWORD_PTR user = 0;
@@ -37,7 +38,7 @@ class TimerThread {
     const UINT id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     timers_[id] = timer;
-    changed_.notify_all();
+    waiter_.Wake();
     return id;
   }
 
@@ -59,15 +60,15 @@ class TimerThread {
     std::unique_lock lock(mutex_);
     for (;;) {
       if (timers_.empty()) {
-        changed_.wait(lock);
+        Wait(lock, std::numeric_limits<uint64_t>::max());
         continue;
       }
       auto next = timers_.begin();
       for (auto it = timers_.begin(); it != timers_.end(); ++it)
         if (it->second.due < next->second.due) next = it;
-      if (const Clock::time_point due = next->second.due; Clock::now() < due) {
+      if (const uint64_t due = next->second.due; TimerNow() < due) {
         // A copy: the timer may be killed, and its entry freed, while this thread waits.
-        changed_.wait_until(lock, due);
+        Wait(lock, due);
         continue;
       }
       const UINT id = next->first;
@@ -86,8 +87,16 @@ class TimerThread {
     }
   }
 
+  // Waits on the timer clock without the lock; Add wakes the wait.
+  void Wait(std::unique_lock<std::mutex>& lock, uint64_t deadline) {
+    lock.unlock();
+    waiter_.WaitUntil(deadline);
+    lock.lock();
+  }
+
   std::mutex mutex_;
   std::condition_variable changed_;
+  TimerWaiter waiter_;
   std::thread thread_;
   std::map<UINT, Timer> timers_;
   UINT nextId_ = 1;
@@ -100,8 +109,8 @@ class TimerThread {
 UINT timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PTR user, UINT flags) {
   if (!callback || delay < kPeriodMin || delay > kPeriodMax) return 0;
   Timer timer;
-  timer.period = std::chrono::milliseconds(delay);
-  timer.due = Clock::now() + timer.period;
+  timer.period = delay;
+  timer.due = TimerNow() + timer.period;
   timer.periodic = flags & TIME_PERIODIC;
   timer.callback = callback;
   timer.user = user;

@@ -45,14 +45,13 @@ bool SameText(std::string_view a, std::string_view b) {
 std::optional<VersionRecord> RecordFor(const char* fileName) {
   if (!fileName) return std::nullopt;
   {
+    // The running program's version is the record compiled into it, or none: its own file is never read.
     std::lock_guard lock(programMutex);
-    if (ProgramRecord()) {
-      char self[4096];
-      const win::DWORD length = win::GetModuleFileName(0, self, sizeof self);
-      std::error_code error;
-      if (length > 0 && length < sizeof self && std::filesystem::equivalent(fileName, self, error))
-        return ProgramRecord();
-    }
+    char self[4096];
+    const win::DWORD length = win::GetModuleFileName(0, self, sizeof self);
+    std::error_code error;
+    if (length > 0 && length < sizeof self && std::filesystem::equivalent(fileName, self, error))
+      return ProgramRecord();
   }
   try {
     const std::vector<uint8_t> bytes = ReadFileBytes(fileName);

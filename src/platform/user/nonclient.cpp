@@ -899,6 +899,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
   ScrollBarState* s = Bar(*w, bar);
   if (!s) return 0;
   SCROLLINFO& i = s->info;
+  const ScrollBarState before = *s;
   if (info->fMask & SIF_RANGE) i.nMin = info->nMin, i.nMax = std::max(info->nMin, info->nMax);
   if (info->fMask & SIF_PAGE) i.nPage = info->nPage;
   if (info->fMask & SIF_POS) i.nPos = info->nPos;
@@ -912,11 +913,14 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
     s->disabledArrows = needed ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH;
     needed = true;
   }
-  if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
-    s->shown = needed;
-    ShowBars(hwnd, bar == SB_HORZ, bar == SB_VERT, needed);
-  }
-  if (redraw)
+  if (info->fMask & (SIF_RANGE | SIF_PAGE)) s->shown = needed;
+  // Only a bar that shows, or stopped showing, and looks other than before is drawn again.
+  const bool changed =
+      (before.shown || s->shown) &&
+      (before.shown != s->shown || before.disabledArrows != s->disabledArrows || before.info.nMin != i.nMin ||
+       before.info.nMax != i.nMax || before.info.nPage != i.nPage || before.info.nPos != i.nPos);
+  if (info->fMask & (SIF_RANGE | SIF_PAGE)) ShowBars(hwnd, bar == SB_HORZ, bar == SB_VERT, needed);
+  if (redraw && changed)
     if (Window* live = Find(hwnd)) {
       live->ncPaint = true;
       PaintNonClient(*live);

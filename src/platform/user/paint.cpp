@@ -353,7 +353,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   w->internalPaint = false;
   bool erase = w->erase;
   w->erase = false;
-  ps->hdc = MakeWindowDC(*w, true, (w->style & WS_CLIPCHILDREN) != 0, &area);
+  ps->hdc = MakeWindowDC(*w, true, (w->style & WS_CLIPCHILDREN) != 0, &area, true);
   if (erase && !area.Empty()) {
     // The default erase fills this area with the class background.
     w->paintArea = area;

@@ -169,7 +169,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     pos.flags |= SWP_NOCLIENTSIZE;
   if (newClient.TopLeft() == oldClient.TopLeft() && !moved) pos.flags |= SWP_NOCLIENTMOVE;
   if (w->buffer) ResizeBuffer(*w);
-  RefreshWindowDCs();
+  if (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) RefreshWindowDCs();
 
   // What must be painted again.
   bool showing = IsShowing(*w);

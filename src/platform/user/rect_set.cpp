@@ -4,13 +4,6 @@
 
 namespace zyk::user {
 
-bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-TRect Intersect(const TRect& a, const TRect& b) {
-  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-  return IsEmpty(r) ? TRect{} : r;
-}
-
 TRect Union(const TRect& a, const TRect& b) {
   if (IsEmpty(a)) return b;
   if (IsEmpty(b)) return a;
@@ -50,9 +43,32 @@ bool RectSet::Intersects(const TRect& r) const {
 
 void RectSet::Add(const TRect& r) {
   if (IsEmpty(r)) return;
-  std::vector<TRect> pieces{r};
+  // Most additions touch nothing that is there, or lie inside one rectangle: no pieces to cut then.
+  bool touches = false;
   for (const TRect& have : rects_) {
-    std::vector<TRect> next;
+    const TRect in = Intersect(have, r);
+    if (IsEmpty(in)) continue;
+    if (in == r) return;
+    touches = true;
+    break;
+  }
+  if (!touches) {
+    rects_.push_back(r);
+    return;
+  }
+  // Only the rectangles that meet the new one cut it: the others are passed without copying, so that adding to
+  // a set of many rectangles (the damage of a form of many controls) stays a scan.
+  std::vector<TRect> pieces{r};
+  std::vector<TRect> next;
+  for (const TRect& have : rects_) {
+    bool meets = false;
+    for (const TRect& p : pieces)
+      if (!IsEmpty(Intersect(p, have))) {
+        meets = true;
+        break;
+      }
+    if (!meets) continue;
+    next.clear();
     for (const TRect& p : pieces) AppendOutside(p, have, next);
     pieces.swap(next);
     if (pieces.empty()) return;
@@ -65,7 +81,7 @@ void RectSet::Add(const RectSet& other) {
 }
 
 void RectSet::Subtract(const TRect& r) {
-  if (IsEmpty(r) || rects_.empty()) return;
+  if (IsEmpty(r) || !Intersects(r)) return;  // most cuts miss: nothing to rebuild
   std::vector<TRect> next;
   for (const TRect& have : rects_) AppendOutside(have, r, next);
   rects_.swap(next);

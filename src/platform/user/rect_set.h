@@ -9,8 +9,12 @@
 
 namespace zyk::user {
 
-bool IsEmpty(const TRect& r);
-TRect Intersect(const TRect& a, const TRect& b);
+inline bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+inline TRect Intersect(const TRect& a, const TRect& b) {
+  const TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top, a.Right < b.Right ? a.Right : b.Right,
+                a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+  return IsEmpty(r) ? TRect{} : r;
+}
 TRect Union(const TRect& a, const TRect& b);
 TRect Offset(TRect r, TPoint by);
 bool Contains(const TRect& r, TPoint p);

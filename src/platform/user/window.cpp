@@ -49,11 +49,6 @@ bool IsShowing(const Window& w) {
   return false;
 }
 
-static TRect RectInRoot(const Window& w) {
-  TPoint o = WindowOriginInRoot(w);
-  return Bounds(o.X, o.Y, w.rect.Width(), w.rect.Height());
-}
-
 static void ClipToShape(const Window& w, RectSet& area) {
   if (!w.hasRegion) return;
   RectSet shape = w.region;
@@ -61,15 +56,18 @@ static void ClipToShape(const Window& w, RectSet& area) {
   area.IntersectWith(shape);
 }
 
-static void SubtractShowing(const Window& w, RectSet& area) {
+// `origin` is the window's origin in its root's coordinates.
+static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area) {
   if (!(w.style & win::WS_VISIBLE)) return;
+  const TRect bounds = Bounds(origin.X, origin.Y, w.rect.Width(), w.rect.Height());
   if (w.hasRegion) {
+    if (!area.Intersects(bounds)) return;
     RectSet shape = w.region;
-    shape.Translate(WindowOriginInRoot(w));
-    shape.IntersectWith(RectInRoot(w));
+    shape.Translate(origin);
+    shape.IntersectWith(bounds);
     area.Subtract(shape);
   } else {
-    area.Subtract(RectInRoot(w));
+    area.Subtract(bounds);
   }
 }
 
@@ -88,17 +86,25 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
     TPoint po = WindowOriginInRoot(*p);
     area.IntersectWith(Offset(p->client, po));
     ClipToShape(*p, area);
+    // The siblings share the parent's client origin: no walk up the tree for each of them.
+    const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
     if (at->style & win::WS_CLIPSIBLINGS) {
       for (win::HWND sibling : p->children) {
-        if (sibling == at->handle) break;
-        if (Window* s = Find(sibling)) SubtractShowing(*s, area);
+        if (sibling == at->handle || area.Empty()) break;
+        if (Window* s = Find(sibling))
+          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area);
       }
     }
     at = p;
   }
-  if (clipChildren)
-    for (win::HWND child : w.children)
-      if (Window* c = Find(child)) SubtractShowing(*c, area);
+  if (clipChildren) {
+    const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
+    for (win::HWND child : w.children) {
+      if (area.Empty()) break;
+      if (Window* c = Find(child))
+        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area);
+    }
+  }
   return area;
 }
 

@@ -31,12 +31,9 @@ std::map<HDC, WindowDC> g_windowDCs;
 std::map<HDC, std::unique_ptr<gdi::Surface>> g_screenDCs;
 uint64_t g_lastPresent = 0;
 
-/// The screen as this program's windows show it, drawn on by a screen DC.
-HDC MakeScreenDC() {
+/// Copies what this program's windows show of the screen into `surface`.
+void CopyScreen(gdi::Surface& surface, const TRect& screen) {
   Desktop& d = TheDesktop();
-  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
-  auto surface = std::make_unique<gdi::Surface>(screen.Width(), screen.Height());
-  RectSet ours;
   for (auto it = d.topLevels.rbegin(); it != d.topLevels.rend(); ++it) {
     Window* w = Find(*it);
     if (!w || !w->buffer || !IsShowing(*w)) continue;
@@ -47,14 +44,30 @@ HDC MakeScreenDC() {
       for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(
             w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
-            r.Width(), surface->Row(y - screen.Top) + (r.Left - screen.Left));
+            r.Width(), surface.Row(y - screen.Top) + (r.Left - screen.Left));
+  }
+}
+
+/// The screen as this program's windows show it, drawn on by a screen DC. The picture is made only when the DC
+/// first draws or reads: most screen DCs only measure text.
+HDC MakeScreenDC() {
+  Desktop& d = TheDesktop();
+  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
+  auto surface = std::make_unique<gdi::Surface>(screen.Width(), screen.Height(),
+                                                [screen](gdi::Surface& s) { CopyScreen(s, screen); });
+  RectSet ours;
+  for (auto it = d.topLevels.rbegin(); it != d.topLevels.rend(); ++it) {
+    Window* w = Find(*it);
+    if (!w || !w->buffer || !IsShowing(*w)) continue;
+    RectSet area = VisibleArea(*w, false, false);
+    area.Translate(w->rect.TopLeft());
+    area.IntersectWith(screen);
     ours.Add(area);
   }
   ours.Translate({-screen.Left, -screen.Top});
   HRGN region = MakeRegion(ours);
   HDC dc = gdi::CreateSurfaceDC(*surface, {-screen.Left, -screen.Top}, region);
   DeleteObject(region);
-  surface->TakeDamage();
   g_screenDCs[dc] = std::move(surface);
   return dc;
 }
@@ -65,6 +78,10 @@ void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
   TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
   RectSet changed;
   for (const TRect& r : surface.TakeDamage()) changed.Add(Offset(r, screen.TopLeft()));
+  if (changed.Empty()) {  // measured on, or read: nothing to show
+    DeleteDC(dc);
+    return;
+  }
   for (HWND h : d.topLevels) {  // front first: each takes what it shows
     Window* w = Find(h);
     if (!w || !w->buffer || !IsShowing(*w) || changed.Empty()) continue;
@@ -117,7 +134,7 @@ RectSet RegionRects(HRGN region) {
 namespace {
 
 /// Points `dc` at where the window shows now: its top-level buffer, or nowhere.
-void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
+void Target(HDC dc, Window* w, const WindowDC& how, bool gone, bool limitVisible = false) {
   Window* root = w && !gone ? RootOf(*w) : nullptr;
   if (!root || !root->buffer || !IsShowing(*w)) {
     HRGN none = CreateRectRgn(0, 0, 0, 0);
@@ -125,8 +142,8 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
     DeleteObject(none);
     return;
   }
-  RectSet visible = VisibleArea(*w, how.client, how.clipChildren);
-  if (how.limit) visible.IntersectWith(*how.limit);
+  RectSet visible = limitVisible && how.limit ? *how.limit : VisibleArea(*w, how.client, how.clipChildren);
+  if (how.limit && !limitVisible) visible.IntersectWith(*how.limit);
   TPoint origin = WindowOriginInRoot(*w);
   if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
   HRGN region = MakeRegion(visible);
@@ -136,16 +153,18 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone) {
 
 }  // namespace
 
-HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit) {
+HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit, bool limitVisible) {
   WindowDC how{w.handle, client, clipChildren, limit ? std::optional<RectSet>(*limit) : std::nullopt};
   HRGN none = CreateRectRgn(0, 0, 0, 0);
   HDC dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
   DeleteObject(none);
   if (!dc) return 0;
-  Target(dc, &w, how, false);
+  Target(dc, &w, how, false, limitVisible);
   g_windowDCs[dc] = std::move(how);
   return dc;
 }
+
+void ResetPresentThrottle() { g_lastPresent = 0; }
 
 void RefreshWindowDCs(HWND dying) {
   for (auto& [dc, how] : g_windowDCs) {

@@ -251,6 +251,8 @@ void InvalidateUncovered(Window& w);
 void FillArea(Window& root, const RectSet& area, uint32_t rgb);
 void MarkDamage(Window& root, const RectSet& area);
 void PresentAll();
+/// A new display's clock starts afresh: drawing outside a paint shows at once again.
+void ResetPresentThrottle();
 Window* FindPaintWindow(ThreadQueue& q);
 void PaintNonClient(Window& w);
 void ResizeBuffer(Window& w);
@@ -259,7 +261,9 @@ uint32_t SysColorRgb(int index);
 /// A DC on the window's part of its top-level buffer, clipped to where it shows
 /// (and to `limit`, in root coordinates, when given). Drawing reaches the
 /// screen at the next present, without invalidation. Freed by ReleaseDC.
-win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit);
+/// `limitVisible`: the limit is already within what the window shows now (a paint area), so the visible area
+/// need not be worked out again for this first use.
+win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit, bool limitVisible = false);
 /// Window DCs that are still out follow their window: after it moved, was sized, shown, hidden, stacked or
 /// re-parented they draw where it now shows; once it or its top-level window is gone (`dying`), nowhere.
 void RefreshWindowDCs(win::HWND dying = 0);

@@ -48,6 +48,7 @@ Display& TheDisplay() {
 void InstallDisplay(std::unique_ptr<Display> display) {
   g_display = std::move(display);
   TheDesktop().displayLost = false;
+  ResetPresentThrottle();
   SetBeepListener(&RingDisplay);
 }
 std::unique_ptr<Display> UninstallDisplay() { return std::move(g_display); }

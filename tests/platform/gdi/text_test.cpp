@@ -40,6 +40,31 @@ SIZE Extent(HDC dc, const char* s) {
   return size;
 }
 
+TEST(Fonts, FontsThatDifferOnlyInUnderlineOrWeightReportTheirOwnMetrics) {
+  // Faces are shared and kept after their fonts are gone; what the metrics report must still be each font's.
+  Canvas c(4, 4);
+  TEXTMETRIC tm;
+  for (int round = 0; round < 2; ++round) {
+    {
+      WithFont f(c.dc(), MakeFont("Arial", -12));
+      GetTextMetrics(c.dc(), &tm);
+      EXPECT_EQ(tm.tmUnderlined, 0);
+      EXPECT_EQ(tm.tmWeight, FW_NORMAL);
+    }
+    {
+      LOGFONT lf;
+      lf.lfHeight = -12;
+      lf.lfUnderline = 1;
+      lf.lfWeight = FW_LIGHT;
+      std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+      WithFont f(c.dc(), CreateFontIndirect(&lf));
+      GetTextMetrics(c.dc(), &tm);
+      EXPECT_EQ(tm.tmUnderlined, 1);
+      EXPECT_EQ(tm.tmWeight, FW_LIGHT);
+    }
+  }
+}
+
 TEST(Fonts, NamesResolveAndReportTheirType) {
   Canvas c(4, 4);
   TEXTMETRIC tm;

@@ -11,6 +11,7 @@
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/icon.h>
 #include <zyk/platform/vcl/graphics/picture.h>
+#include <zyk/platform/vcl/graphics/xpm_file.h>
 
 namespace zyk {
 namespace {
@@ -177,6 +178,15 @@ TEST(Bitmap, ResourcesAreReadAsXpmTextAsBmpFilesAndWithoutTheFileHeader) {
     EXPECT_EQ(read->Canvas().Pixels(0, 0), clWhite) << byNumber;
   }
   EXPECT_THROW(bitmap->LoadFromResourceName(0, "NOSUCH"), EResNotFound);
+}
+
+TEST(Bitmap, XpmSymbolsStandForTheColoursAPictureNames) {
+  const std::string_view text =
+      "/* XPM */ {\"3 1 3 1\", \". s edge c #0f0\", \"# c #FF0000 s face\", \"o c #000\", \".#o\"}";
+  const xpm::Symbol symbols[] = {{"face", 0x0000FF}, {"other", 0xFFFFFF}};
+  const bmp::Image named = xpm::Read(text, symbols), plain = xpm::Read(text);
+  EXPECT_EQ(named.pixels, (std::vector<uint32_t>{0x00FF00, 0x0000FF, 0x000000}));  // unnamed symbols keep "c"
+  EXPECT_EQ(plain.pixels, (std::vector<uint32_t>{0x00FF00, 0xFF0000, 0x000000}));
 }
 
 TEST(Bitmap, DamagedXpmTextRaisesAndKeepsThePicture) {

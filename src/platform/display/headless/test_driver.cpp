@@ -5,6 +5,7 @@
 
 #include <zyk/platform/gdi/png.h>
 #include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/system/timer_clock.h>
 
 #include <zyk/platform/user/user.h>
 
@@ -16,6 +17,7 @@ TestDriver::TestDriver() {
   auto display = std::make_unique<HeadlessDisplay>();
   display_ = display.get();
   InstallDisplay(std::move(display));
+  win::UseSteppedTimerClock(true);
 }
 
 TestDriver::~TestDriver() {
@@ -37,6 +39,7 @@ TestDriver::~TestDriver() {
   while (win::PeekMessage(&m, 0, 0, 0, win::PM_REMOVE)) {
   }
   UninstallDisplay();
+  win::UseSteppedTimerClock(false);
 }
 
 bool TestDriver::SavePng(const std::string& path) const {
@@ -74,6 +77,7 @@ void TestDriver::Advance(uint64_t ms) {
   while (ms > 0) {
     uint64_t step = ms < kStep ? ms : kStep;
     display_->Advance(step);
+    win::AdvanceTimerClock(step);  // workers' and multimedia timers' ticks, settled before the loop runs
     ms -= step;
     Pump();
   }

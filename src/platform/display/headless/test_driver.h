@@ -46,7 +46,8 @@ class TestDriver {
   /// keys (capitals with Shift), anything else as composed text.
   void Type(const std::string& utf8);
 
-  /// Moves the test clock, firing timers as they fall due.
+  /// Moves the test clock, firing timers as they fall due: the window timers and, through the stepped timer
+  /// clock that the driver puts in place while it lives, the multimedia timers and the timer threads.
   void Advance(uint64_t ms);
   /// Runs the message loop until nothing is left to do (timers not yet due wait).
   void Pump();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <numbers>
 #include <set>
@@ -227,10 +228,26 @@ std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
   // Whole tenths of a degree, counter-clockwise, brought into [0, 3600).
   const int tenths = ((lf.lfEscapement % 3600) + 3600) % 3600;
   const double angle = trueType ? tenths * std::numbers::pi / 1800.0 : 0.0;
+  // Everything of the logical font that the face or its metrics take.
   const std::string key = Lower(asked) + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(lf.lfWidth) + "|" +
-                          std::to_string(bold) + std::to_string(italic) + "|" + std::to_string(trueType ? tenths : 0);
+                          std::to_string(lf.lfWeight) + std::to_string(italic) + "|" +
+                          std::to_string(trueType ? tenths : 0) + "|" + std::to_string(lf.lfUnderline != 0) +
+                          std::to_string(lf.lfStrikeOut != 0) + "|" + std::to_string(lf.lfCharSet) + "|" +
+                          std::to_string(lf.lfPitchAndFamily);
   static std::map<std::string, std::weak_ptr<FontFace>> cache;
-  if (auto hit = cache[key].lock()) return hit;
+  // The faces used last stay alive after their fonts are gone: code that makes a font for each drawing (a new
+  // bitmap's canvas) would otherwise ask fontconfig and FreeType again every time.
+  static std::deque<std::shared_ptr<FontFace>> recent;
+  constexpr size_t kRecentFaces = 16;
+  const auto keep = [](const std::shared_ptr<FontFace>& face) {
+    if (auto it = std::find(recent.begin(), recent.end(), face); it != recent.end()) recent.erase(it);
+    recent.push_front(face);
+    if (recent.size() > kRecentFaces) recent.pop_back();
+  };
+  if (auto hit = cache[key].lock()) {
+    keep(hit);
+    return hit;
+  }
 
   const std::string family = alias ? alias->family : (asked.empty() ? "Liberation Sans" : asked);
   const Match m = Find(family, bold, italic, 0);
@@ -315,6 +332,7 @@ std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
   face->underlineThickness = std::max(1, RoundHalfUp(ulThick * scale));
   face->strikePosition = std::max(1, RoundHalfUp(strikePos * scale));
   cache[key] = face;
+  keep(face);
   return face;
 }
 

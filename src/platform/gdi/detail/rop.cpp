@@ -194,8 +194,9 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
 
 namespace zyk::gdi {
 
-// Solid fills are most of what painting does: built for the widest vectors the processor has.
-#ifdef __x86_64__
+// Solid fills are most of what painting does: built for the widest vectors the processor has. Not under
+// ThreadSanitizer, whose instrumented resolver would run before its own start-up.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx512f", "avx2", "default")]]
 #endif
 void FillPixels(uint32_t* dst, int n, uint32_t value) {

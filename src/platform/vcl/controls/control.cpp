@@ -45,6 +45,7 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
   c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
+  c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
   c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);

@@ -122,9 +122,9 @@ class TControl : public TComponent {
   void SetShowHint(bool value);
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool value);
-  /// The help topic of the control; 0 for none (help then goes by the parent's).
-  int HelpContext() const { return helpContext_; }
-  void SetHelpContext(int value) { helpContext_ = value; }
+  /// The help topic of the control; 0 for none.
+  int32_t HelpContext() const { return helpContext_; }
+  void SetHelpContext(int32_t value) { helpContext_ = value; }
   TCursor Cursor() const { return cursor_; }
   /// A change shows at once while the pointer is over the control.
   void SetCursor(TCursor value);
@@ -244,8 +244,8 @@ class TControl : public TComponent {
   std::string hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
+  int32_t helpContext_ = 0;
   TCursor cursor_ = crDefault;
-  int helpContext_ = 0;
   TDragMode dragMode_ = dmManual;
   TCursor dragCursor_ = crDrag;
   TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};

@@ -18,7 +18,8 @@ namespace zyk {
 void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
   c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
-  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
+  c.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).StoredIf(&TWinControl::StoredCtl3D);
+  c.Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
   c.Property("OnEnter", &TWinControl::OnEnter);
   c.Property("OnExit", &TWinControl::OnExit);
   c.Property("OnKeyDown", &TWinControl::OnKeyDown);
@@ -119,6 +120,12 @@ bool IsReflected(win::UINT msg) {
 TWinControl* TWinControl::FromHandle(win::HWND hwnd) {
   if (!hwnd) return nullptr;
   return reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(hwnd, win::GWLP_USERDATA));
+}
+
+TControl* TWinControl::CaptureControl() {
+  TWinControl* window = FromHandle(win::GetCapture());
+  if (!window) return nullptr;
+  return window->captureControl_ ? window->captureControl_ : window;
 }
 
 void TWinControl::Create(TComponent* owner) {
@@ -389,9 +396,24 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWinControl::SetCtl3D(bool value) {
+  parentCtl3D_ = false;
+  ChangeCtl3D(value);
+}
+
+void TWinControl::ChangeCtl3D(bool value) {
   if (value == ctl3D_) return;
   ctl3D_ = value;
+  Weak<TWinControl> self(this);
   Perform(CM_CTL3DCHANGED);
+  if (!self) return;
+  TMessage message{CM_PARENTCTL3DCHANGED, 0, 0, 0};
+  Broadcast(message);
+}
+
+void TWinControl::SetParentCtl3D(bool value) {
+  if (value == parentCtl3D_) return;
+  parentCtl3D_ = value;
+  if (value && Parent()) ChangeCtl3D(Parent()->Ctl3D());
 }
 
 TRect TWinControl::ClientRect() const {
@@ -429,6 +451,7 @@ void TWinControl::SetParent(TWinControl* parent) {
   if (handle_ && !(parent && parent->HandleAllocated())) DestroyHandle();
   Inherited::SetParent(parent);
   if (handle_ && parent) win::SetParent(handle_, parent->Handle());
+  if (parent && parentCtl3D_) ChangeCtl3D(parent->Ctl3D());
 }
 
 void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
@@ -541,7 +564,23 @@ void TWinControl::WndProc(TMessage& message) {
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL &&
       IsControlMouseMsg(message))
     return;
+  // A left press on the window itself keeps the mouse with it until the release, as a windowless child keeps it:
+  // moves and the release outside still reach the control that took the press.
+  const bool takes = (message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && handle_ &&
+                     ControlStyle().Contains(csCaptureMouse) && !ComponentState().Contains(csDesigning);
+  if (takes && win::GetCapture() != handle_) {
+    win::SetCapture(handle_);
+    pressCapture_ = true;
+  }
+  if (message.Msg != win::WM_LBUTTONUP) {
+    Inherited::WndProc(message);
+    return;
+  }
+  Weak<TWinControl> self(this);
   Inherited::WndProc(message);
+  if (!self || !pressCapture_) return;
+  pressCapture_ = false;
+  if (handle_ && win::GetCapture() == handle_ && drag::CaptureWindow() != handle_) win::ReleaseCapture();
 }
 
 bool TWinControl::ReflectToChild(TMessage& message) {
@@ -608,8 +647,8 @@ void TWinControl::Dispatch(TMessage& message) {
       auto key = static_cast<uint16_t>(message.WParam);
       if (IsMenuKey(key, KeyboardShiftState())) return;
       KeyDown(key, KeyboardShiftState());
+      message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
       if (key == 0) return;
-      message.WParam = key;
       if (DialogKey(key)) return;
       break;
     }
@@ -690,7 +729,11 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     case win::WM_CAPTURECHANGED:
       captureControl_ = nullptr;
+      pressCapture_ = false;
       break;
+    case CM_PARENTCTL3DCHANGED:
+      if (parentCtl3D_ && Parent()) ChangeCtl3D(Parent()->Ctl3D());
+      return;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());
       for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);

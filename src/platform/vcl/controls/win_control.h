@@ -55,7 +55,11 @@ class TWinControl : public TControl {
   bool Focused() const;
   /// The three-dimensional look of frames (on by default); a change is told as CM_CTL3DCHANGED.
   bool Ctl3D() const { return ctl3D_; }
+  /// Setting it ends ParentCtl3D.
   void SetCtl3D(bool value);
+  /// Ctl3D follows the parent's (on by default).
+  bool ParentCtl3D() const { return parentCtl3D_; }
+  void SetParentCtl3D(bool value);
   virtual void SetFocus();
   /// The next control in tab order after `current` (nullptr: the first).
   TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
@@ -86,6 +90,9 @@ class TWinControl : public TControl {
   /// A key that a short cut of the form's menus answers; the form says. True when an item ran.
   virtual bool IsShortCut(uint16_t key, TShiftState shift) { return false; }
   static TWinControl* FromHandle(win::HWND hwnd);
+  /// The control that has the mouse: a windowless child that took the press, or the window that holds it;
+  /// nullptr when no control of ours has it.
+  static TControl* CaptureControl();
 
  protected:
   void Destroy() override;
@@ -129,7 +136,12 @@ class TWinControl : public TControl {
   void UpdateBounds();
   void AlignChildren();
 
+  /// Stores the look and tells the control and its children.
+  void ChangeCtl3D(bool value);
+  bool StoredCtl3D() const { return !parentCtl3D_; }
+
   bool ctl3D_ = true;
+  bool parentCtl3D_ = true;
   win::HWND handle_ = 0;
   std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
@@ -140,6 +152,7 @@ class TWinControl : public TControl {
   TControl* mouseControl_ = nullptr;
   bool realigning_ = false;
   bool mouseInside_ = false;
+  bool pressCapture_ = false;  // the window took the mouse at a left press and gives it back at the release
 };
 
 /// A canvas that draws on a control: a windowless one through its parent's window, moved and clipped to it.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <zyk/platform/display/open.h>
+#include <zyk/platform/gdi/font.h>
 #include <zyk/platform/rtl/thread.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
@@ -403,7 +404,24 @@ int TScreen::Height() const { return win::GetSystemMetrics(win::SM_CYSCREEN); }
 void TScreen::Destroy() {
   for (const auto& [index, cursor] : cursors_) win::DestroyCursor(cursor);
   cursors_.clear();
+  fonts_.Reset();
   Inherited::Destroy();
+}
+
+TStrings& TScreen::Fonts() {
+  if (!fonts_) {
+    fonts_ = MakeOwned<TStringList>();
+    fonts_->SetSorted(true);
+    fonts_->SetDuplicates(dupIgnore);
+    win::EnumFonts(
+        0, nullptr,
+        [](const win::LOGFONT* font, const win::TEXTMETRIC*, win::DWORD, win::LPARAM data) {
+          reinterpret_cast<TStringList*>(data)->Add(font->lfFaceName);
+          return 1;
+        },
+        reinterpret_cast<win::LPARAM>(fonts_.Get()));
+  }
+  return *fonts_;
 }
 
 win::HCURSOR TScreen::Cursors(TCursor index) const {

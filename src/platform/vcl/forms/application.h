@@ -1,11 +1,13 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include <exception>
 #include <vector>
 
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/forms/hints.h>
 
@@ -44,6 +46,7 @@ class TApplication : public TComponent {
   /// Handles one message, or idles until one comes.
   void HandleMessage();
   void Terminate();
+  /// May be read from any thread (timer workers test it).
   bool Terminated() const { return terminated_; }
 
   /// The application's own window: hidden, of class "TApplication", titled with Title, with a system menu of
@@ -153,7 +156,7 @@ class TApplication : public TComponent {
   std::vector<TWindowHook> hooks_;
   bool active_ = false;
   std::string title_;
-  bool terminated_ = false;
+  std::atomic<bool> terminated_ = false;
   int modalLevel_ = 0;
   int shownExceptions_ = 0;
 };
@@ -178,12 +181,15 @@ class TScreen : public TComponent {
   /// Registers a cursor under an index; the screen owns it and destroys the one it replaces. 0 puts back the
   /// stock cursor of a stock index.
   void SetCursors(TCursor index, win::HCURSOR cursor);
+  /// The installed font families' names, sorted; read on first use.
+  TStrings& Fonts();
 
  protected:
   void Destroy() override;
 
  private:
   friend class TCustomForm;
+  Owned<TStringList> fonts_;
   std::vector<TCustomForm*> forms_;
   TCursor cursor_ = crDefault;
   std::map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones

@@ -370,6 +370,8 @@ win::HWND TCustomForm::MdiFrameClient() {
 }
 
 void TCustomForm::CreateWnd() {
+  // The application's window is there before the first form's: it hears of activation from the start.
+  if (Application && !Parent()) Application->Handle();
   Inherited::CreateWnd();
   if (menu_) menu_->SetWindow(Handle());  // before the client window, which fills what the bar leaves
   if (formStyle_ == fsMDIForm && !Parent()) {

@@ -75,7 +75,9 @@ int Number(std::string_view word, int low, int high) {
 
 bool IsXpm(std::string_view text) { return text.starts_with("/* XPM */"); }
 
-bmp::Image Read(std::string_view text) {
+bmp::Image Read(std::string_view text) { return Read(text, {}); }
+
+bmp::Image Read(std::string_view text, std::span<const Symbol> symbols) {
   if (!IsXpm(text)) Bad();
   const std::vector<std::string_view> strings = Strings(text);
   if (strings.empty()) Bad();
@@ -96,10 +98,14 @@ bmp::Image Read(std::string_view text) {
     // Keys other than c (colour) may come first; the c key is what a colour display shows.
     uint32_t colour = 0;
     bool found = false;
+    bool named = false;
     for (size_t w = 0; w + 1 < words.size(); w += 2) {
-      if (words[w] == "c") {
+      if (words[w] == "c" && !named) {
         colour = Colour(words[w + 1]);
         found = true;
+      } else if (words[w] == "s") {
+        for (const Symbol& symbol : symbols)
+          if (symbol.name == words[w + 1]) colour = symbol.rgb, found = named = true;
       }
     }
     if (!found) Bad();

@@ -683,6 +683,12 @@ void TComboEdit::WndProc(TMessage& message) {
   combo_->ComboWndProc(message, HandleAllocated() ? Handle() : 0);
 }
 
+win::LRESULT TComboEdit::GetDialogCode() {
+  const win::LRESULT own = Inherited::GetDialogCode();
+  if (!combo_ || combo_->edit_ != this) return own;
+  return own | (combo_->GetDialogCode() & win::DLGC_WANTALLKEYS);
+}
+
 void TComboEdit::Change() {
   Inherited::Change();
   if (combo_->settingText_) return;

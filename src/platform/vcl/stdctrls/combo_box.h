@@ -174,6 +174,8 @@ class TComboEdit : public TCustomEdit {
 
  protected:
   void WndProc(TMessage& message) override;
+  /// Enter and Esc stay in the edit while the box wants them (a dropped list, or a box that passes them on itself).
+  win::LRESULT GetDialogCode() override;
   /// Typing tells the box's parent (CBN_EDITUPDATE, CBN_EDITCHANGE); text the box sets does not.
   void Change() override;
 

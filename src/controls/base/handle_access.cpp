@@ -1,0 +1,27 @@
+#include <zyk/controls/base/handle_access.h>
+
+namespace zyk {
+
+void TZYKResWinControl::Describe(ClassBuilder<TZYKResWinControl>&) {}
+
+// A member named through this class may be taken as a pointer to a member of TWinControl and called on any
+// windowed control; the call stays virtual.
+void TZYKResWinControl::CreateHandleOf(TWinControl& control) {
+  void (TWinControl::*create)() = &TZYKResWinControl::CreateHandle;
+  (control.*create)();
+}
+
+void TZYKResWinControl::FreeResourcesOf(TWinControl& control) {
+  void (TWinControl::*destroy)() = &TZYKResWinControl::DestroyHandle;
+  (control.*destroy)();
+}
+
+void ZYKCreateHandle(TWinControl* control) {
+  if (control) TZYKResWinControl::CreateHandleOf(*control);
+}
+
+void ZYKFreeResources(TWinControl* control) {
+  if (control) TZYKResWinControl::FreeResourcesOf(*control);
+}
+
+}  // namespace zyk

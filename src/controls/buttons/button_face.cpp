@@ -1,0 +1,7 @@
+#include <zyk/controls/buttons/button_face.h>
+
+namespace zyk {
+
+void TZYKButtonFace::Describe(ClassBuilder<TZYKButtonFace>&) {}
+
+}  // namespace zyk

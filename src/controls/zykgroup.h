@@ -1,0 +1,6 @@
+// The check box, the radio button, their owner-drawn base and the button groups.
+#pragma once
+
+#include <zyk/controls/buttons/button_control.h>
+#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/radio_button.h>
