@@ -21,14 +21,12 @@ void TZYKCustom3DButton::Describe(ClassBuilder<TZYKCustom3DButton>& c) {
   c.Published("Compressed", &B::Compressed, &B::SetCompressed).Default(false);
   c.Published("PixelFormat", &B::PixelFormat, &B::SetPixelFormat).Default(spfDefault);
   c.Property("QuickDraw", &B::QuickDraw, &B::SetQuickDraw).Default(true);
-  c.Publish({"AllowTransparency", "GroupIndex", "Pressed", "DropDownMenu", "DropDownIndent", "DropDownRight",
-             "Transparent"});
+  c.Publish(
+      {"AllowTransparency", "GroupIndex", "Pressed", "DropDownMenu", "DropDownIndent", "DropDownRight", "Transparent"});
   c.Redeclare("AllowTransparency").NoDefault();
 }
 
-void TZYK3DEffectButton::Describe(ClassBuilder<TZYK3DEffectButton>& c) {
-  c.Publish("QuickDraw").Default(false);
-}
+void TZYK3DEffectButton::Describe(ClassBuilder<TZYK3DEffectButton>& c) { c.Publish("QuickDraw").Default(false); }
 
 void TZYK3DCaptionButton::Describe(ClassBuilder<TZYK3DCaptionButton>&) {}
 
@@ -66,9 +64,7 @@ void TZYKCustom3DButton::SetQuickDraw(bool value) {
   Invalidate();
 }
 
-win::HPALETTE TZYKCustom3DButton::GetPalette() const {
-  return clip_ && clip_->Strip() ? clip_->Strip()->Palette() : 0;
-}
+win::HPALETTE TZYKCustom3DButton::GetPalette() const { return clip_ && clip_->Strip() ? clip_->Strip()->Palette() : 0; }
 
 void TZYKCustom3DButton::Set3DPics(TBitmap* up, TBitmap* down, TBitmap* disabled, TBitmap* upMask, TBitmap* downMask,
                                    TBitmap* disabledMask) {
