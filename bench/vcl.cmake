@@ -1,3 +1,17 @@
-# A program of the class library on a real X server: start-up to the first painted form of twenty controls, its
-# peak memory, and idling.
-zyk_bench(startup SOURCES startup.cpp LIBS zyk::vcl)
+# The twenty-control program on a real X server: start-up to its first painted form, its peak memory, and idling;
+# and how long it takes to compile.
+add_executable(zyk_twenty twenty.cpp)
+target_link_libraries(zyk_twenty PRIVATE zyk::controls zyk_warnings)
+zyk_bench(startup SOURCES startup.cpp)
+target_compile_definitions(bench_startup PRIVATE ZYK_TWENTY="$<TARGET_FILE:zyk_twenty>")
+add_dependencies(bench_startup zyk_twenty)
+
+# The compiler as a user calls it: every room's headers on the include path, nothing precompiled.
+set(room_includes)
+foreach(room rtl gdi system user display vcl dialogs foundation controls)
+  string(APPEND room_includes " -I${ZYK_ROOM_INCLUDE}/${room}")
+endforeach()
+zyk_bench(compile SOURCES compile.cpp)
+target_compile_definitions(bench_compile PRIVATE ZYK_CXX="${CMAKE_CXX_COMPILER}" ZYK_INCLUDES="${room_includes}"
+                                                 ZYK_TWENTY_SOURCE="${CMAKE_CURRENT_SOURCE_DIR}/twenty.cpp")
+add_dependencies(bench_compile zyk_twenty)

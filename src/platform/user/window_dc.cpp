@@ -78,6 +78,10 @@ void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
   TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
   RectSet changed;
   for (const TRect& r : surface.TakeDamage()) changed.Add(Offset(r, screen.TopLeft()));
+  if (changed.Empty()) {  // measured on, or read: nothing to show
+    DeleteDC(dc);
+    return;
+  }
   for (HWND h : d.topLevels) {  // front first: each takes what it shows
     Window* w = Find(h);
     if (!w || !w->buffer || !IsShowing(*w) || changed.Empty()) continue;

@@ -127,6 +127,8 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+  // The root window says when the work area changes: it is read once and kept until then.
+  xcb_change_window_attributes(c, s.screen->root, XCB_CW_EVENT_MASK, &mask);
   xcb_cursor_context_new(c, s.screen, &s.cursorContext);
   // Pointer barriers keep the pointer inside a rectangle without grabbing it.
   if (const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id); fixes && fixes->present) {
@@ -539,6 +541,7 @@ TRect X11Display::ScreenRect() { return {0, 0, s_->screen->width_in_pixels, s_->
 
 TRect X11Display::WorkArea() {
   X11State& s = *s_;
+  if (s.workArea) return *s.workArea;
   xcb_get_property_reply_t* r = xcb_get_property_reply(
       s.c, xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
   TRect area = ScreenRect();
@@ -547,6 +550,7 @@ TRect X11Display::WorkArea() {
     area = Bounds(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
   }
   free(r);
+  s.workArea = area;
   return area;
 }
 
@@ -686,6 +690,7 @@ void X11State::Handle(xcb_generic_event_t* ev) {
     case XCB_PROPERTY_NOTIFY: {
       auto* x = reinterpret_cast<xcb_property_notify_event_t*>(ev);
       if (ClipboardProperty(*this, x)) break;
+      if (x->window == screen->root && x->atom == Atom("_NET_WORKAREA")) workArea.reset();
       if (x->atom == Atom("WM_STATE") || x->atom == Atom("_NET_WM_STATE")) {
         DisplayWindow id = owner(x->window);
         if (X11Window* w = Find(id)) ReadWmState(*this, *w, id);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ struct X11State {
   bool barriersPossible = false;
   std::vector<uint32_t> barriers;  ///< the pointer barriers of ClipCursor
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  /// The desktop's work area as last read; read again when the root window says it changed.
+  std::optional<TRect> workArea;
 
   // The clipboard.
   std::string clipboardText;
