@@ -17,7 +17,13 @@ namespace zyk {
 
 namespace {
 
-TRect Moved(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
+/// Layout values far out (a spacing, offset or arrow indent wider than any screen) count as the widest one that
+/// still leaves room for sums of a few of them.
+constexpr int64_t kLayoutLimit = 0x7FFF;
+int Tame(int64_t v) { return static_cast<int>(std::clamp(v, -kLayoutLimit, kLayoutLimit)); }
+TRect Moved(const TRect& r, int64_t dx, int64_t dy) {
+  return Rect(Tame(r.Left + dx), Tame(r.Top + dy), Tame(r.Right + dx), Tame(r.Bottom + dy));
+}
 TRect Inset(const TRect& r, int n) { return Rect(r.Left + n, r.Top + n, r.Right - n, r.Bottom - n); }
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
@@ -29,7 +35,7 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
                             uint32_t flags) {
   const bool hasGlyph = source && !IsEmpty(glyphRect);
   const bool hasText = !text.empty();
-  const int s = hasText == hasGlyph ? layout.Spacing() : 0;
+  const int s = hasText == hasGlyph ? Tame(layout.Spacing()) : 0;
   int tw = 0, th = 0;
   if (hasText) {
     TRect measured = Rect(0, 0, std::abs(r.Right - r.Left), 0);
@@ -44,7 +50,7 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   auto* button = dynamic_cast<TZYKButtonLayout*>(&layout);
   const bool arrow = button && button->Arrow();
   const int size = arrow ? button->ArrowSize() : 0;
-  const int aw = 2 * size - 1, a = arrow ? button->ArrowIndent() + aw : 0;
+  const int aw = 2 * size - 1, a = arrow ? Tame(int64_t{button->ArrowIndent()} + aw) : 0;
   const TZYKArrowPosition where = arrow ? button->ArrowPosition() : apRightText;
   if (arrow && (where == apRightText || where == apLeftText)) tw += a;
   if (arrow && (where == apRightGlyph || where == apLeftGlyph)) gw += a;
