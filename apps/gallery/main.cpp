@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <zyk/foundation/application/application.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   }
   InitApplication();
   Application->Initialize();
+  InitializeUnit(ZYKClassUnit);  // the library's application object, with its timer pool
   resources::Registergallery_resources();
   gallery::RegisterGalleryClasses();
   auto* form = Application->CreateForm<gallery::TGalleryForm>();
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
   } else {
     Application->Run();
   }
+  FinalizeUnits();
   DoneApplication();
   return status;
 }

@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include <zyk/foundation/application/application.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -27,6 +29,7 @@ class Monkey {
     // Nothing leaves the process: no program is started and no address opened, the session never ends.
     SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
     SetSessionEnder([](unsigned) { return false; });
+    InitializeUnit(ZYKClassUnit);
     resources::Registergallery_resources();
     RegisterGalleryClasses();
     // What a click opens as a modal form gets a few events of its own, then is cancelled.
@@ -41,6 +44,8 @@ class Monkey {
     }
     std::printf("monkey: %llu events over %d pages\n", static_cast<unsigned long long>(events),
                 form_ ? form_->PageCount() : 0);
+    if (TGalleryForm* form = form_.Get()) form->Free();
+    FinalizeUnits();
     return 0;
   }
 
