@@ -47,7 +47,6 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
   c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
-  c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
   c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);

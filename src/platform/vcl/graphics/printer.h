@@ -13,7 +13,7 @@ class TPrinter : public TObject {
   ZYK_CLASS(TPrinter, TObject)
 
  public:
-  void Create();
+  void Create() override;
 
   /// The printers' names as printing addresses them; none installed is an empty list, not an error.
   TStrings& Printers();
