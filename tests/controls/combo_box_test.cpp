@@ -177,6 +177,23 @@ TEST_F(ComboBase, APickFromTheClosedListSelectsJumpsThenChanges) {
   EXPECT_TRUE(next->Focused());
 }
 
+TEST_F(ComboBase, AHandlerThatFreesTheBoxEndsThePickCleanly) {
+  combo->SetStyle(csDropDownList);
+  combo->Items().SetCommaText("red,green,blue");
+  combo->SetFocusControl(next);
+  combo->SetSearch(true);
+  combo->OnSelect = [this](TObject*) {
+    combo->Free();
+    combo = nullptr;
+  };
+  ui.Show(form);
+  ui.Click(combo);
+  ui.Click(combo, OnLine(1));
+  EXPECT_EQ(combo, nullptr);
+  ui.Advance(3000);  // the search timer went with the box
+  ui.Pump();
+}
+
 TEST_F(ComboBase, AJumpIntoAnotherFormOnlyPostsTheFocus) {
   other = New<TForm>(Application);
   other->SetBounds(420, 40, 200, 200);

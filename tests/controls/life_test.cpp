@@ -13,6 +13,7 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/buttons/three_d_button.h>
 #include <zyk/controls/groups/check_group.h>
 #include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/images/bitmap_image.h>
@@ -61,8 +62,12 @@ const ClassInfo* const kComponents[] = {
     TZYKSpinButton::StaticClass(),
     TZYKScrollBar::StaticClass(),
     TZYKMMButton::StaticClass(),
+    // clang-format off
+    TZYK3DEffectButton::StaticClass(),
+    TZYK3DCaptionButton::StaticClass(),
     TZYKRadioGroup::StaticClass(),
     TZYKCheckGroup::StaticClass(),
+    // clang-format on
     // clang-format on
 };
 

@@ -5,6 +5,7 @@
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/extended/fills/fill.h>
@@ -24,12 +25,14 @@ const ClassInfo* const kComponents[] = {
     TZYKColorComboBox::StaticClass(),
     TZYKComboBox::StaticClass(),
     TZYKDrawEdge::StaticClass(),
+    TZYKDriveComboBox::StaticClass(),
     TZYKFill::StaticClass(),
     TZYKFontComboBox::StaticClass(),
     TZYKFontSizeComboBox::StaticClass(),
     TZYKInformationLabel::StaticClass(),
     TZYKLabelFill::StaticClass(),
     TZYKPanelFill::StaticClass(),
+    TZYKPrinterComboBox::StaticClass(),
     TZYKStatusBar::StaticClass(),
     TZYKImageComboBox::StaticClass(),
     TZYKImageListBox::StaticClass(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/foundation/settings/custom_colors.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -249,16 +250,7 @@ void TZYKCustomColorComboBox::MeasureItem(int, int& height) {
 
 void TZYKCustomColorComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
   TCanvas& canvas = Canvas();
-  if (state.Contains(odSelected)) {
-    canvas.Brush().SetColor(clHighlight);
-    canvas.Font().SetColor(clHighlightText);
-  } else {
-    canvas.Brush().SetColor(Color());
-    canvas.Font().SetColor(state.Contains(odDisabled) ? clInactiveCaption : Font().Color());
-  }
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(rect);
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+  ZYKBeginComboItem(canvas, rect, state, Color(), Font().Color());
 
   TColor colour;
   std::string name;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <zyk/extended/combo/module_pictures.h>
+#include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/dc.h>
@@ -269,17 +270,8 @@ void TZYKFontComboBox::ShowSample(int index) {
 
 void TZYKFontComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
   TCanvas& canvas = Canvas();
-  if (state.Contains(odSelected)) {
-    canvas.Brush().SetColor(clHighlight);
-    canvas.Font().SetColor(clHighlightText);
-    if (DroppedDown() && showExample_) ShowSample(index);
-  } else {
-    canvas.Brush().SetColor(Color());
-    canvas.Font().SetColor(state.Contains(odDisabled) ? clInactiveCaption : Font().Color());
-  }
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(rect);
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+  if (state.Contains(odSelected) && DroppedDown() && showExample_) ShowSample(index);
+  ZYKBeginComboItem(canvas, rect, state, Color(), Font().Color());
   if (index < 0 || index >= Items().Count()) return;
   const std::string face = Items()[index];
   if (fastMode_ && TypeOf(Items(), index) == 0) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include <zyk/platform/system/files.h>
@@ -42,9 +43,27 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
+MountSource& Mounts() {
+  static MountSource source;
+  return source;
+}
+
+std::mutex mountsMutex;
+
 }  // namespace
 
+void SetMountSource(MountSource source) {
+  std::lock_guard lock(mountsMutex);
+  Mounts() = std::move(source);
+}
+
 std::vector<DriveEntry> DriveTable() {
+  MountSource source;
+  {
+    std::lock_guard lock(mountsMutex);
+    source = Mounts();
+  }
+  if (source) return DriveTableFrom(source());
   std::ifstream file("/proc/self/mounts");
   std::stringstream text;
   text << file.rdbuf();

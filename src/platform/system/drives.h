@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct DriveEntry {
 };
 /// The table as it is now.
 std::vector<DriveEntry> DriveTable();
+/// Where the mount list comes from, in the form of /proc/self/mounts: tests give one of their own. An empty
+/// source puts the system's list back.
+using MountSource = std::function<std::string()>;
+void SetMountSource(MountSource source);
 /// The table of a mount list in the form of /proc/self/mounts.
 std::vector<DriveEntry> DriveTableFrom(std::string_view mounts);
 /// The mount point a root names; "" when it names no drive.

@@ -218,6 +218,11 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateHandle() {
   if (handle_) return;
+  // The parent's window comes first; making it makes this one too, with the parent's other children.
+  if (Parent() && !measuringFrame) {
+    Parent()->HandleNeeded();
+    if (handle_) return;
+  }
   CreateWnd();
   // The client area is known now: lay the children out in it.
   Realign();

@@ -1,0 +1,23 @@
+// The shell's pictures of things on disk: for now the icons of drives, drawn by the layer in the classic look.
+#pragma once
+
+#include <zyk/platform/rtl/wintypes.h>
+
+namespace zyk::win {
+
+constexpr UINT SHGFI_LARGEICON = 0x0000, SHGFI_SMALLICON = 0x0001, SHGFI_ICON = 0x0100;
+
+struct SHFILEINFO {
+  HICON hIcon = 0;  ///< with SHGFI_ICON: a new icon, which the caller destroys (DestroyIcon)
+  int iIcon = 0;
+  DWORD dwAttributes = 0;
+  char szDisplayName[260] = {};
+  char szTypeName[80] = {};
+};
+
+/// For a drive's root ("C:\"), with SHGFI_ICON: the icon of the drive's kind (fixed, removable, network, CD, RAM),
+/// 16 x 16 with SHGFI_SMALLICON, else 32 x 32. Answers non-zero on success; 0 for any other path, a drive that
+/// is not there, or no icon asked for.
+UINT_PTR SHGetFileInfo(const char* path, DWORD attributes, SHFILEINFO* info, UINT size, UINT flags);
+
+}  // namespace zyk::win
