@@ -8,6 +8,7 @@
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/zykgroup.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/gdi/sys_colors.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -158,6 +159,22 @@ TEST_F(CheckBoxes, TheStandardStripHoldsEveryStateOneGlyphWideWhateverTheGlyphNu
   EXPECT_EQ(radio->GlyphBitmap().Width(), 4 * 13);
   // The radio strip's free corners are the default transparent colour, left out when drawn.
   EXPECT_EQ(radio->GlyphBitmap().Canvas().Pixels(0, 0), MakeColor(0x008080));
+}
+
+TEST_F(CheckBoxes, TheStandardStripsFollowTheSystemColours) {
+  const TPoint inside{5, 5};  // the unchecked cell's window-coloured middle
+  const win::COLORREF window = win::GetSysColor(win::COLOR_WINDOW);
+  auto* other = Make<TZYKCheckBox>("Other", 10, 40);
+  EXPECT_EQ(other->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y), MakeColor(window));
+  const int index = win::COLOR_WINDOW;
+  const win::COLORREF pink = 0xC0C0FF;
+  win::SetSysColors(1, &index, &pink);
+  auto* later = Make<TZYKCheckBox>("Later", 10, 70);
+  const TColor seen = later->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y);
+  win::SetSysColors(1, &index, &window);
+  EXPECT_EQ(seen, MakeColor(pink));
+  auto* again = Make<TZYKCheckBox>("Again", 10, 100);
+  EXPECT_EQ(again->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y), MakeColor(window));
 }
 
 TEST_F(CheckBoxes, EachStateShowsItsOwnGlyphAndTheGlyphNumberCutsTheStatesOfALinkedStrip) {
