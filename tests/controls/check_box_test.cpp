@@ -161,20 +161,21 @@ TEST_F(CheckBoxes, TheStandardStripHoldsEveryStateOneGlyphWideWhateverTheGlyphNu
   EXPECT_EQ(radio->GlyphBitmap().Canvas().Pixels(0, 0), MakeColor(0x008080));
 }
 
-TEST_F(CheckBoxes, TheStandardStripsFollowTheSystemColours) {
-  const TPoint inside{5, 5};  // the unchecked cell's window-coloured middle
-  const win::COLORREF window = win::GetSysColor(win::COLOR_WINDOW);
-  auto* other = Make<TZYKCheckBox>("Other", 10, 40);
-  EXPECT_EQ(other->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y), MakeColor(window));
+TEST_F(CheckBoxes, AStandardStripMadeAfterTheSystemColoursChangeIsInTheNewColours) {
+  // The empty box of the unchecked cell is in the window colour; the fixture's box was made in the old one.
+  const TPoint inBox{5, 7};
+  const win::COLORREF old = win::GetSysColor(win::COLOR_WINDOW), changed = 0x00123456;
+  ASSERT_NE(old, changed);
+  EXPECT_EQ(box->GlyphBitmap().Canvas().Pixels(inBox.X, inBox.Y), MakeColor(old));
   const int index = win::COLOR_WINDOW;
-  const win::COLORREF pink = 0xC0C0FF;
-  win::SetSysColors(1, &index, &pink);
-  auto* later = Make<TZYKCheckBox>("Later", 10, 70);
-  const TColor seen = later->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y);
-  win::SetSysColors(1, &index, &window);
-  EXPECT_EQ(seen, MakeColor(pink));
-  auto* again = Make<TZYKCheckBox>("Again", 10, 100);
-  EXPECT_EQ(again->GlyphBitmap().Canvas().Pixels(inside.X, inside.Y), MakeColor(window));
+  win::SetSysColors(1, &index, &changed);
+  auto* later = Make<TZYKCheckBox>("Later", 10, 40);
+  auto* again = Make<TZYKCheckBox>("Again", 10, 70);
+  win::SetSysColors(1, &index, &old);
+  auto* back = Make<TZYKCheckBox>("Back", 10, 100);
+  EXPECT_EQ(later->GlyphBitmap().Canvas().Pixels(inBox.X, inBox.Y), MakeColor(changed));
+  EXPECT_EQ(again->GlyphBitmap().Canvas().Pixels(inBox.X, inBox.Y), MakeColor(changed));
+  EXPECT_EQ(back->GlyphBitmap().Canvas().Pixels(inBox.X, inBox.Y), MakeColor(old));
 }
 
 TEST_F(CheckBoxes, EachStateShowsItsOwnGlyphAndTheGlyphNumberCutsTheStatesOfALinkedStrip) {

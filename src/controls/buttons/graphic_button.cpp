@@ -1,5 +1,7 @@
 #include <zyk/controls/buttons/graphic_button.h>
 
+#include <algorithm>
+
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/buttons/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -117,17 +119,24 @@ void TZYKBaseGraphicButton::SetDropDownMenu(TPopupMenu* value) {
   if (dropDownCombo_) GetChange(nullptr);
 }
 
+namespace {
+/// The combo part's width and the button's width stay within the coordinate range.
+constexpr int64_t kWidthLimit = 0x3FFFFFFF;
+int ClampWidth(int64_t w) { return static_cast<int>(std::clamp<int64_t>(w, 0, kWidthLimit)); }
+}  // namespace
+
 void TZYKBaseGraphicButton::SetDropDownCombo(bool value) {
   if (value == dropDownCombo_) return;
   dropDownCombo_ = value;
-  if (!Loading()) SetWidth(value ? Width() + dropdownComboWidth_ : Width() - dropdownComboWidth_);
+  if (!Loading()) SetWidth(ClampWidth(int64_t{Width()} + (value ? dropdownComboWidth_ : -dropdownComboWidth_)));
   UpdateComboActive();
   GetChange(nullptr);
 }
 
 void TZYKBaseGraphicButton::SetDropdownComboWidth(int32_t value) {
+  value = ClampWidth(value);  // no negative part, none wider than a window can be
   if (value == dropdownComboWidth_) return;
-  if (!Loading() && dropDownCombo_) SetWidth(Width() - dropdownComboWidth_ + value);
+  if (!Loading() && dropDownCombo_) SetWidth(ClampWidth(int64_t{Width()} - dropdownComboWidth_ + value));
   dropdownComboWidth_ = value;
   UpdateComboActive();
   GetChange(nullptr);

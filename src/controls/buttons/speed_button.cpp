@@ -1,5 +1,8 @@
 #include <zyk/controls/buttons/speed_button.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/graphics/frames.h>
@@ -107,7 +110,7 @@ void TZYKCustomSpeedButton::FaceParts(TRect& main, TRect& combo) const {
   if (!ComboActive()) return;
   combo = {main.Right - DropdownComboWidth(), main.Top, main.Right, main.Bottom};
   main.Right = combo.Left;
-  if (ZYKButtonFrameWidth(style_) > 1) ++main.Right;  // the two faces share one edge
+  if (ZYKButtonFrameWidth(style_) > 1 && main.Right < INT32_MAX) ++main.Right;  // the two faces share one edge
 }
 
 void TZYKCustomSpeedButton::Paint() {
@@ -139,7 +142,8 @@ void TZYKCustomSpeedButton::Paint() {
   main = {main.Left + frame, main.Top + frame, main.Right - frame, main.Bottom - frame};
   const TZYKButtonState s = State();
   if (!(ComboActive() && s == bsDropDownOpen) && (s == bsOptionSet || s == bsDown || s == bsDropDownOpen))
-    main = {main.Left + 1, main.Top + 1, main.Right + 1, main.Bottom + 1};
+    main = {main.Left + 1, main.Top + 1, main.Right + (main.Right < INT32_MAX ? 1 : 0),
+            main.Bottom + (main.Bottom < INT32_MAX ? 1 : 0)};
   DrawGlyphAndText(canvas, main);
 }
 

@@ -1,7 +1,8 @@
 #include <zyk/controls/buttons/standard_glyphs.h>
 
+#include <array>
 #include <cstring>
-#include <vector>
+#include <mutex>
 
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/xpm_file.h>
@@ -21,19 +22,45 @@ std::string_view PictureName(TZYKStandardGlyph kind, bool flat) {
   return flat ? "ZYKRADIOBUTTONFLAT" : "ZYKRADIOBUTTON";
 }
 
-/// The picture, in the system's colours of the moment and `background` where it leaves the cells free.
-void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor background) {
+/// The picture read from its resource with the given colours. Every check box and radio button of a form asks
+/// for the same few pictures, so the last ones read are kept, each under the colours it was read with: a change of
+/// the system's colours reads the picture afresh.
+bmp::Image DecodedPicture(TZYKStandardGlyph kind, bool flat, TColor background) {
+  struct Kept {
+    TZYKStandardGlyph kind;
+    bool flat;
+    std::array<uint32_t, 9> colours;
+    bmp::Image image;
+  };
+  static std::mutex lock;
+  static std::array<Kept, 8> kept{};
+  static size_t used = 0, next = 0;
+
+  const std::array<uint32_t, 9> colours = {Rgb(background),     Rgb(clBtnFace),    Rgb(clBtnShadow),
+                                           Rgb(clBtnHighlight), Rgb(cl3DDkShadow), Rgb(cl3DLight),
+                                           Rgb(clWindow),       Rgb(clWindowText), Rgb(clGrayText)};
+  const std::lock_guard<std::mutex> guard(lock);
+  for (size_t i = 0; i < used; ++i)
+    if (kept[i].kind == kind && kept[i].flat == flat && kept[i].colours == colours) return kept[i].image;
+
   resources::RegisterControlsResources();  // again is harmless
   const std::span<const uint8_t> bytes = LoadResource(PictureName(kind, flat), RT_BITMAP);
   const xpm::Symbol symbols[] = {
-      {"Background", Rgb(background)},    {"ButtonFace", Rgb(clBtnFace)},
-      {"ButtonShadow", Rgb(clBtnShadow)}, {"ButtonHighlight", Rgb(clBtnHighlight)},
-      {"DarkShadow", Rgb(cl3DDkShadow)},  {"Light", Rgb(cl3DLight)},
-      {"Window", Rgb(clWindow)},          {"WindowText", Rgb(clWindowText)},
-      {"GrayText", Rgb(clGrayText)},
+      {"Background", colours[0]},      {"ButtonFace", colours[1]}, {"ButtonShadow", colours[2]},
+      {"ButtonHighlight", colours[3]}, {"DarkShadow", colours[4]}, {"Light", colours[5]},
+      {"Window", colours[6]},          {"WindowText", colours[7]}, {"GrayText", colours[8]},
   };
-  const bmp::Image image =
-      xpm::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), symbols);
+  bmp::Image image = xpm::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), symbols);
+  Kept& slot = kept[next];
+  next = (next + 1) % kept.size();
+  if (used < kept.size()) ++used;
+  slot = Kept{kind, flat, colours, image};
+  return image;
+}
+
+/// The picture, in the system's colours of the moment and `background` where it leaves the cells free.
+void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor background) {
+  const bmp::Image image = DecodedPicture(kind, flat, background);
   bitmap.SetPixelFormat(pf32bit);
   bitmap.SetSize(image.width, image.height);
   for (int y = 0; y < image.height; ++y)
@@ -41,12 +68,15 @@ void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor back
       std::memcpy(row, image.pixels.data() + static_cast<size_t>(y) * image.width, sizeof(uint32_t) * image.width);
 }
 
-/// Makes the strip anew: the picture read, then scaled to `size`.
-void MakeStrip(TBitmap& strip, TZYKStandardGlyph kind, int size, bool flat, TColor background) {
+}  // namespace
+
+void ZYKStandardGlyphStrip(TBitmap& strip, TZYKStandardGlyph kind, int size, bool flat, TColor background) {
   if (size == kZYKStandardGlyphSize) {
     LoadPicture(strip, kind, flat, background);
     return;
   }
+  strip.SetSize(0, 0);
+  if (size <= 0) return;
   Owned<TBitmap> drawn(New<TBitmap>());
   LoadPicture(*drawn, kind, flat, background);
   const int cells = drawn->Width() / kZYKStandardGlyphSize;
@@ -54,58 +84,6 @@ void MakeStrip(TBitmap& strip, TZYKStandardGlyph kind, int size, bool flat, TCol
   for (int n = 0; n < cells; ++n)
     strip.Canvas().CopyRect(Rect(n * size, 0, (n + 1) * size, size), drawn->Canvas(),
                             Rect(n * kZYKStandardGlyphSize, 0, (n + 1) * kZYKStandardGlyphSize, kZYKStandardGlyphSize));
-}
-
-/// The strips made so far, each once, in the system colours they were made in: every control takes a copy of the
-/// one it needs, and all are made again when those colours change.
-struct StripCache {
-  struct Entry {
-    TZYKStandardGlyph kind;
-    bool flat;
-    int size;
-    uint32_t background;
-    Owned<TBitmap> strip;
-  };
-  std::vector<uint32_t> colours;
-  std::vector<Entry> entries;
-};
-
-StripCache& Cache() {
-  static StripCache* cache = new StripCache();  // kept to the end of the program, as the strips may be asked then
-  return *cache;
-}
-
-std::vector<uint32_t> SystemColours() {
-  std::vector<uint32_t> out;
-  for (const TColor c :
-       {clBtnFace, clBtnShadow, clBtnHighlight, cl3DDkShadow, cl3DLight, clWindow, clWindowText, clGrayText})
-    out.push_back(Rgb(c));
-  return out;
-}
-
-}  // namespace
-
-void ZYKStandardGlyphStrip(TBitmap& strip, TZYKStandardGlyph kind, int size, bool flat, TColor background) {
-  if (size <= 0) {
-    strip.SetSize(0, 0);
-    return;
-  }
-  StripCache& cache = Cache();
-  std::vector<uint32_t> colours = SystemColours();
-  if (colours != cache.colours) {
-    cache.entries.clear();
-    cache.colours = std::move(colours);
-  }
-  const uint32_t back = Rgb(background);
-  for (const StripCache::Entry& e : cache.entries)
-    if (e.kind == kind && e.flat == flat && e.size == size && e.background == back) {
-      strip.Assign(e.strip.Get());
-      return;
-    }
-  Owned<TBitmap> made(New<TBitmap>());
-  MakeStrip(*made, kind, size, flat, background);
-  strip.Assign(made.Get());
-  cache.entries.push_back({kind, flat, size, back, std::move(made)});
 }
 
 }  // namespace zyk

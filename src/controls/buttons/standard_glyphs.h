@@ -1,6 +1,5 @@
 // The standard glyphs of the check box and the radio button. They are drawn as pictures kept in XPM text
 // (glyphs/*.xpm, compiled in as resources) at 13 pixels a side, in the system's colours, and scaled to other sizes.
-// Each strip is made once and copied to every control that asks for it, until the system's colours change.
 #pragma once
 
 #include <zyk/platform/vcl/graphics/bitmap.h>

@@ -24,6 +24,16 @@ int32_t ToInt32(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+/// Places a child, its place and size kept within 2^28 pixels: far beyond any screen, and far enough from the
+/// 32-bit limits that the window system's sums of origins and sizes stay exact.
+void Place(TControl& child, int64_t left, int64_t top, int64_t width, int64_t height) {
+  constexpr int64_t kFar = int64_t{1} << 28;
+  child.SetBounds(static_cast<int32_t>(std::clamp(left, -kFar, kFar)),
+                  static_cast<int32_t>(std::clamp(top, -kFar, kFar)),
+                  static_cast<int32_t>(std::clamp<int64_t>(width, 0, kFar)),
+                  static_cast<int32_t>(std::clamp<int64_t>(height, 0, kFar)));
+}
+
 int32_t RoundToInt32(long double value) {
   constexpr long double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(Round(std::clamp(value, lo, hi)));
@@ -282,18 +292,18 @@ void TZYKScrollBar::SetButtons() {
   const TRect& r = innerRect_;
   const int b = buttonWidth_;
   if (Vertical()) {
-    decButton_->SetBounds(r.Left, r.Top, r.Width(), b);
+    Place(*decButton_, r.Left, r.Top, r.Width(), b);
     decButton_->SetSpinButtons(TZYKSpinButtons{sbUp});
     decButton_->OnTopClick = TNotifyEvent::Bind(this, &TZYKScrollBar::DoDec);
-    incButton_->SetBounds(r.Left, r.Bottom - b, r.Width(), b);
+    Place(*incButton_, r.Left, int64_t{r.Bottom} - b, r.Width(), b);
     incButton_->SetSpinButtons(TZYKSpinButtons{sbDown});
     incButton_->OnBottomClick = TNotifyEvent::Bind(this, &TZYKScrollBar::DoInc);
     trackLength_ = ToInt32(int64_t{r.Height()} - 2 * int64_t{b});
   } else {
-    decButton_->SetBounds(r.Left, r.Top, b, r.Height());
+    Place(*decButton_, r.Left, r.Top, b, r.Height());
     decButton_->SetSpinButtons(TZYKSpinButtons{sbLeft});
     decButton_->OnLeftClick = TNotifyEvent::Bind(this, &TZYKScrollBar::DoDec);
-    incButton_->SetBounds(r.Right - b, r.Top, b, r.Height());
+    Place(*incButton_, int64_t{r.Right} - b, r.Top, b, r.Height());
     incButton_->SetSpinButtons(TZYKSpinButtons{sbRight});
     incButton_->OnRightClick = TNotifyEvent::Bind(this, &TZYKScrollBar::DoInc);
     trackLength_ = ToInt32(int64_t{r.Width()} - 2 * int64_t{b});
@@ -303,9 +313,9 @@ void TZYKScrollBar::SetButtons() {
     thumbLength_ = ToInt32(std::max<int64_t>(int64_t{trackLength_} - (int64_t{max_} - min_), kMinAutoThumb));
   const int32_t p = ThumbOffset();
   if (Vertical())
-    thumb_->SetBounds(r.Left, ToInt32(int64_t{r.Top} + b + p), r.Width(), thumbLength_);
+    Place(*thumb_, r.Left, int64_t{r.Top} + b + p, r.Width(), thumbLength_);
   else
-    thumb_->SetBounds(ToInt32(int64_t{r.Left} + b + p), r.Top, thumbLength_, r.Height());
+    Place(*thumb_, int64_t{r.Left} + b + p, r.Top, thumbLength_, r.Height());
   const auto caretSide = [](int side) { return static_cast<uint16_t>(side <= 2 ? 0 : std::min(side - 3, 0xFFFF)); };
   caret_->SetWord(0, caretSide(thumb_->Width()));
   caret_->SetWord(1, caretSide(thumb_->Height()));
@@ -352,18 +362,19 @@ void TZYKScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int
   if (!self) return;
   if (button == mbLeft) {
     SetRepeating(true);
-    const int at = Vertical() ? y : x;
-    const int start = Vertical() ? thumb_->Top() : thumb_->Left();
-    const int end = start + (Vertical() ? thumb_->Height() : thumb_->Width());
+    const int64_t at = Vertical() ? y : x;
+    const auto thumbStart = [this] { return int64_t{Vertical() ? thumb_->Top() : thumb_->Left()}; };
+    const auto thumbEnd = [&] { return thumbStart() + (Vertical() ? thumb_->Height() : thumb_->Width()); };
+    const int64_t start = thumbStart(), end = thumbEnd();
     bool beyond = false;
     if (at < start) {
       SetPosition(ToInt32(int64_t{position_} - LargeChange));
       if (!ExecuteEvent(scPageDown)) return;
-      beyond = at < (Vertical() ? thumb_->Top() : thumb_->Left());
+      beyond = at < thumbStart();
     } else if (at > end) {
       SetPosition(ToInt32(int64_t{position_} + LargeChange));
       if (!ExecuteEvent(scPageUp)) return;
-      beyond = at > (Vertical() ? thumb_->Top() + thumb_->Height() : thumb_->Left() + thumb_->Width());
+      beyond = at > thumbEnd();
     }
     // Paging goes on only while the pointer still lies beyond the thumb on the paged side: once the thumb has
     // reached or passed it, the repetition ends rather than page back and forth.
@@ -414,7 +425,7 @@ void TZYKScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 void TZYKScrollBar::ThumbMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
   if (button != mbLeft || !AllowMousePos) return;
   dragging_ = true;
-  dragPoint_ = {thumb_->Left() + x, thumb_->Top() + y};
+  dragPoint_ = {ToInt32(int64_t{thumb_->Left()} + x), ToInt32(int64_t{thumb_->Top()} + y)};
   dragPosition_ = position_;
   lastDragAt_ = Vertical() ? dragPoint_.Y : dragPoint_.X;
 }
@@ -424,7 +435,7 @@ void TZYKScrollBar::ThumbMouseUp(TObject*, TMouseButton button, TShiftState, int
 }
 
 void TZYKScrollBar::ThumbMouseMove(TObject*, TShiftState shift, int x, int y) {
-  MouseMove(shift, thumb_->Left() + x, thumb_->Top() + y);
+  MouseMove(shift, ToInt32(int64_t{thumb_->Left()} + x), ToInt32(int64_t{thumb_->Top()} + y));
 }
 
 win::LRESULT TZYKScrollBar::GetDialogCode() {

@@ -21,7 +21,10 @@ constexpr int kRowRight = 6;          // between the last button and the wizard'
 constexpr int kLineInset = 4;         // the etched line is this much shorter than the page area at each end
 const TRect kHiddenButton = Rect(-20, 0, 0, 0);
 
-int Held(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+// Places and sizes are held to the window coordinates, however far the metrics go.
+constexpr int64_t kMaxCoordinate = 32767;
+int Held(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kMaxCoordinate - 1, kMaxCoordinate)); }
+int HeldExtent(int v) { return static_cast<int>(std::clamp<int64_t>(v, 0, kMaxCoordinate)); }
 
 }  // namespace
 
@@ -320,7 +323,8 @@ void TZYKAssist::AssignBtnCaptions() {
 }
 
 void TZYKAssist::AssignBtnProperties() {
-  for (TZYKButton* button : buttonsOf_) button->SetBounds(button->Left(), button->Top(), btnWidth_, btnHeight_);
+  for (TZYKButton* button : buttonsOf_)
+    button->SetBounds(Held(button->Left()), Held(button->Top()), HeldExtent(btnWidth_), HeldExtent(btnHeight_));
   buttonsOf_[btnhelp]->SetTag(asHelp);
   buttonsOf_[btnPrev]->SetTag(asPrev);
   buttonsOf_[btnNext]->SetTag(asNext);

@@ -30,7 +30,7 @@ using TZYKAssistPageChangeEvent = Event<void(TObject* sender, TZYKAssistPage* ne
 std::string ZYKAssistDefaultCaption(TZYKInternalButtonStrings index);
 
 /// Where the wizard puts its pages and buttons in the area `r`: the pages' rectangle, and each button's by
-/// TZYKInternalButtons (a hidden one at (-20, 0, 0, 0)). Sums that would leave the integers are held at their ends.
+/// TZYKInternalButtons (a hidden one at (-20, 0, 0, 0)). Places are held to the window coordinates (16 bits).
 struct TZYKAssistLayout {
   TRect pages;
   std::array<TRect, 5> buttons;

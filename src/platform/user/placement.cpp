@@ -137,6 +137,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
   TRect oldRect = w->rect;
   TRect oldClient = w->client;
+  const TPoint oldOrigin = WindowOriginInRoot(*w);
   bool wasShowing = IsShowing(*w);
   TRect newRect = Bounds(pos.x, pos.y, pos.cx, pos.cy);
   bool moved = newRect.TopLeft() != oldRect.TopLeft();
@@ -169,7 +170,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     pos.flags |= SWP_NOCLIENTSIZE;
   if (newClient.TopLeft() == oldClient.TopLeft() && !moved) pos.flags |= SWP_NOCLIENTMOVE;
   if (w->buffer) ResizeBuffer(*w);
-  if (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) RefreshWindowDCs();
+  if (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+    const TRect before = Bounds(oldOrigin.X, oldOrigin.Y, oldRect.Width(), oldRect.Height());
+    RefreshWindowDCs(0, hwnd, &before);
+  }
 
   // What must be painted again.
   bool showing = IsShowing(*w);

@@ -166,10 +166,40 @@ HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit
 
 void ResetPresentThrottle() { g_lastPresent = 0; }
 
-void RefreshWindowDCs(HWND dying) {
+namespace {
+
+/// Whether `inner` is `outer` or lies inside it.
+bool Within(const Window& inner, HWND outer) {
+  for (const Window* at = &inner; at; at = at->parent ? Find(at->parent) : nullptr)
+    if (at->handle == outer) return true;
+  return false;
+}
+
+bool Meets(const TRect& a, const TRect& b) { return !IsEmpty(Intersect(a, b)); }
+
+}  // namespace
+
+void RefreshWindowDCs(HWND dying, HWND changed, const TRect* before) {
+  Window* c = changed ? Find(changed) : nullptr;
+  Window* root = c ? RootOf(*c) : nullptr;
+  TRect now, was;
+  if (c && before) {
+    const TPoint o = WindowOriginInRoot(*c);
+    now = Bounds(o.X, o.Y, c->rect.Width(), c->rect.Height());
+    was = *before;
+  }
   for (auto& [dc, how] : g_windowDCs) {
     Window* w = Find(how.hwnd);
     const bool gone = !w || how.hwnd == dying || (w && RootOf(*w)->handle == dying);
+    if (!gone && c && before && w != c) {
+      // Another top-level window's DCs, and windows the change neither holds, lies in, nor covers, stay as they are.
+      if (RootOf(*w) != root) continue;
+      if (!Within(*w, changed) && !Within(*c, how.hwnd)) {
+        const TPoint o = WindowOriginInRoot(*w);
+        const TRect area = Bounds(o.X, o.Y, w->rect.Width(), w->rect.Height());
+        if (!Meets(area, now) && !Meets(area, was)) continue;
+      }
+    }
     Target(dc, w, how, gone);
   }
 }

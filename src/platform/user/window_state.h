@@ -265,8 +265,11 @@ uint32_t SysColorRgb(int index);
 /// need not be worked out again for this first use.
 win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit, bool limitVisible = false);
 /// Window DCs that are still out follow their window: after it moved, was sized, shown, hidden, stacked or
-/// re-parented they draw where it now shows; once it or its top-level window is gone (`dying`), nowhere.
-void RefreshWindowDCs(win::HWND dying = 0);
+/// re-parented they draw where it now shows; once it or its top-level window is gone (`dying`), nowhere. When
+/// `changed` is given, with the place it had in its top-level window before (`before`), only the DCs that the change
+/// can reach are made again: those of its own tree, of the windows it lies in, and of the windows it covered or
+/// covers now.
+void RefreshWindowDCs(win::HWND dying = 0, win::HWND changed = 0, const TRect* before = nullptr);
 RectSet RegionRects(win::HRGN region);
 
 // The non-client area.
