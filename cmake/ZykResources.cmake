@@ -26,7 +26,7 @@ function(zyk_resources)
   endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/zyk_resources/${R_NAME})
   set(files)
-  set(spec)
+  set(listing)
   math(EXPR last "${count} - 1")
   foreach(i RANGE 0 ${last} 3)
     math(EXPR n "${i} + 1")
@@ -36,11 +36,11 @@ function(zyk_resources)
     list(GET R_RESOURCES ${f} file)
     get_filename_component(file ${file} ABSOLUTE)
     list(APPEND files ${file})
-    list(APPEND spec "${type}|${name}|${file}")
+    list(APPEND listing "${type}|${name}|${file}")
   endforeach()
   # The list goes to the script in a file: one "type|name|file" a line.
-  string(REPLACE ";" "\n" spec_lines "${spec}")
-  file(CONFIGURE OUTPUT ${out}/resources.list CONTENT "${spec_lines}\n")
+  string(REPLACE ";" "\n" listing_lines "${listing}")
+  file(CONFIGURE OUTPUT ${out}/resources.list CONTENT "${listing_lines}\n")
   add_custom_command(
     OUTPUT ${out}/${R_NAME}.cpp ${out}/include/zyk/resources/${R_NAME}.h
     COMMAND ${CMAKE_COMMAND} -DNAME=${R_NAME} -DOUT=${out} -P ${ZYK_RESOURCES_SCRIPT}

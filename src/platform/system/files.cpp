@@ -453,7 +453,7 @@ DWORD GetModuleFileName(HMODULE module, char* buffer, DWORD size) {
   const std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
   if (error) return FailFromErrno();
   if (!buffer || size == 0) return Fail(ERROR_INSUFFICIENT_BUFFER);
-  // Cut to fit, as the original does, with ERROR_INSUFFICIENT_BUFFER.
+  // Cut to fit, with ERROR_INSUFFICIENT_BUFFER, as callers of this call expect.
   const size_t n = std::min<size_t>(path.size(), size - 1);
   std::memcpy(buffer, path.data(), n);
   buffer[n] = '\0';

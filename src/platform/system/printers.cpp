@@ -111,7 +111,7 @@ class Printer : public KernelObject {
   std::string name;
 };
 
-// Lays the records out first and their texts after them, as the original does.
+// Lays the records out first and their texts after them, as callers of this call expect.
 template <class Record, class Fill>
 BOOL Pack(const std::vector<PrinterInfo>& printers, BYTE* buffer, DWORD size, DWORD* needed, DWORD* returned,
           Fill fill) {

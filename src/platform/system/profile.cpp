@@ -72,7 +72,8 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int fallback, co
   if (negative) ++p;
   if (*p < '0' || *p > '9') return static_cast<UINT>(fallback);
   uint32_t value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) value = value * 10u + static_cast<uint32_t>(*p - '0');  // wraps like the original
+  for (; *p >= '0' && *p <= '9'; ++p)
+    value = value * 10u + static_cast<uint32_t>(*p - '0');  // wraps, as callers expect
   return negative ? 0u - value : value;
 }
 

@@ -32,16 +32,16 @@ int Hex(char c) {
   Bad();
 }
 
-uint32_t Colour(std::string_view spec) {
-  if (spec == "None" || spec == "none") return 0xFF00FF;
-  if (spec.size() == 7 && spec[0] == '#') {
+uint32_t Colour(std::string_view value) {
+  if (value == "None" || value == "none") return 0xFF00FF;
+  if (value.size() == 7 && value[0] == '#') {
     uint32_t v = 0;
-    for (size_t i = 1; i < 7; ++i) v = v << 4 | static_cast<uint32_t>(Hex(spec[i]));
+    for (size_t i = 1; i < 7; ++i) v = v << 4 | static_cast<uint32_t>(Hex(value[i]));
     return v;
   }
-  if (spec.size() == 4 && spec[0] == '#') {
+  if (value.size() == 4 && value[0] == '#') {
     uint32_t v = 0;
-    for (size_t i = 1; i < 4; ++i) v = v << 8 | static_cast<uint32_t>(Hex(spec[i]) * 17);
+    for (size_t i = 1; i < 4; ++i) v = v << 8 | static_cast<uint32_t>(Hex(value[i]) * 17);
     return v;
   }
   Bad();
