@@ -341,7 +341,7 @@ void TZYKAniCtrl::CaptureBackground() {
   auto* parent = Cast<TZYKCustomControl>(Parent());
   if (CheckOptimized() && parent) {
     background_->SetSize(Width(), Height());
-    parent->BackDrawArea(background_->Canvas(), TRect(0, 0, Width(), Height()), BackMapPoint(Left(), Top()), 0);
+    parent->BackDrawArea(background_->Canvas(), Rect(0, 0, Width(), Height()), BackMapPoint(Left(), Top()), 0);
   } else {
     // What the screen shows there now: the parent has just painted behind the control.
     Bevel().PaintBevel(Canvas(), ClientRect(), false);
@@ -373,7 +373,7 @@ bool TZYKAniCtrl::PaintFrame(bool fire) {
   const TRect picture = BeveledRect();
   if (picture.Width() <= 0 || picture.Height() <= 0) return true;
   const uint16_t flags = ListFlags();
-  const TRect area(0, 0, picture.Width(), picture.Height());
+  const TRect area = Rect(0, 0, picture.Width(), picture.Height());
   const auto compose = [&](auto&& giveBackground) {
     Owned<TBitmap> buffer(New<TBitmap>());
     buffer->SetSize(picture.Width(), picture.Height());

@@ -75,7 +75,7 @@ void TZYKLImage::DrawSilently(const TRect& picture, uint16_t flags) {
   if (!parent || picture.Width() <= 0 || picture.Height() <= 0) return;
   Owned<TBitmap> buffer(New<TBitmap>());
   buffer->SetSize(picture.Width(), picture.Height());
-  const TRect area(0, 0, picture.Width(), picture.Height());
+  const TRect area = Rect(0, 0, picture.Width(), picture.Height());
   parent->BackDrawArea(buffer->Canvas(), area, BackMapPoint(Left() + picture.Left, Top() + picture.Top), 0);
   ImageList()->ClipDraw(buffer->Canvas(), area, flags, 0, ImageList()->TransparentColor(ListIndex(), ImageIndex()),
                         ListIndex(), ImageIndex());

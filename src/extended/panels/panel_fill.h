@@ -26,7 +26,7 @@ class TZYKCustomPanelFill : public TZYKCustomParentPanel {
   bool TransparentBorder() const { return transparentBorder_; }
   void SetTransparentBorder(bool value);
   /// The fill's palette; 0 for a fill without one.
-  win::HPALETTE GetPalette();
+  win::HPALETTE GetPalette() override;
 
   /// Builds the cache of the fill, or drops it for an empty fill or a transparent panel. Without `force` (and for
   /// any fill but a gradient) a cache that is wider and higher than the client area stays.
