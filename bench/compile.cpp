@@ -8,8 +8,8 @@
 #include <vector>
 
 int main() {
-  const std::string command = std::string(ZYK_CXX) + " -std=c++20 -O2 " + ZYK_INCLUDES + " -c " + ZYK_TWENTY_SOURCE +
-                              " -o /dev/null";
+  const std::string command =
+      std::string(ZYK_CXX) + " -std=c++20 -O2 " + ZYK_INCLUDES + " -c " + ZYK_TWENTY_SOURCE + " -o /dev/null";
   std::vector<double> seconds;
   for (int i = 0; i < 4; ++i) {  // the first warms the file cache
     const auto start = std::chrono::steady_clock::now();

@@ -11,6 +11,8 @@
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -41,9 +43,8 @@ void Measure(int children) {
   bench::Painted(form);
   const auto run = [&] {
     const auto start = std::chrono::steady_clock::now();
-    form->Invalidate();
-    panel->Invalidate();
-    for (int i = 0; i < panel->ControlCount(); ++i) panel->Controls(i)->Invalidate();
+    // The whole form is to be painted again, as when it is uncovered.
+    win::RedrawWindow(form->Handle(), nullptr, 0, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
     bench::Painted(form);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return ms * 1000.0 / children;  // microseconds per child

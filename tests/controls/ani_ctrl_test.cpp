@@ -173,6 +173,18 @@ TEST_F(Animation, TheRangeIsOrderedAndFramesOutsideItAreIgnored) {
   ani->Stop();
 }
 
+TEST_F(Animation, ANewListSetsTheRangeFromItsOwnImagesWhateverFrameShowedBefore) {
+  ani->Last();
+  ASSERT_EQ(ani->CurrentFrame(), 3);
+  auto* shorter = New<TZYKImageList>(form);
+  shorter->Add(nullptr);
+  for (TColor c : {clNavy, clOlive}) shorter->Items(0)->Add(Frame(c).Get(), nullptr);
+  ani->SetImageList(shorter);  // frame 3 is beyond its images
+  EXPECT_EQ(ani->StartFrame(), 0);
+  EXPECT_EQ(ani->StopFrame(), 1);
+  EXPECT_EQ(ani->CurrentFrame(), 0);
+}
+
 TEST_F(Animation, NothingToShowMeansNothingPlaysAndARunStopsAtItsNextTick) {
   auto* holder = New<TZYKImageList>(form);
   holder->Add(nullptr);  // an item without images

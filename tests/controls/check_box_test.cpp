@@ -278,6 +278,12 @@ TEST_F(CheckBoxes, AutoSizeTakesTheMeasuredSizeFromTheSameCorner) {
   EXPECT_EQ(box->Alignment().Alignment(), agBottomRight);
   box->SetGlyphSize(40);
   EXPECT_GE(box->Height(), 40);
+  box->SetCaption("&Apple and a longer caption");
+  EXPECT_GT(box->Width(), big);
+  // Asked for another size, it keeps the one it measures.
+  const int measured = box->Width();
+  box->SetBounds(10, 10, 300, 100);
+  EXPECT_EQ(box->Width(), measured);
 }
 
 TEST_F(CheckBoxes, TheFocusFrameIsDottedInTheFocusColourOrTheSystemRectangle) {
@@ -297,6 +303,12 @@ TEST_F(CheckBoxes, TheFocusFrameIsDottedInTheFocusColourOrTheSystemRectangle) {
   ui.Pump();
   EXPECT_NE(ui.Pixel(box, TPoint{0, 0}), clRed);
   EXPECT_NE(ui.Pixel(box, TPoint{0, 0}), clWhite);
+  // The frame goes with the focus.
+  auto* other = Make<TZYKCheckBox>("Other", 10, 60);
+  ui.Pump();
+  other->SetFocus();
+  ui.Pump();
+  for (const int x : {0, 60, 100, 119}) EXPECT_EQ(ui.Pixel(box, TPoint{x, 0}), clWhite) << x;
 }
 
 // Radio buttons.

@@ -140,6 +140,19 @@ TEST_F(FormDisplay, SavedResourcesAreMadeAgainWhenAPageShows) {
   EXPECT_EQ(win::GetWindowLong(pages[1]->Handle(), win::GWL_STYLE) & win::WS_CHILD, win::WS_CHILD);
 }
 
+TEST_F(FormDisplay, AFormThatKeepsItsParentHasOnlyItsWindowMoved) {
+  display->SetUseResForms(true);
+  display->SetPosition(fdpTopRight);
+  display->AddForm(pages[0], true);
+  EXPECT_EQ(pages[0]->Parent(), nullptr);
+  EXPECT_EQ(win::GetParent(pages[0]->Handle()), display->Handle());
+  EXPECT_EQ(pages[0]->BoundsRect().TopLeft(), TPoint(display->BeveledRect().Right - 200, display->BeveledRect().Top));
+  display->SetPosition(fdpClient);
+  EXPECT_EQ(pages[0]->BoundsRect(), display->BeveledRect());
+  display->SetActiveFormIndex(-1);
+  EXPECT_FALSE(pages[0]->Visible());
+}
+
 TEST_F(FormDisplay, TheSingleFormIsEmbeddedReplacedAndUnloaded) {
   EXPECT_THROW(display->Execute(nullptr), Exception);
   EXPECT_TRUE(display->Execute(pages[0]));

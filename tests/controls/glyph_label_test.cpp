@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/labels/glyph_label.h>
@@ -85,6 +86,11 @@ TEST_F(GlyphLabel, SizedAroundTextGlyphSpacingAndOffsets) {
     EXPECT_EQ(label->Width(), c.width);
     EXPECT_EQ(label->Height(), c.height);
   }
+  // A spacing beyond any screen gives the largest size there is, not a wrapped one; it still paints.
+  label->GlyphText().SetAlignText2Glyph(taRight);
+  label->GlyphText().SetSpacing(std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(label->Width(), 32767);
+  ui.Show(form);
 }
 
 TEST_F(GlyphLabel, TheGlyphOfTheIndexShowsAndAnIndexOutOfRangeLeavesTheText) {

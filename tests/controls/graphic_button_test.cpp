@@ -10,6 +10,7 @@
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/testing/ui.h>
@@ -233,6 +234,18 @@ TEST_F(GraphicButton, RepeatsEndWhenTheButtonIsDisabledOrTheReleaseIsLost) {
   ui.Release();
 }
 
+TEST_F(GraphicButton, TheApplicationObjectWithItsPoolIsMadeOnFirstNeed) {
+  FinalizeUnits();
+  ASSERT_EQ(ZYKApplication, nullptr);
+  button->SetRepeatedClick(true);
+  ui.MoveTo(button, TPoint{5, 5});
+  ui.Press();
+  ASSERT_NE(ZYKApplication, nullptr);
+  EXPECT_EQ(Timers(), 1);
+  ui.Release();
+  EXPECT_EQ(Timers(), 0);
+}
+
 TEST_F(GraphicButton, IntervalsThePoolCannotKeepAndAUsedUpPool) {
   button->SetRepeatedClick(true);
   button->SetRepeatingInterval(120);
@@ -374,6 +387,19 @@ TEST_F(GraphicButton, TheAcceleratorClicksOnceAndTheHotStateEndsWhereTheCursorIs
   EXPECT_FALSE(b->MouseOver());
   ui.Advance(100);
   EXPECT_EQ(b->State(), bsUp);
+  // A group button's accelerator presses it, and clicks only with hot tracking.
+  b->SetGroupIndex(1);
+  b->SetAllowAllUp(true);
+  for (bool hot : {false, true}) {
+    b->SetAllowMouseOver(hot);
+    clicks = 0;
+    ui.KeyDown(win::VK_LMENU);
+    ui.Type("g");  // pressed
+    ui.Type("g");  // released again
+    ui.KeyUp(win::VK_LMENU);
+    EXPECT_FALSE(b->Pressed()) << hot;
+    EXPECT_EQ(clicks, hot ? 1 : 0);
+  }
 }
 
 TEST_F(GraphicButton, TransparentPixelsAreNoPartOfTheButton) {
@@ -402,6 +428,7 @@ TEST_F(GraphicButton, ANewCaptionOnATransparentButtonIsPaintedThroughTheParent) 
   ui.Pump();
   const int before = button->paints;
   button->SetCaption("New");  // no back bitmap: painting at once would draw over the old caption
+  button->Font().SetSize(12);
   EXPECT_EQ(button->paints, before);
   ui.Pump();
   EXPECT_GT(button->paints, before);
@@ -432,6 +459,25 @@ TEST_F(GraphicButton, GlyphStripsOfOddSizesPaintInEveryState) {
     }
   }
   ui.Pump();
+}
+
+TEST_F(GraphicButton, ButtonsOfAnMdiFormKeepTheirStateWhileTheApplicationIsInactive) {
+  auto* frame = New<TForm>(Application);
+  frame->SetFormStyle(fsMDIForm);
+  auto* b = New<TProbeButton>(frame);
+  b->SetParent(frame);
+  b->SetAllowMouseOver(true);
+  win::SendMessage(Application->Handle(), win::WM_ACTIVATEAPP, 0, 0);
+  ASSERT_FALSE(Application->Active());
+  b->StateChange(bsMouseOver);
+  b->StateChange(bsDown);
+  EXPECT_EQ(b->State(), bsUp);
+  button->StateChange(bsDown);  // a plain form's button is not held back
+  EXPECT_EQ(button->State(), bsDown);
+  win::SendMessage(Application->Handle(), win::WM_ACTIVATEAPP, 1, 0);
+  b->StateChange(bsDown);
+  EXPECT_EQ(b->State(), bsDown);
+  frame->Free();
 }
 
 // The standard glyphs.

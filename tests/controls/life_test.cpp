@@ -13,6 +13,9 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
+#include <zyk/controls/buttons/three_d_button.h>
+#include <zyk/controls/groups/check_group.h>
+#include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/images/bitmap_image.h>
 #include <zyk/controls/images/list_image.h>
 #include <zyk/controls/labels/custom_label.h>
@@ -59,8 +62,17 @@ const ClassInfo* const kComponents[] = {
     TZYKSpinButton::StaticClass(),
     TZYKScrollBar::StaticClass(),
     TZYKMMButton::StaticClass(),
+    // clang-format off
+    TZYK3DEffectButton::StaticClass(),
+    TZYK3DCaptionButton::StaticClass(),
+    TZYKRadioGroup::StaticClass(),
+    TZYKCheckGroup::StaticClass(),
+    // clang-format on
     // clang-format on
 };
+
+// A new check group's value is -1, shown as nothing checked, and written as such until it is set.
+const bool kCheckGroupValue = KeepDefaultApart("TZYKCheckGroup.Value");
 
 INSTANTIATE_TEST_SUITE_P(Controls, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 

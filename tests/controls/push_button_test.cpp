@@ -250,6 +250,12 @@ TEST_F(PushButton, HandlersThatFreeTheButtonOrOpenAModalFormLeaveNoCaptureOrTime
   EXPECT_EQ(win::GetCapture(), win::HWND(0));
 }
 
+TEST_F(PushButton, ADoubleClickPressesTwice) {
+  button->OnClick = CountClicks();
+  ui.DoubleClick(button);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PushButton, BoundsChangesAreReportedByKind) {
   button->reports.clear();
   button->SetBounds(25, 20, 75, 25);

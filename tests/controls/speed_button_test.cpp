@@ -7,13 +7,45 @@
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
+
+/// Writes the blocks that older versions wrote (a raw byte, and a tagged Boolean), under a class name as long as
+/// the one it stands for, so that a stream it writes reads back as that class. (The old "UnColorMain" block has
+/// the name of a published property, which a reader takes first.)
+class TOldExplorerButton : public TZYKExplorerButton {
+  ZYK_CLASS(TOldExplorerButton, TZYKExplorerButton)
+ public:
+  uint8_t transparent = 0;
+
+  void DefineProperties(TFiler& filer) override {
+    TZYKExplorerButton::DefineProperties(filer);
+    filer.DefineProperty(
+        "Transparent", nullptr, [this](TWriter& w) { w.Write(&transparent, 1); }, true);
+  }
+};
+
+void TOldExplorerButton::Describe(ClassBuilder<TOldExplorerButton>&) {}
+
+class TOldDockSpeedButton : public TZYKDockSpeedButton {
+  ZYK_CLASS(TOldDockSpeedButton, TZYKDockSpeedButton)
+ public:
+  void DefineProperties(TFiler& filer) override {
+    TZYKDockSpeedButton::DefineProperties(filer);
+    filer.DefineProperty(
+        "AdjustSize", nullptr, [](TWriter& w) { w.WriteBoolean(false); }, true);
+  }
+};
+
+void TOldDockSpeedButton::Describe(ClassBuilder<TOldDockSpeedButton>&) {}
+
 namespace {
 
 /// An 8 x 8 red glyph whose lower-left pixel (its transparent colour) is white.
@@ -243,6 +275,55 @@ TEST_F(SpeedButtons, EveryStyleInEveryStateDrawsItsGlyphAndCaption) {
     EXPECT_NE(FirstPixel(b, clRed).X, -1) << int(b->Style()) << " " << int(b->State());
     EXPECT_NE(FirstPixel(b, clBtnText).X, -1) << int(b->Style()) << " " << int(b->State());
   }
+}
+
+/// Writes the holder (and frees it), then reads the stream back into `into` with the class name replaced.
+template <class T>
+T* ReadAs(TComponent* holder, std::string_view oldName, std::string_view newName, TComponent* into) {
+  Owned<TMemoryStream> stream(New<TMemoryStream>());
+  WriteComponentToStream(*stream, holder);
+  holder->Free();
+  std::string bytes(static_cast<size_t>(stream->Size()), '\0');
+  stream->SetPosition(0);
+  stream->ReadBuffer(bytes.data(), stream->Size());
+  for (size_t at = bytes.find(oldName); at != std::string::npos; at = bytes.find(oldName, at))
+    bytes.replace(at, oldName.size(), newName);
+  Owned<TMemoryStream> patched(New<TMemoryStream>());
+  patched->WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  patched->SetPosition(0);
+  ReadComponentFromStream(*patched, into);
+  return Cast<T>(into->FindComponent("B"));
+}
+
+TEST_F(SpeedButtons, BlocksOfOlderVersionsAreReadAndNeverWritten) {
+  RegisterClasses<TOldExplorerButton, TOldDockSpeedButton>();
+  for (const uint8_t value : {uint8_t{0}, uint8_t{7}}) {
+    auto* holder = New<TForm>(Application);
+    holder->SetName("Holder");
+    auto* old = New<TOldExplorerButton>(holder);
+    old->SetName("B");
+    old->SetParent(holder);
+    old->transparent = value;
+    auto* copy = New<TForm>(Application);
+    auto* read = ReadAs<TZYKExplorerButton>(holder, "TOldExplorerButton", "TZYKExplorerButton", copy);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ClassName(), "TZYKExplorerButton");
+    EXPECT_EQ(read->Transparent(), value != 0);
+    const std::string text = ComponentToText(copy);
+    EXPECT_EQ(text.find("Transparent"), std::string::npos) << text;
+    copy->Free();
+  }
+  auto* holder = New<TForm>(Application);
+  holder->SetName("Holder");
+  auto* old = New<TOldDockSpeedButton>(holder);
+  old->SetName("B");
+  old->SetParent(holder);
+  auto* copy = New<TForm>(Application);
+  auto* read = ReadAs<TZYKDockSpeedButton>(holder, "TOldDockSpeedButton", "TZYKDockSpeedButton", copy);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->GetDockBool(0));
+  EXPECT_EQ(ComponentToText(copy).find("AdjustSize"), std::string::npos);
+  copy->Free();
 }
 
 // Docking.

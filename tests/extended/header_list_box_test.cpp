@@ -322,6 +322,21 @@ TEST_F(HeaderListBox, AHeaderHeightOf25SurvivesTheFormFile) {
   EXPECT_EQ(ComponentToText(form).find("HeaderHeight"), std::string::npos);
 }
 
+TEST_F(HeaderListBox, TheItemHeightIsKeptInItsOwnBlockOnlyForOwnerDrawnStyles) {
+  list->SetInteger(4, 30);
+  EXPECT_EQ(ComponentToText(form).find("ItemHeight"), std::string::npos);
+  list->SetStyle(lbOwnerDrawFixed);
+  list->SetInteger(4, 30);
+  const std::string text = ComponentToText(form);
+  EXPECT_NE(text.find("ItemHeight = 30"), std::string::npos) << text;
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* again = Cast<TZYKListBox>(copy->FindComponent("List"));
+  EXPECT_EQ(again->Style(), lbOwnerDrawFixed);
+  EXPECT_EQ(again->GetInteger(4), 30);
+  copy->Free();
+}
+
 TEST_F(HeaderListBox, ASecondReadingKeepsTheColumnsOfTheFirst) {
   Columns({70, 20});
   const std::string base = ComponentToText(form);
@@ -368,6 +383,12 @@ TEST_F(HeaderListBox, OlderFormFilesGiveTheirSectionListAndTheListCannotBeSetAny
   EXPECT_EQ(legacy->HeaderSections()[2]->Width(), 76);
   EXPECT_EQ(legacy->HeaderSections()[3]->Text(), "");
   EXPECT_EQ(legacy->GetHeaderStrings(), nullptr);  // gone once loaded at run time
+  // Read again, the old list has nowhere to go: the reading fails as a damaged file does, and the list box stays.
+  EXPECT_THROW(TextToComponent("inherited Old: TForm\n  inherited OldList: TZYKListBox\n"
+                               "    Sections.Sections = ('Again')\n  end\nend\n",
+                               old),
+               EReadError);
+  EXPECT_EQ(legacy->GetInteger(5), 4);
   old->Free();
   EXPECT_THROW(list->SetHeaderStrings(nullptr), Exception);
 }

@@ -12,10 +12,11 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/testing/ui.h>
+
+#include "support/library_application.h"
 
 namespace zyk {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 class InformationLabel : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitializeUnit(ZYKClassUnit);  // the application object and its timer pool
     form = New<TForm>(Application);
     form->SetBounds(30, 30, 400, 200);
     form->SetColor(clWhite);
@@ -44,6 +44,7 @@ class InformationLabel : public ::testing::Test {
   }
   bool Smeared() { return ui.Pixel(label, TPoint{1, 1}) == clRed; }
   TestUi ui;
+  LibraryApplication library;  // the timer pool
   TForm* form = nullptr;
   TZYKInformationLabel* label = nullptr;
 };

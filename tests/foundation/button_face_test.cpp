@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
@@ -57,6 +60,34 @@ TEST(TextAndGlyph, GlyphCentredAboveWiderText) {
   EXPECT_EQ(focus, Rect(x, y, x + 16, y + 16));
   EXPECT_EQ(page->Canvas().Pixels(x, y), clRed);
   EXPECT_EQ(page->Canvas().Pixels(x - 1, y), clWhite);
+}
+
+TEST(TextAndGlyph, OffsetsAndSpacingsBeyondReachPlaceTheBlockOutOfSightWithoutWrapping) {
+  auto page = Page(), untouched = Page();
+  auto glyph = Solid(16, 16, clRed);
+  Owned<TZYKGlyphTextLayout> layout(New<TZYKGlyphTextLayout>());
+  const struct {
+    int32_t offsetX, offsetY, spacing;
+  } cases[] = {{INT32_MAX, 0, 2}, {0, INT32_MAX, 2}, {INT32_MIN, 0, 2}, {0, 0, INT32_MAX}};
+  for (const auto& c : cases) {
+    layout->SetOffset(TZYKGlyphTextLayout::kOffsetX, c.offsetX);
+    layout->SetOffset(TZYKGlyphTextLayout::kOffsetY, c.offsetY);
+    layout->SetSpacing(c.spacing);
+    TRect focus = Rect(0, 0, 16, 16);
+    ZYKDrawTextAndGlyphExt(page->Canvas(), "Text", nullptr, Rect(0, 0, 120, 60), &glyph->Canvas(), focus, nullptr,
+                           clNone, *layout, false, false, false, {dtEnabled, dtRectGlyphText}, 0);
+    // Far to the side it was sent, as far as a pixel can be told: never wrapped round into sight.
+    if (c.offsetX > 0 || c.spacing > 1000) {
+      EXPECT_GT(focus.Right, 30000) << c.offsetX << " " << c.spacing;
+    }
+    if (c.offsetX < 0) {
+      EXPECT_LT(focus.Left, -30000);
+    }
+    if (c.offsetY > 0) {
+      EXPECT_GT(focus.Top, 30000);
+    }
+    EXPECT_TRUE(c.spacing > 1000 || Same(*page, *untouched)) << c.offsetX << " " << c.offsetY;
+  }
 }
 
 TEST(TextAndGlyph, EmptyGlyphRectangleIsNoGlyphAndTheArrowFollowsTheText) {

@@ -8,6 +8,18 @@ namespace zyk {
 
 namespace {
 
+std::vector<std::string>& DefaultsKeptApart() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+bool KeptApart(const ClassInfo& cls, const PropInfo& p) {
+  const std::string name = std::string(cls.Name()) + "." + std::string(p.name);
+  for (const std::string& kept : DefaultsKeptApart())
+    if (kept == name) return true;
+  return false;
+}
+
 /// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.
 bool Skipped(const PropInfo& p) {
   for (const char* name : {"Left", "Top", "Width", "Height", "Name"})
@@ -65,6 +77,11 @@ void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
   for (TPersistent* value : ValueObjects(object)) DriveProperties(value, path + "." + value->ClassName());
 }
 
+bool KeepDefaultApart(std::string classAndProperty) {
+  DefaultsKeptApart().push_back(std::move(classAndProperty));
+  return true;
+}
+
 TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   const ClassInfo* cls = GetParam();
   TComponent* subject = CreateComponent(cls, form);
@@ -73,7 +90,7 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   auto* control = Cast<TControl>(subject);
   // Defaults: what the class declares is what a new one holds.
   for (const PropInfo* p : cls->Properties().Published()) {
-    if (p->defaultValue && p->getOrd) {
+    if (p->defaultValue && p->getOrd && !KeptApart(*cls, *p)) {
       EXPECT_TRUE(p->IsDefault(subject)) << cls->Name() << "." << p->name;
     }
   }

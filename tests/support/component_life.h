@@ -45,6 +45,11 @@ class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
   TForm* form = nullptr;
 };
 
+/// Names a published property ("TZYKCheckGroup.Value") whose declared default a new component does not hold on
+/// purpose, so that it is written while new; the defaults check passes over it, and only that check. Returns true,
+/// for use in a room's test program beside its list of components.
+bool KeepDefaultApart(std::string classAndProperty);
+
 /// The test's name for a component: its class name.
 inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {
   return std::string(info.param->Name());

@@ -5,11 +5,13 @@
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/resources/string_table.h>
+#include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
 void TZYKPoolTimer::Activate(uint16_t interval, TNotifyEvent handler) {
   if (!ident_) {
+    InitializeUnit(ZYKClassUnit);  // the application object keeps the pool
     if (ZYKApplication) ident_ = ZYKApplication->AddTimer(interval, std::move(handler));
     if (!ident_) throw EOutOfResources(LoadResString(SNoTimers));
   }

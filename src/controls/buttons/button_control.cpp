@@ -203,12 +203,15 @@ void TZYKButtonControl::DrawGlyphAndCaption(TCanvas& canvas, bool drawing, int s
   canvas.SetFont(&Font());
   const int cell = 2 * state + (Enabled() ? 0 : 1);
   r = Rect(cell * GlyphCellWidth, 0, (cell + 1) * GlyphCellWidth, glyphBitmap_->Height());
-  const TRect target = Rect(1, 0, Width() - rightInset, Height());
+  // Measured without the present size's limits, so that the size measured is the same whatever size it was
+  // measured at, and a form file gives back what it holds.
+  constexpr int kUnlimited = 0x3FFF;
+  const TRect target = drawing ? Rect(1, 0, Width() - rightInset, Height()) : Rect(1, 0, kUnlimited, kUnlimited);
   TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
   styles += drawing ? ZYKConvertFocusStyle(focusStyle_) : TZYKDrawTextStyles{dtCalculate};
   ZYKDrawTextAndGlyphExt(canvas, Caption(), font3D_.Get(), target, &glyphBitmap_->Canvas(), r, nullptr,
                          glyphTransparentColor_, *alignment_, true, true, glyphTransparent_, styles, 0);
-  if (!drawing || !Focused() || focusStyle_ == fcNone) return;
+  if (!drawing || !Focused() || exiting_ || focusStyle_ == fcNone) return;
   canvas.Brush().SetStyle(bsSolid);
   if (focusStyle_ == fcControl) r = ClientRect();
   DrawFocus(canvas, r);
@@ -216,6 +219,12 @@ void TZYKButtonControl::DrawGlyphAndCaption(TCanvas& canvas, bool drawing, int s
 
 void TZYKButtonControl::DoExit() {
   Inherited::DoExit();
+  // The window still holds the focus while it is told of the loss: paint the look without it.
+  exiting_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{exiting_};
   Paint();
 }
 
@@ -245,7 +254,9 @@ void TZYKButtonControl::Dispatch(TMessage& message) {
       return;
     }
     case CM_TEXTCHANGED:
+      // A new caption is measured too, so that an automatic size always fits what is shown.
       Inherited::Dispatch(message);
+      CorrectBounds();
       Invalidate();
       return;
     case win::WM_SIZE:

@@ -24,7 +24,7 @@ class TZYKButtonControl : public TZYKCustomPanel {
   /// 0 AutoSize, 1 GlyphTransparent, 2 GlyphFlat.
   bool GetBool(int index) const;
   void SetBool(int index, bool value);
-  /// The control takes the size its content needs; the top-left corner stays.
+  /// The control takes the size its content needs, the caption unwrapped; the top-left corner stays.
   bool AutoSize() const { return autoSize_; }
   /// The glyph cells leave out GlyphTransparentColor.
   bool GlyphTransparent() const { return glyphTransparent_; }
@@ -106,6 +106,7 @@ class TZYKButtonControl : public TZYKCustomPanel {
   bool glyphFlat_ = false;
   bool useFocusColor_ = false;
   bool destroying_ = false;
+  bool exiting_ = false;
 };
 
 }  // namespace zyk

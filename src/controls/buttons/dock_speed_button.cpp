@@ -71,15 +71,7 @@ void TZYKDockOfficeButton::Describe(ClassBuilder<TZYKDockOfficeButton>& c) {
 
 void TZYKDockOfficeButton::Create(TComponent* owner) {
   Inherited::Create(owner);
-  SetControlStyle({csCaptureMouse, csDoubleClicks, csReplicatable});
-  SetStyle(ubsFlat);
-  SetAllowTransparency(false);
-  SetAllowMouseOver(true);
-  SetBounds(Left(), Top(), 23, 22);
-}
-
-bool TZYKDockOfficeButton::MouseOverRepaints() const {
-  return Inherited::MouseOverRepaints() || (AllowMouseOver() && State() == bsOptionSet);
+  SetOfficeLook();
 }
 
 }  // namespace zyk

@@ -48,9 +48,6 @@ class TZYKDockOfficeButton : public TZYKDockSpeedButton {
 
  public:
   void Create(TComponent* owner) override;
-
- protected:
-  bool MouseOverRepaints() const override;
 };
 
 }  // namespace zyk

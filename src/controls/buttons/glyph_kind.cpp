@@ -26,4 +26,14 @@ void ZYKGetGlyphKind(TBitmap* bitmap, TZYKGlyphKind kind) {
   bitmap->SetWidth(kStandardGlyphWidth);
 }
 
+void ZYKGlyphFromImageList(TZYKGlyph& holder, TZYKCustomImageList* list, int32_t listIndex, int32_t imageIndex) {
+  if (!list || !list->IsValidItem(listIndex, imageIndex)) {
+    holder.SetGlyph(nullptr);
+    return;
+  }
+  Owned<TBitmap> bitmap(New<TBitmap>());
+  list->GetBitmapItem(listIndex, imageIndex, bitmap.Get());
+  holder.SetGlyph(bitmap.Get());
+}
+
 }  // namespace zyk

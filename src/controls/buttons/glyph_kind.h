@@ -1,6 +1,8 @@
 // The standard glyphs of the buttons and browse edits: eight 13 x 14 pictures in one strip.
 #pragma once
 
+#include <zyk/foundation/containers/custom_image_list.h>
+#include <zyk/foundation/glyphs/glyph_cache.h>
 #include <zyk/platform/rtl/typeinfo.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
@@ -17,5 +19,7 @@ void ZYKLoadStandardGlyphs(TBitmap& bitmap);
 /// Makes the bitmap the 13 x 14 glyph of the kind; nothing for nullptr. gkCustom is no standard glyph and gives
 /// the ellipsis.
 void ZYKGetGlyphKind(TBitmap* bitmap, TZYKGlyphKind kind);
+/// Gives the holder the image-list item as its glyph; no glyph without a list or for an item it does not have.
+void ZYKGlyphFromImageList(TZYKGlyph& holder, TZYKCustomImageList* list, int32_t listIndex, int32_t imageIndex);
 
 }  // namespace zyk

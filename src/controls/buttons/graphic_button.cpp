@@ -1,6 +1,7 @@
 #include <zyk/controls/buttons/graphic_button.h>
 
 #include <zyk/controls/base/custom_control.h>
+#include <zyk/controls/buttons/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
@@ -549,14 +550,7 @@ void TZYKBaseGraphicButton::DropDown() {
 // Glyph, caption and font.
 
 void TZYKBaseGraphicButton::GetIMLChange(TObject*) {
-  TZYKCustomImageList* list = ImageList();
-  if (!list || !list->IsValidItem(ListIndex(), ImageIndex())) {
-    glyph_->SetGlyph(nullptr);
-  } else {
-    Owned<TBitmap> bitmap(New<TBitmap>());
-    list->GetBitmapItem(ListIndex(), ImageIndex(), bitmap.Get());
-    glyph_->SetGlyph(bitmap.Get());
-  }
+  ZYKGlyphFromImageList(*glyph_, ImageList(), ListIndex(), ImageIndex());
   Invalidate();
 }
 

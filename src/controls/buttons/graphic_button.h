@@ -56,6 +56,8 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   void SetGlyph(TBitmap* value);
   TZYKNumGlyphs NumGlyphs() const { return glyph_->NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
+  /// The palette of the glyph bitmap; 0 for none.
+  virtual win::HPALETTE GetPalette() { return glyph_->Glyph() ? glyph_->Glyph()->Palette() : 0; }
 
   bool RepeatedClick() const { return repeatedClick_; }
   void SetRepeatedClick(bool value) { repeatedClick_ = value; }

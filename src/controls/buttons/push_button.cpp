@@ -163,14 +163,7 @@ void TZYKCustomButton::SetDropDownMenu(TPopupMenu* value) {
 
 void TZYKCustomButton::UpdateGlyph(TObject*) {
   if (glyphKind_ != gkCustom || !glyph_) return;
-  TZYKCustomImageList* list = ImageList();
-  if (!list || !list->IsValidItem(GetIndex(1), GetIndex(0))) {
-    glyph_->SetGlyph(nullptr);
-  } else {
-    Owned<TBitmap> bitmap(New<TBitmap>());
-    list->GetBitmapItem(GetIndex(1), GetIndex(0), bitmap.Get());
-    glyph_->SetGlyph(bitmap.Get());
-  }
+  ZYKGlyphFromImageList(*glyph_, ImageList(), GetIndex(1), GetIndex(0));
   Invalidate();
 }
 

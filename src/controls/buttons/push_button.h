@@ -35,6 +35,8 @@ class TZYKCustomButton : public TButton {
   void SetGlyph(TBitmap* value);
   TZYKNumGlyphs NumGlyphs() const { return glyph_->NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
+  /// The palette of the glyph bitmap; 0 for none.
+  virtual win::HPALETTE GetPalette() { return glyph_->Glyph() ? glyph_->Glyph()->Palette() : 0; }
   TZYKGlyphKind GlyphKind() const { return glyphKind_; }
   /// A standard kind replaces the glyph; gkCustom takes the image list's item again, or empties the glyph.
   void SetGlyphKind(TZYKGlyphKind value);

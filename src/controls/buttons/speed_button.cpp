@@ -88,7 +88,18 @@ void TZYKCustomSpeedButton::GetIMLChange(TObject* sender) {
 
 bool TZYKCustomSpeedButton::HotChangeRepaints() const { return IsFlatStyle(style_) || IsExplorerStyle(style_); }
 
-bool TZYKCustomSpeedButton::MouseOverRepaints() const { return IsFlatStyle(style_); }
+bool TZYKCustomSpeedButton::MouseOverRepaints() const {
+  return IsFlatStyle(style_) || (officeLook_ && AllowMouseOver() && State() == bsOptionSet);
+}
+
+void TZYKCustomSpeedButton::SetOfficeLook() {
+  officeLook_ = true;
+  SetControlStyle({csCaptureMouse, csDoubleClicks, csReplicatable});
+  SetStyle(ubsFlat);
+  SetAllowTransparency(false);
+  SetAllowMouseOver(true);
+  SetBounds(Left(), Top(), 23, 22);
+}
 
 void TZYKCustomSpeedButton::FaceParts(TRect& main, TRect& combo) const {
   main = ClientRect();
@@ -147,15 +158,7 @@ void TZYKOfficeButton::Describe(ClassBuilder<TZYKOfficeButton>& c) {
 
 void TZYKOfficeButton::Create(TComponent* owner) {
   Inherited::Create(owner);
-  SetControlStyle({csCaptureMouse, csDoubleClicks, csReplicatable});
-  SetStyle(ubsFlat);
-  SetAllowTransparency(false);
-  SetAllowMouseOver(true);
-  SetBounds(Left(), Top(), 23, 22);
-}
-
-bool TZYKOfficeButton::MouseOverRepaints() const {
-  return Inherited::MouseOverRepaints() || (AllowMouseOver() && State() == bsOptionSet);
+  SetOfficeLook();
 }
 
 void TZYKExplorerButton::Describe(ClassBuilder<TZYKExplorerButton>& c) {

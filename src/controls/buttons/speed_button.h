@@ -32,6 +32,9 @@ class TZYKCustomSpeedButton : public TZYKBaseGraphicButton {
  protected:
   void Paint() override;
   void GetIMLChange(TObject* sender) override;
+  /// The office look of the constructors: flat, not opaque, hot tracking, 23 x 22; such a button also repaints
+  /// when the mouse comes or goes while it is pressed in its group.
+  void SetOfficeLook();
   bool IsCustom() const override { return !ImageList() || glyphKind_ != gkCustom; }
   bool HotChangeRepaints() const override;
   bool MouseOverRepaints() const override;
@@ -42,6 +45,7 @@ class TZYKCustomSpeedButton : public TZYKBaseGraphicButton {
 
   TZYKUserButtonStyle style_ = ubsAutoDetect;
   TZYKGlyphKind glyphKind_ = gkCustom;
+  bool officeLook_ = false;
 };
 
 class TZYKSpeedButton : public TZYKCustomSpeedButton {
@@ -53,9 +57,6 @@ class TZYKOfficeButton : public TZYKCustomSpeedButton {
 
  public:
   void Create(TComponent* owner) override;
-
- protected:
-  bool MouseOverRepaints() const override;
 };
 
 class TZYKExplorerButton : public TZYKOfficeButton {

@@ -1,6 +1,7 @@
 #include <zyk/controls/labels/glyph_label.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -51,10 +52,10 @@ void TZYKCustomGlyphLabel::CorrectBounds() {
   TRect r = ClientRect();
   ZYKDrawTextCalcExt(Canvas(), LabelText(), font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(),
                      bevel_->BevelExtent(), 0);
-  r.Right += StatusBarGap();
-  // The glyph's size: where its cell lies in the list's strip does not matter here.
+  // Counted wide: spacing and offsets may be anything a 32-bit property holds.
+  int64_t right = int64_t{r.Right} + StatusBarGap(), bottom = r.Bottom;
   // Without a glyph there is no spacing either: the label is as large as a text label.
-  int glyphWidth = 0, glyphHeight = 0, spacing = 0;
+  int64_t glyphWidth = 0, glyphHeight = 0, spacing = 0;
   if (!IMLEmpty()) {
     const TRect g = ImageList()->ItemRect(ListIndex(), ImageIndex());
     glyphWidth = g.Width();
@@ -67,17 +68,19 @@ void TZYKCustomGlyphLabel::CorrectBounds() {
     case taLeftTop:
     case taRight:
     case taRightTop:
-      r.Right += glyphWidth + spacing;
-      r.Bottom = std::max(r.Bottom, glyphHeight);
+      right += glyphWidth + spacing;
+      bottom = std::max(bottom, glyphHeight);
       break;
     default:
-      r.Bottom += spacing + glyphHeight;
-      r.Right = std::max(r.Right, glyphWidth);
+      bottom += spacing + glyphHeight;
+      right = std::max(right, glyphWidth);
       break;
   }
-  r.Right += layout.OffsetX();
-  r.Bottom += layout.OffsetY();
-  SetBounds(Left(), Top(), r.Right, r.Bottom);
+  right += layout.OffsetX();
+  bottom += layout.OffsetY();
+  // A size the window system's 16-bit coordinates can still place.
+  const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 32767)); };
+  SetBounds(Left(), Top(), clamp(right), clamp(bottom));
 }
 
 void TZYKCustomGlyphLabel::Paint() {

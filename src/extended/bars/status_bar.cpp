@@ -208,7 +208,7 @@ void TZYKStatusPanels::Destroy() {
 }
 
 void TZYKStatusPanels::Update(TCollectionItem* item) {
-  if (!bar_) return;
+  if (!bar_ || bar_->ComponentState().Contains(csDestroying)) return;
   if (item)
     bar_->UpdatePanel(item->Index());
   else

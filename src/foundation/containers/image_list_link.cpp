@@ -39,9 +39,9 @@ bool TZYKImageListLink::Empty() const { return !list_ || !list_->IsValidItem(lis
 
 bool TZYKImageListLink::HasControl() const { return list_ && list_->Owner() != ZYKContainer; }
 
-void TZYKImageListLink::DefineProperties(TFiler& filer) {
+void TZYKImageListLink::DefineProperties(TFiler& filer, std::string_view prefix) {
   filer.DefineProperty(
-      std::string(IDS_INTERNAL), [this](TReader& reader) { SetList(ZYKReadGlobalIdent(reader)); },
+      std::string(prefix) + std::string(IDS_INTERNAL), [this](TReader& reader) { SetList(ZYKReadGlobalIdent(reader)); },
       [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, list_); }, ZYKIsGlobalIdent(list_));
 }
 

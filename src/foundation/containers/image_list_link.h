@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <zyk/foundation/containers/base_container.h>
 #include <zyk/foundation/containers/custom_image_list.h>
@@ -31,8 +32,9 @@ class TZYKImageListLink {
   bool Empty() const;
   /// Whether the form file stores the list as a reference: a list that is not one of the global container's.
   bool HasControl() const;
-  /// Defines the "Internal" block of a link to a global list.
-  void DefineProperties(TFiler& filer);
+  /// Defines the "Internal" block of a link to a global list; `prefix` goes before the name, for an owner with
+  /// more than one link.
+  void DefineProperties(TFiler& filer, std::string_view prefix = {});
   /// To be called from the owner's Notification: a freed list is let go.
   void Notification(TComponent* component, TOperation operation);
 

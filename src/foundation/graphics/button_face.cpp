@@ -20,6 +20,9 @@ namespace {
 TRect Moved(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
 TRect Inset(const TRect& r, int n) { return Rect(r.Left + n, r.Top + n, r.Right - n, r.Bottom - n); }
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+/// A spacing, offset or indent brought into the window system's 16-bit coordinate range: beyond it nothing is
+/// seen, and the sums of the layout stay within an int.
+int Coord(int32_t v) { return std::clamp<int32_t>(v, -32767, 32767); }
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
                             uint32_t flags) {
   const bool hasGlyph = source && !IsEmpty(glyphRect);
   const bool hasText = !text.empty();
-  const int s = hasText == hasGlyph ? layout.Spacing() : 0;
+  const int s = hasText == hasGlyph ? Coord(layout.Spacing()) : 0;
   int tw = 0, th = 0;
   if (hasText) {
     TRect measured = Rect(0, 0, std::abs(r.Right - r.Left), 0);
@@ -44,7 +47,7 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   auto* button = dynamic_cast<TZYKButtonLayout*>(&layout);
   const bool arrow = button && button->Arrow();
   const int size = arrow ? button->ArrowSize() : 0;
-  const int aw = 2 * size - 1, a = arrow ? button->ArrowIndent() + aw : 0;
+  const int aw = 2 * size - 1, a = arrow ? Coord(button->ArrowIndent()) + aw : 0;
   const TZYKArrowPosition where = arrow ? button->ArrowPosition() : apRightText;
   if (arrow && (where == apRightText || where == apLeftText)) tw += a;
   if (arrow && (where == apRightGlyph || where == apLeftGlyph)) gw += a;
@@ -80,8 +83,8 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   canvas.Brush().SetStyle(bsClear);
   uint32_t textFlags = flags | win::DT_EXPANDTABS | win::DT_WORDBREAK;
   if (wordBreak) textFlags |= ZYKAlignFlags(layout.Alignment());
-  t = Moved(t, layout.OffsetX(), layout.OffsetY());
-  g = Moved(g, layout.OffsetX(), layout.OffsetY());
+  t = Moved(t, Coord(layout.OffsetX()), Coord(layout.OffsetY()));
+  g = Moved(g, Coord(layout.OffsetX()), Coord(layout.OffsetY()));
   if (!calculate) ZYKDrawTextExt(canvas, text, fx, t, textFlags, styles, nullptr);
 
   TRect focus = r;

@@ -59,16 +59,17 @@ Layers LayersOf(TZYKThreeDStyle style, int l, int s) {
   }
 }
 
-/// A screen context with the font selected while it lives.
+/// A context of the screen's kind with the font selected while it lives. Measuring needs only the font, so it is
+/// a memory context: a screen context would be a picture of every window of the program.
 class ScreenFont {
  public:
-  explicit ScreenFont(TFont& font) : dc_(win::GetDC(0)) {
+  explicit ScreenFont(TFont& font) : dc_(win::CreateCompatibleDC(0)) {
     if (dc_) old_ = win::SelectObject(dc_, font.Handle());
   }
   ~ScreenFont() {
     if (!dc_) return;
     win::SelectObject(dc_, old_);
-    win::ReleaseDC(0, dc_);
+    win::DeleteDC(dc_);
   }
   ScreenFont(const ScreenFont&) = delete;
   ScreenFont& operator=(const ScreenFont&) = delete;
@@ -186,14 +187,14 @@ void ZYKDrawText(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, cons
 void ZYKDrawTextCalcExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, TRect& r, TFont& font,
                         bool wordBreak, bool showAccel, int32_t margin, uint32_t flags) {
   const Mode mode = ModeOf(fx);
-  win::HDC screen = win::GetDC(0);
+  win::HDC screen = win::CreateCompatibleDC(0);  // measuring needs the font only: see ScreenFont
   canvas.SetHandle(screen);
   struct Release {
     TCanvas& canvas;
     win::HDC screen;
     ~Release() {
       canvas.SetHandle(0);
-      if (screen) win::ReleaseDC(0, screen);
+      if (screen) win::DeleteDC(screen);
     }
   } release{canvas, screen};
   canvas.Font().Assign(&font);

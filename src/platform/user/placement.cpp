@@ -90,7 +90,7 @@ using namespace zyk::user;
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  WINDOWPOS pos{hwnd, insertAfter, x, y, std::max(0, cx), std::max(0, cy), flags};
+  WINDOWPOS pos{hwnd, insertAfter, HeldCoordinate(x), HeldCoordinate(y), HeldExtent(cx), HeldExtent(cy), flags};
   if ((flags & SWP_SHOWWINDOW) && (w->style & WS_VISIBLE)) pos.flags &= ~SWP_SHOWWINDOW;
   if ((flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE)) pos.flags &= ~SWP_HIDEWINDOW;
   if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.Left && pos.y == w->rect.Top) pos.flags |= SWP_NOMOVE;
@@ -129,8 +129,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!w) return FALSE;
     if (pos.flags & SWP_NOMOVE) pos.x = w->rect.Left, pos.y = w->rect.Top;
     if (pos.flags & SWP_NOSIZE) pos.cx = w->rect.Width(), pos.cy = w->rect.Height();
-    pos.cx = std::max(0, pos.cx);
-    pos.cy = std::max(0, pos.cy);
+    pos.x = HeldCoordinate(pos.x);
+    pos.y = HeldCoordinate(pos.y);
+    pos.cx = HeldExtent(pos.cx);
+    pos.cy = HeldExtent(pos.cy);
   }
 
   TRect oldRect = w->rect;

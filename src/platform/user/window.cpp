@@ -197,7 +197,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     width = DefaultCoordinate(width, 0);
     height = height == CW_USEDEFAULT ? 0 : height;
   }
-  w.rect = Bounds(x, y, std::max(0, width), std::max(0, height));
+  w.rect = Bounds(HeldCoordinate(x), HeldCoordinate(y), HeldExtent(width), HeldExtent(height));
   w.normalRect = w.rect;
   w.client = {0, 0, w.rect.Width(), w.rect.Height()};
   cls->windows++;

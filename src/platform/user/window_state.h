@@ -2,6 +2,7 @@
 // the desktop's shared state. Not for code outside the room.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -18,6 +19,12 @@
 #include <zyk/platform/user/types.h>
 
 namespace zyk::user {
+
+/// Window positions and sizes are held to what the window server takes (16-bit coordinates), so that no sum of
+/// them leaves the integers, however far a caller asks.
+constexpr int kMaxWindowCoordinate = 32767;
+inline int HeldCoordinate(int v) { return std::clamp(v, -kMaxWindowCoordinate - 1, kMaxWindowCoordinate); }
+inline int HeldExtent(int v) { return std::clamp(v, 0, kMaxWindowCoordinate); }
 
 // Private SetWindowPos flags for the client area, as the system has them.
 constexpr win::UINT SWP_NOCLIENTSIZE = 0x0800, SWP_NOCLIENTMOVE = 0x1000, SWP_STATECHANGED = 0x8000;

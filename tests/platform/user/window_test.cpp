@@ -1,5 +1,7 @@
 // Windows: creation and destruction order, handles, the tree, placement,
 // subclass chains, styles and properties.
+#include <climits>
+
 #include "user_fixture.h"
 
 namespace zyk::test {
@@ -119,6 +121,22 @@ TEST_F(WindowTest, BoundsAreCurrentEvenWhenSizeIsSwallowedAndChangingMayAdjust) 
   RECT r;
   GetWindowRect(child, &r);
   EXPECT_EQ(r, Bounds(0, 0, 33, 40));
+}
+
+TEST_F(WindowTest, PlacesAndSizesAreHeldToTheServersCoordinates) {
+  HWND top = Make(WS_POPUP, Bounds(0, 0, 100, 100));
+  HWND child = CreateWindowEx(0, "Recorder", "", WS_CHILD | WS_VISIBLE, INT_MAX, INT_MIN + 1, INT_MAX, INT_MAX, top, 0,
+                              0, nullptr);
+  RECT r;
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r, (RECT{32767, -32768, 32767 + 32767, -32768 + 32767}));
+  MoveWindow(child, 10, INT_MAX, INT_MAX, -5, TRUE);
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r, (RECT{10, 32767, 10 + 32767, 32767}));
+  // A child placed as far as it goes, inside a parent placed as far as it goes, still has a place on the screen.
+  SetWindowPos(top, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, SWP_NOZORDER);
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.Left, 32767 + 10);
 }
 
 TEST_F(WindowTest, WmSizeMayBeReenteredFromItsHandler) {

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/display/headless/test_driver.h>
 #include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -192,6 +193,60 @@ TEST_F(Controls, ClicksReachWindowlessControlsInTheirOwnCoordinates) {
   driver->MoveTo(OnScreen(form->Square1, {50, 5}));
   driver->Release();
   EXPECT_EQ(form->clicks, 1);
+}
+
+TEST_F(Controls, AWindowKeepsTheMouseFromALeftPressToItsRelease) {
+  auto* form = Application->CreateForm<TTestForm>();
+  form->Show();
+  driver->Pump();
+  std::vector<std::string> seen;
+  form->Panel1->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { seen.push_back("move " + std::to_string(y)); };
+  form->Panel1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int y) {
+    seen.push_back("up " + std::to_string(y));
+  };
+  driver->MoveTo(OnScreen(form->Panel1, {5, 5}));
+  driver->Press();
+  EXPECT_EQ(TWinControl::CaptureControl(), form->Panel1);
+  driver->MoveTo(OnScreen(form->Panel1, {5, 100}));
+  driver->Release();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[seen.size() - 2], "move 100");
+  EXPECT_EQ(seen.back(), "up 100");
+  EXPECT_EQ(win::GetCapture(), 0);
+  EXPECT_EQ(TWinControl::CaptureControl(), nullptr);
+  // A windowless control has it through its parent's window.
+  driver->MoveTo(OnScreen(form->Square1, {5, 5}));
+  driver->Press();
+  EXPECT_EQ(TWinControl::CaptureControl(), form->Square1);
+  driver->Release();
+}
+
+TEST_F(Controls, WhatAnOpaqueWindowlessControlLeavesIsPaintedFromBeneath) {
+  auto* form = Application->CreateForm<TTestForm>();
+  form->SetColor(clYellow);
+  form->Square1->SetControlStyle(form->Square1->ControlStyle() + TControlStyle{csOpaque});
+  form->Show();
+  driver->Pump();
+  const TPoint left = OnScreen(form->Square1, {25, 25});
+  EXPECT_EQ(driver->Pixel(left), 0xFF0000u);  // red, as the screen holds it
+  form->Square1->SetBounds(20, 60, 10, 10);
+  driver->Pump();
+  EXPECT_EQ(driver->Pixel(left), 0xFFFF00u) << "the square left a trace";
+}
+
+TEST_F(Controls, Ctl3DFollowsTheParentUntilSetOnItsOwn) {
+  auto* form = Application->CreateForm<TTestForm>();
+  TTestPanel* panel = form->Panel1;
+  EXPECT_TRUE(panel->ParentCtl3D());
+  form->SetCtl3D(false);
+  EXPECT_FALSE(panel->Ctl3D());
+  panel->SetCtl3D(true);
+  EXPECT_FALSE(panel->ParentCtl3D());
+  form->SetCtl3D(true);
+  form->SetCtl3D(false);
+  EXPECT_TRUE(panel->Ctl3D());
+  panel->SetParentCtl3D(true);
+  EXPECT_FALSE(panel->Ctl3D());
 }
 
 TEST_F(Controls, KeysGoToTheFocusedControl) {

@@ -47,7 +47,6 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Font", &TControl::Font, &TControl::SetFont).StoredIf(&TControl::StoredFont);
   c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
-  c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
   c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
   c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
@@ -315,7 +314,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  Invalidate();
+  if (!Cast<TWinControl>(this) && parent_ && parent_->HandleAllocated() && visible_) {
+    // What a windowless control leaves is painted again from beneath, erased first also under an opaque one.
+    const TRect old = BoundsRect();
+    win::InvalidateRect(parent_->Handle(), &old, win::TRUE);
+  } else {
+    Invalidate();
+  }
   left_ = left;
   top_ = top;
   width_ = width;

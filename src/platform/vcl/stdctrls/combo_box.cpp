@@ -23,6 +23,8 @@ constexpr int kFieldPadding = 1;  // above and below the field, inside it
 constexpr int kListBorder = 1;    // the dropped list's frame
 constexpr int kPlainPadding = 2;  // a plain field is the font's height and this
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
+/// The tallest line the window system's combo box takes; it refuses a taller one.
+constexpr int kMaxItemHeight = 255;
 
 }  // namespace
 
@@ -224,7 +226,7 @@ void TCustomComboBox::CreateWnd() {
     measure.itemHeight = static_cast<win::UINT>(itemHeight_);
     const win::HWND parent = win::GetParent(Handle());
     if (parent) win::SendMessage(parent, win::WM_MEASUREITEM, measure.CtlID, reinterpret_cast<win::LPARAM>(&measure));
-    fieldHeight_ = static_cast<int>(measure.itemHeight);
+    fieldHeight_ = static_cast<int>(std::min<win::UINT>(measure.itemHeight, kMaxItemHeight));
   }
   // The list's window comes with the box's, so that owner-drawn lines are measured as they are added.
   list_->SetVisible(style_ == csSimple);
@@ -294,7 +296,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
 int TCustomComboBox::ItemHeight() const { return OwnerDraw() ? itemHeight_ : list_->ItemHeight(); }
 
 void TCustomComboBox::SetItemHeight(int value) {
-  if (value <= 0 || value == itemHeight_) return;
+  if (value <= 0 || value > kMaxItemHeight || value == itemHeight_) return;
   itemHeight_ = value;
   list_->SetItemHeight(value);
   if (!OwnerDraw()) return;

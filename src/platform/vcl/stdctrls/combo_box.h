@@ -64,7 +64,7 @@ class TCustomComboBox : public TCustomControl {
   void SetSorted(bool value);
   TComboBoxStyle Style() const { return style_; }
   virtual void SetStyle(TComboBoxStyle value);
-  /// The owner-drawn lines' height; under the plain styles the font's.
+  /// The owner-drawn lines' height; under the plain styles the font's. Setting it takes 1 to 255.
   int ItemHeight() const;
   void SetItemHeight(int value);
   /// The most characters the edit takes; 0 for no limit.

@@ -27,6 +27,8 @@ constexpr int kWheelLines = 3;
 /// Keys typed closer together than this search on with what was typed before.
 constexpr win::DWORD kTypeAheadPause = 1000;
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
+/// The tallest row the window system's list box takes; it refuses a taller one, and holds a measured one to it.
+constexpr int kMaxItemHeight = 255;
 /// Posted to itself: the lines changed, and the scroll bar is to follow.
 constexpr win::UINT kScrollBarsDue = win::WM_USER + 0x7F0;
 
@@ -325,7 +327,7 @@ void TCustomListBox::SetStyle(TListBoxStyle value) {
 int TCustomListBox::ItemHeight() const { return style_ == lbStandard ? FontHeight() : itemHeight_; }
 
 void TCustomListBox::SetItemHeight(int value) {
-  if (value <= 0 || value == itemHeight_) return;
+  if (value <= 0 || value > kMaxItemHeight || value == itemHeight_) return;
   itemHeight_ = value;
   if (style_ == lbStandard) return;
   RecreateWnd();
@@ -537,7 +539,10 @@ int TCustomListBox::RowHeight(int index) const {
 
 int TCustomListBox::RowsPerColumn() const { return std::max(1, ClientRect().Height() / std::max(1, FixedHeight())); }
 
-int TCustomListBox::ColumnWidth() const { return columns_ > 0 ? std::max(1, (Width() + columns_ - 3) / columns_) : 0; }
+int TCustomListBox::ColumnWidth() const {
+  if (columns_ <= 0) return 0;
+  return std::max(1, static_cast<int>((int64_t{Width()} + columns_ - 3) / columns_));  // no wrap for many columns
+}
 
 int TCustomListBox::PageRows(int top) const {
   const int height = ClientRect().Height();
@@ -672,14 +677,14 @@ void TCustomListBox::InvalidateRow(int index) {
 
 void TCustomListBox::MeasureRow(int index) {
   if (!Variable() || !HandleAllocated()) return;
-  rows_[static_cast<size_t>(index)].height = std::max(0, RequestMeasure(index, itemHeight_));
+  rows_[static_cast<size_t>(index)].height = std::clamp(RequestMeasure(index, itemHeight_), 0, kMaxItemHeight);
 }
 
 void TCustomListBox::MeasureAll() {
   if (!HandleAllocated() || style_ == lbStandard) return;
   if (style_ == lbOwnerDrawFixed) {
     const int h = RequestMeasure(0, itemHeight_);
-    if (h > 0) itemHeight_ = h;
+    if (h > 0) itemHeight_ = std::min(h, kMaxItemHeight);
     return;
   }
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) MeasureRow(i);

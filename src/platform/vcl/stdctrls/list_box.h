@@ -99,7 +99,7 @@ class TCustomListBox : public TCustomControl {
   void SetBorderStyle(TBorderStyle value);
   TListBoxStyle Style() const { return style_; }
   void SetStyle(TListBoxStyle value);
-  /// The font's height under lbStandard; the owner-drawn rows' height otherwise (0 or less is ignored).
+  /// The font's height under lbStandard; the owner-drawn rows' height otherwise (setting it takes 1 to 255).
   int ItemHeight() const;
   void SetItemHeight(int value);
 

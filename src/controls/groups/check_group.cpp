@@ -1,0 +1,133 @@
+#include <zyk/controls/groups/check_group.h>
+
+#include <zyk/controls/buttons/check_box.h>
+#include <zyk/foundation/numbers/bit_routines.h>
+
+namespace zyk {
+
+/// A check group's button: reports its state changes (by click, space bar or accelerator), asks the group
+/// before a change and hands its key presses on; releases of keys and the mouse stay its own.
+class TZYKCheckGroupButton : public TZYKCheckBox {
+  ZYK_CLASS(TZYKCheckGroupButton, TZYKCheckBox)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    if (TZYKCustomButtonGroup* group = Group()) {
+      OnChange = TZYKGroupButtons::Report(*group);
+      TZYKGroupButtons::Join(*group, *this);
+    }
+  }
+  bool CanModify() override {
+    TZYKCustomButtonGroup* group = Group();
+    return group ? group->CanModify() : Inherited::CanModify();
+  }
+
+ protected:
+  void Destroy() override {
+    TZYKGroupButtons::Leave(*this);
+    Inherited::Destroy();
+  }
+  TZYKCustomButtonGroup* Group() { return TZYKGroupButtons::GroupOf(this); }
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    Weak<TZYKCheckGroupButton> self(this);
+    Inherited::KeyDown(key, shift);
+    if (self && Group()) TZYKGroupButtons::KeyDown(*Group(), key, shift);
+  }
+  void KeyPress(char32_t& key) override {
+    Weak<TZYKCheckGroupButton> self(this);
+    Inherited::KeyPress(key);
+    if (self && Group()) TZYKGroupButtons::KeyPress(*Group(), key);
+  }
+};
+
+void TZYKCheckGroupButton::Describe(ClassBuilder<TZYKCheckGroupButton>&) {}
+
+void TZYKCustomCheckGroup::Describe(ClassBuilder<TZYKCustomCheckGroup>& c) {
+  c.Property("GlyphNumber", &TZYKCustomCheckGroup::GlyphNumber, &TZYKCustomCheckGroup::SetNumGlyphs).Default(3);
+}
+
+void TZYKCheckGroup::Describe(ClassBuilder<TZYKCheckGroup>& c) {
+  for (const std::string_view name : kZYKButtonGroupPublished) c.Publish(name);
+  c.Publish("GlyphNumber");
+  // A new group's -1 differs from the declared default and so is written until the value is set.
+  c.Published("Value", &TZYKCheckGroup::Value, &TZYKCheckGroup::SetValue).Default(0);
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
+}
+
+void TZYKCustomCheckGroup::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetGlyphSize(13);
+  glyphNumber_ = 3;
+}
+
+void TZYKCustomCheckGroup::ReadState(TReader& reader) {
+  value_ = 0;
+  Inherited::ReadState(reader);
+}
+
+void TZYKCustomCheckGroup::SetValue(int32_t value) {
+  value_ = value;
+  if (!readingState_) UpdateValue();
+}
+
+void TZYKCustomCheckGroup::SetNumGlyphs(uint8_t value) {
+  if (value == glyphNumber_) return;
+  glyphNumber_ = value;
+  GetIMLGlyphChange(nullptr);
+}
+
+bool TZYKCustomCheckGroup::ItemCheck(int index) const {
+  return index >= 0 && index < ButtonCount() && Buttons(index)->GetChecked();
+}
+
+void TZYKCustomCheckGroup::SetItemCheck(int index, bool value) {
+  if (index < 0 || index >= ButtonCount() || Buttons(index)->GetChecked() == value) return;
+  Buttons(index)->SetChecked(value);
+  value_ = ValueFromButtons(index);
+}
+
+int32_t TZYKCustomCheckGroup::ValueFromButtons(int) {
+  // Bit i for item i, summed as 32-bit powers that wrap: item 31 makes the value negative, and items from 32
+  // on add nothing.
+  uint32_t sum = 0;
+  for (int i = 0; i < ButtonCount(); ++i)
+    if (Buttons(i)->GetChecked()) sum += static_cast<uint32_t>(ZYKExp(2, i));
+  return static_cast<int32_t>(sum);
+}
+
+void TZYKCustomCheckGroup::UpdateValue() {
+  struct Updating {
+    bool& flag;
+    ~Updating() { flag = false; }
+  } updating{updatingButtons_};
+  updatingButtons_ = true;
+  int32_t v = ControlState().Contains(csPaintCopy) ? GetFieldValue() : value_;
+  if (v < 0) v = 0;
+  const auto bits = static_cast<uint32_t>(v);
+  for (int i = 0; i < ButtonCount(); ++i) {
+    TZYKButtonControl& button = *Buttons(i);
+    // Only the first 32 items have a bit.
+    const bool checked = i < 32 && ((bits >> i) & 1u) != 0;
+    WhileUpdating(button, [&] { button.SetChecked(checked); });
+  }
+}
+
+void TZYKCustomCheckGroup::SetButtonCount(int value) {
+  while (ButtonCount() < value) New<TZYKCheckGroupButton>(this);
+  while (ButtonCount() > value) buttons_.back()->Free();
+}
+
+void TZYKCustomCheckGroup::UpdateButtons() {
+  SetButtonCount(Items().Count());
+  for (int i = 0; i < ButtonCount(); ++i) {
+    ConfigureButton(i);
+    auto& box = static_cast<TZYKCustomCheckBox&>(*Buttons(i));
+    WhileUpdating(box, [&] { box.SetNumGlyphs(glyphNumber_); });
+  }
+  UpdateValue();
+  LayoutButtons();
+}
+
+}  // namespace zyk
