@@ -4,30 +4,26 @@
 #include <cstdio>
 #include <string>
 
+#include "support/x11_probe.h"
+
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/vcl/forms/application.h>
 
 namespace {
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
 std::string At(zyk::TControl* c) {
   const zyk::TPoint p = c->ClientToScreen({0, 0});
   return std::to_string(p.X) + " " + std::to_string(p.Y);
 }
 }  // namespace
 
+using zyk::probe::Say;
+
 int main() {
   using namespace zyk;
-  InitApplication();
-  Application->Initialize();
+  auto* form = probe::OpenForm("zyk buttons probe");
   InitializeUnit(ZYKClassUnit);
-  auto* form = Application->CreateForm<TForm>();
-  form->SetCaption(TCaption("zyk buttons probe"));
   form->SetBounds(100, 100, 360, 200);
   auto* repeat = New<TZYKSpeedButton>(form);
   repeat->SetParent(form);

@@ -3,22 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/controls/zykgroup.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include "support/x11_probe.h"
 
-namespace {
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
-}  // namespace
+#include <zyk/controls/zykgroup.h>
+
+using zyk::probe::Say;
 
 int main() {
   using namespace zyk;
-  InitApplication();
-  Application->Initialize();
-  auto* form = Application->CreateForm<TForm>();
-  form->SetCaption(TCaption("zyk groups probe"));
+  auto* form = probe::OpenForm("zyk groups probe");
   form->SetBounds(100, 100, 420, 260);
   auto* box = New<TZYKCheckBox>(form);
   box->SetParent(form);

@@ -4,22 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/extended/zykextcs.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include "support/x11_probe.h"
 
-namespace {
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
-}  // namespace
+#include <zyk/extended/zykextcs.h>
+
+using zyk::probe::Say;
 
 int main() {
   using namespace zyk;
-  InitApplication();
-  Application->Initialize();
-  auto* form = Application->CreateForm<TForm>();
-  form->SetCaption(TCaption("zyk combo probe"));
+  auto* form = probe::OpenForm("zyk combo probe");
   form->SetBounds(100, 100, 460, 200);
   auto place = [&](auto* combo, int left, int top, int width) {
     combo->SetParent(form);

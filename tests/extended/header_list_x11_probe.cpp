@@ -3,22 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/extended/lists/header_list_box.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include "support/x11_probe.h"
 
-namespace {
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
-}  // namespace
+#include <zyk/extended/lists/header_list_box.h>
+
+using zyk::probe::Say;
 
 int main() {
   using namespace zyk;
-  InitApplication();
-  Application->Initialize();
-  auto* form = Application->CreateForm<TForm>();
-  form->SetCaption(TCaption("zyk header list probe"));
+  auto* form = probe::OpenForm("zyk header list probe");
   form->SetBounds(100, 100, 360, 260);
   auto* list = New<TZYKListBox>(form);
   list->SetParent(form);

@@ -109,4 +109,57 @@ class TZYKButtonControl : public TZYKCustomPanel {
   bool exiting_ = false;
 };
 
+/// What the check box and the radio button both publish.
+template <class T>
+void PublishButtonControl(ClassBuilder<T>& c) {
+  c.Publish({"About",
+             "Alignment",
+             "AutoSize",
+             "Caption",
+             "Color",
+             "Ctl3D",
+             "Cursor",
+             "DragCursor",
+             "DragMode",
+             "Enabled",
+             "FocusColor",
+             "FocusStyle",
+             "Font",
+             "Font3D",
+             "GlyphFlat",
+             "GlyphSize",
+             "GlyphTransparent",
+             "GlyphTransparentColor",
+             "HelpContext",
+             "Hint",
+             "ImageIndex",
+             "ImageList",
+             "ListIndex",
+             "ParentColor",
+             "ParentFont",
+             "ParentShowHint",
+             "PopupMenu",
+             "ReadOnly",
+             "ShowHint",
+             "TabOrder",
+             "TabStop",
+             "Transparent",
+             "UseBitmap",
+             "UseFocusColor",
+             "Visible",
+             "OnClick",
+             "OnDragDrop",
+             "OnDragOver",
+             "OnEndDrag",
+             "OnEnter",
+             "OnExit",
+             "OnKeyDown",
+             "OnKeyPress",
+             "OnKeyUp",
+             "OnMouseDown",
+             "OnMouseMove",
+             "OnMouseUp",
+             "OnStartDrag"});
+}
+
 }  // namespace zyk

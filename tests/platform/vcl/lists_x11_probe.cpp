@@ -3,23 +3,16 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/vcl/forms/application.h>
+#include "support/x11_probe.h"
+
 #include <zyk/platform/vcl/stdctrls/combo_box.h>
 #include <zyk/platform/vcl/stdctrls/list_box.h>
 
-namespace {
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
-}  // namespace
+using zyk::probe::Say;
 
 int main() {
   using namespace zyk;
-  InitApplication();
-  Application->Initialize();
-  auto* form = Application->CreateForm<TForm>();
-  form->SetCaption(TCaption("zyk lists probe"));
+  auto* form = probe::OpenForm("zyk lists probe");
   form->SetBounds(100, 100, 320, 260);
   auto* combo = New<TComboBox>(form);
   combo->SetParent(form);
