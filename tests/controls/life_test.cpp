@@ -46,6 +46,8 @@ const ClassInfo* const kComponents[] = {
     TZYKExplorerButton::StaticClass(),
     TZYKDockSpeedButton::StaticClass(),
     TZYKDockOfficeButton::StaticClass(),
+    TZYKButton::StaticClass(),
+    TZYKDockButton::StaticClass(),
     TZYKCheckBox::StaticClass(),
     TZYKRadioButton::StaticClass(),
     TZYKHiTimer::StaticClass(),

@@ -31,6 +31,9 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("MultiLine", &TZYKCustomButton::MultiLine, &TZYKCustomButton::SetMultiLine).Default(false);
   c.Published("NumGlyphs", &TZYKCustomButton::NumGlyphs, &TZYKCustomButton::SetNumGlyphs).Default(1);
   c.Publish("ParentColor");
+  // The button takes clBtnFace of its own: a new one follows no parent colour, and its form file says so.
+  c.Redeclare("ParentColor").Default(false);
+  c.Redeclare("Color").Default(clBtnFace);
   c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick).Default(false);
   c.Published("RepeatingInterval", &TZYKCustomButton::RepeatingInterval, &TZYKCustomButton::SetRepeatingInterval)
       .Default(100);
