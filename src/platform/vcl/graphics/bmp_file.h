@@ -19,7 +19,7 @@ struct Image {
 
 /// Sides and pixel counts beyond these are taken for damaged files.
 constexpr int kMaxSide = 32768;
-constexpr int64_t kMaxPixels = int64_t{1} << 28;
+constexpr int64_t kMaxPixels = int64_t{1} << 26;  // 8192 x 8192: a picture of 256 MB
 
 /// Reads a BMP file image from the stream's position and leaves the stream after it.
 /// Raises EInvalidGraphic for anything damaged, before allocating on the word of a header.
