@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,17 @@ HWND MaximizedChild(HWND client) {
   return active && IsZoomed(active) && IsWindowVisible(active) ? active : 0;
 }
 
+/// Takes the entries of the children, and the separator before them, out of a window menu.
+void RemoveListed(HMENU menu, UINT idFirstChild) {
+  for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i) {
+    MENUITEMINFO info;
+    info.fMask = MIIM_ID | MIIM_SUBMENU;
+    if (GetMenuItemInfo(menu, static_cast<UINT>(i), TRUE, &info) && !info.hSubMenu && info.wID >= idFirstChild &&
+        info.wID <= idFirstChild + kListedChildren)
+      RemoveMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+  }
+}
+
 /// The window menu lists the visible children, a check on the active one, after a separator of its own.
 void UpdateWindowMenu(HWND client) {
   ClientState* s = StateOf(client);
@@ -100,9 +112,7 @@ void UpdateWindowMenu(HWND client) {
     s->listed.clear();
     return;
   }
-  for (UINT id = s->idFirstChild; id <= separator; ++id)
-    while (RemoveMenu(s->windowMenu, id, MF_BYCOMMAND)) {
-    }
+  RemoveListed(s->windowMenu, s->idFirstChild);
   s->listed.clear();
   for (HWND h : Ordered(client, *s))
     if (IsWindowVisible(h) && s->listed.size() < kListedChildren) s->listed.push_back(h);
@@ -518,10 +528,7 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       const HWND frame = GetParent(hwnd);
       const HMENU old = GetMenu(frame);
       if (const auto windowMenu = static_cast<HMENU>(lParam); windowMenu && windowMenu != s->windowMenu) {
-        if (s->windowMenu && IsMenu(s->windowMenu) && s->idFirstChild)
-          for (UINT id = s->idFirstChild; id <= s->idFirstChild + kListedChildren; ++id)
-            while (RemoveMenu(s->windowMenu, id, MF_BYCOMMAND)) {
-            }
+        if (s->windowMenu && IsMenu(s->windowMenu) && s->idFirstChild) RemoveListed(s->windowMenu, s->idFirstChild);
         s->windowMenu = windowMenu;
       }
       if (const auto frameMenu = static_cast<HMENU>(wParam); frameMenu && frameMenu != old) SetMenu(frame, frameMenu);
