@@ -65,7 +65,8 @@ class MdiFrame : public ::testing::Test {
   std::string Title() {
     display::HeadlessDisplay& d = ui.Driver().Display();
     for (user::DisplayWindow w : d.Stacking())
-      if (const auto* info = d.Info(w); info && info->visible && info->bounds == frame->BoundsRect()) return info->title;
+      if (const auto* info = d.Info(w); info && info->visible && info->bounds == frame->BoundsRect())
+        return info->title;
     return "(no window)";
   }
   /// The bar's first row on the screen.
@@ -183,8 +184,8 @@ TEST_F(MdiFrame, TheChildsSystemMenuOpensFromItsIconAndByAltMinus) {
   two->WindowProc = [&, old = two->WindowProc](TMessage& m) {
     if (m.Msg == win::WM_INITMENUPOPUP)
       for (int i = 0; i < win::GetMenuItemCount(static_cast<win::HMENU>(m.WParam)); ++i)
-        seen.push_back(win::GetMenuString(static_cast<win::HMENU>(m.WParam), static_cast<win::UINT>(i),
-                                          win::MF_BYPOSITION));
+        seen.push_back(
+            win::GetMenuString(static_cast<win::HMENU>(m.WParam), static_cast<win::UINT>(i), win::MF_BYPOSITION));
     old(m);
   };
   ui.AnswerMenu({"Restore"});
