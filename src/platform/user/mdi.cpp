@@ -88,7 +88,9 @@ const std::vector<HWND>& Ordered(HWND client, ClientState& s) {
 
 HWND MaximizedChild(HWND client) {
   HWND active = ActiveChild(client);
-  return active && IsZoomed(active) && IsWindowVisible(active) ? active : 0;
+  // Its own visibility: the frame may not show yet.
+  const bool visible = active && (static_cast<DWORD>(GetWindowLong(active, GWL_STYLE)) & WS_VISIBLE);
+  return visible && IsZoomed(active) ? active : 0;
 }
 
 /// Takes the entries of the children, and the separator before them, out of a window menu.

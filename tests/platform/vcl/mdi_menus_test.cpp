@@ -166,6 +166,16 @@ TEST_F(MdiFrame, AMaximisedChildShowsItsCaptionAndButtonsInTheFrame) {
   EXPECT_EQ(Title(), "Frame");
 }
 
+TEST_F(MdiFrame, AChildMaximisedBeforeTheFrameShowsIsInItsCaptionFromTheStart) {
+  frame->Hide();
+  ui.Pump();
+  TForm* one = Child("One");
+  one->SetWindowState(wsMaximized);
+  frame->Show();
+  ui.Pump();
+  EXPECT_EQ(Title(), "Frame - [One]");
+}
+
 TEST_F(MdiFrame, TheChildsSystemMenuOpensFromItsIconAndByAltMinus) {
   TForm* one = Child("One");
   TForm* two = Child("Two", 220);
