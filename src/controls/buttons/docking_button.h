@@ -17,8 +17,7 @@ class TZYKDockingButton : public Button {
   void DefineProperties(TFiler& filer) override {
     Button::DefineProperties(filer);
     filer.DefineProperty(
-        "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr,
-        false);
+        "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr, false);
   }
 
   TWinControl* Control() const { return control_; }
