@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -26,11 +25,12 @@ struct ClientState {
   HWND active = 0;
   bool maximized = false;  // a maximised child passes its state on to the next one activated
   UINT idFirstChild = 0;
-  int nextCascade = 0;       // the slot of the next child made at a default place
-  HMENU windowMenu = 0;      // the frame's submenu that lists the children
-  std::vector<HWND> order;   // the children in the order they came: the numbers of the window menu
-  std::vector<HWND> listed;  // what the window menu's entries stand for, from idFirstChild on
-  HWND shownMaximized = 0;   // the child whose caption the frame shows, and the text it showed
+  int nextCascade = 0;                   // the slot of the next child made at a default place
+  HMENU windowMenu = 0;                  // the frame's submenu that lists the children
+  std::vector<HWND> order;               // the children in the order they came: the numbers of the window menu
+  std::vector<HWND> listed;              // what the window menu's entries stand for, from idFirstChild on
+  std::vector<std::string> listedTexts;  // and what they say ('*' before the checked one)
+  HWND shownMaximized = 0;               // the child whose caption the frame shows, and the text it showed
   std::string shownTitle;
   bool arranging = false;  // the scroll bars are being worked out
   HWND going = 0;          // a child being destroyed, that the lists leave out
@@ -104,27 +104,36 @@ void RemoveListed(HMENU menu, UINT idFirstChild) {
   }
 }
 
-/// The window menu lists the visible children, a check on the active one, after a separator of its own.
-void UpdateWindowMenu(HWND client) {
+/// The window menu lists the visible children, a check on the active one, after a separator of its own. Unless
+/// `force`d (the menu was made again), an unchanged list is left as it is.
+void UpdateWindowMenu(HWND client, bool force = false) {
   ClientState* s = StateOf(client);
   if (!s || !s->idFirstChild) return;
   const UINT separator = s->idFirstChild + kListedChildren;
   if (!s->windowMenu || !IsMenu(s->windowMenu)) {
     s->windowMenu = 0;
     s->listed.clear();
+    s->listedTexts.clear();
     return;
   }
-  RemoveListed(s->windowMenu, s->idFirstChild);
-  s->listed.clear();
+  std::vector<HWND> listed;
   for (HWND h : Ordered(client, *s))
-    if (IsWindowVisible(h) && s->listed.size() < kListedChildren) s->listed.push_back(h);
+    if ((static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & WS_VISIBLE) && listed.size() < kListedChildren)
+      listed.push_back(h);
+  const HWND active = ActiveChild(client);
+  std::vector<std::string> texts;
+  for (size_t k = 0; k < listed.size(); ++k)
+    texts.push_back((listed[k] == active ? "*&" : "&") + std::to_string(k + 1) + " " + GetWindowText(listed[k]));
+  if (!force && listed == s->listed && texts == s->listedTexts) return;
+  RemoveListed(s->windowMenu, s->idFirstChild);
+  s->listed = std::move(listed);
+  s->listedTexts = texts;
   if (s->listed.empty()) return;
   if (GetMenuItemCount(s->windowMenu) > 0) AppendMenu(s->windowMenu, MF_SEPARATOR, separator, nullptr);
-  const HWND active = ActiveChild(client);
   for (size_t k = 0; k < s->listed.size(); ++k) {
-    std::string text = "&" + std::to_string(k + 1) + " " + GetWindowText(s->listed[k]);
-    AppendMenu(s->windowMenu, MF_STRING | (s->listed[k] == active ? MF_CHECKED : 0),
-               s->idFirstChild + static_cast<UINT>(k), text.c_str());
+    const bool checked = s->listed[k] == active;
+    AppendMenu(s->windowMenu, MF_STRING | (checked ? MF_CHECKED : 0), s->idFirstChild + static_cast<UINT>(k),
+               texts[k].c_str() + (checked ? 1 : 0));
   }
 }
 
@@ -534,11 +543,11 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         s->windowMenu = windowMenu;
       }
       if (const auto frameMenu = static_cast<HMENU>(wParam); frameMenu && frameMenu != old) SetMenu(frame, frameMenu);
-      UpdateWindowMenu(hwnd);
+      UpdateWindowMenu(hwnd, true);
       return static_cast<LRESULT>(old);
     }
     case WM_MDIREFRESHMENU:
-      UpdateWindowMenu(hwnd);
+      UpdateWindowMenu(hwnd, true);
       return static_cast<LRESULT>(GetMenu(GetParent(hwnd)));
     case WM_HSCROLL:
     case WM_VSCROLL:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <zyk/platform/display/headless/test_driver.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -109,7 +110,13 @@ TEST_F(MdiFrame, AMaximisedChildShowsItsCaptionAndButtonsInTheFrame) {
   ui.Pump();
   EXPECT_EQ(Title(), "Frame - [Two]");
   EXPECT_EQ(frame->Caption(), "Frame");  // the frame's own text stays
-  EXPECT_EQ(Bar(), items);               // the icon and buttons are no items of the program's menu
+  // Another child activated is maximised in its place, and named in the caption.
+  frame->Next();
+  EXPECT_TRUE(win::IsZoomed(one->Handle()));
+  EXPECT_EQ(Title(), "Frame - [One]");
+  frame->Next();
+  EXPECT_EQ(Title(), "Frame - [Two]");
+  EXPECT_EQ(Bar(), items);  // the icon and buttons are no items of the program's menu
   Look("mdi_maximised");
   // The child's own caption lies outside the client window: the frame's bar shows the buttons, face coloured.
   EXPECT_EQ(ui.Pixel(two, {0, 0}), ui.Pixel(two, {1, 1}));
@@ -236,6 +243,18 @@ TEST_F(MdiFrame, TheActiveChildsMenuMergesIntoTheFrameByGroupIndex) {
   ui.Pump();
   EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"cut", "close"}));
   EXPECT_EQ(ui.MenuProblem(), "");
+  // Short cuts of both work while the focus is in the child.
+  Item(frame, "&New", frame->Menu()->Items()->Items(0), 0)->OnClick = ui.Record("new");
+  frame->Menu()->Items()->Items(0)->Items(0)->SetShortCut(ShortCut('N', {ssCtrl}));
+  edit->Items(0)->SetShortCut(ShortCut('X', {ssCtrl}));
+  win::SetFocus(doc->Handle());
+  ui.Journal().clear();
+  for (int key : {'N', 'X'}) {
+    ui.KeyDown(win::VK_LCONTROL);
+    ui.Key(key);
+    ui.KeyUp(win::VK_LCONTROL);
+  }
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"new", "cut"}));
   // A change to the child's menu shows at once.
   edit->SetCaption("&Edit it");
   EXPECT_EQ(Bar()[1], "&Edit it");

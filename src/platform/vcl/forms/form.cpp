@@ -527,7 +527,15 @@ void TCustomForm::MergeIntoFrame(bool active) {
     frame->menu_->Unmerge(menu_);
 }
 
-bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
+bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {
+  if (menu_ && menu_->IsShortCut(key, shift)) return true;
+  // The keys of an MDI child's frame work while the focus is in the child.
+  if (formStyle_ == fsMDIChild && !Parent())
+    if (TCustomForm* frame = Application ? Application->MainForm() : nullptr;
+        frame && frame != this && frame->formStyle_ == fsMDIForm)
+      return frame->IsShortCut(key, shift);
+  return false;
+}
 
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
@@ -594,7 +602,7 @@ void TCustomForm::Dispatch(TMessage& message) {
         } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
           // The next child's menu takes the place of this one's; with none, the frame's own comes back.
           if (!message.LParam) MergeIntoFrame(false);
-          OnDeactivate(this);
+          if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
         }
       }
       break;
