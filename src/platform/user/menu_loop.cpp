@@ -73,7 +73,13 @@ struct Tracker {
   bool vertical = false;
   std::vector<MSG> held;                 // pointer-leave notices held back until the choice is delivered
   std::optional<uint64_t> iconOpenedAt;  // the system menu opened by a click on the window's icon
+  bool mdiChildMenu = false;             // a maximised MDI child's system menu, opened from its frame's bar
+  int moveTo = 0;                        // where the keys go once this loop ends (kTo...)
 };
+
+/// Left from the bar's first item goes to a maximised MDI child's system menu, Left or Right from there back to
+/// the bar's last or first item: one loop ends and the next begins.
+constexpr int kToBarFirst = 1, kToBarLast = -1, kToChildMenu = 2;
 
 Tracker* g_tracker = nullptr;
 
@@ -439,13 +445,34 @@ void HandleKey(Tracker& t, int vk) {
         break;
       }
       const MenuItem* it = ItemOf(t.levels[deepest], t.levels[deepest].selected);
-      if (it && (it->flags & MF_POPUP) && !IsGrey(*it))
+      if (it && (it->flags & MF_POPUP) && !IsGrey(*it)) {
         OpenSubmenu(t, deepest, true);
-      else if (t.bar)
+      } else if (t.bar) {
         MoveOnBar(t, 1);
+      } else if (t.mdiChildMenu && deepest == 0) {
+        t.moveTo = kToBarFirst;
+        t.done = true;
+      }
       break;
     }
     case VK_LEFT:
+      if (t.bar && deepest <= 1 && MaximizedMdiChild(t.owner)) {
+        // From the first item onto the child's icon.
+        Menu* m = FindMenu(t.levels[0].menu);
+        int first = -1;
+        for (size_t i = 0; m && i < m->items.size() && first < 0; ++i)
+          if (Selectable(m->items[i])) first = static_cast<int>(i);
+        if (t.levels[0].selected == first) {
+          t.moveTo = kToChildMenu;
+          t.done = true;
+          break;
+        }
+      }
+      if (t.mdiChildMenu && deepest == 0) {
+        t.moveTo = kToBarLast;
+        t.done = true;
+        break;
+      }
       if (onBar)
         MoveSelection(t, 0, -1);
       else if (t.bar && deepest == 1)
@@ -725,14 +752,14 @@ HWND SystemMenuWindow(HWND hwnd) {
   return RootWindow(hwnd);
 }
 
-void TrackSystemMenu(HWND hwnd, bool byMouse) {
+int TrackSystemMenu(HWND hwnd, bool byMouse) {
   HWND target = SystemMenuWindow(hwnd);
   Window* w = Find(target);
-  if (!w || !(w->style & WS_SYSMENU)) return;
+  if (!w || !(w->style & WS_SYSMENU)) return 0;
   HMENU menu = GetSystemMenu(target, FALSE);
-  if (!menu) return;
+  if (!menu) return 0;
   PrepareSystemMenu(target, menu);
-  if (!(w = Find(target))) return;
+  if (!(w = Find(target))) return 0;
   Tracker t;
   t.owner = target;
   t.system = true;
@@ -750,6 +777,7 @@ void TrackSystemMenu(HWND hwnd, bool byMouse) {
     if (!IsEmpty(bar.mdiIcon)) {
       t.exclude = BarScreenRect(*frame, bar.mdiIcon);
       at = {t.exclude.Left, t.exclude.Bottom};
+      t.mdiChildMenu = true;
     }
   }
   t.hasExclude = true;
@@ -759,6 +787,38 @@ void TrackSystemMenu(HWND hwnd, bool byMouse) {
     Notify(t, WM_INITMENU, static_cast<WPARAM>(menu), 0);
     return OpenPopup(t, menu, at, std::nullopt, 0, !byMouse);
   });
+  return t.moveTo;
+}
+
+bool StartBar(Tracker& t, HWND root);
+
+/// The bar entered by key at its first or last item, with that item's menu open.
+int EnterBarAt(HWND root, int which) {
+  Tracker t;
+  if (!StartBar(t, root)) return 0;
+  t.keyboard = true;
+  Track(t, false, [&] {
+    Notify(t, WM_INITMENU, static_cast<WPARAM>(t.levels[0].menu), 0);
+    if (t.levels.empty() || !IsWindow(root)) return false;
+    Relayout(t, t.levels[0]);
+    MoveSelection(t, 0, which == kToBarLast ? -1 : 1);
+    if (t.levels[0].selected < 0) return false;
+    OpenSubmenu(t, 0, true);
+    return true;
+  });
+  return t.moveTo;
+}
+
+/// Goes on from one loop to the next as long as the keys move between the bar and the child's menu.
+void FollowMove(HWND root, int moveTo) {
+  for (int hops = 0; moveTo && hops < 64 && IsWindow(root); ++hops) {
+    if (moveTo == kToChildMenu) {
+      const HWND child = MaximizedMdiChild(root);
+      moveTo = child ? TrackSystemMenu(child, false) : 0;
+    } else {
+      moveTo = EnterBarAt(root, moveTo);
+    }
+  }
 }
 
 /// A press on a maximised MDI child's button in its frame's bar: the child hears the command when the button is
@@ -891,7 +951,7 @@ void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
   if (g_tracker) return;
   HWND root = RootWindow(hwnd);
   if (system) {
-    TrackSystemMenu(hwnd, true);
+    FollowMove(root, TrackSystemMenu(hwnd, true));
     return;
   }
   if (Window* w = Find(root)) {
@@ -906,7 +966,7 @@ void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
           return;
         }
       if (Contains(BarScreenRect(*w, l.mdiIcon), screen)) {
-        TrackSystemMenu(l.mdiChild, true);
+        FollowMove(root, TrackSystemMenu(l.mdiChild, true));
         return;
       }
     }
@@ -926,6 +986,7 @@ void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
     OpenSubmenu(t, 0, false);
     return true;
   });
+  FollowMove(root, t.moveTo);
 }
 
 void HoverMenuBar(HWND hwnd, TPoint screen) {
@@ -961,7 +1022,7 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
   if (key == U'-') {
     // Alt and minus: the system menu of the MDI child in front.
     if (HWND child = ActiveMdiChild(root)) {
-      TrackSystemMenu(child, false);
+      FollowMove(root, TrackSystemMenu(child, false));
       return;
     }
   }
@@ -984,6 +1045,7 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
     MoveSelection(t, 0, 1);
     return t.levels[0].selected >= 0;
   });
+  FollowMove(root, t.moveTo);
 }
 
 // ---------------------------------------------------------------------------

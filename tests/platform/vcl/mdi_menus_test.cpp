@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <functional>
 
 #include <zyk/platform/display/headless/test_driver.h>
 #include <zyk/platform/user/input.h>
@@ -221,6 +223,36 @@ TEST_F(MdiFrame, TheChildsSystemMenuOpensFromItsIconAndByAltMinus) {
   ui.Pump();
   EXPECT_EQ(frame->ActiveMDIChild(), one);
   EXPECT_EQ(ui.MenuProblem(), "");
+}
+
+TEST_F(MdiFrame, LeftAndRightWalkBetweenTheBarAndTheMaximisedChildsMenu) {
+  Item(frame, "&New", frame->Menu()->Items()->Items(0), 0);
+  TForm* one = Child("One");
+  one->SetWindowState(wsMaximized);
+  ui.Pump();
+  std::vector<std::string> seen;  // the first item of the pop-up open at each step
+  auto key = [&](int vk) {
+    ui.Driver().KeyDown(vk);
+    ui.Driver().KeyUp(vk);
+  };
+  std::deque<int> keys{win::VK_LEFT, win::VK_RIGHT, win::VK_LEFT, win::VK_LEFT, win::VK_ESCAPE};
+  ui.Driver().Display().SetIdleHandler([&] {
+    if (!user::MenuLoopActive() || keys.empty()) return;
+    const std::vector<user::OpenMenu> open = user::OpenMenus();
+    seen.push_back(open.back().bar || open.back().items.empty() ? "none" : open.back().items[0].text);
+    const int vk = keys.front();
+    keys.pop_front();
+    key(vk);
+    if (vk == win::VK_ESCAPE) key(vk);
+  });
+  ui.Driver().KeyDown(win::VK_LMENU);
+  ui.Driver().KeyDown('F', "f");
+  ui.Driver().KeyUp('F');
+  ui.Driver().KeyUp(win::VK_LMENU);
+  ui.Pump();
+  EXPECT_EQ(seen, (std::vector<std::string>{"&New", "&Restore", "&New", "&Restore", "&Cascade"}));
+  EXPECT_FALSE(user::MenuLoopActive());
+  EXPECT_TRUE(win::IsZoomed(one->Handle()));
 }
 
 TEST_F(MdiFrame, TheActiveChildsMenuMergesIntoTheFrameByGroupIndex) {
