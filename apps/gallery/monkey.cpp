@@ -5,6 +5,7 @@
 #include <string>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/containers/global_container.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell.h>
 #include <zyk/platform/user/constants.h>
@@ -30,6 +31,7 @@ class Monkey {
     SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
     SetSessionEnder([](unsigned) { return false; });
     InitializeUnit(ZYKClassUnit);
+    InitializeUnit(ZYKContainerUnit);
     resources::Registergallery_resources();
     RegisterGalleryClasses();
     // What a click opens as a modal form gets a few events of its own, then is cancelled.
