@@ -61,10 +61,9 @@ void FillStrings(TForm& page) {
   auto* list = Find<TZYKStringList>(page, "Strings");
   if (!list) return;
   const char* const kPlanets[] = {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
-  const char* const kTips[] = {"A container is one component with many items.",
-                               "Each item of a string list holds its own lines.",
-                               "Form files keep the items, compressed if asked.",
-                               "List files (.stl) carry them between programs."};
+  const char* const kTips[] = {
+      "A container is one component with many items.", "Each item of a string list holds its own lines.",
+      "Form files keep the items, compressed if asked.", "List files (.stl) carry them between programs."};
   TStrings* planets = list->Items(list->Add(nullptr))->Items();
   for (const char* line : kPlanets) planets->Add(line);
   TStrings* tips = list->Items(list->Add(nullptr))->Items();
@@ -121,7 +120,8 @@ void ShowGlobalLists(TForm& page) {
   auto* counts = Find<TZYKLabel>(page, "GlobalCounts");
   if (!counts) return;
   auto line = [](const char* list, const TZYKCustomContainer& items) {
-    return std::string("Shared ") + list + ": " + std::to_string(items.Count()) + (items.Count() == 1 ? " item" : " items");
+    return std::string("Shared ") + list + ": " + std::to_string(items.Count()) +
+           (items.Count() == 1 ? " item" : " items");
   };
   std::string text = line("bitmap list", *global.BitmapList()) + "\n" + line("image list", *global.ImageList()) + "\n" +
                      line("string list", *global.StringList()) + "\n" + line("wave list", *global.WaveList());

@@ -8,7 +8,7 @@ namespace zyk::gallery {
 
 void WireStandard(TForm& page) {
   if (auto* list = Find<TZYKImageList>(page, "Pictures")) {
-    AddPicture(*list, "TILES", 1);   // the back panel's picture
+    AddPicture(*list, "TILES", 1);         // the back panel's picture
     AddPicture(*list, "GLYPHS", 4, true);  // the glyph labels' glyphs
   }
   if (auto* check = Find<TZYKCheckBox>(page, "CheckTwo")) check->SetChecked(true);
