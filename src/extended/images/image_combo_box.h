@@ -73,6 +73,7 @@ class TZYKCustomImageComboBox : public TZYKCustomComboBox {
 
 class TZYKImageComboBox : public TZYKCustomImageComboBox {
   ZYK_CLASS(TZYKImageComboBox, TZYKCustomImageComboBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -87,6 +87,7 @@ class TZYKCustomImageListBox : public TCustomListBox {
 
 class TZYKImageListBox : public TZYKCustomImageListBox {
   ZYK_CLASS(TZYKImageListBox, TZYKCustomImageListBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

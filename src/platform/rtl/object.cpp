@@ -50,6 +50,7 @@ const ClassInfo* TObject::StaticClass() {
 }
 const ClassInfo* TObject::ClassType() const { return StaticClass(); }
 void TObject::Describe(ClassBuilder<TObject>&) {}
+void TObject::Anchor() {}
 
 TObject::~TObject() {
   if (liveness_) {

@@ -164,6 +164,11 @@ class TObject {
   friend class Weak;
 
  private:
+  // A class whose virtual functions are all inline gets its virtual table, destructors and class information
+  // compiled again in every file that makes one. Such a class overrides Anchor, privately, in its own source file
+  // (`void TFoo::Anchor() {}`), and these are made there once.
+  virtual void Anchor();
+
   detail::Liveness* Liveness() const;
   mutable detail::Liveness* liveness_ = nullptr;
   bool freeing_ = false;
