@@ -74,6 +74,10 @@ void TObject::Free() {
   Destroy();
 }
 
+void detail::FreeObject(TObject* object) {
+  if (object) object->Free();
+}
+
 void detail::RunCreate(TObject* object, void (*create)(TObject*, void*), void* arguments) {
   try {
     create(object, arguments);
