@@ -193,7 +193,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Width = Width();
   params.Height = Height();
   const bool parentWindow = Parent() && (!measuringFrame || Parent()->HandleAllocated());
-  params.WndParent = parentWindow ? Parent()->Handle() : 0;
+  params.WndParent = parentWindow ? Parent()->Handle() : Parent() ? 0 : parentWindow_;
   params.WinClassName = ClassName();
   params.WindowClassStyle = win::CS_DBLCLKS;
 }
@@ -247,6 +247,19 @@ void TWinControl::RecreateWnd() {
   if (!handle_) return;
   DestroyHandle();
   CreateHandle();
+}
+
+void TWinControl::SetParentWindow(win::HWND value) {
+  if (Parent() || parentWindow_ == value) return;
+  if (handle_ && parentWindow_ && value) {
+    parentWindow_ = value;
+    win::SetParent(handle_, value);
+    return;
+  }
+  const bool had = handle_ != 0;
+  DestroyHandle();
+  parentWindow_ = value;
+  if (had) CreateHandle();
 }
 
 void TWinControl::UpdateShowing() {

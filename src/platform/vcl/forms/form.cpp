@@ -147,7 +147,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.ExStyle |= win::WS_EX_MDICHILD;
     return;
   }
-  if (Parent()) {
+  if (Parent() || ParentWindow()) {
     // An embedded form is a frameless child of its parent.
     params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
     return;
