@@ -234,7 +234,7 @@ void TColorDialog::BuildDialog(TForm& form) {
   auto* add = New<TButton>(&form);
   add->SetName("AddButton");
   add->SetParent(&form);
-  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23 - 31, kSpectrumWidth, 23);
+  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23, kSpectrumWidth, 23);
   add->SetCaption("&Add to Custom Colors");
   add->OnClick = [this](TObject*) {
     if (Notify(win::COLOR_ADD, win::BN_CLICKED)) return;

@@ -1,6 +1,7 @@
 #include <zyk/platform/dialogs/dialog_static.h>
 
 #include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/controls/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
@@ -43,6 +44,11 @@ void TDialogStatic::Dispatch(TMessage& message) {
     case CM_FONTCHANGED:
       Invalidate();
       break;
+    case win::WM_SETTEXT:
+      // A text set from outside (SetDlgItemText) shows at once, as a static control's does.
+      Inherited::Dispatch(message);
+      Invalidate();
+      return;
     case CM_DIALOGCHAR:
       if (focusControl_ && Enabled() && IsAccel(static_cast<char32_t>(message.WParam), Caption()) &&
           focusControl_->CanFocus()) {

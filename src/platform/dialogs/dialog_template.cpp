@@ -106,10 +106,14 @@ win::RECT UnitsRect(TemplateReader& r) {
 
 std::string PredefinedClass(uint16_t atom) {
   switch (atom) {
-    case win::kButtonAtom: return "BUTTON";
-    case win::kEditAtom: return "EDIT";
-    case win::kStaticAtom: return "STATIC";
-    default: return {};
+    case win::kButtonAtom:
+      return "BUTTON";
+    case win::kEditAtom:
+      return "EDIT";
+    case win::kStaticAtom:
+      return "STATIC";
+    default:
+      return {};
   }
 }
 

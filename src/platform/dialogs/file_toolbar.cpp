@@ -72,8 +72,8 @@ void TFileToolbar::DrawGlyph(TCanvas& canvas, int index, TRect r) {
     }
     case tbNewFolder: {
       canvas.Brush().SetColor(enabled_[index] ? MakeColor(0x00FFFF) : clBtnFace);
-      const TPoint folder[] = {{cx - 7, cy - 3}, {cx - 3, cy - 3}, {cx - 2, cy - 2}, {cx + 6, cy - 2},
-                               {cx + 6, cy + 5}, {cx - 7, cy + 5}};
+      const TPoint folder[] = {{cx - 7, cy - 3}, {cx - 3, cy - 3}, {cx - 2, cy - 2},
+                               {cx + 6, cy - 2}, {cx + 6, cy + 5}, {cx - 7, cy + 5}};
       canvas.Polygon(folder);
       // The spark of something new.
       canvas.MoveTo(cx + 4, cy - 8);

@@ -38,7 +38,7 @@ class TFileToolbar : public TCustomControl {
   void DrawGlyph(TCanvas& canvas, int index, TRect r);
 
   bool enabled_[4] = {true, true, true, true};
-  int pressed_ = -1;  // the button the left press went down on
+  int pressed_ = -1;   // the button the left press went down on
   bool down_ = false;  // and the mouse is over it still
 };
 

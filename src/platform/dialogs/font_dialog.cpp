@@ -221,9 +221,9 @@ void TFontDialog::BuildDialog(TForm& form) {
   };
   strikeOut_ = check(win::chx1, "StrikeOut", "Stri&keout", 18);
   underline_ = check(win::chx2, "Underline", "&Underline", 38);
-  auto* colorLabel = New<TLabel>(&form);
+  auto* colorLabel = New<TDialogStatic>(&form);
   colorLabel->SetParent(&form);
-  colorLabel->SetBounds(18, 222, 60, 13);
+  colorLabel->SetBounds(18, 221, 60, 15);
   colorLabel->SetCaption("&Color:");
   colorLabel->SetVisible(effects);
   SetItem(win::stc4, colorLabel);

@@ -128,6 +128,30 @@ void TCustomForm::ValidateRename(TComponent* component, const std::string& curre
   if (designer_) designer_->ValidateRename(component, current, next);
 }
 
+TTaskWindowList DisableTaskWindows(win::HWND active) {
+  struct Walk {
+    win::HWND active;
+    TTaskWindowList list;
+  } walk{active, {}};
+  win::EnumThreadWindows(
+      win::GetCurrentThreadId(),
+      [](win::HWND hwnd, win::LPARAM p) -> win::BOOL {
+        auto& w = *reinterpret_cast<Walk*>(p);
+        if (hwnd != w.active && win::IsWindowVisible(hwnd) && win::IsWindowEnabled(hwnd)) {
+          win::EnableWindow(hwnd, win::FALSE);
+          w.list.push_back(hwnd);
+        }
+        return win::TRUE;
+      },
+      reinterpret_cast<win::LPARAM>(&walk));
+  return walk.list;
+}
+
+void EnableTaskWindows(const TTaskWindowList& windows) {
+  for (win::HWND hwnd : windows)
+    if (win::IsWindow(hwnd)) win::EnableWindow(hwnd, win::TRUE);
+}
+
 TCustomForm* GetParentForm(TControl* control) {
   if (!control) return nullptr;
   while (control->Parent()) control = control->Parent();
@@ -280,7 +304,9 @@ TModalResult TCustomForm::ShowModal() {
   std::vector<win::HWND> disabled;
   if (Screen)
     for (TCustomForm* f : Screen->forms_)
-      if (f != this && f->HandleAllocated() && f->Visible() && win::IsWindowEnabled(f->Handle())) {
+      // A form that lies inside this one's window (put there as a part of it) stays usable.
+      if (f != this && f->HandleAllocated() && f->Visible() && win::IsWindowEnabled(f->Handle()) &&
+          !(HandleAllocated() && win::IsChild(Handle(), f->Handle()))) {
         win::EnableWindow(f->Handle(), win::FALSE);
         disabled.push_back(f->Handle());
       }

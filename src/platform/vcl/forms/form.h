@@ -143,6 +143,12 @@ class TCustomForm : public TScrollingWinControl {
   Owned<TControlCanvas> canvas_;
 };
 
+/// The top-level windows of this thread that were visible and enabled, disabled for a task-modal run (all but
+/// `active`); EnableTaskWindows gives them their input back.
+using TTaskWindowList = std::vector<win::HWND>;
+TTaskWindowList DisableTaskWindows(win::HWND active);
+void EnableTaskWindows(const TTaskWindowList& windows);
+
 /// The form a control is on: the topmost of its parents when that is a form, else nullptr.
 TCustomForm* GetParentForm(TControl* control);
 
