@@ -185,8 +185,8 @@ TEST_F(FileRecords, TheChildDialogHoldsTheFormAndTheStandardControlsLieAtItsPlac
   ui.AnswerModal([&](TCustomForm& form) {
     ASSERT_TRUE(fileRun.child);
     EXPECT_EQ(fileRun.dialog, form.Handle());
-    for (int id : {win::IDOK, win::IDCANCEL, win::cmb2, win::edt1, win::cmb1, win::chx1, win::stc4, win::stc3,
-                   win::stc2})
+    for (int id :
+         {win::IDOK, win::IDCANCEL, win::cmb2, win::edt1, win::cmb1, win::chx1, win::stc4, win::stc3, win::stc2})
       EXPECT_TRUE(Item(id)) << id;
     EXPECT_TRUE(win::GetDlgItem(fileRun.child, win::stc32));
     // The placeholder lies at (8, 16) pixels: the standard block moved there.
@@ -338,6 +338,38 @@ TEST_F(FileRecords, AFileLockedForWritingElsewhereIsASharingViolation) {
   ::close(fd);
 }
 
+std::vector<win::UINT> helpNotices;
+int ownerHelps = 0;
+win::UINT_PTR HelpHook(win::HWND, win::UINT msg, win::WPARAM, win::LPARAM lParam) {
+  if (msg == win::WM_NOTIFY) helpNotices.push_back(reinterpret_cast<const win::NMHDR*>(lParam)->code);
+  return 0;
+}
+win::LRESULT OwnerProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  if (msg == win::RegisterWindowMessage(win::HELPMSGSTRING)) ++ownerHelps;
+  return win::DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(FileRecords, HelpIsToldToTheChildAndToTheOwner) {
+  win::WNDCLASSEX wc{};
+  wc.lpfnWndProc = &OwnerProc;
+  wc.lpszClassName = "zyk test dialog owner";
+  win::RegisterClassEx(&wc);
+  const win::HWND owner = win::CreateWindowEx(0, wc.lpszClassName, "", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  helpNotices.clear();
+  ownerHelps = 0;
+  ofn.hwndOwner = owner;
+  ofn.Flags = win::OFN_EXPLORER | win::OFN_ENABLEHOOK | win::OFN_SHOWHELP;
+  ofn.lpfnHook = &HelpHook;
+  ui.AnswerModal([&](TCustomForm& form) {
+    ui.Click(Control(win::GetDlgItem(form.Handle(), win::pshHelp)));
+    ui.Key(win::VK_ESCAPE);
+  });
+  EXPECT_FALSE(win::GetOpenFileName(&ofn));
+  EXPECT_EQ(std::count(helpNotices.begin(), helpNotices.end(), win::CDN_HELP), 1);
+  EXPECT_EQ(ownerHelps, 1);
+  win::DestroyWindow(owner);
+}
+
 TEST_F(FileRecords, NamesPickedInTheListStayInTheFolderWhateverTheyHold) {
   // A file whose name, read back from the name box, would be "b" and "..", the folder above.
   const std::string odd = "b\" \"..";
@@ -468,7 +500,8 @@ struct FontRun {
 FontRun fontRun;
 
 win::LRESULT FontSubclass(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
-  if (msg == win::WM_COMMAND && win::HIWORD(wParam) == win::CBN_SELENDOK) fontRun.selEndOk.push_back(win::LOWORD(wParam));
+  if (msg == win::WM_COMMAND && win::HIWORD(wParam) == win::CBN_SELENDOK)
+    fontRun.selEndOk.push_back(win::LOWORD(wParam));
   return win::CallWindowProc(fontRun.old, hwnd, msg, wParam, lParam);
 }
 
@@ -499,7 +532,8 @@ TEST(FontRecords, TheHookReadsAndChangesTheListsAndAppliesTheChoice) {
   cf.lpfnHook = &FontHook;
   ui.AnswerModal([&](TCustomForm& form) {
     const win::HWND dialog = form.Handle();
-    for (int id = win::cmb1; id <= win::cmb5; ++id) EXPECT_GT(win::SendDlgItemMessage(dialog, id, win::CB_GETCOUNT, 0, 0), 0) << id;
+    for (int id = win::cmb1; id <= win::cmb5; ++id)
+      EXPECT_GT(win::SendDlgItemMessage(dialog, id, win::CB_GETCOUNT, 0, 0), 0) << id;
     // The script list names the sets the face covers, each with its number.
     const win::HWND scripts = win::GetDlgItem(dialog, win::cmb5);
     const auto western = win::SendMessage(scripts, win::CB_FINDSTRINGEXACT, static_cast<win::WPARAM>(-1),
