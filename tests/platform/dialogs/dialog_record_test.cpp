@@ -18,6 +18,7 @@
 #include <zyk/platform/user/clipboard.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/dialog_items.h>
+#include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -128,9 +129,13 @@ win::UINT_PTR ExplorerHook(win::HWND hwnd, win::UINT msg, win::WPARAM, win::LPAR
   EXPECT_EQ(reinterpret_cast<win::OPENFILENAME*>(lParam), fileRun.record);
   fileRun.childProc = reinterpret_cast<win::WNDPROC>(
       win::SetWindowLongPtr(hwnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&ChildSubclass)));
-  // The program's form lies in the child, under the dialog's own controls.
+  // The program's form lies in the child, under the dialog's own controls, and both take part in the dialog's
+  // tab order.
   fileRun.embedded->SetParentWindow(hwnd);
-  fileRun.embedded->SetBounds(0, 0, 300, 300);
+  fileRun.embedded->SetBounds(0, 0, 300, 360);
+  fileRun.embedded->SetVisible(true);
+  for (win::HWND w : {hwnd, fileRun.embedded->Handle()})
+    win::SetWindowLongPtr(w, win::GWL_EXSTYLE, win::GetWindowLongPtr(w, win::GWL_EXSTYLE) | win::WS_EX_CONTROLPARENT);
   win::SetWindowPos(fileRun.embedded->Handle(), win::HWND_BOTTOM, 0, 0, 0, 0,
                     win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOACTIVATE | win::SWP_SHOWWINDOW);
   return 0;
@@ -202,6 +207,17 @@ TEST_F(FileRecords, TheChildDialogHoldsTheFormAndTheStandardControlsLieAtItsPlac
     EXPECT_EQ(child, client);
     EXPECT_EQ(win::GetParent(embedded->Handle()), fileRun.child);
     EXPECT_EQ(win::ChildWindowFromPoint(fileRun.dialog, win::POINT{edit.Left + 2, edit.Top + 2}), Item(win::edt1));
+    // Tab goes on from the dialog's controls into the form's, and back.
+    Cast<TWinControl>(Control(Item(win::edt1)))->SetFocus();
+    int tabs = 0;
+    while (win::GetFocus() != button->Handle() && tabs < 12) {
+      ui.Key(win::VK_TAB);
+      ++tabs;
+    }
+    EXPECT_EQ(win::GetFocus(), button->Handle());
+    ui.Key(win::VK_TAB);
+    EXPECT_TRUE(win::IsChild(fileRun.dialog, win::GetFocus()));
+    EXPECT_FALSE(win::IsChild(embedded->Handle(), win::GetFocus()));
     ui.Pump();
     Look(ui, "file_dialog_embedded");
     // The tool bar's second of four equal buttons goes up, by messages posted as a program posts them.

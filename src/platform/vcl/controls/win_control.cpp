@@ -376,14 +376,38 @@ void TWinControl::SetFocus() {
   win::SetFocus(Handle());
 }
 
+namespace {
+
+bool TakesPartInTabOrder(win::HWND hwnd) {
+  return (win::GetWindowLongPtr(hwnd, win::GWL_EXSTYLE) & win::WS_EX_CONTROLPARENT) != 0;
+}
+
+}  // namespace
+
 TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
-  // All windowed descendants in tab order, depth first.
+  // All windowed descendants in tab order, depth first; after a control's own, the controls of windows put
+  // inside it that take part in its tab order (WS_EX_CONTROLPARENT), such as a form held in a dialog.
   std::vector<TWinControl*> order;
-  std::function<void(const TWinControl*)> collect = [&](const TWinControl* parent) {
+  std::function<void(const TWinControl*)> collect;
+  std::function<void(win::HWND)> hosted = [&](win::HWND window) {
+    for (win::HWND child = win::GetWindow(window, win::GW_CHILD); child;
+         child = win::GetWindow(child, win::GW_HWNDNEXT)) {
+      if (!TakesPartInTabOrder(child)) continue;
+      TWinControl* control = FromHandle(child);
+      if (!control) {
+        hosted(child);  // a window of another kind that holds such controls
+      } else if (!control->Parent()) {
+        order.push_back(control);
+        collect(control);
+      }
+    }
+  };
+  collect = [&](const TWinControl* parent) {
     for (TWinControl* w : parent->tabList_) {
       order.push_back(w);
       collect(w);
     }
+    if (parent->handle_) hosted(parent->handle_);
   };
   collect(this);
   if (order.empty()) return nullptr;
@@ -672,7 +696,7 @@ void TWinControl::Dispatch(TMessage& message) {
     }
     case win::WM_SYSCHAR:
       // Alt and a letter: the accelerators of the form's controls.
-      if (TopParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
+      if (DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
       break;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
@@ -805,6 +829,19 @@ TWinControl* TWinControl::TopParent() {
   return top;
 }
 
+TWinControl* TWinControl::DialogParent() {
+  TWinControl* top = TopParent();
+  // A control held in another's window that takes part in its tab order answers to that one's keys.
+  while (!top->Parent() && top->parentWindow_ && top->handle_ && TakesPartInTabOrder(top->handle_)) {
+    win::HWND outer = win::GetParent(top->handle_);
+    while (outer && !FromHandle(outer)) outer = win::GetParent(outer);
+    if (!outer) break;
+    top = FromHandle(outer);
+    while (top->Parent()) top = top->Parent();
+  }
+  return top;
+}
+
 bool TWinControl::DialogKey(uint16_t key) {
   // Keys that move or act in the form, unless the control asks for them itself.
   const win::LRESULT wants = GetDialogCode();
@@ -833,7 +870,7 @@ bool TWinControl::DialogKey(uint16_t key) {
     default:
       return false;
   }
-  TWinControl* top = TopParent();
+  TWinControl* top = DialogParent();
   if (top->Perform(CM_DIALOGKEY, key, 0)) return true;
   if (key == win::VK_TAB) {
     top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);

@@ -136,6 +136,9 @@ class TWinControl : public TControl {
   bool DialogKey(uint16_t key);
   bool IsMenuKey(uint16_t key, TShiftState shift);
   TWinControl* TopParent();
+  /// The control whose keys this one's dialog keys and accelerators are: the top parent, or for a control held
+  /// in another's window that takes part in its tab order (WS_EX_CONTROLPARENT), that one's top parent.
+  TWinControl* DialogParent();
   bool IsControlMouseMsg(TMessage& message);
   void UpdateBounds();
   void AlignChildren();
