@@ -194,6 +194,11 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   formProc_ = form->WindowProc;
   form->WindowProc = TWndMethod::Bind(this, &TCommonDialog::FormMessage);
   Running()[Handle()] = this;
+  // Placed now, so that a hook that moves the dialog as it starts has the last word.
+  if (Screen)
+    form->SetBounds((Screen->Width() - form->Width()) / 2, (Screen->Height() - form->Height()) / 2, form->Width(),
+                    form->Height());
+  form->SetPosition(poDesigned);
   hookLive_ = true;
   win::SendMessage(HookWindow(), win::WM_INITDIALOG, 0, InitParam());
   if (!self) return false;

@@ -445,6 +445,8 @@ win::UINT_PTR ColorHook(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::
     EXPECT_EQ(reinterpret_cast<win::CHOOSECOLOR*>(lParam), colorRun.record);
     win::ShowWindow(win::GetDlgItem(hwnd, win::COLOR_MIX), win::SW_HIDE);
     win::ShowWindow(win::GetDlgItem(hwnd, win::COLOR_SOLID), win::SW_HIDE);
+    // Placed by the hook as it starts: the dialog stays there.
+    win::SetWindowPos(hwnd, 0, 5, 7, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
     colorRun.old = reinterpret_cast<win::WNDPROC>(
         win::SetWindowLongPtr(hwnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&ColorSubclass)));
   }
@@ -472,6 +474,9 @@ TEST(ColorRecords, TheBoxesTellOfEachChangeAndTheCustomColoursChangeInPlace) {
     EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(dialog, win::COLOR_MIX)));
     EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(dialog, win::COLOR_SOLID)));
     EXPECT_EQ(win::GetDlgItemText(dialog, win::COLOR_RED), "255");
+    win::RECT placed;
+    win::GetWindowRect(dialog, &placed);
+    EXPECT_EQ(placed.TopLeft(), (TPoint{5, 7}));
     ui.Pump();
     colorRun.handled = 0;
     // Three boxes changed before the queue is looked at: the program handles the change once.

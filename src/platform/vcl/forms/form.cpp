@@ -278,7 +278,7 @@ void TCustomForm::Show() {
                      static_cast<win::WPARAM>(Handle()), 0);
     return;
   }
-  if (Parent()) {
+  if (Parent() || ParentWindow()) {
     SetVisible(true);
     return;
   }
