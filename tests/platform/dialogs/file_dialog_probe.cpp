@@ -60,7 +60,8 @@ win::UINT_PTR Hook(win::HWND hwnd, win::UINT msg, win::WPARAM, win::LPARAM lPara
   if (notice->hdr.code == win::CDN_FOLDERCHANGE) {
     char folder[512] = {};
     win::SendMessage(dialog, win::CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<win::LPARAM>(folder));
-    Say("folder %s", folder);
+    static int shownFolders = 0;
+    Say("folder %d %s", ++shownFolders, folder);
   }
   if (notice->hdr.code == win::CDN_INITDONE) shown = dialog;
   return 0;
