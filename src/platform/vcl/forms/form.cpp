@@ -47,6 +47,9 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
   c.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   c.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
+  c.Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
+      .Default(kScreenPixelsPerInch);
+  c.Property("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
   c.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   c.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   c.Property("OnCreate", &TCustomForm::OnCreate);
@@ -59,9 +62,9 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("OnClose", &TCustomForm::OnClose);
   c.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
   // Published on TForm; the layout of any form reads them.
-  c.Publish({"BorderStyle", "BorderIcons", "FormStyle", "Position", "WindowState", "KeyPreview", "ActiveControl",
-             "Menu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint",
-             "OnClose", "OnCloseQuery"});
+  c.Publish({"BorderStyle", "BorderIcons",   "FormStyle",    "Position",  "WindowState", "KeyPreview",  "PixelsPerInch",
+             "Scaled",      "ActiveControl", "Menu",         "PopupMenu", "OnCreate",    "OnDestroy",   "OnShow",
+             "OnHide",      "OnActivate",    "OnDeactivate", "OnPaint",   "OnClose",     "OnCloseQuery"});
 }
 
 void TCustomForm::CreateNew(TComponent* owner) {
@@ -383,8 +386,33 @@ void TCustomForm::Close() {
   }
 }
 
+namespace {
+
+/// Places, sizes and font heights times m / d, the children's first.
+void ScaleChildren(TWinControl& parent, int m, int d) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl& c = *parent.Controls(i);
+    if (auto* w = Cast<TWinControl>(&c)) ScaleChildren(*w, m, d);
+    c.SetBounds(win::MulDiv(c.Left(), m, d), win::MulDiv(c.Top(), m, d), win::MulDiv(c.Width(), m, d),
+                win::MulDiv(c.Height(), m, d));
+    if (!c.ParentFont()) c.Font().SetHeight(win::MulDiv(c.Font().Height(), m, d));
+  }
+}
+
+}  // namespace
+
 void TCustomForm::Loaded() {
   Inherited::Loaded();
+  if (scaled_ && pixelsPerInch_ != kScreenPixelsPerInch && !ComponentState().Contains(csDesigning)) {
+    const int m = kScreenPixelsPerInch, d = pixelsPerInch_;
+    const int width = win::MulDiv(ClientWidth(), m, d), height = win::MulDiv(ClientHeight(), m, d);
+    DisableAlign();
+    ScaleChildren(*this, m, d);
+    Font().SetHeight(win::MulDiv(Font().Height(), m, d));
+    SetClientSize(width, height);
+    EnableAlign();
+    pixelsPerInch_ = kScreenPixelsPerInch;
+  }
   if (formStyle_ == fsMDIChild && !ComponentState().Contains(csDesigning)) Show();
 }
 

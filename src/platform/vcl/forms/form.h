@@ -48,6 +48,15 @@ class TCustomForm : public TScrollingWinControl {
   void SetWindowState(TWindowState value);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  /// A form whose layout was made at another screen resolution is scaled to the screen's as it is read: the
+  /// places and sizes of its controls, its client size and the heights of the fonts not taken from a parent.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool value) { scaled_ = value; }
+  /// The screen resolution the form's layout is made for; the screen's for a new form and once scaled.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int value) {
+    if (value > 0) pixelsPerInch_ = value;
+  }
   /// The menu bar; the form shows it and receives its commands.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* value);
@@ -134,6 +143,8 @@ class TCustomForm : public TScrollingWinControl {
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
+  bool scaled_ = true;
+  int pixelsPerInch_ = kScreenPixelsPerInch;
   TWinControl* activeControl_ = nullptr;
   TMainMenu* menu_ = nullptr;
   TModalResult modalResult_ = mrNone;
