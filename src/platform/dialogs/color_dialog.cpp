@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <zyk/platform/dialogs/color_grid.h>
+#include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
@@ -69,7 +71,7 @@ void TColorDialog::Destroy() {
 
 void TColorDialog::SetColor(TColor value) {
   color_ = value;
-  if (DialogForm()) Choose(ColorToRGB(value), false);
+  if (DialogForm()) Choose(ColorToRGB(value));
 }
 
 bool TColorDialog::Execute() {
@@ -79,17 +81,59 @@ bool TColorDialog::Execute() {
         value.empty() ? kNoCustomColor : static_cast<uint32_t>(StrToInt64("$" + value) & 0xFFFFFFFF);
   }
   current_ = ColorToRGB(color_);
+  if (!Run()) return false;
+  color_ = MakeColor(current_);
+  for (int i = 0; i < 16; ++i)
+    customColors_->SetValues(CustomColorName(i), IntToHex(custom_[static_cast<size_t>(i)], 6));
+  return true;
+}
+
+bool TColorDialog::Run() {
   nextCustom_ = 0;
   const bool confirmed = RunDialog("Color");
   basic_ = customGrid_ = nullptr;
   spectrum_ = sample_ = nullptr;
   values_ = {};
   define_ = nullptr;
-  if (!confirmed) return false;
-  color_ = MakeColor(current_);
-  for (int i = 0; i < 16; ++i)
-    customColors_->SetValues(CustomColorName(i), IntToHex(custom_[static_cast<size_t>(i)], 6));
-  return true;
+  return confirmed;
+}
+
+win::BOOL TColorDialog::RunRecord(win::CHOOSECOLOR* cc) {
+  SetDialogError(0);
+  if (!cc || cc->lStructSize != sizeof(win::CHOOSECOLOR)) {
+    SetDialogError(win::CDERR_STRUCTSIZE);
+    return win::FALSE;
+  }
+  if (!cc->lpCustColors) {
+    SetDialogError(win::CDERR_INITIALIZATION);
+    return win::FALSE;
+  }
+  if ((cc->Flags & win::CC_ENABLEHOOK) && !cc->lpfnHook) {
+    SetDialogError(win::CDERR_NOHOOK);
+    return win::FALSE;
+  }
+  // Templates would come from resources or replace the dialog's own layout; the dialog has only its own.
+  if (cc->Flags & (win::CC_ENABLETEMPLATE | win::CC_ENABLETEMPLATEHANDLE)) {
+    SetDialogError(win::CDERR_FINDRESFAILURE);
+    return win::FALSE;
+  }
+  Owned<TColorDialog> dialog(New<TColorDialog>(nullptr));
+  TColorDialogOptions options;
+  if (cc->Flags & win::CC_FULLOPEN) options += cdFullOpen;
+  if (cc->Flags & win::CC_PREVENTFULLOPEN) options += cdPreventFullOpen;
+  if (cc->Flags & win::CC_SHOWHELP) options += cdShowHelp;
+  if (cc->Flags & win::CC_SOLIDCOLOR) options += cdSolidColor;
+  if (cc->Flags & win::CC_ANYCOLOR) options += cdAnyColor;
+  dialog->options_ = options;
+  if (cc->Flags & win::CC_ENABLEHOOK) dialog->SetHook(cc->lpfnHook);
+  dialog->SetInitParam(reinterpret_cast<win::LPARAM>(cc));
+  dialog->SetOwnerWindow(cc->hwndOwner);
+  dialog->current_ = cc->Flags & win::CC_RGBINIT ? cc->rgbResult & 0xFFFFFF : 0;
+  for (size_t i = 0; i < 16; ++i) dialog->custom_[i] = cc->lpCustColors[i];
+  const bool confirmed = dialog->Run();
+  for (size_t i = 0; i < 16; ++i) cc->lpCustColors[i] = dialog->custom_[i];
+  if (confirmed) cc->rgbResult = dialog->current_;
+  return confirmed ? win::TRUE : win::FALSE;
 }
 
 void TColorDialog::BuildDialog(TForm& form) {
@@ -135,14 +179,13 @@ void TColorDialog::BuildDialog(TForm& form) {
   };
   SetItem(win::COLOR_MIX, define_);
   basic_->OnSelect = [this](TObject*) {
-    Choose(ColorToRGB(basic_->Colors()[static_cast<size_t>(basic_->Selected())]), true);
+    Choose(ColorToRGB(basic_->Colors()[static_cast<size_t>(basic_->Selected())]));
     customGrid_->SetSelected(-1);
   };
   customGrid_->OnSelect = [this](TObject*) {
     const int slot = customGrid_->Selected();
     nextCustom_ = slot;
-    if (custom_[static_cast<size_t>(slot)] != kNoCustomColor)
-      Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF, true);
+    if (custom_[static_cast<size_t>(slot)] != kNoCustomColor) Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF);
     basic_->SetSelected(-1);
   };
   // The mixing half, shown when the dialog opens full.
@@ -167,21 +210,31 @@ void TColorDialog::BuildDialog(TForm& form) {
     sample_->Canvas().FillRect(r);
   };
   SetItem(win::COLOR_CURRENT, sample_);
-  label("Color|Solid", kSpectrumLeft, sample_->Top() + sample_->Height() + 4, nullptr);
+  auto* solid = New<TDialogStatic>(&form);
+  solid->SetName("SolidText");
+  solid->SetParent(&form);
+  solid->SetBounds(kSpectrumLeft, sample_->Top() + sample_->Height() + 4, 64, 15);
+  solid->SetCaption("Color|Solid");
+  SetItem(win::COLOR_SOLID, solid);
   static constexpr const char* kNames[] = {"&Red:", "&Green:", "Bl&ue:"};
   static constexpr int kIds[] = {win::COLOR_RED, win::COLOR_GREEN, win::COLOR_BLUE};
+  std::vector<TLabel*> valueLabels;
   for (int i = 0; i < 3; ++i) {
-    const int y = sample_->Top() + i * 20;
-    label(kNames[i], kSpectrumLeft + 150, y, nullptr);
-    auto* value = label("0", kSpectrumLeft + 190, y, nullptr);
+    const int y = sample_->Top() + i * 22;
+    auto* value = New<TEdit>(&form);
     value->SetName(std::string("Value") + "RGB"[i]);
+    value->SetParent(&form);
+    value->SetBounds(kSpectrumLeft + 160, y, 40, 21);
+    value->SetMaxLength(3);
+    value->OnChange = [this](TObject*) { Typed(); };
     values_[static_cast<size_t>(i)] = value;
     SetItem(kIds[i], value);
+    valueLabels.push_back(label(kNames[i], kSpectrumLeft + 118, y + 4, value));
   }
   auto* add = New<TButton>(&form);
   add->SetName("AddButton");
   add->SetParent(&form);
-  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23 - 31, kSpectrumWidth, 23);
+  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23, kSpectrumWidth, 23);
   add->SetCaption("&Add to Custom Colors");
   add->OnClick = [this](TObject*) {
     if (Notify(win::COLOR_ADD, win::BN_CLICKED)) return;
@@ -192,10 +245,12 @@ void TColorDialog::BuildDialog(TForm& form) {
   SetItem(win::COLOR_ADD, add);
   for (TControl* c : {static_cast<TControl*>(spectrum_), static_cast<TControl*>(sample_), static_cast<TControl*>(add)})
     c->SetVisible(false);
-  for (TLabel* v : values_) v->SetVisible(false);
+  for (TCustomEdit* v : values_) v->SetVisible(false);
+  for (TLabel* l : valueLabels) l->SetVisible(false);
+  solid->SetVisible(false);
   // The buttons stay under the swatches when the dialog opens full.
   AddButtons(form, options_.Contains(cdShowHelp), "OK", 12, 60);
-  Choose(current_, false);
+  Choose(current_);
   for (size_t i = 0; i < std::size(kBasicColors); ++i)
     if (ColorToRGB(basic_->Colors()[i]) == current_) basic_->SetSelected(static_cast<int>(i));
   form.SetActiveControl(basic_);
@@ -210,24 +265,38 @@ void TColorDialog::OpenFull(TForm& form) {
 
 bool TColorDialog::DialogMessage(TMessage& message) {
   if (message.Msg != win::RegisterWindowMessage(win::SETRGBSTRING)) return false;
-  Choose(static_cast<win::COLORREF>(message.LParam) & 0xFFFFFF, false);
+  Choose(static_cast<win::COLORREF>(message.LParam) & 0xFFFFFF);
   message.Result = 0;
   return true;
 }
 
-void TColorDialog::Choose(win::COLORREF rgb, bool notify) {
+void TColorDialog::Choose(win::COLORREF rgb) {
   current_ = rgb & 0xFFFFFF;
   const uint32_t channels[] = {current_ & 0xFF, (current_ >> 8) & 0xFF, (current_ >> 16) & 0xFF};
-  static constexpr int kIds[] = {win::COLOR_RED, win::COLOR_GREEN, win::COLOR_BLUE};
+  // The boxes that change tell of it (EN_UPDATE, EN_CHANGE), as typing into them does.
+  choosing_ = true;
   for (int i = 0; i < 3; ++i) {
-    TLabel* value = values_[static_cast<size_t>(i)];
+    TCustomEdit* value = values_[static_cast<size_t>(i)];
     if (!value) continue;
     const std::string text = std::to_string(channels[i]);
-    if (value->Caption() == text) continue;
-    value->SetCaption(text);
-    // The boxes tell of each change, as typing into them would.
-    if (notify) Notify(kIds[i], win::EN_UPDATE);
+    if (value->Text() != text) value->SetText(text);
   }
+  choosing_ = false;
+  if (sample_) sample_->Invalidate();
+}
+
+void TColorDialog::Typed() {
+  if (choosing_) return;
+  // Three numbers make the colour, each held to 0 to 255; a box that holds no number leaves it as it is.
+  uint32_t rgb = 0;
+  for (int i = 0; i < 3; ++i) {
+    int v = 0;
+    if (!values_[static_cast<size_t>(i)] || !TryStrToInt(std::string(values_[static_cast<size_t>(i)]->Text()), v))
+      return;
+    rgb |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << (8 * i);
+  }
+  current_ = rgb;
+  if (basic_) basic_->SetSelected(-1);
   if (sample_) sample_->Invalidate();
 }
 
@@ -248,8 +317,12 @@ void TColorDialog::SpectrumMouse(int x, int y) {
   const int w = spectrum_->Width(), h = spectrum_->Height();
   x = std::clamp(x, 0, w - 1);
   y = std::clamp(y, 0, h - 1);
-  Choose(HslToRgb(x * 240 / w, 240 - y * 240 / h, 120), true);
+  Choose(HslToRgb(x * 240 / w, 240 - y * 240 / h, 120));
   basic_->SetSelected(-1);
 }
 
 }  // namespace zyk
+
+namespace zyk::win {
+BOOL ChooseColor(CHOOSECOLOR* cc) { return TColorDialog::RunRecord(cc); }
+}  // namespace zyk::win

@@ -10,7 +10,7 @@ namespace zyk {
 
 class TColorGrid;
 class TPaintBox;
-class TLabel;
+class TCustomEdit;
 class TButton;
 
 namespace win {
@@ -19,6 +19,28 @@ constexpr int COLOR_RAINBOW = 0x2BE, COLOR_RED = 0x2C2, COLOR_GREEN = 0x2C3, COL
               COLOR_ADD = 0x2C8, COLOR_SOLID = 0x2C9, COLOR_MIX = 0x2CF, COLOR_BOX1 = 0x2D0, COLOR_CUSTOM1 = 0x2D1;
 /// Registered name of the message (lParam: a COLORREF) that selects a colour in a running colour dialog.
 constexpr const char* SETRGBSTRING = "commdlg_SetRGBColor";
+
+/// What ChooseColor runs with and gives back.
+struct CHOOSECOLOR {
+  DWORD lStructSize = sizeof(CHOOSECOLOR);
+  HWND hwndOwner = 0;
+  HWND hInstance = 0;
+  /// With CC_RGBINIT the colour selected first; on return the chosen one.
+  COLORREF rgbResult = 0;
+  /// Sixteen custom colours, which the dialog changes in place (also when the user cancels); $FFFFFFFF for a
+  /// slot without a colour.
+  COLORREF* lpCustColors = nullptr;
+  DWORD Flags = 0;
+  LPARAM lCustData = 0;
+  LPCCHOOKPROC lpfnHook = nullptr;
+  const char* lpTemplateName = nullptr;
+};
+constexpr DWORD CC_RGBINIT = 0x1, CC_FULLOPEN = 0x2, CC_PREVENTFULLOPEN = 0x4, CC_SHOWHELP = 0x8, CC_ENABLEHOOK = 0x10,
+                CC_ENABLETEMPLATE = 0x20, CC_ENABLETEMPLATEHANDLE = 0x40, CC_SOLIDCOLOR = 0x80, CC_ANYCOLOR = 0x100;
+/// Runs the colour dialog modally; with CC_ENABLEHOOK the hook is the dialog window's own procedure and gets
+/// WM_INITDIALOG with the record. FALSE when cancelled (CommDlgExtendedError 0) or failed (CDERR_STRUCTSIZE,
+/// CDERR_INITIALIZATION without custom colours, CDERR_NOHOOK, CDERR_FINDRESFAILURE for a template).
+BOOL ChooseColor(CHOOSECOLOR* cc);
 }  // namespace win
 
 ZYK_ENUM(TColorDialogOption, cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor)
@@ -46,6 +68,8 @@ class TColorDialog : public TCommonDialog {
 
   /// Raises EConvertError, before the dialog opens, for a custom colour that is not hexadecimal.
   bool Execute() override;
+  /// Runs the dialog as ChooseColor asks.
+  static win::BOOL RunRecord(win::CHOOSECOLOR* cc);
 
  protected:
   void Destroy() override;
@@ -53,7 +77,9 @@ class TColorDialog : public TCommonDialog {
   bool DialogMessage(TMessage& message) override;
 
  private:
-  void Choose(win::COLORREF rgb, bool notify);
+  bool Run();
+  void Choose(win::COLORREF rgb);
+  void Typed();
   void OpenFull(TForm& form);
   void PaintSpectrum();
   void SpectrumMouse(int x, int y);
@@ -69,7 +95,8 @@ class TColorDialog : public TCommonDialog {
   TColorGrid* customGrid_ = nullptr;
   TPaintBox* spectrum_ = nullptr;
   TPaintBox* sample_ = nullptr;
-  std::array<TLabel*, 3> values_{};
+  std::array<TCustomEdit*, 3> values_{};
+  bool choosing_ = false;
   TButton* define_ = nullptr;
 };
 

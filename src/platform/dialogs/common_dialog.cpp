@@ -2,6 +2,7 @@
 
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
@@ -17,7 +18,19 @@ std::map<win::HWND, TCommonDialog*>& Running() {
   return running;
 }
 
+/// Messages of the window system and registered ones, not the class library's own.
+bool IsWindowMessage(win::UINT msg) { return msg < CM_BASE || msg >= 0xC000; }
+
 }  // namespace
+
+namespace win {
+namespace {
+thread_local DWORD lastDialogError = 0;
+}
+DWORD CommDlgExtendedError() { return lastDialogError; }
+}  // namespace win
+
+void SetDialogError(win::DWORD error) { win::lastDialogError = error; }
 
 void TDialogForm::Describe(ClassBuilder<TDialogForm>&) {}
 
@@ -46,6 +59,7 @@ void TCommonDialog::Destroy() {
   // Freed while it runs: the dialog's form ends as cancelled and no longer calls back into this object.
   if (form_) {
     Running().erase(Handle());
+    hookLive_ = false;
     if (formProc_) form_->WindowProc = formProc_;
     form_->SetModalResult(mrCancel);
     form_ = nullptr;
@@ -67,33 +81,58 @@ TCommonDialog* TCommonDialog::FromHandle(win::HWND dialog) {
 
 void TCommonDialog::SetItem(int id, TControl* control) { items_[id] = control; }
 
-win::UINT_PTR TCommonDialog::CallHook(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
-  return hook_ && form_ ? hook_(Handle(), msg, wParam, lParam) : 0;
+win::HWND TCommonDialog::OwnerWindow() const {
+  if (owner_) return owner_;
+  return Application ? Application->Handle() : 0;
 }
 
 bool TCommonDialog::Notify(int id, win::WORD code) {
+  if (!form_ || !form_->HandleAllocated()) return false;
   win::HWND control = 0;
   if (auto* windowed = Cast<TWinControl>(DlgItem(id)); windowed && windowed->HandleAllocated())
     control = windowed->Handle();
   const auto wParam =
       static_cast<win::WPARAM>((static_cast<uint32_t>(code) << 16) | (static_cast<uint32_t>(id) & 0xFFFF));
-  return CallHook(win::WM_COMMAND, wParam, static_cast<win::LPARAM>(control)) != 0;
+  return win::SendMessage(Handle(), win::WM_COMMAND, wParam, static_cast<win::LPARAM>(control)) != 0;
 }
 
 win::UINT_PTR TCommonDialog::NotifyHeader(win::UINT code) {
+  if (!form_ || !form_->HandleAllocated()) return 0;
   win::NMHDR header{};
   header.hwndFrom = Handle();
   header.idFrom = 0;
   header.code = code;
-  return CallHook(win::WM_NOTIFY, 0, reinterpret_cast<win::LPARAM>(&header));
+  return static_cast<win::UINT_PTR>(
+      win::SendMessage(HookWindow(), win::WM_NOTIFY, 0, reinterpret_cast<win::LPARAM>(&header)));
+}
+
+void TCommonDialog::HelpPressed() {
+  if (Notify(win::pshHelp, win::BN_CLICKED) || !form_) return;
+  if (const win::HWND owner = OwnerWindow())
+    win::SendMessage(owner, win::RegisterWindowMessage(win::HELPMSGSTRING), static_cast<win::WPARAM>(Handle()),
+                     InitParam());
 }
 
 void TCommonDialog::FormMessage(TMessage& message) {
+  // The hook is the dialog's own procedure: it sees the window's messages first, from WM_INITDIALOG on.
+  if (hookLive_ && hook_ && HooksDialogWindow() && IsWindowMessage(message.Msg) && form_ && form_->HandleAllocated()) {
+    if (const win::UINT_PTR answer = hook_(form_->Handle(), message.Msg, message.WParam, message.LParam)) {
+      message.Result = static_cast<win::LRESULT>(answer);
+      return;
+    }
+  }
   // Registered messages and those from WM_USER on are the dialog's own vocabulary (select a colour, read the
   // font or the file's path, ...); the class library's own messages are not among them.
   const bool own = message.Msg >= 0xC000 || (message.Msg >= win::WM_USER && message.Msg < CM_BASE);
   if (own && DialogMessage(message)) return;
+  if (message.Msg == win::WM_NCDESTROY) hookLive_ = false;
   formProc_(message);
+}
+
+void TCommonDialog::NumberItems() {
+  for (const auto& [id, control] : items_)
+    if (auto* windowed = Cast<TWinControl>(control))
+      win::SetWindowLongPtr(windowed->Handle(), win::GWLP_ID, static_cast<win::LONG_PTR>(id));
 }
 
 void TCommonDialog::Confirm() {
@@ -126,7 +165,7 @@ void TCommonDialog::AddButtons(TForm& form, bool help, const std::string& okCapt
   if (help) {
     TButton* helpButton = add(win::pshHelp, "&Help", "HelpButton");
     // There is no help system here: the hook and the dialog's owner hear of the press, nothing else happens.
-    helpButton->OnClick = [this](TObject*) { Notify(win::pshHelp, win::BN_CLICKED); };
+    helpButton->OnClick = [this](TObject*) { HelpPressed(); };
   }
 }
 
@@ -151,17 +190,30 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   // With its window made first, the form's client size is what the dialog lays out in.
   form->HandleNeeded();
   BuildDialog(*form);
+  NumberItems();
   formProc_ = form->WindowProc;
   form->WindowProc = TWndMethod::Bind(this, &TCommonDialog::FormMessage);
   Running()[Handle()] = this;
-  CallHook(win::WM_INITDIALOG, 0, reinterpret_cast<win::LPARAM>(this));
+  // Placed now, so that a hook that moves the dialog as it starts has the last word.
+  if (Screen)
+    form->SetBounds((Screen->Width() - form->Width()) / 2, (Screen->Height() - form->Height()) / 2, form->Width(),
+                    form->Height());
+  form->SetPosition(poDesigned);
+  hookLive_ = true;
+  win::SendMessage(HookWindow(), win::WM_INITDIALOG, 0, InitParam());
+  if (!self) return false;
   DialogShown();
   OnShow(this);
   const TModalResult result = form->ShowModal();
   if (!self) return false;
-  CallHook(win::WM_DESTROY, 0, 0);
-  OnClose(this);
+  // The window goes with its procedures still on it: WM_DESTROY reaches them while the controls exist.
+  const win::HWND window = Handle();
+  Running().erase(window);
+  if (window) win::DestroyWindow(window);
+  hookLive_ = false;
+  if (!self) return false;
   form->WindowProc = formProc_;
+  OnClose(this);
   return result == mrOk;
 }
 

@@ -14,11 +14,24 @@
 namespace zyk {
 
 namespace win {
-/// Sees the dialog's messages first: WM_INITDIALOG once the dialog is built, before it shows (lParam: the
-/// dialog component); WM_COMMAND for each control's notification (low word of wParam the identifier, high word
-/// the code, lParam the control's window), where a non-zero answer means the hook has handled it; WM_NOTIFY
-/// (lParam: an NMHDR) for the dialog's own notices; WM_DESTROY as the dialog closes.
+/// The dialog's own procedure: it sees each message of the dialog's window before the dialog does, and a
+/// non-zero answer means it has handled it. WM_INITDIALOG comes once the controls exist, before the dialog shows
+/// (lParam: the record the dialog was run with, or the dialog component), and the hook may subclass the window
+/// there; WM_COMMAND comes for each control's notification (low word of wParam the identifier, high word the
+/// code, lParam the control's window); WM_NOTIFY (lParam: an NMHDR) for the dialog's own notices; WM_DESTROY as
+/// the dialog closes, while its controls still exist.
 using LPCCHOOKPROC = UINT_PTR (*)(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/// Registered name of the message a dialog's Help button sends its owner (wParam: the dialog's window, lParam:
+/// the record it was run with).
+constexpr const char* HELPMSGSTRING = "commdlg_help";
+
+/// Why the last dialog function failed, or 0 when the user cancelled (CommDlgExtendedError).
+DWORD CommDlgExtendedError();
+constexpr DWORD CDERR_DIALOGFAILURE = 0xFFFF, CDERR_STRUCTSIZE = 0x0001, CDERR_INITIALIZATION = 0x0002,
+                CDERR_NOTEMPLATE = 0x0003, CDERR_FINDRESFAILURE = 0x0006, CDERR_LOADRESFAILURE = 0x0007,
+                CDERR_MEMLOCKFAILURE = 0x000A, CDERR_NOHOOK = 0x000B, FNERR_INVALIDFILENAME = 0x3002,
+                FNERR_BUFFERTOOSMALL = 0x3003;
 
 /// The standard dialogs' control identifiers (buttons, check boxes, group boxes, static texts, lists, combo boxes
 /// and edits), shared by all of them.
@@ -30,6 +43,9 @@ constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLD
                CDN_SHAREVIOLATION = CDN_FIRST - 3, CDN_HELP = CDN_FIRST - 4, CDN_FILEOK = CDN_FIRST - 5,
                CDN_TYPECHANGE = CDN_FIRST - 6;
 }  // namespace win
+
+/// Records why a dialog function failed, for CommDlgExtendedError (0: no failure).
+void SetDialogError(win::DWORD error);
 
 /// The form of a standard dialog: Esc and the close box answer mrCancel, whatever its buttons are.
 class TDialogForm : public TForm {
@@ -63,6 +79,11 @@ class TCommonDialog : public TComponent {
   /// The running dialog whose window this is, or nullptr.
   static TCommonDialog* FromHandle(win::HWND dialog);
 
+  /// What WM_INITDIALOG carries to the hook (the record of a dialog function; the component when 0).
+  void SetInitParam(win::LPARAM value) { initParam_ = value; }
+  /// The window the dialog belongs to, told of its Help button; the application's window when 0.
+  void SetOwnerWindow(win::HWND value) { owner_ = value; }
+
   /// After the dialog is built and the hook has seen WM_INITDIALOG, before it shows.
   TNotifyEvent OnShow;
   /// As the dialog closes, before its results are copied.
@@ -80,10 +101,19 @@ class TCommonDialog : public TComponent {
   bool RunDialog(const std::string& caption);
   /// Gives a control of the dialog its identifier.
   void SetItem(int id, TControl* control);
-  /// Tells the hook of a control's notification; true when the hook has handled it.
+  /// The window whose procedure the hook is: the dialog's own unless a dialog keeps a child for it.
+  virtual win::HWND HookWindow() const { return Handle(); }
+  /// Whether the hook is the procedure of the dialog's own window.
+  virtual bool HooksDialogWindow() const { return true; }
+  /// Sends the dialog's window a control's notification (WM_COMMAND); true when a procedure on the way has
+  /// handled it.
   bool Notify(int id, win::WORD code);
-  /// Sends the hook a WM_NOTIFY with the code; returns its answer.
+  /// Sends the hook's window a WM_NOTIFY with the code; returns the answer.
   win::UINT_PTR NotifyHeader(win::UINT code);
+  /// The Help button: the hook and the owner hear of the press.
+  virtual void HelpPressed();
+  win::LPARAM InitParam() const { return initParam_ ? initParam_ : reinterpret_cast<win::LPARAM>(this); }
+  win::HWND OwnerWindow() const;
   /// Adds OK, Cancel and (when `help`) Help buttons at the bottom of the form's client area, from `left`
   /// (-1: to end at the right margin).
   void AddButtons(TForm& form, bool help, const std::string& okCaption = "OK", int left = -1, int buttonWidth = 75);
@@ -94,10 +124,14 @@ class TCommonDialog : public TComponent {
 
  private:
   void FormMessage(TMessage& message);
-  win::UINT_PTR CallHook(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
+  /// Gives the windowed items their identifiers.
+  void NumberItems();
 
   int helpContext_ = 0;
   win::LPCCHOOKPROC hook_ = nullptr;
+  win::LPARAM initParam_ = 0;
+  win::HWND owner_ = 0;
+  bool hookLive_ = false;
   TForm* form_ = nullptr;
   TWndMethod formProc_;
   std::map<int, TControl*> items_;

@@ -1,10 +1,13 @@
 #include <zyk/platform/dialogs/dialog_list.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 #include <zyk/platform/vcl/stdctrls/scroll_bar.h>
 
@@ -190,7 +193,208 @@ void TDialogList::KeyPress(char32_t& key) {
   key = 0;
 }
 
+namespace {
+
+/// The list box message a combo box message stands for; 0 for one that is not of the list.
+win::UINT ListEquivalent(win::UINT msg) {
+  switch (msg) {
+    case win::CB_ADDSTRING:
+      return win::LB_ADDSTRING;
+    case win::CB_INSERTSTRING:
+      return win::LB_INSERTSTRING;
+    case win::CB_DELETESTRING:
+      return win::LB_DELETESTRING;
+    case win::CB_RESETCONTENT:
+      return win::LB_RESETCONTENT;
+    case win::CB_GETCOUNT:
+      return win::LB_GETCOUNT;
+    case win::CB_GETCURSEL:
+      return win::LB_GETCURSEL;
+    case win::CB_SETCURSEL:
+      return win::LB_SETCURSEL;
+    case win::CB_GETLBTEXT:
+      return win::LB_GETTEXT;
+    case win::CB_GETLBTEXTLEN:
+      return win::LB_GETTEXTLEN;
+    case win::CB_GETITEMDATA:
+      return win::LB_GETITEMDATA;
+    case win::CB_SETITEMDATA:
+      return win::LB_SETITEMDATA;
+    case win::CB_FINDSTRING:
+      return win::LB_FINDSTRING;
+    case win::CB_FINDSTRINGEXACT:
+      return win::LB_FINDSTRINGEXACT;
+    case win::CB_SELECTSTRING:
+      return win::LB_SELECTSTRING;
+    case win::CB_GETTOPINDEX:
+      return win::LB_GETTOPINDEX;
+    case win::CB_SETTOPINDEX:
+      return win::LB_SETTOPINDEX;
+    case win::CB_GETITEMHEIGHT:
+      return win::LB_GETITEMHEIGHT;
+    default:
+      return msg >= win::LB_ADDSTRING && msg <= win::LB_ITEMFROMPOINT ? msg : 0;
+  }
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix, bool whole) {
+  if (text.size() < prefix.size() || (whole && text.size() != prefix.size())) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(prefix[i]);
+    if (std::tolower(a) != std::tolower(b)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TDialogList::ListMessage(TMessage& message) {
+  const win::UINT msg = ListEquivalent(message.Msg);
+  if (!msg) return false;
+  const bool combo = msg != message.Msg;
+  const auto index = static_cast<int>(static_cast<win::LONG_PTR>(message.WParam));
+  const bool valid = index >= 0 && index < Count();
+  const auto* text = reinterpret_cast<const char*>(message.LParam);
+  // A search starts after the row given (-1: from the top) and goes round the list once.
+  auto find = [&](bool whole) -> win::LRESULT {
+    const std::string_view wanted = text ? text : "";
+    for (int n = 0; n < Count(); ++n) {
+      const int row = ((index < -1 ? -1 : index) + 1 + n) % Count();
+      if (StartsWithNoCase(items_[static_cast<size_t>(row)].text, wanted, whole)) return row;
+    }
+    return win::LB_ERR;
+  };
+  win::LRESULT& result = message.Result;
+  switch (msg) {
+    case win::LB_ADDSTRING:
+    case win::LB_INSERTSTRING: {
+      const int at = msg == win::LB_ADDSTRING || index < 0 || index > Count() ? Count() : index;
+      items_.insert(items_.begin() + at, TDialogListItem{text ? text : ""});
+      if (itemIndex_ >= at) ++itemIndex_;
+      if (anchor_ >= at) ++anchor_;
+      UpdateScrollBar();
+      Invalidate();
+      result = at;
+      break;
+    }
+    case win::LB_DELETESTRING:
+      if (!valid) {
+        result = win::LB_ERR;
+        break;
+      }
+      items_.erase(items_.begin() + index);
+      if (itemIndex_ == index) itemIndex_ = -1;
+      if (itemIndex_ > index) --itemIndex_;
+      if (anchor_ >= Count() || anchor_ == index) anchor_ = itemIndex_;
+      SetTopIndex(top_);
+      UpdateScrollBar();
+      Invalidate();
+      result = Count();
+      break;
+    case win::LB_RESETCONTENT:
+      SetItems({});
+      result = 0;
+      break;
+    case win::LB_GETCOUNT:
+      result = Count();
+      break;
+    case win::LB_GETCURSEL:
+      result = itemIndex_ >= 0 ? itemIndex_ : win::LB_ERR;
+      break;
+    case win::LB_SETCURSEL:
+      SetItemIndex(valid ? index : -1);
+      // Taking the selection away answers as a failure, as the list box does.
+      result = valid ? index : win::LB_ERR;
+      break;
+    case win::LB_GETTEXT:
+      if (!valid) {
+        result = win::LB_ERR;
+      } else {
+        const std::string& item = items_[static_cast<size_t>(index)].text;
+        // The caller's buffer holds at least what LB_GETTEXTLEN answered, and its terminating zero.
+        if (auto* buffer = reinterpret_cast<char*>(message.LParam)) {
+          std::memcpy(buffer, item.data(), item.size());
+          buffer[item.size()] = '\0';
+        }
+        result = static_cast<win::LRESULT>(item.size());
+      }
+      break;
+    case win::LB_GETTEXTLEN:
+      result = valid ? static_cast<win::LRESULT>(items_[static_cast<size_t>(index)].text.size()) : win::LB_ERR;
+      break;
+    case win::LB_GETITEMDATA:
+      result = valid ? static_cast<win::LRESULT>(items_[static_cast<size_t>(index)].data) : win::LB_ERR;
+      break;
+    case win::LB_SETITEMDATA:
+      if (valid) items_[static_cast<size_t>(index)].data = static_cast<intptr_t>(message.LParam);
+      result = valid ? 0 : win::LB_ERR;
+      break;
+    case win::LB_FINDSTRING:
+    case win::LB_FINDSTRINGEXACT:
+      result = find(msg == win::LB_FINDSTRINGEXACT);
+      break;
+    case win::LB_SELECTSTRING:
+      result = find(false);
+      if (result != win::LB_ERR) SetItemIndex(static_cast<int>(result));
+      break;
+    case win::LB_GETSEL:
+      result = valid ? (items_[static_cast<size_t>(index)].selected ? 1 : 0) : win::LB_ERR;
+      break;
+    case win::LB_SETSEL: {
+      // wParam: select or not; lParam: the row, -1 for all of them.
+      const auto row = static_cast<int>(message.LParam);
+      if (!multiSelect_ || row < -1 || row >= Count()) {
+        result = win::LB_ERR;
+        break;
+      }
+      for (int i = 0; i < Count(); ++i)
+        if (row == -1 || row == i) items_[static_cast<size_t>(i)].selected = message.WParam != 0;
+      if (row >= 0) itemIndex_ = row;
+      Invalidate();
+      result = 0;
+      break;
+    }
+    case win::LB_GETSELCOUNT:
+      result = multiSelect_ ? std::count_if(items_.begin(), items_.end(), [](const auto& i) { return i.selected; })
+                            : win::LB_ERR;
+      break;
+    case win::LB_GETSELITEMS: {
+      if (!multiSelect_) {
+        result = win::LB_ERR;
+        break;
+      }
+      auto* rows = reinterpret_cast<int*>(message.LParam);
+      const auto room = static_cast<int>(message.WParam);
+      int n = 0;
+      for (int i = 0; i < Count() && n < room; ++i)
+        if (items_[static_cast<size_t>(i)].selected) rows[n++] = i;
+      result = n;
+      break;
+    }
+    case win::LB_GETTOPINDEX:
+      result = top_;
+      break;
+    case win::LB_SETTOPINDEX:
+      if (!valid) {
+        result = win::LB_ERR;
+        break;
+      }
+      SetTopIndex(index);
+      result = 0;
+      break;
+    case win::LB_GETITEMHEIGHT:
+      result = ItemHeight();
+      break;
+    default:
+      // Of the list box's messages, those the dialogs' lists have no use for.
+      result = combo ? win::CB_ERR : win::LB_ERR;
+      break;
+  }
+  return true;
+}
+
 void TDialogList::Dispatch(TMessage& message) {
+  if (ListMessage(message)) return;
   Inherited::Dispatch(message);
   if (message.Msg == CM_FONTCHANGED) {
     UpdateScrollBar();

@@ -1,6 +1,7 @@
 // The lists of the standard dialogs: rows of text with an optional glyph (folder, file), one or several
 // selected, scrolled by a bar at the right. The file dialog lists a folder in one, the font dialog its faces,
-// styles and sizes.
+// styles and sizes. A list answers the list box (LB_) and combo box (CB_) messages, so that a program that
+// hooks the dialog can read and change it.
 #pragma once
 
 #include <string>
@@ -52,6 +53,8 @@ class TDialogList : public TCustomControl {
   void KeyDown(uint16_t& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
   void Dispatch(TMessage& message) override;
+  /// An LB_ or CB_ message; false for any other.
+  bool ListMessage(TMessage& message);
   win::LRESULT GetDialogCode() override { return win::DLGC_WANTARROWS | win::DLGC_WANTCHARS; }
   void DoEnter() override;
   void DoExit() override;

@@ -1,12 +1,22 @@
 #include <zyk/platform/dialogs/file_dialog.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
 #include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/dialogs/dialog_static.h>
+#include <zyk/platform/dialogs/dialog_template.h>
+#include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/message_dialog.h>
+#include <zyk/platform/user/clipboard.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/dialog_items.h>
+#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
@@ -59,6 +69,12 @@ std::vector<std::string> NamesOf(std::string_view text) {
 }
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+/// The window property that leads a child dialog to its file dialog.
+constexpr const char* kChildProp = "zyk.file.dialog";
+
+/// The names of several quoted in the name box, as CDM_GETFILEPATH gives them: the folder, then the box's text.
+bool SeveralNames(std::string_view text) { return text.find('"') != std::string_view::npos; }
 
 void CopyOut(TMessage& message, const std::string& text) {
   // The buffer gets as much as fits, always ended; the answer is what the whole text needs.
@@ -126,6 +142,8 @@ int TOpenDialog::FilterIndex() const { return DialogForm() ? currentFilter_ + 1 
 std::string TOpenDialog::Directory() const { return DialogForm() ? folder_.string() : std::string(); }
 
 std::string TOpenDialog::CurrentPath() const {
+  // Several names: the folder and the box's text as it stands, quotes and all.
+  if (name_ && SeveralNames(name_->Text())) return (folder_ / "").string() + std::string(name_->Text());
   const std::vector<std::string> names = name_ ? NamesOf(name_->Text()) : std::vector<std::string>{};
   if (names.empty()) return folder_.string();
   const fs::path typed(names.front());
@@ -134,9 +152,14 @@ std::string TOpenDialog::CurrentPath() const {
 
 bool TOpenDialog::Execute() {
   files_->Clear();
-  filters_ = ParseFilter(filter_);
+  filters_ = useRecordFilters_ ? recordFilters_ : ParseFilter(filter_);
+  back_.clear();
+  listNames_.clear();
+  listText_.clear();
+  tooSmall_ = false;
   currentFilter_ = filters_.empty() ? 0 : std::clamp(filterIndex_ - 1, 0, static_cast<int>(filters_.size()) - 1);
-  typedMask_.clear();
+  // A mask given as the name lists by it from the start.
+  typedMask_ = HasWildcard(fs::path(fileName_).filename().string()) ? fs::path(fileName_).filename().string() : "";
   result_.clear();
   // Where to start: the folder of the file name given, else InitialDir, else the current folder.
   std::error_code error;
@@ -154,7 +177,9 @@ bool TOpenDialog::Execute() {
   list_ = types_ = nullptr;
   name_ = folderBox_ = nullptr;
   readOnly_ = nullptr;
-  if (!confirmed || result_.empty()) return false;
+  toolbar_ = nullptr;
+  child_ = 0;
+  if (!confirmed || result_.empty() || tooSmall_) return false;
   fileName_ = result_.front();
   for (const std::string& f : result_) files_->Add(f);
   filterIndex_ = currentFilter_ + 1;
@@ -165,9 +190,9 @@ bool TOpenDialog::Execute() {
 void TOpenDialog::BuildDialog(TForm& form) {
   form.SetClientSize(430, 282);
   auto label = [&](int id, const char* caption, int x, int y) {
-    auto* l = New<TLabel>(&form);
+    auto* l = New<TDialogStatic>(&form);
     l->SetParent(&form);
-    l->SetBounds(x, y, 80, 13);
+    l->SetBounds(x, y, 88, 15);
     l->SetCaption(caption);
     SetItem(id, l);
     return l;
@@ -180,18 +205,15 @@ void TOpenDialog::BuildDialog(TForm& form) {
     SetItem(id, e);
     return e;
   };
-  TLabel* lookIn = label(win::stc4, "Look &in:", 8, 13);
-  folderBox_ = edit(win::cmb2, "FolderBox", 70, 9, 270);
+  TDialogStatic* lookIn = label(win::stc4, "Look &in:", 8, 12);
+  folderBox_ = edit(win::cmb2, "FolderBox", 70, 9, 250);
   folderBox_->SetReadOnly(true);
   folderBox_->SetTabStop(false);
-  auto* up = New<TButton>(&form);
-  up->SetName("UpButton");
-  up->SetParent(&form);
-  up->SetBounds(346, 8, 76, 23);
-  up->SetCaption("&Up");
-  up->OnClick = [this](TObject*) {
-    if (folder_.has_parent_path() && folder_ != folder_.root_path()) ShowFolder(folder_.parent_path());
-  };
+  toolbar_ = New<TFileToolbar>(&form);
+  toolbar_->SetName("ToolBar");
+  toolbar_->SetParent(&form);
+  toolbar_->SetBounds(326, 8, 96, 23);
+  toolbar_->OnButton = [this](TObject*, TFileToolButton button) { ToolClicked(button); };
   list_ = New<TDialogList>(&form);
   list_->SetName("FileList");
   list_->SetParent(&form);
@@ -201,11 +223,11 @@ void TOpenDialog::BuildDialog(TForm& form) {
   list_->OnDblClick = [this](TObject*) { ListDoubleClicked(); };
   SetItem(win::lst1, list_);
   lookIn->SetFocusControl(list_);
-  TLabel* nameLabel = label(win::stc3, "File &name:", 8, 200);
+  TDialogStatic* nameLabel = label(win::stc3, "File &name:", 8, 199);
   name_ = edit(win::edt1, "FileName", 100, 196, 240);
   name_->SetText(fs::path(fileName_).filename().string());
   nameLabel->SetFocusControl(name_);
-  TLabel* typeLabel = label(win::stc2, "Files of &type:", 8, 228);
+  TDialogStatic* typeLabel = label(win::stc2, "Files of &type:", 8, 227);
   types_ = New<TDialogList>(&form);
   types_->SetName("FileTypes");
   types_->SetParent(&form);
@@ -232,22 +254,193 @@ void TOpenDialog::BuildDialog(TForm& form) {
     if (TControl* button = DlgItem(kButtonIds[i])) button->SetBounds(346, 195 + i * 28, 76, 23);
   form.SetActiveControl(name_);
   ShowFolder(folder_, false);
+  if (childMode_ && !MakeChild(form)) throw EInvalidOperation("The dialog's template has an item of an unknown class");
+}
+
+bool TOpenDialog::MakeChild(TForm& form) {
+  // The controls made so far are the dialog's own: they move as one block to where stc32 lies.
+  std::vector<TControl*> own;
+  int blockWidth = form.ClientWidth(), blockHeight = form.ClientHeight();
+  for (int i = 0; i < form.ControlCount(); ++i) own.push_back(form.Controls(i));
+  TDialogTemplate empty;
+  child_ = CreateChildDialog(template_ ? *template_ : empty, form.Handle(), &TOpenDialog::ChildProc);
+  if (!child_) return false;
+  win::SetProp(child_, kChildProp, reinterpret_cast<win::HANDLE>(this));
+  win::RECT childRect;
+  win::GetClientRect(child_, &childRect);
+  const int childWidth = childRect.Right, childHeight = childRect.Bottom;
+  win::RECT place{0, 0, blockWidth, blockHeight};
+  if (const win::HWND stc32 = win::GetDlgItem(child_, win::stc32)) {
+    win::GetWindowRect(stc32, &place);
+    win::MapWindowPoints(0, child_, reinterpret_cast<win::POINT*>(&place), 2);
+  }
+  for (TControl* c : own) c->SetBounds(c->Left() + place.Left, c->Top() + place.Top, c->Width(), c->Height());
+  // What of the child lies right of and below stc32 stays there; the dialog takes in both.
+  const int width =
+      std::max(childWidth, place.Left + blockWidth + std::max(0, childWidth - static_cast<int>(place.Right)));
+  const int height =
+      std::max(childHeight, place.Top + blockHeight + std::max(0, childHeight - static_cast<int>(place.Bottom)));
+  form.SetClientSize(width, height);
+  win::SetWindowPos(child_, win::HWND_BOTTOM, 0, 0, width, height, win::SWP_NOACTIVATE | win::SWP_SHOWWINDOW);
+  return true;
+}
+
+win::INT_PTR TOpenDialog::ChildProc(win::HWND dialog, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  auto* self = reinterpret_cast<TOpenDialog*>(win::GetProp(dialog, kChildProp));
+  if (!self || !self->Hook()) return 0;
+  const win::INT_PTR answer = static_cast<win::INT_PTR>(self->Hook()(dialog, msg, wParam, lParam));
+  if (msg == win::WM_NCDESTROY) win::RemoveProp(dialog, kChildProp);
+  return answer;
+}
+
+win::HWND TOpenDialog::HookWindow() const { return child_ ? child_ : Handle(); }
+
+win::UINT_PTR TOpenDialog::NotifyFile(win::UINT code, const char* file) {
+  if (!DialogForm() || !Handle()) return 0;
+  win::OFNOTIFY notice;
+  notice.hdr.hwndFrom = Handle();
+  notice.hdr.idFrom = 0;
+  notice.hdr.code = code;
+  notice.lpOFN = record_;
+  notice.pszFile = file;
+  return static_cast<win::UINT_PTR>(
+      win::SendMessage(HookWindow(), win::WM_NOTIFY, 0, reinterpret_cast<win::LPARAM>(&notice)));
+}
+
+void TOpenDialog::HelpPressed() {
+  if (childMode_) NotifyFile(win::CDN_HELP);
+  Inherited::HelpPressed();
+}
+
+void TOpenDialog::ToolClicked(int button) {
+  std::error_code error;
+  switch (button) {
+    case tbBack:
+      if (back_.empty()) return;
+      goingBack_ = true;
+      ShowFolder(back_.back());
+      goingBack_ = false;
+      back_.pop_back();
+      break;
+    case tbUp:
+      if (folder_.has_parent_path() && folder_ != folder_.root_path()) ShowFolder(folder_.parent_path());
+      break;
+    case tbNewFolder: {
+      // "New Folder", else the first "New Folder (n)" that is free; it is made at once and focused in the list.
+      fs::path made;
+      for (int n = 1; n < 1000 && made.empty(); ++n) {
+        const fs::path candidate =
+            folder_ / (n == 1 ? std::string("New Folder") : "New Folder (" + std::to_string(n) + ")");
+        if (fs::create_directory(candidate, error))
+          made = candidate;
+        else if (error)
+          break;
+      }
+      if (made.empty()) {
+        MessageDlg("The folder could not be made in\r" + folder_.string() + (error ? "\r" + error.message() : ""),
+                   mtError, {mbOK});
+        return;
+      }
+      Refill();
+      for (int i = 0; i < list_->Count(); ++i)
+        if (list_->Items()[static_cast<size_t>(i)].text == made.filename().string()) list_->SetItemIndex(i);
+      break;
+    }
+    default:
+      if (const char* home = std::getenv("HOME"); home && *home) ShowFolder(home);
+      break;
+  }
+}
+
+bool TOpenDialog::ShareViolation(const std::string& path) {
+  if (options_.Contains(ofShareAware)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A write lock that another process or another open of the file holds.
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  const bool locked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  ::close(fd);
+  if (!locked) return false;
+  const win::UINT_PTR answer = NotifyFile(win::CDN_SHAREVIOLATION, path.c_str());
+  if (answer == win::OFN_SHAREFALLTHROUGH) return false;
+  if (answer == win::OFN_SHAREWARN)
+    MessageDlg(path + "\rThis file is in use.\rEnter a new name or close the file that is open in another program.",
+               mtWarning, {mbOK});
+  return true;
+}
+
+bool TOpenDialog::FillRecord() {
+  win::OPENFILENAME& ofn = *record_;
+  const bool explorer = ofn.Flags & win::OFN_EXPLORER;
+  std::string text;
+  size_t nameAt = 0, extensionAt = 0;
+  if (options_.Contains(ofAllowMultiSelect) && result_.size() > 1) {
+    // The folder, then each name (in full when it lies elsewhere), ended by zeros or, without the explorer
+    // style, apart by spaces.
+    const char separator = explorer ? '\0' : ' ';
+    text = folder_.string();
+    nameAt = text.size() + 1;
+    for (const std::string& p : result_) {
+      const fs::path path(p);
+      text += separator;
+      text += path.parent_path() == folder_ ? path.filename().string() : p;
+    }
+    text += '\0';
+    if (explorer) text += '\0';
+  } else {
+    text = result_.front();
+    const size_t slash = text.rfind('/');
+    nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = text.rfind('.');
+    extensionAt = dot != std::string::npos && dot >= nameAt ? dot + 1 : text.size();
+    text += '\0';
+  }
+  if (!ofn.lpstrFile || text.size() > ofn.nMaxFile) {
+    // The size needed goes into the first two bytes, when there is room for them.
+    if (ofn.lpstrFile && ofn.nMaxFile >= 2) {
+      const auto need = static_cast<uint16_t>(std::min<size_t>(text.size(), 0xFFFF));
+      ofn.lpstrFile[0] = static_cast<char>(need & 0xFF);
+      ofn.lpstrFile[1] = static_cast<char>(need >> 8);
+    }
+    return false;
+  }
+  std::memcpy(ofn.lpstrFile, text.data(), text.size());
+  ofn.nFileOffset = static_cast<win::WORD>(std::min<size_t>(nameAt, 0xFFFF));
+  ofn.nFileExtension = static_cast<win::WORD>(std::min<size_t>(extensionAt, 0xFFFF));
+  if (ofn.lpstrFileTitle && ofn.nMaxFileTitle > 0) {
+    const std::string title = fs::path(result_.front()).filename().string();
+    const size_t n = std::min<size_t>(title.size(), ofn.nMaxFileTitle - 1);
+    std::memcpy(ofn.lpstrFileTitle, title.data(), n);
+    ofn.lpstrFileTitle[n] = '\0';
+  }
+  auto flag = [&](win::DWORD bit, bool on) { ofn.Flags = on ? ofn.Flags | bit : ofn.Flags & ~bit; };
+  flag(win::OFN_READONLY, options_.Contains(ofReadOnly));
+  flag(win::OFN_EXTENSIONDIFFERENT, options_.Contains(ofExtensionDifferent));
+  ofn.nFilterIndex = static_cast<win::DWORD>(currentFilter_ + 1);
+  return true;
 }
 
 void TOpenDialog::DialogShown() {
-  NotifyHeader(win::CDN_INITDONE);
-  NotifyHeader(win::CDN_FOLDERCHANGE);
+  NotifyFile(win::CDN_INITDONE);
+  NotifyFile(win::CDN_FOLDERCHANGE);
   OnFolderChange(this);
 }
 
 void TOpenDialog::ShowFolder(const fs::path& folder, bool notify) {
   std::error_code error;
+  const fs::path before = folder_;
   folder_ = fs::absolute(folder, error).lexically_normal();
   if (folder_.has_filename() == false && folder_ != folder_.root_path()) folder_ = folder_.parent_path();
+  if (notify && !goingBack_ && folder_ != before) back_.push_back(before);
+  if (toolbar_) toolbar_->SetButtonEnabled(tbBack, !back_.empty());
   if (folderBox_) folderBox_->SetText(folder_.string());
+  listNames_.clear();
+  listText_.clear();
   Refill();
   if (!notify) return;
-  NotifyHeader(win::CDN_FOLDERCHANGE);
+  NotifyFile(win::CDN_FOLDERCHANGE);
   OnFolderChange(this);
 }
 
@@ -302,7 +495,10 @@ void TOpenDialog::ListClicked() {
     for (const std::string& n : names) text += (text.empty() ? "\"" : " \"") + n + "\"";
     name_->SetText(text);
   }
-  NotifyHeader(win::CDN_SELCHANGE);
+  // Names picked here are taken as they are listed, whatever quotes they hold, should the box still show them.
+  listNames_ = names;
+  listText_ = std::string(name_->Text());
+  NotifyFile(win::CDN_SELCHANGE);
   OnSelectionChange(this);
 }
 
@@ -324,11 +520,29 @@ void TOpenDialog::TypeChosen() {
   currentFilter_ = index;
   typedMask_.clear();
   Refill();
-  NotifyHeader(win::CDN_TYPECHANGE);
+  if (record_) record_->nFilterIndex = static_cast<win::DWORD>(currentFilter_ + 1);
+  NotifyFile(win::CDN_TYPECHANGE);
   OnTypeChange(this);
 }
 
 std::vector<std::string> TOpenDialog::ResolveInput() {
+  if (!listNames_.empty() && name_->Text() == listText_) {
+    // Files of the folder as the list shows them: each one lies in this folder, and nothing in a name (quotes,
+    // a leading "~/", wildcards) is read as anything else.
+    std::vector<std::string> paths;
+    bool extensionDifferent = false;
+    for (const std::string& name : listNames_) {
+      const fs::path path = folder_ / fs::path(name).filename();
+      if (!defaultExt_.empty() && !SameNoCase(path.extension().string(), "." + defaultExt_)) extensionDifferent = true;
+      paths.push_back(path.string());
+      if (!options_.Contains(ofAllowMultiSelect)) break;
+    }
+    if (extensionDifferent)
+      options_ += ofExtensionDifferent;
+    else
+      options_ -= ofExtensionDifferent;
+    return paths;
+  }
   std::vector<std::string> names = NamesOf(name_->Text());
   if (names.empty()) {
     // Nothing typed: a focused folder opens.
@@ -401,7 +615,7 @@ bool TOpenDialog::AcceptResult() {
   std::vector<std::string> paths = ResolveInput();
   if (paths.empty()) return false;
   for (const std::string& p : paths)
-    if (!CheckFile(p)) return false;
+    if (!CheckFile(p) || ShareViolation(p)) return false;
   result_ = paths;
   if (readOnly_) {
     if (readOnly_->Checked())
@@ -409,10 +623,15 @@ bool TOpenDialog::AcceptResult() {
     else
       options_ -= ofReadOnly;
   }
+  // The record holds the choice before the program is asked, so that it can look at it.
+  if (record_ && !FillRecord()) {
+    tooSmall_ = true;
+    return true;
+  }
   // The program may still refuse the choice.
   bool canClose = true;
   OnCanClose(this, canClose);
-  if (!canClose || NotifyHeader(win::CDN_FILEOK) != 0) {
+  if (!canClose || NotifyFile(win::CDN_FILEOK) != 0) {
     result_.clear();
     return false;
   }
@@ -449,3 +668,107 @@ bool TOpenDialog::DialogMessage(TMessage& message) {
 }
 
 }  // namespace zyk
+
+namespace zyk {
+
+namespace {
+
+/// The record's flag of each option, in the options' order.
+constexpr win::DWORD kOptionFlags[] = {win::OFN_READONLY,         win::OFN_OVERWRITEPROMPT,    win::OFN_HIDEREADONLY,
+                                       win::OFN_NOCHANGEDIR,      win::OFN_SHOWHELP,           win::OFN_NOVALIDATE,
+                                       win::OFN_ALLOWMULTISELECT, win::OFN_EXTENSIONDIFFERENT, win::OFN_PATHMUSTEXIST,
+                                       win::OFN_FILEMUSTEXIST,    win::OFN_CREATEPROMPT,       win::OFN_SHAREAWARE,
+                                       win::OFN_NOREADONLYRETURN, win::OFN_NOTESTFILECREATE,   win::OFN_NONETWORKBUTTON,
+                                       win::OFN_NOLONGNAMES,      win::OFN_NODEREFERENCELINKS};
+static_assert(std::size(kOptionFlags) == static_cast<size_t>(ofNoDereferenceLinks) + 1);
+
+/// The pairs of a zero-separated filter list; the list ends at an empty description.
+std::vector<TFileFilter> RecordFilters(const char* list) {
+  std::vector<TFileFilter> filters;
+  if (!list) return filters;
+  while (*list) {
+    TFileFilter f;
+    f.description = list;
+    list += f.description.size() + 1;
+    const std::string masks = list;
+    list += masks.size() + (*list || !masks.empty() ? 1 : 0);
+    const auto parsed = ParseFilter("x|" + masks);
+    f.masks = parsed.empty() ? std::vector<std::string>{"*"} : parsed.front().masks;
+    filters.push_back(std::move(f));
+    if (masks.empty()) break;
+  }
+  return filters;
+}
+
+}  // namespace
+
+win::BOOL TOpenDialog::RunRecord(win::OPENFILENAME* ofn, bool save) {
+  SetDialogError(0);
+  if (!ofn || ofn->lStructSize != sizeof(win::OPENFILENAME)) {
+    SetDialogError(win::CDERR_STRUCTSIZE);
+    return win::FALSE;
+  }
+  if ((ofn->Flags & win::OFN_ENABLEHOOK) && !ofn->lpfnHook) {
+    SetDialogError(win::CDERR_NOHOOK);
+    return win::FALSE;
+  }
+  if (!ofn->lpstrFile || ofn->nMaxFile == 0) {
+    SetDialogError(win::FNERR_INVALIDFILENAME);
+    return win::FALSE;
+  }
+  // A child template: from the block the program made. Named templates would come from resources, which
+  // programs here do not carry dialogs in.
+  TDialogTemplate tmpl;
+  const bool hasTemplate = ofn->Flags & (win::OFN_ENABLETEMPLATE | win::OFN_ENABLETEMPLATEHANDLE);
+  if (ofn->Flags & win::OFN_ENABLETEMPLATEHANDLE) {
+    const void* block = win::GlobalLock(ofn->hInstance);
+    const bool read = block && ParseDialogTemplate(block, win::GlobalSize(ofn->hInstance), tmpl);
+    if (block) win::GlobalUnlock(ofn->hInstance);
+    if (!read) {
+      SetDialogError(block ? win::CDERR_LOADRESFAILURE : win::CDERR_NOTEMPLATE);
+      return win::FALSE;
+    }
+  } else if (ofn->Flags & win::OFN_ENABLETEMPLATE) {
+    SetDialogError(win::CDERR_FINDRESFAILURE);
+    return win::FALSE;
+  }
+  Owned<TOpenDialog> dialog(save ? New<TSaveDialog>(nullptr) : New<TOpenDialog>(nullptr));
+  TOpenOptions options;
+  for (size_t i = 0; i < std::size(kOptionFlags); ++i)
+    if (ofn->Flags & kOptionFlags[i]) options += static_cast<TOpenOption>(i);
+  dialog->SetOptions(options);
+  dialog->recordFilters_ = RecordFilters(ofn->lpstrFilter);
+  dialog->useRecordFilters_ = true;
+  dialog->SetFilterIndex(ofn->nFilterIndex ? static_cast<int>(ofn->nFilterIndex) : 1);
+  dialog->SetFileName(std::string(ofn->lpstrFile, strnlen(ofn->lpstrFile, ofn->nMaxFile)));
+  if (ofn->lpstrInitialDir) dialog->SetInitialDir(ofn->lpstrInitialDir);
+  if (ofn->lpstrTitle) dialog->SetTitle(ofn->lpstrTitle);
+  if (ofn->lpstrDefExt) dialog->SetDefaultExt(ofn->lpstrDefExt);
+  if (ofn->Flags & win::OFN_ENABLEHOOK) dialog->SetHook(ofn->lpfnHook);
+  dialog->record_ = ofn;
+  dialog->template_ = hasTemplate ? &tmpl : nullptr;
+  dialog->childMode_ = (ofn->Flags & win::OFN_EXPLORER) && ((ofn->Flags & win::OFN_ENABLEHOOK) || hasTemplate);
+  dialog->SetInitParam(reinterpret_cast<win::LPARAM>(ofn));
+  dialog->SetOwnerWindow(ofn->hwndOwner);
+  bool confirmed = false;
+  try {
+    confirmed = dialog->Execute();
+  } catch (const EInvalidOperation&) {
+    SetDialogError(win::CDERR_LOADRESFAILURE);
+    return win::FALSE;
+  }
+  if (dialog->tooSmall_) {
+    SetDialogError(win::FNERR_BUFFERTOOSMALL);
+    return win::FALSE;
+  }
+  return confirmed ? win::TRUE : win::FALSE;
+}
+
+}  // namespace zyk
+
+namespace zyk::win {
+
+BOOL GetOpenFileName(OPENFILENAME* ofn) { return TOpenDialog::RunRecord(ofn, false); }
+BOOL GetSaveFileName(OPENFILENAME* ofn) { return TOpenDialog::RunRecord(ofn, true); }
+
+}  // namespace zyk::win

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -31,6 +33,63 @@ constexpr NamedColor kColors[] = {
     {"Navy", clNavy},     {"Purple", clPurple},   {"Teal", clTeal},   {"Gray", clGray},
     {"Silver", clSilver}, {"Red", clRed},         {"Lime", clLime},   {"Yellow", clYellow},
     {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite}};
+
+/// The names the script list gives the character sets.
+const char* ScriptName(win::BYTE charset) {
+  switch (charset) {
+    case win::ANSI_CHARSET:
+      return "Western";
+    case win::SYMBOL_CHARSET:
+      return "Symbol";
+    case win::SHIFTJIS_CHARSET:
+      return "Japanese";
+    case win::HANGEUL_CHARSET:
+      return "Hangul";
+    case win::GB2312_CHARSET:
+      return "CHINESE_GB2312";
+    case win::CHINESEBIG5_CHARSET:
+      return "CHINESE_BIG5";
+    case win::GREEK_CHARSET:
+      return "Greek";
+    case win::TURKISH_CHARSET:
+      return "Turkish";
+    case win::VIETNAMESE_CHARSET:
+      return "Vietnamese";
+    case win::HEBREW_CHARSET:
+      return "Hebrew";
+    case win::ARABIC_CHARSET:
+      return "Arabic";
+    case win::BALTIC_CHARSET:
+      return "Baltic";
+    case win::RUSSIAN_CHARSET:
+      return "Cyrillic";
+    case win::THAI_CHARSET:
+      return "Thai";
+    case win::EASTEUROPE_CHARSET:
+      return "Central European";
+    case win::OEM_CHARSET:
+      return "OEM/DOS";
+    default:
+      return "Other";
+  }
+}
+
+int CollectCharset(const win::LOGFONT* font, const win::TEXTMETRIC*, win::DWORD, win::LPARAM data) {
+  reinterpret_cast<std::vector<win::BYTE>*>(data)->push_back(font->lfCharSet);
+  return 1;
+}
+
+void FillLogFont(const TFont& font, win::LOGFONT& lf) {
+  lf = win::LOGFONT{};
+  lf.lfHeight = font.Height();
+  lf.lfWeight = font.Style().Contains(fsBold) ? win::FW_BOLD : win::FW_NORMAL;
+  lf.lfItalic = font.Style().Contains(fsItalic);
+  lf.lfUnderline = font.Style().Contains(fsUnderline);
+  lf.lfStrikeOut = font.Style().Contains(fsStrikeOut);
+  lf.lfCharSet = font.Charset();
+  const std::string name(font.Name());
+  std::strncpy(lf.lfFaceName, name.c_str(), win::LF_FACESIZE - 1);
+}
 
 int StyleIndex(TFontStyles style) { return (style.Contains(fsItalic) ? 1 : 0) + (style.Contains(fsBold) ? 2 : 0); }
 
@@ -95,14 +154,14 @@ bool TFontDialog::Execute() {
 
 void TFontDialog::BuildDialog(TForm& form) {
   const bool effects = options_.Contains(fdEffects);
-  form.SetClientSize(420, effects ? 300 : 230);
+  form.SetClientSize(420, effects ? 300 : 276);
   auto label = [&](int id, const char* caption, int x, int y) {
     auto* l = New<TLabel>(&form);
     l->SetParent(&form);
     l->SetLeft(x);
     l->SetTop(y);
     l->SetCaption(caption);
-    SetItem(id, l);
+    if (id) SetItem(id, l);
     return l;
   };
   // A face, style and size each as a box to type into over a list to pick from.
@@ -146,11 +205,13 @@ void TFontDialog::BuildDialog(TForm& form) {
   group->SetCaption("Effects");
   group->SetVisible(effects);
   SetItem(win::grp1, group);
+  // The items lie on the dialog itself, over the group, so that a program finds them by their identifiers.
   auto check = [&](int id, const char* name, const char* caption, int y) {
     auto* c = New<TCheckBox>(&form);
     c->SetName(name);
-    c->SetParent(group);
-    c->SetBounds(10, y, 120, 17);
+    c->SetParent(&form);
+    c->SetBounds(18, 162 + y, 120, 17);
+    c->SetVisible(effects);
     c->SetCaption(caption);
     c->OnClick = [this, id](TObject*) {
       if (!filling_) Chosen(id);
@@ -160,15 +221,17 @@ void TFontDialog::BuildDialog(TForm& form) {
   };
   strikeOut_ = check(win::chx1, "StrikeOut", "Stri&keout", 18);
   underline_ = check(win::chx2, "Underline", "&Underline", 38);
-  auto* colorLabel = New<TLabel>(&form);
-  colorLabel->SetParent(group);
-  colorLabel->SetBounds(10, 60, 60, 13);
+  auto* colorLabel = New<TDialogStatic>(&form);
+  colorLabel->SetParent(&form);
+  colorLabel->SetBounds(18, 221, 60, 15);
   colorLabel->SetCaption("&Color:");
+  colorLabel->SetVisible(effects);
   SetItem(win::stc4, colorLabel);
   colors_ = New<TDialogList>(&form);
   colors_->SetName("ColorList");
-  colors_->SetParent(group);
-  colors_->SetBounds(10, 76, 130, 43);
+  colors_->SetParent(&form);
+  colors_->SetBounds(18, 238, 130, 43);
+  colors_->SetVisible(effects);
   items.clear();
   for (const NamedColor& c : kColors) items.push_back({c.name, dgNone, static_cast<intptr_t>(c.color)});
   colors_->SetItems(std::move(items));
@@ -182,16 +245,24 @@ void TFontDialog::BuildDialog(TForm& form) {
   sampleBox->SetBounds(166, 162, 168, effects ? 80 : 60);
   sampleBox->SetCaption("Sample");
   SetItem(win::grp2, sampleBox);
-  sample_ = New<TLabel>(&form);
+  sample_ = New<TDialogStatic>(&form);
   sample_->SetName("Sample");
-  sample_->SetParent(sampleBox);
-  sample_->SetAutoSize(false);
-  sample_->SetAlignment(taCenter);
-  sample_->SetLayout(tlCenter);
-  sample_->SetBounds(8, 16, 152, sampleBox->Height() - 24);
+  sample_->SetParent(&form);
+  sample_->SetCentered(true);
+  sample_->SetBounds(174, 178, 152, sampleBox->Height() - 24);
   sample_->SetCaption("AaBbYyZz");
   sample_->SetParentFont(false);
   SetItem(win::stc5, sample_);
+  // The scripts the face is made for.
+  const int scriptTop = sampleBox->Top() + sampleBox->Height() + 4;
+  auto* scriptLabel = label(0, "Sc&ript:", 166, scriptTop);
+  scripts_ = New<TDialogList>(&form);
+  scripts_->SetName("ScriptList");
+  scripts_->SetParent(&form);
+  scripts_->SetBounds(166, scriptTop + 16, 168, 30);
+  scripts_->OnSelect = [this](TObject*) { Chosen(win::cmb5); };
+  scriptLabel->SetFocusControl(scripts_);
+  SetItem(win::cmb5, scripts_);
   // The buttons, in a column at the right.
   AddButtons(form, options_.Contains(fdShowHelp), "OK", 342, 70);
   int y = 24;
@@ -207,7 +278,7 @@ void TFontDialog::BuildDialog(TForm& form) {
     apply->SetBounds(342, y, 70, 23);
     apply->SetCaption("&Apply");
     apply->OnClick = [this](TObject*) {
-      if (Notify(win::psh3, win::BN_CLICKED)) return;
+      if (Notify(win::psh3, win::BN_CLICKED) || recordApply_) return;
       // An exception from the handler is shown, and the dialog stays open.
       try {
         if (ReadChoice(*font_, true)) OnApply(this, Handle());
@@ -233,9 +304,34 @@ void TFontDialog::BuildDialog(TForm& form) {
   for (int i = 0; i < colors_->Count(); ++i)
     if (colors_->Items()[static_cast<size_t>(i)].data == static_cast<intptr_t>(font_->Color()))
       colors_->SetItemIndex(i);
+  FillScripts();
   filling_ = false;
   UpdateSample();
   form.SetActiveControl(faceEdit_);
+}
+
+void TFontDialog::FillScripts() {
+  if (!scripts_ || !faceEdit_) return;
+  const std::string face(faceEdit_->Text());
+  if (face == scriptsOf_ && scripts_->Count() > 0) return;
+  scriptsOf_ = face;
+  const int chosen = scripts_->ItemIndex();
+  const intptr_t keep = chosen >= 0 ? scripts_->Items()[static_cast<size_t>(chosen)].data : font_->Charset();
+  std::vector<win::BYTE> sets;
+  win::LOGFONT lf{};
+  std::strncpy(lf.lfFaceName, face.c_str(), win::LF_FACESIZE - 1);
+  lf.lfCharSet = win::DEFAULT_CHARSET;
+  const win::HDC dc = win::GetDC(0);
+  if (!face.empty()) win::EnumFontFamiliesEx(dc, &lf, &CollectCharset, reinterpret_cast<win::LPARAM>(&sets), 0);
+  win::ReleaseDC(0, dc);
+  std::vector<TDialogListItem> items;
+  int select = 0;
+  for (win::BYTE set : sets) {
+    if (set == keep) select = static_cast<int>(items.size());
+    items.push_back({ScriptName(set), dgNone, set});
+  }
+  scripts_->SetItems(std::move(items));
+  scripts_->SetItemIndex(scripts_->Count() > 0 ? select : -1);
 }
 
 void TFontDialog::EditTyped(TCustomEdit* edit, TDialogList* list) {
@@ -244,6 +340,7 @@ void TFontDialog::EditTyped(TCustomEdit* edit, TDialogList* list) {
   const int index = list->IndexStartingWith(std::string(edit->Text()));
   filling_ = true;
   if (index >= 0) list->SetItemIndex(index);
+  if (edit == faceEdit_) FillScripts();
   filling_ = false;
   UpdateSample();
 }
@@ -258,6 +355,7 @@ void TFontDialog::Chosen(int id) {
     styleEdit_->SetText(styles_->Items()[static_cast<size_t>(styles_->ItemIndex())].text);
   if (id == win::cmb3 && sizes_->ItemIndex() >= 0)
     sizeEdit_->SetText(sizes_->Items()[static_cast<size_t>(sizes_->ItemIndex())].text);
+  if (id == win::cmb1) FillScripts();
   filling_ = false;
   UpdateSample();
   // Lists tell of a choice as combo boxes do; the check boxes of their clicks.
@@ -295,6 +393,8 @@ bool TFontDialog::ReadChoice(TFont& into, bool complain) {
   into.SetStyle(styles);
   if (colors_->ItemIndex() >= 0)
     into.SetColor(static_cast<TColor>(colors_->Items()[static_cast<size_t>(colors_->ItemIndex())].data));
+  if (scripts_ && scripts_->ItemIndex() >= 0)
+    into.SetCharset(static_cast<TFontCharset>(scripts_->Items()[static_cast<size_t>(scripts_->ItemIndex())].data));
   return true;
 }
 
@@ -318,18 +418,81 @@ bool TFontDialog::DialogMessage(TMessage& message) {
   Owned<TFont> current(New<TFont>());
   current->Assign(font_.Get());
   ReadChoice(*current, false);
-  auto* lf = reinterpret_cast<win::LOGFONT*>(message.LParam);
-  *lf = win::LOGFONT{};
-  lf->lfHeight = current->Height();
-  lf->lfWeight = current->Style().Contains(fsBold) ? win::FW_BOLD : win::FW_NORMAL;
-  lf->lfItalic = current->Style().Contains(fsItalic);
-  lf->lfUnderline = current->Style().Contains(fsUnderline);
-  lf->lfStrikeOut = current->Style().Contains(fsStrikeOut);
-  lf->lfCharSet = current->Charset();
-  const std::string name(current->Name());
-  std::strncpy(lf->lfFaceName, name.c_str(), win::LF_FACESIZE - 1);
+  FillLogFont(*current, *reinterpret_cast<win::LOGFONT*>(message.LParam));
   message.Result = 1;
   return true;
 }
 
+win::BOOL TFontDialog::RunRecord(win::CHOOSEFONT* cf) {
+  SetDialogError(0);
+  if (!cf || cf->lStructSize != sizeof(win::CHOOSEFONT)) {
+    SetDialogError(win::CDERR_STRUCTSIZE);
+    return win::FALSE;
+  }
+  if (!cf->lpLogFont) {
+    SetDialogError(win::CDERR_INITIALIZATION);
+    return win::FALSE;
+  }
+  if ((cf->Flags & win::CF_ENABLEHOOK) && !cf->lpfnHook) {
+    SetDialogError(win::CDERR_NOHOOK);
+    return win::FALSE;
+  }
+  if (cf->Flags & (win::CF_ENABLETEMPLATE | win::CF_ENABLETEMPLATEHANDLE)) {
+    SetDialogError(win::CDERR_FINDRESFAILURE);
+    return win::FALSE;
+  }
+  // The record's flag of each option, in the options' order.
+  static constexpr win::DWORD kFlags[] = {
+      win::CF_ANSIONLY,       win::CF_TTONLY,     win::CF_EFFECTS,       win::CF_FIXEDPITCHONLY,
+      win::CF_FORCEFONTEXIST, win::CF_NOFACESEL,  win::CF_NOOEMFONTS,    win::CF_NOSIMULATIONS,
+      win::CF_NOSIZESEL,      win::CF_NOSTYLESEL, win::CF_NOVECTORFONTS, win::CF_SHOWHELP,
+      win::CF_WYSIWYG,        win::CF_LIMITSIZE,  win::CF_SCALABLEONLY,  win::CF_APPLY};
+  static_assert(std::size(kFlags) == static_cast<size_t>(fdApplyButton) + 1);
+  Owned<TFontDialog> dialog(New<TFontDialog>(nullptr));
+  TFontDialogOptions options;
+  for (size_t i = 0; i < std::size(kFlags); ++i)
+    if (cf->Flags & kFlags[i]) options += static_cast<TFontDialogOption>(i);
+  dialog->options_ = options;
+  dialog->device_ = (cf->Flags & win::CF_BOTH) == win::CF_BOTH ? fdBoth
+                    : (cf->Flags & win::CF_PRINTERFONTS)       ? fdPrinter
+                                                               : fdScreen;
+  dialog->minFontSize_ = cf->nSizeMin;
+  dialog->maxFontSize_ = cf->nSizeMax;
+  TFont& font = *dialog->font_;
+  if (cf->Flags & win::CF_INITTOLOGFONTSTRUCT) {
+    const win::LOGFONT& lf = *cf->lpLogFont;
+    font.SetName(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE)));
+    if (lf.lfHeight != 0) font.SetHeight(lf.lfHeight);
+    TFontStyles style;
+    if (lf.lfWeight > win::FW_NORMAL) style += fsBold;
+    if (lf.lfItalic) style += fsItalic;
+    if (lf.lfUnderline) style += fsUnderline;
+    if (lf.lfStrikeOut) style += fsStrikeOut;
+    font.SetStyle(style);
+    font.SetCharset(lf.lfCharSet);
+  }
+  if (cf->Flags & win::CF_EFFECTS) font.SetColor(MakeColor(cf->rgbColors & 0xFFFFFF));
+  if (cf->Flags & win::CF_ENABLEHOOK) dialog->SetHook(cf->lpfnHook);
+  dialog->SetInitParam(reinterpret_cast<win::LPARAM>(cf));
+  dialog->SetOwnerWindow(cf->hwndOwner);
+  dialog->recordApply_ = true;
+  if (!dialog->Execute()) return win::FALSE;
+  FillLogFont(font, *cf->lpLogFont);
+  cf->iPointSize = font.Size() * 10;
+  cf->rgbColors = ColorToRGB(font.Color());
+  const int style = StyleIndex(font.Style());
+  cf->nFontType = static_cast<win::WORD>((style & 2 ? win::BOLD_FONTTYPE : 0) | (style & 1 ? win::ITALIC_FONTTYPE : 0) |
+                                         (style == 0 ? win::REGULAR_FONTTYPE : 0) |
+                                         (dialog->device_ == fdPrinter ? win::PRINTER_FONTTYPE : win::SCREEN_FONTTYPE));
+  if ((cf->Flags & win::CF_USESTYLE) && cf->lpszStyle) {
+    std::strncpy(cf->lpszStyle, kStyles[style], win::LF_FACESIZE - 1);
+    cf->lpszStyle[win::LF_FACESIZE - 1] = '\0';
+  }
+  return win::TRUE;
+}
+
 }  // namespace zyk
+
+namespace zyk::win {
+BOOL ChooseFont(CHOOSEFONT* cf) { return TFontDialog::RunRecord(cf); }
+}  // namespace zyk::win

@@ -105,8 +105,29 @@ int EnumFontFamilies(HDC dc, const char* family, FONTENUMPROC proc, LPARAM data)
 }
 
 int EnumFontFamiliesEx(HDC dc, const LOGFONT* font, FONTENUMPROC proc, LPARAM data, DWORD) {
-  if ((dc && !FindDC(dc)) || !font) return 0;
-  return Enumerate(font->lfFaceName, proc, data);
+  if ((dc && !FindDC(dc)) || !font || !proc) return 0;
+  const BYTE wanted = font->lfCharSet;
+  struct Pass {
+    FONTENUMPROC proc;
+    LPARAM data;
+    BYTE wanted;
+  } pass{proc, data, wanted};
+  // Each family once per set it covers, the set in the logical font and the metrics.
+  auto perSet = [](const LOGFONT* lf, const TEXTMETRIC* tm, DWORD type, LPARAM p) {
+    const auto& pass = *reinterpret_cast<const Pass*>(p);
+    int last = 1;
+    for (BYTE set : FamilyCharsets(lf->lfFaceName)) {
+      if (pass.wanted != DEFAULT_CHARSET && set != pass.wanted) continue;
+      LOGFONT copy = *lf;
+      TEXTMETRIC metrics = *tm;
+      copy.lfCharSet = set;
+      metrics.tmCharSet = set;
+      last = pass.proc(&copy, &metrics, type, pass.data);
+      if (last == 0) return 0;
+    }
+    return last;
+  };
+  return Enumerate(font->lfFaceName, perSet, reinterpret_cast<LPARAM>(&pass));
 }
 
 }  // namespace zyk::win

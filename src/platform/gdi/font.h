@@ -52,7 +52,10 @@ struct TEXTMETRIC {
 
 constexpr LONG FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_NORMAL = 400, FW_MEDIUM = 500, FW_SEMIBOLD = 600,
                FW_BOLD = 700, FW_HEAVY = 900;
-constexpr BYTE ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, OEM_CHARSET = 255;
+constexpr BYTE ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, SHIFTJIS_CHARSET = 128, HANGEUL_CHARSET = 129,
+               GB2312_CHARSET = 134, CHINESEBIG5_CHARSET = 136, GREEK_CHARSET = 161, TURKISH_CHARSET = 162,
+               VIETNAMESE_CHARSET = 163, HEBREW_CHARSET = 177, ARABIC_CHARSET = 178, BALTIC_CHARSET = 186,
+               RUSSIAN_CHARSET = 204, THAI_CHARSET = 222, EASTEUROPE_CHARSET = 238, OEM_CHARSET = 255;
 constexpr BYTE DEFAULT_QUALITY = 0, DRAFT_QUALITY = 1, PROOF_QUALITY = 2, NONANTIALIASED_QUALITY = 3,
                ANTIALIASED_QUALITY = 4, CLEARTYPE_QUALITY = 5;
 constexpr BYTE DEFAULT_PITCH = 0, FIXED_PITCH = 1, VARIABLE_PITCH = 2;
@@ -79,7 +82,8 @@ using FONTENUMPROC = int (*)(const LOGFONT* font, const TEXTMETRIC* metrics, DWO
 /// With no face: one call per family installed. With a face: its styles; none for an unknown face.
 int EnumFonts(HDC dc, const char* face, FONTENUMPROC proc, LPARAM data);
 int EnumFontFamilies(HDC dc, const char* family, FONTENUMPROC proc, LPARAM data);
-/// lfFaceName empty: every family; else that family. lfCharSet DEFAULT_CHARSET for all sets.
+/// lfFaceName empty: every family; else that family. lfCharSet DEFAULT_CHARSET: once for each character set
+/// the family's font covers (in lfCharSet), else once for a family that covers that set.
 int EnumFontFamiliesEx(HDC dc, const LOGFONT* font, FONTENUMPROC proc, LPARAM data, DWORD flags);
 
 }  // namespace zyk::win

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/user/clipboard.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/dialog_items.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/menus.h>

@@ -10,7 +10,7 @@
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/label.h>
+#include <zyk/platform/vcl/stdctrls/edit.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
@@ -100,7 +100,7 @@ TEST_F(ColorDialogs, TheHookSeesTheDialogBuiltItsControlsAndTheirNotifications) 
   dialog->SetHook(&WatchingHook);
   dialog->SetOptions({cdFullOpen, cdShowHelp});
   std::vector<std::string> order;
-  dialog->OnShow = [&](TObject*) { order.push_back("show " + std::to_string(hookCalls.size())); };
+  dialog->OnShow = [&](TObject*) { order.push_back(hookCalls.empty() ? "show unhooked" : "show"); };
   dialog->OnClose = [&](TObject*) { order.push_back("close"); };
   ui.AnswerModal([&](TCustomForm& form) {
     EXPECT_EQ(initDialog, dialog);
@@ -111,9 +111,9 @@ TEST_F(ColorDialogs, TheHookSeesTheDialogBuiltItsControlsAndTheirNotifications) 
     Look("color_dialog");
     // A pick tells each of the red, green and blue boxes that changed; their texts are the numbers.
     ClickSwatch(win::COLOR_BOX1, 5);  // 0080FF: green and blue change from black
-    EXPECT_EQ(Item<TLabel>(win::COLOR_RED)->Caption(), "0");
-    EXPECT_EQ(Item<TLabel>(win::COLOR_GREEN)->Caption(), "128");
-    EXPECT_EQ(Item<TLabel>(win::COLOR_BLUE)->Caption(), "255");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_RED)->Text(), "0");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_GREEN)->Text(), "128");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_BLUE)->Text(), "255");
     // A hook that takes OK keeps the dialog open.
     hookTakesOk = true;
     ui.Click(Item<TButton>(win::IDOK));
@@ -127,9 +127,12 @@ TEST_F(ColorDialogs, TheHookSeesTheDialogBuiltItsControlsAndTheirNotifications) 
   for (const HookCall& c : hookCalls)
     if (c.msg == win::WM_COMMAND && c.code == win::EN_UPDATE) updates.push_back(c.id);
   EXPECT_EQ(updates, (std::vector<int>{win::COLOR_GREEN, win::COLOR_BLUE}));
+  // The hook is the window's own procedure: from WM_INITDIALOG to the window's end, WM_DESTROY included.
   EXPECT_EQ(hookCalls.front().msg, static_cast<win::UINT>(win::WM_INITDIALOG));
-  EXPECT_EQ(hookCalls.back().msg, static_cast<win::UINT>(win::WM_DESTROY));
-  EXPECT_EQ(order, (std::vector<std::string>{"show 1", "close"}));
+  EXPECT_TRUE(
+      std::any_of(hookCalls.begin(), hookCalls.end(), [](const HookCall& c) { return c.msg == win::WM_DESTROY; }));
+  EXPECT_EQ(hookCalls.back().msg, static_cast<win::UINT>(win::WM_NCDESTROY));
+  EXPECT_EQ(order, (std::vector<std::string>{"show", "close"}));
 }
 
 TEST_F(ColorDialogs, TheRunningDialogTakesAColourByMessageAndAddsCustomColours) {
@@ -140,15 +143,15 @@ TEST_F(ColorDialogs, TheRunningDialogTakesAColourByMessageAndAddsCustomColours) 
     EXPECT_EQ(form.ClientWidth(), 447);
     ASSERT_TRUE(dialog->DlgItem(win::COLOR_ADD)->Visible());
     win::SendMessage(dialog->Handle(), win::RegisterWindowMessage(win::SETRGBSTRING), 0, 0x203040);
-    EXPECT_EQ(Item<TLabel>(win::COLOR_RED)->Caption(), "64");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_RED)->Text(), "64");
     ui.Click(Item<TButton>(win::COLOR_ADD));
     dialog->SetColor(clNavy);  // by code while it runs: selected in the dialog
     ui.Click(Item<TButton>(win::COLOR_ADD));
     EXPECT_EQ(Item<TColorGrid>(win::COLOR_CUSTOM1)->Colors()[1], clNavy);
     // A click in the spectrum's top left corner: full saturation at hue 0 is red.
     ui.Click(dialog->DlgItem(win::COLOR_RAINBOW), TPoint{0, 0});
-    EXPECT_EQ(Item<TLabel>(win::COLOR_RED)->Caption(), "255");
-    EXPECT_EQ(Item<TLabel>(win::COLOR_GREEN)->Caption(), "0");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_RED)->Text(), "255");
+    EXPECT_EQ(Item<TEdit>(win::COLOR_GREEN)->Text(), "0");
     ui.Click(Item<TButton>(win::IDOK));
   });
   ASSERT_TRUE(dialog->Execute());

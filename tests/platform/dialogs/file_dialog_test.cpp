@@ -6,6 +6,7 @@
 
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/file_dialog.h>
+#include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/input_dialog.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
@@ -149,7 +150,7 @@ TEST_F(FileDialogs, FoldersOpenByDoubleClickByTypingAndGoUpAgain) {
   ui.AnswerModal([&](TCustomForm& form) {
     ClickRow(List(), 1, true);  // Letters
     EXPECT_EQ(Listed(), (std::vector<std::string>{"mum.txt"}));
-    ui.Click(Cast<TButton>(form.FindComponent("UpButton")));
+    ui.Click(Cast<TControl>(form.FindComponent("ToolBar")), TPoint{36, 11});  // the second of four: up
     TypeName("archive");
     ui.Key(win::VK_RETURN);
     EXPECT_TRUE(Listed().empty());

@@ -79,7 +79,7 @@ TEST_F(FontDialogs, TheChoiceBecomesTheFontOnlyWhenConfirmed) {
     ui.Click(dialog->DlgItem(win::chx2));  // underline
     Pick(win::cmb4, "Red");
     // The sample shows the choice at once.
-    auto* sample = Cast<TLabel>(dialog->DlgItem(win::stc5));
+    auto* sample = Cast<TControl>(dialog->DlgItem(win::stc5));
     EXPECT_EQ(std::string(sample->Font().Name()), "Liberation Serif");
     EXPECT_EQ(sample->Font().Size(), 15);
     win::LOGFONT lf;

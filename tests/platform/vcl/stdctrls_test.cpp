@@ -573,6 +573,38 @@ const char kDialog[] = R"(object TestDialog: TTestDialog
 end
 )";
 
+/// A form whose layout was made at 120 pixels an inch.
+class TScaledForm : public TForm {
+  ZYK_CLASS(TScaledForm, TForm)
+
+ public:
+  TButton* Button = nullptr;
+};
+void TScaledForm::Describe(ClassBuilder<TScaledForm>& c) { c.Field("Button", &TScaledForm::Button); }
+
+TEST_F(StdCtrls, AFormMadeAtAnotherResolutionIsScaledToTheScreensUnlessItSaysNot) {
+  RegisterClasses<TScaledForm>();
+  TPoint client;  // as made
+  for (const bool scaled : {false, true}) {
+    const std::string layout =
+        std::string("object ScaledForm: TScaledForm\n  Width = 400\n  Height = 300\n") +
+        "  PixelsPerInch = 120\n  Scaled = " + (scaled ? "True" : "False") +
+        "\n  Font.Height = -15\n  object Button: TButton\n    Left = 10\n    Top = 20\n" +
+        "    Width = 100\n    Height = 25\n    ParentFont = False\n    Font.Height = -20\n  end\nend\n";
+    RegisterFormLayout("TScaledForm", layout);
+    Owned<TScaledForm> form(New<TScaledForm>(Application));
+    // 96 / 120: four fifths, halves away from zero.
+    const TRect expected = scaled ? Bounds(8, 16, 80, 20) : Bounds(10, 20, 100, 25);
+    EXPECT_EQ(form->Button->BoundsRect(), expected) << scaled;
+    EXPECT_EQ(form->Button->Font().Height(), scaled ? -16 : -20);
+    EXPECT_EQ(form->Font().Height(), scaled ? -12 : -15);
+    if (!scaled) client = {form->ClientWidth(), form->ClientHeight()};
+    EXPECT_EQ(form->ClientWidth(), scaled ? win::MulDiv(client.X, 4, 5) : client.X);
+    EXPECT_EQ(form->ClientHeight(), scaled ? win::MulDiv(client.Y, 4, 5) : client.Y);
+    EXPECT_EQ(form->PixelsPerInch(), scaled ? kScreenPixelsPerInch : 120);
+  }
+}
+
 // The keys go where the user expects them: into the first control in tab order of a form just shown (a control
 // that takes no tab stop is passed over), and back into the control that last had the focus when the form is
 // activated again.

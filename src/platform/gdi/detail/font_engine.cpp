@@ -368,6 +368,49 @@ std::vector<std::string> FamilyNames() {
   return {names.begin(), names.end()};
 }
 
+std::vector<win::BYTE> FamilyCharsets(const std::string& family) {
+  Library();
+  // Each set by letters of its own that a font which covers it has.
+  struct Probe {
+    win::BYTE charset;
+    char32_t letters[2];
+  };
+  static constexpr Probe kProbes[] = {{win::ANSI_CHARSET, {U'A', U'\u00E9'}},
+                                      {win::SHIFTJIS_CHARSET, {U'\u3042', U'\u65E5'}},
+                                      {win::HANGEUL_CHARSET, {U'\uAC00', U'\uD55C'}},
+                                      {win::GB2312_CHARSET, {U'\u4E2D', U'\u56FD'}},
+                                      {win::CHINESEBIG5_CHARSET, {U'\u4E2D', U'\u570B'}},
+                                      {win::GREEK_CHARSET, {U'\u03B1', U'\u03A9'}},
+                                      {win::TURKISH_CHARSET, {U'\u011F', U'\u0130'}},
+                                      {win::VIETNAMESE_CHARSET, {U'\u01B0', U'\u1EA0'}},
+                                      {win::HEBREW_CHARSET, {U'\u05D0', U'\u05E9'}},
+                                      {win::ARABIC_CHARSET, {U'\u0627', U'\u0644'}},
+                                      {win::BALTIC_CHARSET, {U'\u0117', U'\u012F'}},
+                                      {win::RUSSIAN_CHARSET, {U'\u0431', U'\u0416'}},
+                                      {win::THAI_CHARSET, {U'\u0E01', U'\u0E2A'}},
+                                      {win::EASTEUROPE_CHARSET, {U'\u0150', U'\u0159'}}};
+  std::vector<win::BYTE> sets;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, pat, &result);
+  FcCharSet* cs = nullptr;
+  if (found && FcPatternGetCharSet(found, FC_CHARSET, 0, &cs) == FcResultMatch && cs) {
+    for (const Probe& p : kProbes)
+      if (FcCharSetHasChar(cs, p.letters[0]) && FcCharSetHasChar(cs, p.letters[1])) sets.push_back(p.charset);
+    // A font without Latin letters that fills the private area is one of symbols.
+    if (sets.empty() && FcCharSetHasChar(cs, 0xF041)) sets.push_back(win::SYMBOL_CHARSET);
+  }
+  if (found) FcPatternDestroy(found);
+  FcPatternDestroy(pat);
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  if (sets.empty()) sets.push_back(win::ANSI_CHARSET);
+  return sets;
+}
+
 bool FamilyKnown(const std::string& name) {
   if (AliasOf(name)) return !name.empty();
   const std::string key = Lower(name);

@@ -49,6 +49,9 @@ FontFace& FaceOf(DCObject& dc);
 std::vector<std::string> FamilyNames();
 /// Whether a family is installed (or is one of the names we map onto one).
 bool FamilyKnown(const std::string& name);
+/// The character sets (ANSI_CHARSET, GREEK_CHARSET, ...) whose letters the family's font holds, in the order
+/// the sets are numbered; SYMBOL_CHARSET alone for a font of symbols.
+std::vector<win::BYTE> FamilyCharsets(const std::string& family);
 /// Whether a face is reported as scalable TrueType ("MS Sans Serif" and "System" report as raster fonts).
 bool ReportsTrueType(const std::string& name);
 

@@ -82,6 +82,13 @@ class TControl : public TComponent {
   virtual void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  /// Records the bounds without moving or sizing anything: for a control whose window another window places.
+  void UpdateBoundsRect(const TRect& r) {
+    left_ = r.Left;
+    top_ = r.Top;
+    width_ = r.Width();
+    height_ = r.Height();
+  }
   /// The area inside the control, in its own coordinates.
   virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int ClientWidth() const { return ClientRect().Width(); }

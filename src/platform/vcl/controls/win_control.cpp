@@ -193,7 +193,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Width = Width();
   params.Height = Height();
   const bool parentWindow = Parent() && (!measuringFrame || Parent()->HandleAllocated());
-  params.WndParent = parentWindow ? Parent()->Handle() : 0;
+  params.WndParent = parentWindow ? Parent()->Handle() : Parent() ? 0 : parentWindow_;
   params.WinClassName = ClassName();
   params.WindowClassStyle = win::CS_DBLCLKS;
 }
@@ -247,6 +247,19 @@ void TWinControl::RecreateWnd() {
   if (!handle_) return;
   DestroyHandle();
   CreateHandle();
+}
+
+void TWinControl::SetParentWindow(win::HWND value) {
+  if (Parent() || parentWindow_ == value) return;
+  if (handle_ && parentWindow_ && value) {
+    parentWindow_ = value;
+    win::SetParent(handle_, value);
+    return;
+  }
+  const bool had = handle_ != 0;
+  DestroyHandle();
+  parentWindow_ = value;
+  if (had) CreateHandle();
 }
 
 void TWinControl::UpdateShowing() {
@@ -363,14 +376,38 @@ void TWinControl::SetFocus() {
   win::SetFocus(Handle());
 }
 
+namespace {
+
+bool TakesPartInTabOrder(win::HWND hwnd) {
+  return (win::GetWindowLongPtr(hwnd, win::GWL_EXSTYLE) & win::WS_EX_CONTROLPARENT) != 0;
+}
+
+}  // namespace
+
 TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
-  // All windowed descendants in tab order, depth first.
+  // All windowed descendants in tab order, depth first; after a control's own, the controls of windows put
+  // inside it that take part in its tab order (WS_EX_CONTROLPARENT), such as a form held in a dialog.
   std::vector<TWinControl*> order;
-  std::function<void(const TWinControl*)> collect = [&](const TWinControl* parent) {
+  std::function<void(const TWinControl*)> collect;
+  std::function<void(win::HWND)> hosted = [&](win::HWND window) {
+    for (win::HWND child = win::GetWindow(window, win::GW_CHILD); child;
+         child = win::GetWindow(child, win::GW_HWNDNEXT)) {
+      if (!TakesPartInTabOrder(child)) continue;
+      TWinControl* control = FromHandle(child);
+      if (!control) {
+        hosted(child);  // a window of another kind that holds such controls
+      } else if (!control->Parent()) {
+        order.push_back(control);
+        collect(control);
+      }
+    }
+  };
+  collect = [&](const TWinControl* parent) {
     for (TWinControl* w : parent->tabList_) {
       order.push_back(w);
       collect(w);
     }
+    if (parent->handle_) hosted(parent->handle_);
   };
   collect(this);
   if (order.empty()) return nullptr;
@@ -659,7 +696,7 @@ void TWinControl::Dispatch(TMessage& message) {
     }
     case win::WM_SYSCHAR:
       // Alt and a letter: the accelerators of the form's controls.
-      if (TopParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
+      if (DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
       break;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
@@ -792,6 +829,19 @@ TWinControl* TWinControl::TopParent() {
   return top;
 }
 
+TWinControl* TWinControl::DialogParent() {
+  TWinControl* top = TopParent();
+  // A control held in another's window that takes part in its tab order answers to that one's keys.
+  while (!top->Parent() && top->parentWindow_ && top->handle_ && TakesPartInTabOrder(top->handle_)) {
+    win::HWND outer = win::GetParent(top->handle_);
+    while (outer && !FromHandle(outer)) outer = win::GetParent(outer);
+    if (!outer) break;
+    top = FromHandle(outer);
+    while (top->Parent()) top = top->Parent();
+  }
+  return top;
+}
+
 bool TWinControl::DialogKey(uint16_t key) {
   // Keys that move or act in the form, unless the control asks for them itself.
   const win::LRESULT wants = GetDialogCode();
@@ -820,7 +870,7 @@ bool TWinControl::DialogKey(uint16_t key) {
     default:
       return false;
   }
-  TWinControl* top = TopParent();
+  TWinControl* top = DialogParent();
   if (top->Perform(CM_DIALOGKEY, key, 0)) return true;
   if (key == win::VK_TAB) {
     top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);

@@ -35,6 +35,10 @@ class TWinControl : public TControl {
   void HandleNeeded() { (void)Handle(); }
   /// Destroys the window and makes it again with the current settings.
   void RecreateWnd();
+  /// A window, not one of a control, that holds this control's window while it has no Parent (0: none); the
+  /// window is made again to move there, or moved when it had one already.
+  win::HWND ParentWindow() const { return parentWindow_; }
+  void SetParentWindow(win::HWND value);
 
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
@@ -132,6 +136,9 @@ class TWinControl : public TControl {
   bool DialogKey(uint16_t key);
   bool IsMenuKey(uint16_t key, TShiftState shift);
   TWinControl* TopParent();
+  /// The control whose keys this one's dialog keys and accelerators are: the top parent, or for a control held
+  /// in another's window that takes part in its tab order (WS_EX_CONTROLPARENT), that one's top parent.
+  TWinControl* DialogParent();
   bool IsControlMouseMsg(TMessage& message);
   void UpdateBounds();
   void AlignChildren();
@@ -143,6 +150,7 @@ class TWinControl : public TControl {
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   win::HWND handle_ = 0;
+  win::HWND parentWindow_ = 0;
   std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
   Owned<TBrush> brush_;

@@ -52,6 +52,9 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
   c.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   c.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
+  c.Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
+      .Default(kScreenPixelsPerInch);
+  c.Property("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
   c.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   c.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   c.Property("WindowMenu", &TCustomForm::WindowMenu, &TCustomForm::SetWindowMenu);
@@ -65,9 +68,10 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("OnClose", &TCustomForm::OnClose);
   c.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
   // Published on TForm; the layout of any form reads them.
-  c.Publish({"BorderStyle", "BorderIcons", "FormStyle", "Position", "WindowState", "KeyPreview", "ActiveControl",
-             "Menu", "WindowMenu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate",
-             "OnDeactivate", "OnPaint", "OnClose", "OnCloseQuery"});
+  c.Publish({"BorderStyle",   "BorderIcons", "FormStyle",     "Position", "WindowState", "KeyPreview",
+             "PixelsPerInch", "Scaled",      "ActiveControl", "Menu",     "WindowMenu",  "PopupMenu",
+             "OnCreate",      "OnDestroy",   "OnShow",        "OnHide",   "OnActivate",  "OnDeactivate",
+             "OnPaint",       "OnClose",     "OnCloseQuery"});
 }
 
 void TCustomForm::CreateNew(TComponent* owner) {
@@ -135,6 +139,30 @@ void TCustomForm::ValidateRename(TComponent* component, const std::string& curre
   if (designer_) designer_->ValidateRename(component, current, next);
 }
 
+TTaskWindowList DisableTaskWindows(win::HWND active) {
+  struct Walk {
+    win::HWND active;
+    TTaskWindowList list;
+  } walk{active, {}};
+  win::EnumThreadWindows(
+      win::GetCurrentThreadId(),
+      [](win::HWND hwnd, win::LPARAM p) -> win::BOOL {
+        auto& w = *reinterpret_cast<Walk*>(p);
+        if (hwnd != w.active && win::IsWindowVisible(hwnd) && win::IsWindowEnabled(hwnd)) {
+          win::EnableWindow(hwnd, win::FALSE);
+          w.list.push_back(hwnd);
+        }
+        return win::TRUE;
+      },
+      reinterpret_cast<win::LPARAM>(&walk));
+  return walk.list;
+}
+
+void EnableTaskWindows(const TTaskWindowList& windows) {
+  for (win::HWND hwnd : windows)
+    if (win::IsWindow(hwnd)) win::EnableWindow(hwnd, win::TRUE);
+}
+
 TCustomForm* GetParentForm(TControl* control) {
   if (!control) return nullptr;
   while (control->Parent()) control = control->Parent();
@@ -154,7 +182,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.ExStyle |= win::WS_EX_MDICHILD;
     return;
   }
-  if (Parent()) {
+  if (Parent() || ParentWindow()) {
     // An embedded form is a frameless child of its parent.
     params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN;
     return;
@@ -272,7 +300,7 @@ void TCustomForm::Show() {
                      static_cast<win::WPARAM>(Handle()), 0);
     return;
   }
-  if (Parent()) {
+  if (Parent() || ParentWindow()) {
     SetVisible(true);
     return;
   }
@@ -298,7 +326,9 @@ TModalResult TCustomForm::ShowModal() {
   std::vector<win::HWND> disabled;
   if (Screen)
     for (TCustomForm* f : Screen->forms_)
-      if (f != this && f->HandleAllocated() && f->Visible() && win::IsWindowEnabled(f->Handle())) {
+      // A form that lies inside this one's window (put there as a part of it) stays usable.
+      if (f != this && f->HandleAllocated() && f->Visible() && win::IsWindowEnabled(f->Handle()) &&
+          !(HandleAllocated() && win::IsChild(Handle(), f->Handle()))) {
         win::EnableWindow(f->Handle(), win::FALSE);
         disabled.push_back(f->Handle());
       }
@@ -375,8 +405,33 @@ void TCustomForm::Close() {
   }
 }
 
+namespace {
+
+/// Places, sizes and font heights times m / d, the children's first.
+void ScaleChildren(TWinControl& parent, int m, int d) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl& c = *parent.Controls(i);
+    if (auto* w = Cast<TWinControl>(&c)) ScaleChildren(*w, m, d);
+    c.SetBounds(win::MulDiv(c.Left(), m, d), win::MulDiv(c.Top(), m, d), win::MulDiv(c.Width(), m, d),
+                win::MulDiv(c.Height(), m, d));
+    if (!c.ParentFont()) c.Font().SetHeight(win::MulDiv(c.Font().Height(), m, d));
+  }
+}
+
+}  // namespace
+
 void TCustomForm::Loaded() {
   Inherited::Loaded();
+  if (scaled_ && pixelsPerInch_ != kScreenPixelsPerInch && !ComponentState().Contains(csDesigning)) {
+    const int m = kScreenPixelsPerInch, d = pixelsPerInch_;
+    const int width = win::MulDiv(ClientWidth(), m, d), height = win::MulDiv(ClientHeight(), m, d);
+    DisableAlign();
+    ScaleChildren(*this, m, d);
+    Font().SetHeight(win::MulDiv(Font().Height(), m, d));
+    SetClientSize(width, height);
+    EnableAlign();
+    pixelsPerInch_ = kScreenPixelsPerInch;
+  }
   if (formStyle_ == fsMDIChild && !ComponentState().Contains(csDesigning)) Show();
 }
 

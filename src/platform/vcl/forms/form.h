@@ -49,6 +49,15 @@ class TCustomForm : public TScrollingWinControl {
   void SetWindowState(TWindowState value);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  /// A form whose layout was made at another screen resolution is scaled to the screen's as it is read: the
+  /// places and sizes of its controls, its client size and the heights of the fonts not taken from a parent.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool value) { scaled_ = value; }
+  /// The screen resolution the form's layout is made for; the screen's for a new form and once scaled.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int value) {
+    if (value > 0) pixelsPerInch_ = value;
+  }
   /// The menu bar; the form shows it and receives its commands.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* value);
@@ -146,6 +155,8 @@ class TCustomForm : public TScrollingWinControl {
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
+  bool scaled_ = true;
+  int pixelsPerInch_ = kScreenPixelsPerInch;
   TWinControl* activeControl_ = nullptr;
   TMainMenu* menu_ = nullptr;
   TMenuItem* windowMenu_ = nullptr;
@@ -155,6 +166,12 @@ class TCustomForm : public TScrollingWinControl {
   IDesignerHook* designer_ = nullptr;
   Owned<TControlCanvas> canvas_;
 };
+
+/// The top-level windows of this thread that were visible and enabled, disabled for a task-modal run (all but
+/// `active`); EnableTaskWindows gives them their input back.
+using TTaskWindowList = std::vector<win::HWND>;
+TTaskWindowList DisableTaskWindows(win::HWND active);
+void EnableTaskWindows(const TTaskWindowList& windows);
 
 /// The form a control is on: the topmost of its parents when that is a form, else nullptr.
 TCustomForm* GetParentForm(TControl* control);
