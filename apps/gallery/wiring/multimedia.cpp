@@ -58,8 +58,9 @@ void WireMultimedia(TForm& page) {
   auto* wave = Find<TZYKWaveComp>(page, "Wave");
   if (wave) LoadSound(wave->Wave(), "CHIME");
   if (auto* info = Find<TZYKLabel>(page, "WaveInfo"); info && wave) info->SetCaption(TCaption(WaveText(wave->Wave())));
-  Weak<TZYKWaveComp> sound(wave);
-  auto pressed = [&page, sound](const char* what, bool playIt, bool stopIt) {
+  // The sound is looked up at each press: the page owns it, and whatever removed it takes it out of the page.
+  auto pressed = [&page](const char* what, bool playIt, bool stopIt) {
+    auto* sound = Find<TZYKWaveComp>(page, "Wave");
     if (sound && playIt) sound->Play();
     if (sound && stopIt) sound->Stop();
     if (auto* note = Find<TZYKLabel>(page, "PressedNote")) note->SetCaption(TCaption(std::string("Pressed: ") + what));
