@@ -69,6 +69,8 @@ struct X11State {
   bool shape = false;
   bool haveWm = false;
   bool moveResize = false;
+  bool activationAsked = false;  ///< a request of another program brings the next activation
+  bool clientIds = false;        ///< the server tells which process made a window (X-Resource 1.2)
   uint8_t shapeEventBase = 0;
   uint32_t maxRequestBytes = 0;
   xcb_window_t helper = 0;  ///< owns the clipboard, receives conversions
@@ -120,6 +122,21 @@ bool ClipboardProperty(X11State& s, xcb_property_notify_event_t* e);
 void ClipboardExpire(X11State& s);
 std::optional<std::string> ClipboardRead(X11State& s);
 void ClipboardOwn(X11State& s, const std::string& text);
+
+// x11_foreign.cpp
+/// The property that holds the layer's class of a window.
+constexpr char kClassProperty[] = "_ZYK_WINDOW_CLASS";
+/// The type of the client message by which one program asks another.
+constexpr char kRequestMessage[] = "_ZYK_REQUEST";
+/// The answer to the sender once the request is taken: data[0] names the window asked.
+constexpr char kRequestDone[] = "_ZYK_REQUEST_DONE";
+void SetUpForeign(X11State& s);
+/// A request from another program, pushed as an event once its sender proved to be of this user.
+void ForeignRequestArrived(X11State& s, xcb_client_message_event_t* e, user::DisplayWindow window);
+user::ForeignWindow FindForeign(X11State& s, const char* className, const char* title, user::ForeignWindow after);
+bool ForeignExists(X11State& s, user::ForeignWindow window);
+bool ForeignIconic(X11State& s, user::ForeignWindow window);
+bool SendRequest(X11State& s, user::ForeignWindow window, user::ForeignRequest request);
 
 // x11_wm.cpp
 void SetWindowHints(X11State& s, X11Window& w, const user::DisplayWindowParams& p);
