@@ -1,6 +1,7 @@
 // A program to start more than once under a real X server. The first shows its form and says what reaches it;
 // a later one learns of the first from the start-up lock, brings it forward and ends. With --find the program
-// only looks for the first one's window and asks it to come forward, whatever the lock says.
+// only looks for the first one's window and asks it to come forward, whatever the lock says; with --restore it
+// asks the first one's minimised form to restore.
 #include <cstring>
 #include <string>
 
@@ -21,11 +22,20 @@ constexpr const char* kFormCaption = "zyk instance form";
 
 int main(int argc, char** argv) {
   const bool findOnly = argc > 1 && std::strcmp(argv[1], "--find") == 0;
+  const bool restore = argc > 1 && std::strcmp(argv[1], "--restore") == 0;
   display::UseDefaultDisplay();
   InitApplication();
   Application->Initialize();
   Application->SetTitle(kTitle);
   InitializeUnit(ZYKClassUnit);
+  if (restore) {
+    const win::HWND form = win::FindWindow(nullptr, kFormCaption);
+    probe::Say(form && win::IsIconic(form) ? "form iconic" : "form not iconic");
+    win::ShowWindow(form, win::SW_RESTORE);
+    probe::Say("exit");
+    DoneApplication();
+    return 0;
+  }
   if (findOnly || ZYKApplication->PrevInstance()) {
     if (!findOnly) probe::Say("previous instance");
     const win::HWND form = win::FindWindow(nullptr, kFormCaption);

@@ -8,12 +8,12 @@
 #include <unistd.h>
 #include <xcb/res.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
-#include <strings.h>
 
 #include <zyk/platform/display/x11/x11_state.h>
 
@@ -67,8 +67,8 @@ std::string PropertyText(xcb_get_property_reply_t* r) {
 std::vector<xcb_window_t> TopLevelWindows(X11State& s) {
   std::vector<xcb_window_t> out;
   auto tree = xcb_query_tree_cookie_t(xcb_query_tree(s.c, s.screen->root));
-  auto clients = xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0,
-                                  4096);
+  auto clients =
+      xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096);
   if (xcb_get_property_reply_t* r = xcb_get_property_reply(s.c, clients, nullptr)) {
     auto* ids = static_cast<xcb_window_t*>(xcb_get_property_value(r));
     const int n = r->format == 32 ? xcb_get_property_value_length(r) / 4 : 0;
@@ -90,8 +90,7 @@ std::vector<xcb_window_t> TopLevelWindows(X11State& s) {
 void SetUpForeign(X11State& s) {
   const xcb_query_extension_reply_t* res = xcb_get_extension_data(s.c, &xcb_res_id);
   if (!res || !res->present) return;
-  if (xcb_res_query_version_reply_t* v =
-          xcb_res_query_version_reply(s.c, xcb_res_query_version(s.c, 1, 2), nullptr)) {
+  if (xcb_res_query_version_reply_t* v = xcb_res_query_version_reply(s.c, xcb_res_query_version(s.c, 1, 2), nullptr)) {
     s.clientIds = v->server_major > 1 || (v->server_major == 1 && v->server_minor >= 2);
     free(v);
   }
