@@ -688,6 +688,10 @@ void X11State::Handle(xcb_generic_event_t* ev) {
         if (DisplayWindow to = owner(x->window)) ForeignRequestArrived(*this, x, to);
         break;
       }
+      if (x->type == Atom(kRequestAnswer)) {
+        if (DisplayWindow to = owner(x->window)) ForeignAnswerArrived(*this, x, to);
+        break;
+      }
       if (x->type != Atom("WM_PROTOCOLS")) break;
       if (x->data.data32[0] == Atom("WM_DELETE_WINDOW")) {
         e.kind = DisplayEvent::CloseRequest;

@@ -2,16 +2,20 @@
 // restore or come forward; and such requests from other programs, checked before they act.
 //
 // Any client of an X server may send an event to any window, and the event does not say who sent it. So a
-// request names the window of its sender, and the server is asked which process made that window: only a
-// local process of this user is heard, and only windows made by such processes are found.
+// request names the window of its sender, and the server is asked which process made that window: only a local
+// process of this user is heard, and only windows made by such processes are found. That the request really
+// comes from that window's program is shown by a number sent to the window, which only its maker receives, and
+// repeated by the sender: only then does the request act.
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/res.h>
 
 #include <strings.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <set>
 #include <string>
 
@@ -23,8 +27,22 @@ using namespace zyk::user;
 
 namespace {
 
-/// How long a program waits for another to take its request.
+/// How long a program waits for another to take its request, and a request waits for its sender's answer.
 constexpr int kRequestTimeoutMs = 2000;
+/// Requests that may wait for an answer at once; more are dropped.
+constexpr size_t kMostPendingRequests = 8;
+
+void SendMessage(X11State& s, xcb_window_t to, const char* type, uint32_t d0, uint32_t d1, uint32_t d2) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = to;
+  e.type = s.Atom(type);
+  e.data.data32[0] = d0;
+  e.data.data32[1] = d1;
+  e.data.data32[2] = d2;
+  xcb_send_event(s.c, 0, to, 0, reinterpret_cast<const char*>(&e));
+}
 
 /// The process that made `resource`'s client, as the server knows it (local clients only); 0 when unknown.
 pid_t ClientProcess(X11State& s, xcb_window_t resource) {
@@ -147,22 +165,15 @@ bool ForeignIconic(X11State& s, ForeignWindow window) {
 
 bool SendRequest(X11State& s, ForeignWindow window, ForeignRequest request) {
   if (!ForeignExists(s, window)) return false;
-  xcb_client_message_event_t e{};
-  e.response_type = XCB_CLIENT_MESSAGE;
-  e.format = 32;
-  e.window = window;
-  e.type = s.Atom(kRequestMessage);
-  e.data.data32[0] = static_cast<uint32_t>(request);
-  e.data.data32[1] = s.helper;  // the sender, whose maker the receiver asks the server about
-  e.data.data32[2] = s.lastTime;
-  // With no event mask the event goes to the client that made the window.
-  xcb_send_event(s.c, 0, window, 0, reinterpret_cast<const char*>(&e));
-  // The receiver asks the server about the sender's window, so the sender waits (and lives) until it is answered.
+  // With no event mask an event goes only to the client that made the window.
+  SendMessage(s, window, kRequestMessage, static_cast<uint32_t>(request), s.helper, s.lastTime);
+  // The receiver asks the sender named in the request to repeat a number it sends there: only the client that made
+  // that window sees it. The sender waits (and lives) for it.
   struct Awaited {
     xcb_atom_t type;
     xcb_window_t to, about;
-  } awaited{s.Atom(kRequestDone), s.helper, window};
-  xcb_generic_event_t* done = s.WaitFor(
+  } awaited{s.Atom(kRequestChallenge), s.helper, window};
+  xcb_generic_event_t* challenge = s.WaitFor(
       kRequestTimeoutMs,
       [](xcb_generic_event_t* ev, void* data) {
         const auto* a = static_cast<Awaited*>(data);
@@ -171,8 +182,12 @@ bool SendRequest(X11State& s, ForeignWindow window, ForeignRequest request) {
         return m->type == a->type && m->window == a->to && m->format == 32 && m->data.data32[0] == a->about;
       },
       &awaited);
-  free(done);
-  return done != nullptr;
+  if (!challenge) return false;
+  const auto* m = reinterpret_cast<xcb_client_message_event_t*>(challenge);
+  SendMessage(s, window, kRequestAnswer, m->data.data32[1], m->data.data32[2], s.helper);
+  free(challenge);
+  xcb_flush(s.c);
+  return true;
 }
 
 void ForeignRequestArrived(X11State& s, xcb_client_message_event_t* x, DisplayWindow window) {
@@ -182,21 +197,40 @@ void ForeignRequestArrived(X11State& s, xcb_client_message_event_t* x, DisplayWi
     return;
   const xcb_window_t sender = x->data.data32[1];
   if (!OtherProgramOfThisUser(s, sender)) return;
-  xcb_client_message_event_t done{};
-  done.response_type = XCB_CLIENT_MESSAGE;
-  done.format = 32;
-  done.window = sender;
-  done.type = s.Atom(kRequestDone);
-  done.data.data32[0] = x->window;
-  xcb_send_event(s.c, 0, sender, 0, reinterpret_cast<const char*>(&done));
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(s.pendingRequests, [&](const PendingRequest& p) { return p.expires < now; });
+  if (s.pendingRequests.size() >= kMostPendingRequests) return;
+  PendingRequest p;
+  p.window = window;
+  p.sender = sender;
+  p.code = code;
+  p.time = x->data.data32[2];
+  std::random_device random;
+  p.nonce[0] = random();
+  p.nonce[1] = random();
+  p.expires = now + std::chrono::milliseconds(kRequestTimeoutMs);
+  s.pendingRequests.push_back(p);
+  SendMessage(s, sender, kRequestChallenge, x->window, p.nonce[0], p.nonce[1]);
   xcb_flush(s.c);
+}
+
+void ForeignAnswerArrived(X11State& s, xcb_client_message_event_t* x, DisplayWindow window) {
+  if (x->format != 32) return;
+  const auto now = std::chrono::steady_clock::now();
+  auto it = std::find_if(s.pendingRequests.begin(), s.pendingRequests.end(), [&](const PendingRequest& p) {
+    return p.window == window && p.sender == x->data.data32[2] && p.nonce[0] == x->data.data32[0] &&
+           p.nonce[1] == x->data.data32[1] && p.expires >= now;
+  });
+  if (it == s.pendingRequests.end()) return;
+  const PendingRequest p = *it;
+  s.pendingRequests.erase(it);
   // The sender's last user action hands the activation over to this program.
-  if (const uint32_t time = x->data.data32[2]; time != XCB_CURRENT_TIME) s.lastTime = time;
+  if (p.time != XCB_CURRENT_TIME) s.lastTime = p.time;
   s.activationAsked = true;
   DisplayEvent e;
   e.kind = DisplayEvent::Requested;
   e.window = window;
-  e.request = static_cast<ForeignRequest>(code);
+  e.request = static_cast<ForeignRequest>(p.code);
   s.Push(e);
 }
 
