@@ -8,4 +8,5 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(ZYK_X11 REQUIRED IMPORTED_TARGET
-  xcb xcb-shm xcb-shape xcb-xkb xcb-icccm xcb-cursor xcb-render xcb-renderutil xcb-xfixes xkbcommon xkbcommon-x11)
+  xcb xcb-shm xcb-shape xcb-xkb xcb-icccm xcb-cursor xcb-render xcb-renderutil xcb-xfixes xcb-res xkbcommon
+  xkbcommon-x11)

@@ -10,6 +10,7 @@
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
@@ -149,6 +150,45 @@ TEST_F(StatusBar, SimpleTextHidesThePanelsAndAPanelChangeDoesNotPaintOverIt) {
   bar->SetBool(TZYKStatusBar::kSimplePanel, false);
   ui.Pump();
   EXPECT_EQ(Ink(clBlack, 0, 60), 0);  // old style: the panels are not painted
+}
+
+// The bar's window is the system's status bar: a drag on its grip sizes the form, unless the form is maximised,
+// cannot be sized, or the bar has no grip.
+TEST_F(StatusBar, ADragOnTheGripSizesTheForm) {
+  ui.Show(form);
+  char className[64] = {};
+  win::GetClassName(bar->Handle(), className, sizeof className);
+  EXPECT_STREQ(className, "TZYKStatusBar");
+  const auto dragGrip = [&] {
+    const int w = bar->Width(), h = bar->Height();
+    ui.Drag(bar, {w - 4, h - 4}, {w + 36, h + 26});
+    ui.Pump();
+  };
+  dragGrip();
+  EXPECT_EQ(form->Width(), 360);
+  EXPECT_EQ(form->Height(), 230);
+  // The bar follows the form's new bottom edge.
+  EXPECT_EQ(bar->Top() + bar->Height(), form->ClientHeight());
+  EXPECT_EQ(bar->Width(), form->ClientWidth());
+  // Away from the grip a drag sizes nothing.
+  ui.Drag(bar, {20, 8}, {60, 30});
+  EXPECT_EQ(form->Width(), 360);
+
+  bar->SetBool(TZYKStatusBar::kSizeGrip, false);
+  ui.Pump();
+  dragGrip();
+  EXPECT_EQ(form->Width(), 360);
+  bar->SetBool(TZYKStatusBar::kSizeGrip, true);
+  form->SetBorderStyle(bsSingle);
+  ui.Pump();
+  dragGrip();
+  EXPECT_EQ(form->Width(), 360);
+  form->SetBorderStyle(bsSizeable);
+  form->SetWindowState(wsMaximized);
+  ui.Pump();
+  const int wide = form->Width();
+  dragGrip();
+  EXPECT_EQ(form->Width(), wide);
 }
 
 TEST_F(StatusBar, InPanelModeTheGripGoesWhileTheFormIsMaximized) {

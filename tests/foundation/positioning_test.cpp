@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <zyk/foundation/application/application.h>
 #include <zyk/foundation/windows/explode.h>
 #include <zyk/platform/gdi/bitmap.h>
 #include <zyk/platform/rtl/datetime/clock.h>
@@ -14,6 +15,7 @@
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/testing/ui.h>
+#include "../platform/system/child_process.h"
 
 namespace zyk {
 namespace {
@@ -193,6 +195,54 @@ TEST_F(WindowPlacing, AnExplosionLeavesTheScreenAsItWas) {
   ZYKExplodeFormExt2(form, 0, 0, 4, 20, 10, 1, true);
   for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(win::GetPixel(screen, run[i].Left, run[i].Top), before[i]) << i;
   win::ReleaseDC(0, screen);
+}
+
+// The previous instance, in the one process that the headless display shows: a window of the application's class
+// and title stands for it. The program that started second (a child process, so that the start-up lock is held by
+// another) restores it when minimised and raises it otherwise, and never finds its own window.
+TEST(PreviousInstance, IsRestoredWhenMinimisedRaisedOtherwiseAndNeverTheOwnWindow) {
+  TestUi ui;
+  InitApplication();
+  Application->SetTitle("zyk previous");
+  Owned<TZYKApplication> first = MakeOwned<TZYKApplication>(nullptr);
+  ASSERT_FALSE(first->PrevInstance());
+  for (const bool minimised : {true, false}) {
+    const int status = testing::RunInChild([&] {
+      TZYKApplication* second = New<TZYKApplication>(nullptr);
+      TZYKApplication* saved = ZYKApplication;
+      ZYKApplication = second;
+      const win::HWND other = win::CreateWindowEx(0, "TApplication", "zyk previous", win::WS_OVERLAPPEDWINDOW, 0, 0,
+                                                  200, 100, 0, 0, 0, nullptr);
+      const win::HWND front = win::CreateWindowEx(0, "TApplication", "in front", win::WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                                  100, 0, 0, 0, nullptr);
+      win::ShowWindow(other, minimised ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL);
+      win::ShowWindow(front, win::SW_SHOWNORMAL);
+      const win::HWND own = Application->Handle();
+      ZYKActivatePrevInstance();
+      char caption[64] = "x";
+      win::GetWindowText(own, caption, sizeof caption);
+      int faults = 0;
+      if (caption[0] != 0) faults |= 1;       // the own caption is blanked
+      if (win::IsIconic(other)) faults |= 2;  // restored
+      win::HWND above = win::GetTopWindow(0);
+      while (above && above != other && above != front) above = win::GetWindow(above, win::GW_HWNDNEXT);
+      if (!minimised && above != other) faults |= 4;  // raised above the window that was in front
+      if (win::FindWindow("TApplication", "zyk previous") != other) faults |= 8;
+      ZYKApplication = saved;
+      second->Free();
+      return faults;
+    });
+    EXPECT_EQ(status, 0) << (minimised ? "minimised" : "normal");
+  }
+  // Without a previous instance nothing changes, the caption included.
+  const win::HWND own = Application->Handle();
+  TZYKApplication* saved = ZYKApplication;
+  ZYKApplication = first.Get();
+  ZYKActivatePrevInstance();
+  ZYKApplication = saved;
+  char caption[64] = {};
+  win::GetWindowText(own, caption, sizeof caption);
+  EXPECT_STREQ(caption, "zyk previous");
 }
 
 }  // namespace

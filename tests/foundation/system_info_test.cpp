@@ -5,13 +5,16 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/system/shell_icons.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/nonclient.h>
 
@@ -165,6 +168,66 @@ TEST(SystemInfo, DisplayAnswers) {
   EXPECT_TRUE(ZYKSIStretchBltPossible());
   EXPECT_EQ(ZYKSIIconWidth(), win::GetSystemMetrics(win::SM_CXICON));
   EXPECT_EQ(ZYKSIIconHeight(), win::GetSystemMetrics(win::SM_CYICON));
+}
+
+// The shell's image lists: one of large and one of small icons for the program, holding the pictures that the
+// shell's icon indexes name; drawn from the list, a drive's icon is the one the shell gives for it.
+TEST(SystemInfo, SystemIconListsHoldTheShellsIcons) {
+  const win::HANDLE large = ZYKSISystemIconListHandle(true), small = ZYKSISystemIconListHandle(false);
+  ASSERT_NE(large, 0u);
+  ASSERT_NE(small, 0u);
+  EXPECT_NE(large, small);
+  EXPECT_EQ(ZYKSISystemIconListHandle(true), large);
+  int cx = 0, cy = 0;
+  ASSERT_TRUE(win::ImageList_GetIconSize(large, &cx, &cy));
+  EXPECT_EQ(TSize(cx, cy), TSize(32, 32));
+  ASSERT_TRUE(win::ImageList_GetIconSize(small, &cx, &cy));
+  EXPECT_EQ(TSize(cx, cy), TSize(16, 16));
+  EXPECT_FALSE(win::ImageList_Destroy(small));  // the system's: it lives on
+  EXPECT_EQ(win::ImageList_GetImageCount(large), win::ImageList_GetImageCount(small));
+
+  for (const bool isSmall : {false, true}) {
+    const win::UINT sizeFlag = isSmall ? win::SHGFI_SMALLICON : win::SHGFI_LARGEICON;
+    win::SHFILEINFO info;
+    info.iIcon = -1;
+    const win::UINT_PTR list =
+        win::SHGetFileInfo("C:\\", 0, &info, sizeof info, win::SHGFI_SYSICONINDEX | win::SHGFI_ICON | sizeFlag);
+    ASSERT_EQ(list, isSmall ? small : large);
+    ASSERT_GE(info.iIcon, 0);
+    ASSERT_LT(info.iIcon, win::ImageList_GetImageCount(list));
+    // The list's picture and the icon, each drawn on grey, match pixel for pixel, and show something.
+    const int size = isSmall ? 16 : 32;
+    const auto drawn = [&](auto draw) {
+      const win::HDC dc = win::CreateCompatibleDC(0);
+      const win::HBITMAP bitmap = win::CreateCompatibleBitmap(0, size, size);
+      const win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+      const win::HBRUSH grey = win::CreateSolidBrush(0x808080);
+      const TRect all{0, 0, size, size};
+      win::FillRect(dc, &all, grey);
+      draw(dc);
+      std::vector<win::COLORREF> pixels;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) pixels.push_back(win::GetPixel(dc, x, y));
+      win::SelectObject(dc, old);
+      win::DeleteObject(grey);
+      win::DeleteObject(bitmap);
+      win::DeleteDC(dc);
+      return pixels;
+    };
+    const auto fromList =
+        drawn([&](win::HDC dc) { EXPECT_TRUE(win::ImageList_Draw(list, info.iIcon, dc, 0, 0, win::ILD_TRANSPARENT)); });
+    const auto icon = drawn([&](win::HDC dc) { win::DrawIconEx(dc, 0, 0, info.hIcon, 0, 0, 0, 0, win::DI_NORMAL); });
+    win::DestroyIcon(info.hIcon);
+    EXPECT_EQ(fromList, icon);
+    EXPECT_GT(std::count(fromList.begin(), fromList.end(), win::COLORREF{0x808080}), 0);
+    EXPECT_LT(std::count(fromList.begin(), fromList.end(), win::COLORREF{0x808080}), size * size);
+  }
+  // Beyond the list, or on a handle that is no list, nothing is drawn.
+  const win::HDC dc = win::CreateCompatibleDC(0);
+  EXPECT_FALSE(win::ImageList_Draw(large, win::ImageList_GetImageCount(large), dc, 0, 0, win::ILD_NORMAL));
+  EXPECT_FALSE(win::ImageList_Draw(large + 1000, 0, dc, 0, 0, win::ILD_NORMAL));
+  win::DeleteDC(dc);
+  EXPECT_EQ(win::ImageList_GetImageCount(0), 0);
 }
 
 }  // namespace

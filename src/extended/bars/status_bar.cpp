@@ -7,6 +7,7 @@
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/user/common_controls.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -14,9 +15,6 @@ namespace zyk {
 
 namespace {
 
-/// The bar's window styles: a size grip at the bottom-right, or placement at the top of the parent.
-constexpr win::DWORD kSizeGripStyle = 0x0100;
-constexpr win::DWORD kTopStyle = 0x0001;
 /// The square the size grip takes, and what aligned children leave free for it.
 constexpr int kGripSize = 13;
 constexpr int kGripMargin = 12;
@@ -288,6 +286,8 @@ void TZYKStatusBar::SetBool(int index, bool value) {
   if (*field == value) return;
   if (index == kOldStyle && value && ComponentState().Contains(csDesigning)) ShowMessage(kOldStyleWarning);
   *field = value;
+  // The window's grip style follows, so that a grip no longer drawn no longer sizes the form.
+  if (index == kSizeGrip) RecreateWnd();
   GetChange(nullptr);
 }
 
@@ -354,12 +354,15 @@ void TZYKStatusBar::AlignControls(TControl* control, TRect& rect) {
 }
 
 void TZYKStatusBar::CreateParams(TCreateParams& params) {
+  InitCommonControl(win::ICC_BAR_CLASSES);
   Inherited::CreateParams(params);
+  // The system's status bar answers what the control leaves: its grip sizes the form.
+  CreateSubClass(params, win::STATUSCLASSNAME);
   if (sizeGrip_) {
-    params.Style |= kSizeGripStyle;
+    params.Style |= win::SBARS_SIZEGRIP;
     params.WindowClassStyle &= ~win::CS_HREDRAW;
   } else {
-    params.Style |= kTopStyle;
+    params.Style |= win::CCS_TOP;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <zyk/platform/system/files.h>
 #include <zyk/platform/system/machine.h>
 #include <zyk/platform/system/registry.h>
+#include <zyk/platform/system/shell_icons.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/nonclient.h>
@@ -101,6 +102,11 @@ int32_t ZYKSIIconWidth() { return win::GetSystemMetrics(win::SM_CXICON); }
 int32_t ZYKSIIconHeight() { return win::GetSystemMetrics(win::SM_CYICON); }
 int32_t ZYKSISmallIconWidth() { return win::GetSystemMetrics(win::SM_CXSMICON); }
 int32_t ZYKSISmallIconHeight() { return win::GetSystemMetrics(win::SM_CYSMICON); }
+
+win::HANDLE ZYKSISystemIconListHandle(bool large) {
+  win::SHFILEINFO info;
+  return win::SHGetFileInfo("", 0, &info, sizeof info, win::SHGFI_SYSICONINDEX | (large ? 0 : win::SHGFI_SMALLICON));
+}
 
 uint64_t ZYKSIMemTotal() { return MemoryStatus().dwTotalPhys; }
 uint64_t ZYKSIMemFree() { return MemoryStatus().dwAvailPhys; }

@@ -9,6 +9,7 @@
 
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/units.h>
+#include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {
 
@@ -45,6 +46,8 @@ int32_t ZYKSIIconWidth();
 int32_t ZYKSIIconHeight();
 int32_t ZYKSISmallIconWidth();
 int32_t ZYKSISmallIconHeight();
+/// The handle of the shell's image list of large or small icons, whose images the shell's icon indexes name.
+win::HANDLE ZYKSISystemIconListHandle(bool large);
 
 // Memory, in bytes; the load in percent.
 uint64_t ZYKSIMemTotal();

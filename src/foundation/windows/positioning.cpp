@@ -32,6 +32,8 @@ void MoveWindow(win::HWND window, TPoint to) { win::SetWindowPos(window, 0, to.X
 void ZYKActivatePrevInstance() {
   if (!ZYKApplication || !ZYKApplication->PrevInstance()) return;
   const std::string title = Application ? Application->Title() : std::string();
+  // Without its caption this program's own window is not found below.
+  if (Application) win::SetWindowText(Application->Handle(), "");
   const win::HWND other = win::FindWindow("TApplication", title.c_str());
   if (other == 0) return;
   if (win::IsIconic(other))

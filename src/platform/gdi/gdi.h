@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/edge.h>
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/image_list.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/palette.h>
 #include <zyk/platform/gdi/rect.h>

@@ -1,12 +1,14 @@
 #include <zyk/platform/system/shell_icons.h>
 
 #include <cctype>
+#include <mutex>
 #include <string_view>
 
 #include <zyk/platform/gdi/bitmap.h>
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/image_list.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/shapes.h>
 #include <zyk/platform/system/drives.h>
@@ -91,14 +93,44 @@ bool IsDriveRoot(std::string_view path) {
          (path.size() == 2 || path[2] == '\\' || path[2] == '/');
 }
 
+/// The drive kinds that have an icon, in the order of the system image lists.
+constexpr UINT kFirstDriveKind = DRIVE_REMOVABLE, kLastDriveKind = DRIVE_RAMDISK;
+
+/// The shell's image list of the size: every picture the shell draws, made once for the program.
+HIMAGELIST SystemImageList(bool small) {
+  static HIMAGELIST lists[2] = {};
+  static std::once_flag made;
+  std::call_once(made, [] {
+    for (int i = 0; i < 2; ++i) {
+      const int size = i ? 16 : 32;
+      lists[i] = ImageList_CreateShared(size, size);
+      for (UINT kind = kFirstDriveKind; kind <= kLastDriveKind; ++kind) {
+        const HICON icon = DriveIcon(kind, size);
+        ImageList_AddIcon(lists[i], icon);
+        DestroyIcon(icon);
+      }
+    }
+  });
+  return lists[small ? 1 : 0];
+}
+
 }  // namespace
 
 UINT_PTR SHGetFileInfo(const char* path, DWORD, SHFILEINFO* info, UINT size, UINT flags) {
-  if (!path || !info || size < sizeof(SHFILEINFO) || !(flags & SHGFI_ICON) || !IsDriveRoot(path)) return 0;
+  if (!path || !info || size < sizeof(SHFILEINFO)) return 0;
+  const bool small = (flags & SHGFI_SMALLICON) != 0;
+  const bool listAsked = (flags & SHGFI_SYSICONINDEX) != 0;
+  if (listAsked && !*path) return SystemImageList(small);
+  if (!(flags & (SHGFI_ICON | SHGFI_SYSICONINDEX)) || !IsDriveRoot(path)) return 0;
   const UINT kind = GetDriveType(path);
-  if (kind == DRIVE_UNKNOWN || kind == DRIVE_NO_ROOT_DIR) return 0;
-  info->hIcon = DriveIcon(kind, (flags & SHGFI_SMALLICON) ? 16 : 32);
-  return info->hIcon ? 1 : 0;
+  if (kind < kFirstDriveKind || kind > kLastDriveKind) return 0;
+  if (flags & SHGFI_ICON) {
+    info->hIcon = DriveIcon(kind, small ? 16 : 32);
+    if (!info->hIcon) return 0;
+  }
+  if (!listAsked) return 1;
+  info->iIcon = static_cast<int>(kind - kFirstDriveKind);
+  return SystemImageList(small);
 }
 
 }  // namespace zyk::win

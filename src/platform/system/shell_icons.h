@@ -1,11 +1,12 @@
-// The shell's pictures of things on disk: for now the icons of drives, drawn by the layer in the classic look.
+// The shell's pictures of things on disk: for now the icons of drives, drawn by the layer in the classic look, and
+// the shell's image lists of them.
 #pragma once
 
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk::win {
 
-constexpr UINT SHGFI_LARGEICON = 0x0000, SHGFI_SMALLICON = 0x0001, SHGFI_ICON = 0x0100;
+constexpr UINT SHGFI_LARGEICON = 0x0000, SHGFI_SMALLICON = 0x0001, SHGFI_ICON = 0x0100, SHGFI_SYSICONINDEX = 0x4000;
 
 struct SHFILEINFO {
   HICON hIcon = 0;  ///< with SHGFI_ICON: a new icon, which the caller destroys (DestroyIcon)
@@ -18,6 +19,9 @@ struct SHFILEINFO {
 /// For a drive's root ("C:\"), with SHGFI_ICON: the icon of the drive's kind (fixed, removable, network, CD, RAM),
 /// 16 x 16 with SHGFI_SMALLICON, else 32 x 32. Answers non-zero on success; 0 for any other path, a drive that
 /// is not there, or no icon asked for.
+/// With SHGFI_SYSICONINDEX the answer is the handle of the shell's image list of small (SHGFI_SMALLICON) or large
+/// icons, one of each for the program, which lives as long as the program; for a drive's root iIcon is the index
+/// of its icon there, and an empty name asks for the list alone.
 UINT_PTR SHGetFileInfo(const char* path, DWORD attributes, SHFILEINFO* info, UINT size, UINT flags);
 
 }  // namespace zyk::win

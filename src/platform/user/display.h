@@ -17,6 +17,14 @@ namespace zyk::user {
 
 /// A top-level window as the display knows it; 0 is none.
 using DisplayWindow = uint32_t;
+/// A top-level window of another program of the same user on the same display; 0 is none.
+using ForeignWindow = uint32_t;
+
+/// What one program may ask of another's window.
+enum class ForeignRequest : uint8_t {
+  Restore = 1,  ///< restore it from its minimised state
+  Raise = 2,    ///< bring the program to the front
+};
 
 enum class WindowKind : uint8_t {
   Normal,  ///< managed: the window manager moves, stacks and iconifies it
@@ -52,6 +60,7 @@ struct DisplayWindowParams {
   bool topmost = false;
   bool taskbar = true;
   std::string title;
+  std::string className;  ///< the window's class, by which other programs find it
 };
 
 /// Keyboard modifiers as the display saw them with an event.
@@ -75,6 +84,7 @@ struct DisplayEvent {
     PointerLeft,     ///< the pointer left every window of this program
     ClipboardLost,   ///< another program took the clipboard
     ConnectionLost,  ///< the window server went away; the program ends in order
+    Requested,       ///< another program of this user asked for the window: request
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;
@@ -88,6 +98,7 @@ struct DisplayEvent {
   bool dead = false;  ///< a KeyDown of a dead key: text is the accent that it puts on the next character
   uint8_t modifiers = 0;
   ShowState state = ShowState::Normal;
+  ForeignRequest request = ForeignRequest::Raise;
   std::string text;
   uint32_t time = 0;  ///< milliseconds of the display clock
 };
@@ -171,6 +182,16 @@ class Display {
   virtual bool ClipboardOwned() = 0;
 
   virtual void Beep() = 0;
+
+  // Windows of other programs. Only those of the same user are found, and a request from another program is
+  // checked to come from this user before it reaches the layer. A display without other programs finds none.
+  /// The next top-level window after `after` (0: the first, front first) of another program whose class
+  /// (any letter case) and title match; a null name matches any.
+  virtual ForeignWindow FindForeignWindow(const char* className, const char* title, ForeignWindow after) { return 0; }
+  virtual bool ForeignWindowExists(ForeignWindow window) { return false; }
+  virtual bool ForeignWindowIconic(ForeignWindow window) { return false; }
+  /// Asks the window's program; false when the window is gone or its program did not take the request.
+  virtual bool SendForeignRequest(ForeignWindow window, ForeignRequest request) { return false; }
 
   // Come later with their components; a display without them refuses.
   virtual bool SetTrayIcon(uint32_t id, PixelView icon, const std::string& tip) { return false; }

@@ -139,6 +139,31 @@ bool IsExtendedKey(int vk) {
 // ---------------------------------------------------------------------------
 // Events that are not input act at once.
 
+// Another program of this user asked for `hwnd` to come forward. A hidden window (the application's) stands for
+// the program: its front window comes forward instead, restored first when it is minimised.
+static void BringProgramForward(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) return;
+  // Visible, minimised or not.
+  const auto visible = [](const Window& t) { return (t.style & WS_VISIBLE) != 0; };
+  HWND target = visible(*w) ? hwnd : 0;
+  for (size_t i = 0; !target && i < TheDesktop().topLevels.size(); ++i) {
+    HWND top = TheDesktop().topLevels[i];
+    Window* t = Find(top);
+    if (t && t->thread == w->thread && visible(*t) && !(t->style & WS_DISABLED) && t->buffer &&
+        !(t->exStyle & WS_EX_TOOLWINDOW))
+      target = top;
+  }
+  if (!target) return;
+  if (IsIconic(target)) Send(target, WM_SYSCOMMAND, SC_RESTORE, 0);
+  if (!Find(target)) return;
+  BringWindowToTop(target);
+  if (Window* t = Find(target); t && t->buffer && IsShowing(*t)) {
+    SetActive(target, WA_ACTIVE);
+    if (HasDisplay()) TheDisplay().Activate(t->buffer->display);
+  }
+}
+
 void DispatchDisplayEvent(const DisplayEvent& e) {
   Desktop& d = TheDesktop();
   if (e.kind == DisplayEvent::ConnectionLost) {
@@ -187,6 +212,12 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
       break;
     case DisplayEvent::CloseRequest:
       PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case DisplayEvent::Requested:
+      if (e.request == ForeignRequest::Restore)
+        Send(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+      else
+        BringProgramForward(hwnd);
       break;
     case DisplayEvent::Exposed:
       if (w->buffer) MarkDamage(*w, RectSet(e.bounds));

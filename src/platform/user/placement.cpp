@@ -252,7 +252,11 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   return SetWindowPos(hwnd, 0, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+BOOL BringWindowToTop(HWND hwnd) {
+  if (IsForeignHandle(hwnd))
+    return HasDisplay() && TheDisplay().SendForeignRequest(ForeignOf(hwnd), ForeignRequest::Raise) ? TRUE : FALSE;
+  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 static TRect MaximizedRect(Window& w) {
   TRect area = w.parent ? Find(w.parent)->client : TheDisplay().WorkArea();
@@ -307,6 +311,12 @@ static void ChangeState(HWND hwnd, ShowState state, UINT swpFlags) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
+  // Another program's window can only be asked to restore; the answer says whether it was visible, which is not
+  // known here.
+  if (IsForeignHandle(hwnd)) {
+    if (cmd == SW_RESTORE && HasDisplay()) TheDisplay().SendForeignRequest(ForeignOf(hwnd), ForeignRequest::Restore);
+    return FALSE;
+  }
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
@@ -422,6 +432,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 }
 
 BOOL IsIconic(HWND hwnd) {
+  if (IsForeignHandle(hwnd)) return HasDisplay() && TheDisplay().ForeignWindowIconic(ForeignOf(hwnd)) ? TRUE : FALSE;
   Window* w = Find(hwnd);
   return w && w->state == ShowState::Minimized ? TRUE : FALSE;
 }

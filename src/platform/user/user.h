@@ -1,8 +1,9 @@
 // The window layer: windows, messages, painting, input, the non-client area,
-// menus, the clipboard, and the Display interface underneath.
+// menus, the clipboard, the common controls' window classes, and the Display interface underneath.
 #pragma once
 
 #include <zyk/platform/user/clipboard.h>
+#include <zyk/platform/user/common_controls.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/dialog_items.h>
 #include <zyk/platform/user/display.h>

@@ -260,6 +260,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     p.topmost = (exStyle & WS_EX_TOPMOST) != 0;
     p.taskbar = !(exStyle & WS_EX_TOOLWINDOW) && !owner;
     p.title = FrameTitle(hwnd, live->text);
+    p.className = cls->name;
     live->buffer->display = TheDisplay().CreateWindow(p);
   }
   if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) return fail();
@@ -411,7 +412,10 @@ BOOL DestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Find(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+  if (IsForeignHandle(hwnd)) return HasDisplay() && TheDisplay().ForeignWindowExists(ForeignOf(hwnd)) ? TRUE : FALSE;
+  return Find(hwnd) ? TRUE : FALSE;
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
   Window* w = Find(hwnd);
@@ -642,6 +646,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     params.kind =
         (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION ? WindowKind::Popup : WindowKind::Normal;
     params.title = w->text;
+    params.className = w->cls->name;
     w->buffer->display = TheDisplay().CreateWindow(params);
   }
   RefreshWindowDCs();
@@ -697,6 +702,12 @@ static bool Matches(Window& w, const char* className, const char* windowName) {
 }
 
 HWND FindWindowEx(HWND parent, HWND after, const char* className, const char* windowName) {
+  // Top-level windows of this program come first, then those of the user's other programs on the display.
+  const auto foreign = [&](ForeignWindow from) -> HWND {
+    Display* display = AvailableDisplay();
+    return display ? ForeignHandle(display->FindForeignWindow(className, windowName, from)) : 0;
+  };
+  if (!parent && IsForeignHandle(after)) return foreign(ForeignOf(after));
   std::vector<HWND> list;
   if (parent) {
     Window* p = Find(parent);
@@ -712,7 +723,7 @@ HWND FindWindowEx(HWND parent, HWND after, const char* className, const char* wi
   }
   for (; it != list.end(); ++it)
     if (Window* w = Find(*it); w && Matches(*w, className, windowName)) return *it;
-  return 0;
+  return parent ? 0 : foreign(0);
 }
 
 HWND FindWindow(const char* className, const char* windowName) { return FindWindowEx(0, 0, className, windowName); }

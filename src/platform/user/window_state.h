@@ -208,9 +208,18 @@ struct Desktop {
 Desktop& TheDesktop();
 Display& TheDisplay();
 bool HasDisplay();
+/// The display in use, opened now when the program has chosen one to open on need; nullptr without either.
+Display* AvailableDisplay();
 
 // Handles.
 Window* Find(win::HWND hwnd);
+/// Handles of other programs' windows carry a bit above every handle of the table (whose generations never reach
+/// it), with the display's id of the window below; Find gives nullptr for them.
+static_assert(sizeof(win::HWND) >= 8);
+constexpr win::HWND kForeignHandleBit = win::HWND{1} << 62;
+inline bool IsForeignHandle(win::HWND hwnd) { return (hwnd & kForeignHandleBit) != 0; }
+inline ForeignWindow ForeignOf(win::HWND hwnd) { return static_cast<ForeignWindow>(hwnd & 0xFFFFFFFFu); }
+inline win::HWND ForeignHandle(ForeignWindow window) { return window ? kForeignHandleBit | window : 0; }
 Window& Get(win::HWND hwnd);  ///< raises on a bad handle
 /// The thread of a window, read under the table's lock: safe from any thread.
 bool ThreadOf(win::HWND hwnd, std::thread::id& thread);

@@ -49,6 +49,11 @@ Display& TheDisplay() {
   return *g_display;
 }
 
+Display* AvailableDisplay() {
+  if (!g_display && !g_factory) return nullptr;
+  return &TheDisplay();
+}
+
 void InstallDisplay(std::unique_ptr<Display> display) {
   g_display = std::move(display);
   TheDesktop().displayLost = false;

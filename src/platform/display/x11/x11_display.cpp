@@ -136,6 +136,7 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
     s.barriersPossible = v && v->major_version >= 5;
     free(v);
   }
+  SetUpForeign(s);
   if (!SetUpKeyboard(s)) {
     why = "the X server has no usable keyboard extension";
     return nullptr;
@@ -286,6 +287,15 @@ void X11Display::SetState(DisplayWindow window, ShowState state) {
     xcb_map_window(s.c, w->id);
     Activate(window);
   }
+}
+
+user::ForeignWindow X11Display::FindForeignWindow(const char* className, const char* title, user::ForeignWindow after) {
+  return FindForeign(*s_, className, title, after);
+}
+bool X11Display::ForeignWindowExists(user::ForeignWindow window) { return ForeignExists(*s_, window); }
+bool X11Display::ForeignWindowIconic(user::ForeignWindow window) { return ForeignIconic(*s_, window); }
+bool X11Display::SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) {
+  return SendRequest(*s_, window, request);
 }
 
 void X11Display::SetTopmost(DisplayWindow window, bool topmost) {
@@ -674,6 +684,14 @@ void X11State::Handle(xcb_generic_event_t* ev) {
     }
     case XCB_CLIENT_MESSAGE: {
       auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
+      if (x->type == Atom(kRequestMessage)) {
+        if (DisplayWindow to = owner(x->window)) ForeignRequestArrived(*this, x, to);
+        break;
+      }
+      if (x->type == Atom(kRequestAnswer)) {
+        if (DisplayWindow to = owner(x->window)) ForeignAnswerArrived(*this, x, to);
+        break;
+      }
       if (x->type != Atom("WM_PROTOCOLS")) break;
       if (x->data.data32[0] == Atom("WM_DELETE_WINDOW")) {
         e.kind = DisplayEvent::CloseRequest;

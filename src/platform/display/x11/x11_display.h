@@ -56,6 +56,11 @@ class X11Display : public user::Display {
   bool ClipboardOwned() override;
   void Beep() override;
 
+  user::ForeignWindow FindForeignWindow(const char* className, const char* title, user::ForeignWindow after) override;
+  bool ForeignWindowExists(user::ForeignWindow window) override;
+  bool ForeignWindowIconic(user::ForeignWindow window) override;
+  bool SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) override;
+
  private:
   X11Display();
   std::unique_ptr<X11State> s_;

@@ -60,6 +60,16 @@ struct IncrSend {
   bool done = false;
 };
 
+/// A request of another program, waiting for its sender to repeat the number sent to it.
+struct PendingRequest {
+  user::DisplayWindow window = 0;
+  xcb_window_t sender = 0;
+  uint32_t code = 0;
+  uint32_t time = 0;
+  uint32_t nonce[2] = {};
+  std::chrono::steady_clock::time_point expires;
+};
+
 struct X11State {
   xcb_connection_t* c = nullptr;
   xcb_screen_t* screen = nullptr;
@@ -69,6 +79,9 @@ struct X11State {
   bool shape = false;
   bool haveWm = false;
   bool moveResize = false;
+  std::vector<PendingRequest> pendingRequests;
+  bool activationAsked = false;  ///< a request of another program brings the next activation
+  bool clientIds = false;        ///< the server tells which process made a window (X-Resource 1.2)
   uint8_t shapeEventBase = 0;
   uint32_t maxRequestBytes = 0;
   xcb_window_t helper = 0;  ///< owns the clipboard, receives conversions
@@ -120,6 +133,24 @@ bool ClipboardProperty(X11State& s, xcb_property_notify_event_t* e);
 void ClipboardExpire(X11State& s);
 std::optional<std::string> ClipboardRead(X11State& s);
 void ClipboardOwn(X11State& s, const std::string& text);
+
+// x11_foreign.cpp
+/// The property that holds the layer's class of a window.
+constexpr char kClassProperty[] = "_ZYK_WINDOW_CLASS";
+/// The type of the client message by which one program asks another.
+constexpr char kRequestMessage[] = "_ZYK_REQUEST";
+/// To the sender: data[0] names the window asked, data[1] and data[2] the number to repeat.
+constexpr char kRequestChallenge[] = "_ZYK_REQUEST_CHALLENGE";
+/// From the sender to the window asked: data[0] and data[1] the number, data[2] the sender's window.
+constexpr char kRequestAnswer[] = "_ZYK_REQUEST_ANSWER";
+void SetUpForeign(X11State& s);
+/// A request from another program, pushed as an event once its sender proved to be of this user.
+void ForeignRequestArrived(X11State& s, xcb_client_message_event_t* e, user::DisplayWindow window);
+void ForeignAnswerArrived(X11State& s, xcb_client_message_event_t* e, user::DisplayWindow window);
+user::ForeignWindow FindForeign(X11State& s, const char* className, const char* title, user::ForeignWindow after);
+bool ForeignExists(X11State& s, user::ForeignWindow window);
+bool ForeignIconic(X11State& s, user::ForeignWindow window);
+bool SendRequest(X11State& s, user::ForeignWindow window, user::ForeignRequest request);
 
 // x11_wm.cpp
 void SetWindowHints(X11State& s, X11Window& w, const user::DisplayWindowParams& p);

@@ -41,6 +41,9 @@ void SetWindowHints(X11State& s, X11Window& w, const DisplayWindowParams& p) {
                       static_cast<uint32_t>(p.title.size()), p.title.data());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       static_cast<uint32_t>(p.title.size()), p.title.data());
+  // The layer's class, by which the user's other programs find the window.
+  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom(kClassProperty), s.Atom("UTF8_STRING"), 8,
+                      static_cast<uint32_t>(p.className.size()), p.className.data());
   uint32_t pid = static_cast<uint32_t>(getpid());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
 
@@ -178,8 +181,11 @@ bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button) 
 }
 
 void Activate(X11State& s, X11Window& w) {
+  // Asked for by another of the user's programs, the activation comes from outside the program, as a pager's.
+  const uint32_t source = s.activationAsked ? 2 : 1;
+  s.activationAsked = false;
   if (s.haveWm)
-    SendToRoot(s, w.id, "_NET_ACTIVE_WINDOW", 1, s.lastTime, 0);
+    SendToRoot(s, w.id, "_NET_ACTIVE_WINDOW", source, s.lastTime, 0);
   else
     xcb_set_input_focus(s.c, XCB_INPUT_FOCUS_POINTER_ROOT, w.id, XCB_CURRENT_TIME);
 }

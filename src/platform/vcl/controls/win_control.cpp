@@ -5,6 +5,7 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/user/common_controls.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/painting.h>
@@ -196,6 +197,20 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WndParent = parentWindow ? Parent()->Handle() : Parent() ? 0 : parentWindow_;
   params.WinClassName = ClassName();
   params.WindowClassStyle = win::CS_DBLCLKS;
+}
+
+void InitCommonControl(win::DWORD classes) {
+  win::INITCOMMONCONTROLSEX init;
+  init.dwICC = classes;
+  win::InitCommonControlsEx(&init);
+}
+
+void TWinControl::CreateSubClass(TCreateParams& params, const char* className) {
+  win::WNDCLASSEX wc;
+  if (!win::GetClassInfoEx(0, className, &wc))
+    throw EOutOfResources("Error creating window class '" + std::string(className) + "'");
+  defWndProc_ = wc.lpfnWndProc;
+  params.WindowClassStyle = wc.style;
 }
 
 void TWinControl::CreateWnd() {
@@ -915,7 +930,9 @@ void TWinControl::DefaultHandler(TMessage& message) {
     return;
   }
   if (handle_) {
-    message.Result = win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
+    message.Result = defWndProc_
+                         ? win::CallWindowProc(defWndProc_, handle_, message.Msg, message.WParam, message.LParam)
+                         : win::DefWindowProc(handle_, message.Msg, message.WParam, message.LParam);
     return;
   }
   Inherited::DefaultHandler(message);

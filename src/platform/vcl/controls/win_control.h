@@ -101,6 +101,9 @@ class TWinControl : public TControl {
  protected:
   void Destroy() override;
   virtual void CreateParams(TCreateParams& params);
+  /// Makes the window a subclass of a window class of the system: it takes that class's style, and the messages
+  /// the control leaves go to that class's window procedure instead of the default one.
+  void CreateSubClass(TCreateParams& params, const char* className);
   virtual void CreateWnd();
   virtual void CreateHandle();
   virtual void DestroyHandle();
@@ -151,6 +154,7 @@ class TWinControl : public TControl {
   bool parentCtl3D_ = true;
   win::HWND handle_ = 0;
   win::HWND parentWindow_ = 0;
+  win::WNDPROC defWndProc_ = nullptr;  ///< the procedure of the class subclassed, for what the control leaves
   std::vector<TControl*> controls_;    // windowless children first, then windowed ones, in z-order from the back
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
   Owned<TBrush> brush_;
@@ -217,5 +221,8 @@ class TCustomControl : public TWinControl {
  private:
   Owned<TControlCanvas> canvas_;
 };
+
+/// Makes the window classes of a group of common controls (ICC_BAR_CLASSES, ...) ready for CreateSubClass.
+void InitCommonControl(win::DWORD classes);
 
 }  // namespace zyk
