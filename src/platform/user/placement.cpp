@@ -170,7 +170,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     pos.flags |= SWP_NOCLIENTSIZE;
   if (newClient.TopLeft() == oldClient.TopLeft() && !moved) pos.flags |= SWP_NOCLIENTMOVE;
   if (w->buffer) ResizeBuffer(*w);
-  if (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+  // Inside a parent that does not show, nothing this change touches shows before or after: no DC draws elsewhere.
+  const Window* parent = w->parent ? Find(w->parent) : nullptr;
+  const bool hidden = parent && !IsShowing(*parent);
+  if (!hidden && (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))) {
     const TRect before = Bounds(oldOrigin.X, oldOrigin.Y, oldRect.Width(), oldRect.Height());
     RefreshWindowDCs(0, hwnd, &before);
   }

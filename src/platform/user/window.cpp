@@ -56,10 +56,12 @@ static void ClipToShape(const Window& w, RectSet& area) {
   area.IntersectWith(shape);
 }
 
-// `origin` is the window's origin in its root's coordinates.
-static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area) {
+// `origin` is the window's origin in its root's coordinates; `reach` holds at least `area`, so that the many
+// windows that lie beside it cost one test each.
+static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area, const TRect& reach) {
   if (!(w.style & win::WS_VISIBLE)) return;
   const TRect bounds = Bounds(origin.X, origin.Y, w.rect.Width(), w.rect.Height());
+  if (IsEmpty(Intersect(bounds, reach))) return;
   if (w.hasRegion) {
     if (!area.Intersects(bounds)) return;
     RectSet shape = w.region;
@@ -89,20 +91,22 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
     // The siblings share the parent's client origin: no walk up the tree for each of them.
     const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
     if (at->style & win::WS_CLIPSIBLINGS) {
+      const TRect reach = area.Bounds();
       for (win::HWND sibling : p->children) {
         if (sibling == at->handle || area.Empty()) break;
         if (Window* s = Find(sibling))
-          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area);
+          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area, reach);
       }
     }
     at = p;
   }
   if (clipChildren) {
     const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
+    const TRect reach = area.Bounds();
     for (win::HWND child : w.children) {
       if (area.Empty()) break;
       if (Window* c = Find(child))
-        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area);
+        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area, reach);
     }
   }
   return area;
