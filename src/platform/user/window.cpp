@@ -73,14 +73,14 @@ static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area, con
   }
 }
 
-RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
+// Starts from the window's rectangle or its client area, in root coordinates; each level is clipped by its parent's
+// client area and shape and, with WS_CLIPSIBLINGS, by the siblings above it.
+static RectSet WorkOutVisibleArea(Window& w, bool clientOnly) {
   RectSet area;
   if (!IsShowing(w)) return area;
   TPoint o = WindowOriginInRoot(w);
   area.Add(clientOnly ? Offset(w.client, o) : Bounds(o.X, o.Y, w.rect.Width(), w.rect.Height()));
   ClipToShape(w, area);
-  // Each level is clipped by its parent's client area and, with
-  // WS_CLIPSIBLINGS, by the siblings above it.
   Window* at = &w;
   while (at->parent) {
     Window* p = Find(at->parent);
@@ -100,7 +100,28 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
     }
     at = p;
   }
+  return area;
+}
+
+RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
+  // A form's controls each ask several times while they paint, and a form asks at every paint.
+  Window::VisibleCache& cache = w.visible[(clientOnly ? 2 : 0) + (clipChildren ? 1 : 0)];
+  const uint64_t layout = TheDesktop().layout.load(std::memory_order_relaxed);
+  if (cache.layout == layout) return cache.area;
+  RectSet area;
+  const bool clientInside =
+      w.client.Left >= 0 && w.client.Top >= 0 && w.client.Right <= w.rect.Width() && w.client.Bottom <= w.rect.Height();
   if (clipChildren) {
+    area = VisibleArea(w, clientOnly, false);
+  } else if (clientOnly && clientInside) {
+    // Every clip is a cut of the whole window's area, so the client area is that area's part.
+    area = VisibleArea(w, false, false);
+    area.IntersectWith(Offset(w.client, WindowOriginInRoot(w)));
+  } else {
+    area = WorkOutVisibleArea(w, clientOnly);
+  }
+  if (clipChildren && !area.Empty()) {
+    const TPoint o = WindowOriginInRoot(w);
     const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
     const TRect reach = area.Bounds();
     for (win::HWND child : w.children) {
@@ -109,6 +130,8 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
         SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area, reach);
     }
   }
+  cache.area = area;
+  cache.layout = layout;
   return area;
 }
 
@@ -132,6 +155,7 @@ static void Unlink(Window& w) {
   } else {
     std::erase(d.topLevels, w.handle);
   }
+  LayoutChanged();
 }
 
 static void DestroyTree(win::HWND hwnd);
@@ -212,6 +236,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     parentWindow->children.insert(parentWindow->children.begin(), hwnd);
   else
     d.topLevels.insert(d.topLevels.begin(), hwnd);
+  LayoutChanged();
 
   CREATESTRUCT cs;
   cs.lpCreateParams = param;
@@ -250,6 +275,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     if (!live) return 0;
     TRect clientOnScreen = nc.rgrc[0];
     live->client = Offset(clientOnScreen, {-live->rect.Left, -live->rect.Top});
+    LayoutChanged();
   }
   if (!parent) {
     live->buffer = std::make_unique<BackBuffer>();
@@ -439,6 +465,7 @@ static void ChangeStyle(Window& w, int index, DWORD value) {
     // Visibility and the disabled state change through their own calls.
     DWORD kept = live->style & (WS_VISIBLE | WS_DISABLED);
     live->style = (ss.styleNew & ~(WS_VISIBLE | WS_DISABLED)) | kept;
+    LayoutChanged();
     if ((ss.styleNew & WS_DISABLED) != (kept & WS_DISABLED)) {
       if (ss.styleNew & WS_DISABLED)
         live->style |= WS_DISABLED;
@@ -627,6 +654,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   TPoint screen = ScreenOrigin(*w);
   Unlink(*w);
   w->parent = newParent;
+  LayoutChanged();
   if (p) {
     p->children.insert(p->children.begin(), hwnd);
     RefreshWindowDCs();  // off the buffer that goes now
