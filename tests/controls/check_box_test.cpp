@@ -310,6 +310,8 @@ TEST_F(CheckBoxes, TheFocusFrameIsDottedInTheFocusColourOrTheSystemRectangle) {
   box->SetFocusColor(clRed);
   box->SetFocusStyle(fcControl);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   EXPECT_NE(ui.Pixel(box, TPoint{0, 0}), clRed);
   box->SetFocus();
   ui.Pump();

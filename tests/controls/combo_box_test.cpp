@@ -230,6 +230,8 @@ TEST_F(ComboBase, OnEditClickHearsPressesInTheEditOnly) {
 TEST_F(ComboBase, TheFlatBorderWhileIdleAndTheHotOneUnderThePointer) {
   combo->SetFlat(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   ui.MoveTo(form, TPoint{300, 250});
   const int w = combo->Width(), mid = combo->Height() / 2;
   Look("combo_flat_idle");

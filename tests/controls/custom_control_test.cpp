@@ -141,6 +141,9 @@ TEST_F(CustomControl, FocusNoticesComeAfterTheChange) {
   other->SetBounds(150, 100, 50, 50);
   other->SetTabStop(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
+  order.clear();
   control->SetFocus();
   ui.Pump();
   other->SetFocus();
@@ -152,6 +155,8 @@ TEST_F(CustomControl, TheFlatBorderIsHotOnlyWhileFocusedOrUnderThePointer) {
   control->SetColor(clWhite);
   control->SetTabStop(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   control->SetFlat(true);
   const TColor face = Sys(win::COLOR_BTNFACE), shadow = Sys(win::COLOR_BTNSHADOW);
   EXPECT_EQ(At({0, 0}), face);  // idle

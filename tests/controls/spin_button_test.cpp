@@ -2,8 +2,12 @@
 // ends them, the faces it draws, and the timer it takes and gives back.
 #include <gtest/gtest.h>
 
+#include <zyk/controls/combo/custom_combo_box.h>
+#include <zyk/controls/scrollbars/scroll_bar.h>
 #include <zyk/controls/spin/spin_button.h>
+#include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/vcl/testing/ui.h>
 
@@ -263,6 +267,34 @@ TEST_F(SpinButton, EveryCombinationDrawsItsArrowsEnabledAndDisabled) {
     // Every arrow is drawn; the separators of the combinations add more.
     EXPECT_GE(black, face->Enabled() ? 5 * face->SpinButtons().Count() : 0) << face->Layout();
   }
+}
+
+// The controls that hold a pool timer for their whole life take it at birth, and make the application object that
+// keeps the pool when there is none yet; freeing one gives its timer back.
+TEST(PoolTimerForLife, TakenAtBirthWithTheApplicationObjectMadeFirstAndGivenBack) {
+  TestUi ui;
+  struct Case {
+    const char* name;
+    TControl* (*make)(TComponent* owner);
+    int timers;
+  };
+  const Case cases[] = {
+      {"spin button", [](TComponent* owner) -> TControl* { return New<TZYKSpinButton>(owner); }, 1},
+      // The bar's own repeat, and one for each of its two arrow buttons.
+      {"scroll bar", [](TComponent* owner) -> TControl* { return New<TZYKScrollBar>(owner); }, 3},
+      {"combo box", [](TComponent* owner) -> TControl* { return New<TZYKCustomComboBox>(owner); }, 1},
+  };
+  for (const auto& [name, make, timers] : cases) {
+    SCOPED_TRACE(name);
+    FinalizeUnits();
+    ASSERT_EQ(ZYKApplication, nullptr);
+    TControl* control = make(nullptr);
+    ASSERT_NE(ZYKApplication, nullptr);
+    EXPECT_EQ(ZYKApplication->TimerPool()->GetCount(), timers);
+    control->Free();
+    EXPECT_EQ(ZYKApplication->TimerPool()->GetCount(), 0);
+  }
+  FinalizeUnits();
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(FontCombos, TheTrueTypeMarkStandsBeforeTheName) {
   fonts->Loaded();
   fonts->SetSelectedFont("Liberation Sans");
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   Look("font_combo");
   // The field starts 3 pixels in; the 14 x 10 mark is centred in a cell 18 wide and 15 high, 2 pixels into it.
   auto mark = [&](int x, int y) { return ui.Pixel(fonts, TPoint{3 + 2 + 2 + x, 3 + 2 + y}); };

@@ -40,6 +40,8 @@ class HeaderListBox : public ::testing::Test {
     list->SetParent(form);
     list->SetBounds(10, 10, 200, 150);
     ui.Show(form);
+    form->SetFocus();  // the form keeps the focus itself, away from its first control
+    ui.Pump();
   }
   void TearDown() override {
     if (form) form->Free();

@@ -48,6 +48,8 @@ class ImageComboBox : public ::testing::Test {
     combo->SetImageList(images);
     for (const char* item : {"red", "green", "blue"}) combo->Items().Add(item);
     ui.Show(form);
+    form->SetFocus();  // the form keeps the focus itself, away from its first control
+    ui.Pump();
   }
   void TearDown() override {
     if (form) form->Free();

@@ -39,6 +39,8 @@ class ImageListBox : public ::testing::Test {
     box->SetBounds(10, 10, 200, 150);
     box->SetImageList(images);
     ui.Show(form);
+    form->SetFocus();  // the form keeps the focus itself, away from its first control
+    ui.Pump();
   }
   void TearDown() override {
     if (form) form->Free();

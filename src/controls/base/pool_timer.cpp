@@ -9,21 +9,35 @@
 
 namespace zyk {
 
+void TZYKPoolTimer::Take(uint16_t interval, TNotifyEvent handler) {
+  if (ident_) return;
+  InitializeUnit(ZYKClassUnit);  // the application object keeps the pool
+  if (ZYKApplication) ident_ = ZYKApplication->AddTimer(interval, std::move(handler));
+  if (!ident_) throw EOutOfResources(LoadResString(SNoTimers));
+  Switch(false);
+}
+
 void TZYKPoolTimer::Activate(uint16_t interval, TNotifyEvent handler) {
-  if (!ident_) {
-    InitializeUnit(ZYKClassUnit);  // the application object keeps the pool
-    if (ZYKApplication) ident_ = ZYKApplication->AddTimer(interval, std::move(handler));
-    if (!ident_) throw EOutOfResources(LoadResString(SNoTimers));
-  }
-  if (TZYKTimerItem* item = ZYKApplication->GetTimer(ident_)) item->SetEnabled(true);
+  Take(interval, std::move(handler));
+  Switch(true);
+}
+
+void TZYKPoolTimer::Switch(bool on, uint16_t interval) {
+  TZYKTimerItem* item = Item();
+  if (!item) return;
+  if (interval != 0) item->SetInterval(interval);
+  item->SetEnabled(on);
+}
+
+TZYKTimerItem* TZYKPoolTimer::Item() const {
+  return ident_ && ZYKApplication ? ZYKApplication->GetTimer(ident_) : nullptr;
 }
 
 void TZYKPoolTimer::Deactivate() {
-  if (!ident_ || !ZYKApplication) return;
-  TZYKTimerItem* item = ZYKApplication->GetTimer(ident_);
-  if (!item) return;  // the pool no longer holds it
+  TZYKTimerItem* item = Item();
   const uint16_t ident = ident_;
   ident_ = 0;
+  if (!item) return;  // the pool no longer holds it
   item->SetEnabled(false);
   item->OnTimer = nullptr;
   ZYKApplication->RemoveTimer(ident);

@@ -1,37 +1,15 @@
 #include <zyk/controls/buttons/dock_speed_button.h>
 
-#include <zyk/platform/rtl/filer.h>
-
 namespace zyk {
 
 void TZYKDockSpeedButton::Describe(ClassBuilder<TZYKDockSpeedButton>& c) {
-  c.Indexed("AdjustDockedSize", 0, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
-  c.Published("Control", &TZYKDockSpeedButton::Control, &TZYKDockSpeedButton::SetControl);
-  c.Indexed("Docked", 1, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
-  c.Publish("GlyphKind").Default(gkEllipsis);
-  c.Published("Margin", &TZYKDockSpeedButton::Margin, &TZYKDockSpeedButton::SetMargin).Default(1);
-  c.Published("Position", &TZYKDockSpeedButton::Position, &TZYKDockSpeedButton::SetPosition).Default(dpRight);
-  c.Indexed("ReflectOwnChanges", 2, &TZYKDockSpeedButton::GetDockBool, &TZYKDockSpeedButton::SetDockBool).Default(true);
+  DescribeDocking(c);
   c.Publish("Style");
 }
 
 void TZYKDockSpeedButton::Create(TComponent* owner) {
   Inherited::Create(owner);
-  docking_.Init(true, true, dpRight);
-  SetGlyphKind(gkEllipsis);
-  SetBounds(Left(), Top(), 22, 22);
-}
-
-void TZYKDockSpeedButton::Destroy() {
-  docking_.RestoreControl();
-  control_ = nullptr;
-  Inherited::Destroy();
-}
-
-void TZYKDockSpeedButton::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  filer.DefineProperty(
-      "AdjustSize", [this](TReader& reader) { docking_.ReadAdjustDockedSize(reader.ReadBoolean()); }, nullptr, false);
+  InitDocking();
 }
 
 void TZYKDockSpeedButton::Loaded() {
@@ -41,16 +19,7 @@ void TZYKDockSpeedButton::Loaded() {
 
 void TZYKDockSpeedButton::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation == opRemove) docking_.Removed(component);
-}
-
-void TZYKDockSpeedButton::SetControl(TWinControl* value) {
-  if (value == control_) return;
-  docking_.RestoreControl();
-  control_ = value;
-  if (!value) return;
-  value->FreeNotification(this);
-  DockControl();
+  NotifyDocking(component, operation);
 }
 
 void TZYKDockSpeedButton::BoundsChange(TZYKBoundsChangeStates state) {

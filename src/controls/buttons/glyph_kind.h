@@ -19,6 +19,14 @@ void ZYKLoadStandardGlyphs(TBitmap& bitmap);
 /// Makes the bitmap the 13 x 14 glyph of the kind; nothing for nullptr. gkCustom is no standard glyph and gives
 /// the ellipsis.
 void ZYKGetGlyphKind(TBitmap* bitmap, TZYKGlyphKind kind);
+/// Shows the standard glyph of `kind` on a button: one glyph, the kind's picture.
+template <class Button>
+void ZYKShowGlyphKind(Button& button, TZYKGlyphKind kind) {
+  button.SetNumGlyphs(1);
+  Owned<TBitmap> bitmap(New<TBitmap>());
+  ZYKGetGlyphKind(bitmap.Get(), kind);
+  button.SetGlyph(bitmap.Get());
+}
 /// Gives the holder the image-list item as its glyph; no glyph without a list or for an item it does not have.
 void ZYKGlyphFromImageList(TZYKGlyph& holder, TZYKCustomImageList* list, int32_t listIndex, int32_t imageIndex);
 

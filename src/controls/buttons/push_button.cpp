@@ -128,10 +128,7 @@ void TZYKCustomButton::SetGlyphKind(TZYKGlyphKind value) {
   if (value == glyphKind_) return;
   glyphKind_ = value;
   if (value != gkCustom) {
-    SetNumGlyphs(1);
-    Owned<TBitmap> bitmap(New<TBitmap>());
-    ZYKGetGlyphKind(bitmap.Get(), value);
-    SetGlyph(bitmap.Get());
+    ZYKShowGlyphKind(*this, value);
   } else {
     UpdateGlyph(nullptr);
   }

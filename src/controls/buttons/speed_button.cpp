@@ -76,10 +76,7 @@ void TZYKCustomSpeedButton::SetGlyphKind(TZYKGlyphKind value) {
   if (value == glyphKind_) return;
   glyphKind_ = value;
   if (value != gkCustom) {
-    SetNumGlyphs(1);
-    Owned<TBitmap> bitmap(New<TBitmap>());
-    ZYKGetGlyphKind(bitmap.Get(), value);
-    SetGlyph(bitmap.Get());
+    ZYKShowGlyphKind(*this, value);
   } else {
     GetIMLChange(nullptr);
   }

@@ -1,11 +1,8 @@
 #include <zyk/controls/combo/custom_combo_box.h>
 
-#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/resources/string_table.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/list_messages.h>
 #include <zyk/platform/user/messages.h>
@@ -56,16 +53,11 @@ void TZYKCustomComboBox::Describe(ClassBuilder<TZYKCustomComboBox>& c) {
 void TZYKCustomComboBox::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
-  InitializeUnit(ZYKClassUnit);  // the application object keeps the timer pool
-  searchTimer_ = ZYKApplication->AddTimer(static_cast<uint16_t>(interval_),
-                                          TNotifyEvent::Bind(this, &TZYKCustomComboBox::SearchTimerTick));
-  if (searchTimer_ == 0) throw EOutOfResources(LoadResString(SNoTimers));
-  StopSearchTimer();
+  searchTimer_.Take(static_cast<uint16_t>(interval_), TNotifyEvent::Bind(this, &TZYKCustomComboBox::SearchTimerTick));
 }
 
 void TZYKCustomComboBox::Destroy() {
-  if (searchTimer_ != 0 && ZYKApplication) ZYKApplication->RemoveTimer(searchTimer_);
-  searchTimer_ = 0;
+  searchTimer_.Deactivate();
   if (focusControl_) RemoveFreeNotification(focusControl_);
   focusControl_ = nullptr;
   Inherited::Destroy();
@@ -112,13 +104,10 @@ void TZYKCustomComboBox::SetFocusControl(TWinControl* value) {
 
 // ---- The search ----
 
-void TZYKCustomComboBox::StopSearchTimer() {
-  if (TZYKTimerItem* timer = ZYKApplication ? ZYKApplication->GetTimer(searchTimer_) : nullptr)
-    timer->SetEnabled(false);
-}
+void TZYKCustomComboBox::StopSearchTimer() { searchTimer_.Switch(false); }
 
 void TZYKCustomComboBox::StartSearchTimer(int interval) {
-  TZYKTimerItem* timer = ZYKApplication ? ZYKApplication->GetTimer(searchTimer_) : nullptr;
+  TZYKTimerItem* timer = searchTimer_.Item();
   if (!timer) return;
   // The pool's interval is 16 bits wide: a larger delay wraps, as it does there, and is then most likely refused.
   timer->SetInterval(static_cast<uint16_t>(interval));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include <zyk/controls/base/pool_timer.h>
 #include <zyk/platform/vcl/stdctrls/combo_box.h>
 
 namespace zyk {
@@ -72,7 +73,7 @@ class TZYKCustomComboBox : public TCustomComboBox {
   void MouseEntered();
   void MouseLeft();
 
-  uint16_t searchTimer_ = 0;
+  TZYKPoolTimer searchTimer_;
   bool editFocused_ = false;
   bool navigationKey_ = false;
   bool search_ = false;

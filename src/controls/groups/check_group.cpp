@@ -1,44 +1,17 @@
 #include <zyk/controls/groups/check_group.h>
 
 #include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/groups/group_button.h>
 #include <zyk/foundation/numbers/bit_routines.h>
 
 namespace zyk {
 
-/// A check group's button: reports its state changes (by click, space bar or accelerator), asks the group
-/// before a change and hands its key presses on; releases of keys and the mouse stay its own.
-class TZYKCheckGroupButton : public TZYKCheckBox {
-  ZYK_CLASS(TZYKCheckGroupButton, TZYKCheckBox)
+/// A check group's button: reports its state changes (by click, space bar or accelerator); releases of keys and
+/// the mouse stay its own.
+using TZYKCheckGroupButtonBase = TZYKGroupButton<TZYKCheckBox, &TZYKCheckBox::OnChange>;
 
- public:
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    if (TZYKCustomButtonGroup* group = Group()) {
-      OnChange = TZYKGroupButtons::Report(*group);
-      TZYKGroupButtons::Join(*group, *this);
-    }
-  }
-  bool CanModify() override {
-    TZYKCustomButtonGroup* group = Group();
-    return group ? group->CanModify() : Inherited::CanModify();
-  }
-
- protected:
-  void Destroy() override {
-    TZYKGroupButtons::Leave(*this);
-    Inherited::Destroy();
-  }
-  TZYKCustomButtonGroup* Group() { return TZYKGroupButtons::GroupOf(this); }
-  void KeyDown(uint16_t& key, TShiftState shift) override {
-    Weak<TZYKCheckGroupButton> self(this);
-    Inherited::KeyDown(key, shift);
-    if (self && Group()) TZYKGroupButtons::KeyDown(*Group(), key, shift);
-  }
-  void KeyPress(char32_t& key) override {
-    Weak<TZYKCheckGroupButton> self(this);
-    Inherited::KeyPress(key);
-    if (self && Group()) TZYKGroupButtons::KeyPress(*Group(), key);
-  }
+class TZYKCheckGroupButton : public TZYKCheckGroupButtonBase {
+  ZYK_CLASS(TZYKCheckGroupButton, TZYKCheckGroupButtonBase)
 };
 
 void TZYKCheckGroupButton::Describe(ClassBuilder<TZYKCheckGroupButton>&) {}

@@ -4,47 +4,22 @@
 #include <string>
 
 #include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/groups/group_button.h>
 #include <zyk/platform/rtl/exceptions.h>
 
 namespace zyk {
 
-/// A radio group's button: reports its clicks, asks the group before a change and hands its keys and mouse on.
-class TZYKRadioGroupButton : public TZYKRadioButton {
-  ZYK_CLASS(TZYKRadioGroupButton, TZYKRadioButton)
+/// A radio group's button: reports its clicks and hands its key releases and its mouse on to the group too.
+using TZYKRadioGroupButtonBase = TZYKGroupButton<TZYKRadioButton, &TZYKRadioButton::OnClick>;
 
- public:
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    if (TZYKCustomButtonGroup* group = Group()) {
-      OnClick = TZYKGroupButtons::Report(*group);
-      TZYKGroupButtons::Join(*group, *this);
-    }
-  }
-  bool CanModify() override {
-    TZYKCustomButtonGroup* group = Group();
-    return group ? group->CanModify() : Inherited::CanModify();
-  }
+class TZYKRadioGroupButton : public TZYKRadioGroupButtonBase {
+  ZYK_CLASS(TZYKRadioGroupButton, TZYKRadioGroupButtonBase)
 
  protected:
-  void Destroy() override {
-    TZYKGroupButtons::Leave(*this);
-    Inherited::Destroy();
-  }
-  TZYKCustomButtonGroup* Group() { return TZYKGroupButtons::GroupOf(this); }
-  void KeyDown(uint16_t& key, TShiftState shift) override {
-    Weak<TZYKRadioGroupButton> self(this);
-    Inherited::KeyDown(key, shift);
-    if (self && Group()) TZYKGroupButtons::KeyDown(*Group(), key, shift);
-  }
   void KeyUp(uint16_t& key, TShiftState shift) override {
     Weak<TZYKRadioGroupButton> self(this);
     Inherited::KeyUp(key, shift);
     if (self && Group()) TZYKGroupButtons::KeyUp(*Group(), key, shift);
-  }
-  void KeyPress(char32_t& key) override {
-    Weak<TZYKRadioGroupButton> self(this);
-    Inherited::KeyPress(key);
-    if (self && Group()) TZYKGroupButtons::KeyPress(*Group(), key);
   }
   // The group hears of the mouse first, in the button's coordinates.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include <zyk/foundation/application/application.h>
 #include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/numbers.h>
-#include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/windows.h>
 
@@ -149,18 +146,11 @@ void TZYKScrollBar::Create(TComponent* owner) {
   SetHeight(16);
   SetButtons();
 
-  const uint16_t ident =
-      ZYKApplication
-          ? ZYKApplication->AddTimer(kRepeatInterval, TNotifyEvent::Bind(this, &TZYKScrollBar::RepeatTimerTick))
-          : 0;
-  if (ident == 0) throw EOutOfResources(LoadResString(SNoTimers));
-  repeatTimer_ = ident;
-  SetRepeating(false);
+  repeatTimer_.Take(kRepeatInterval, TNotifyEvent::Bind(this, &TZYKScrollBar::RepeatTimerTick));
 }
 
 void TZYKScrollBar::Destroy() {
-  if (repeatTimer_ && ZYKApplication) ZYKApplication->RemoveTimer(repeatTimer_);
-  repeatTimer_ = 0;
+  repeatTimer_.Deactivate();
   caret_.Reset();
   // The children are components of the bar: freed here, before the bar's own parts.
   if (thumb_) thumb_->Free();
@@ -349,10 +339,7 @@ void TZYKScrollBar::Paint() {
   SetButtons();
 }
 
-void TZYKScrollBar::SetRepeating(bool on) {
-  if (!ZYKApplication) return;
-  if (TZYKTimerItem* timer = ZYKApplication->GetTimer(repeatTimer_)) timer->SetEnabled(on);
-}
+void TZYKScrollBar::SetRepeating(bool on) { repeatTimer_.Switch(on); }
 
 void TZYKScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Weak<TZYKScrollBar> self(this);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/controls/base/pool_timer.h>
 #include <zyk/controls/spin/spin_button.h>
 #include <zyk/foundation/controls/caret.h>
 #include <zyk/foundation/graphics/fill_object.h>
@@ -80,7 +81,7 @@ class TZYKScrollBar : public TZYKCustomBevelPanel {
   TZYKScrollBarThumb& Thumb() const { return *thumb_; }
   TZYKSpinButton& DecButton() const { return *decButton_; }
   TZYKSpinButton& IncButton() const { return *incButton_; }
-  uint16_t RepeatTimer() const { return repeatTimer_; }
+  uint16_t RepeatTimer() const { return repeatTimer_.Ident(); }
 
   /// Lays out the arrow buttons, the thumb and the caret for the current values.
   void SetButtons();
@@ -125,7 +126,7 @@ class TZYKScrollBar : public TZYKCustomBevelPanel {
   bool StoredThumbLength() const { return ThumbMode == TZYKThumbMode::tmFixed; }
 
   TPoint lastMousePos_{0, 0};
-  uint16_t repeatTimer_ = 0;
+  TZYKPoolTimer repeatTimer_;
   int32_t min_ = 0;
   int32_t max_ = 100;
   int32_t thumbLength_ = 16;

@@ -3,11 +3,8 @@
 #include <array>
 #include <limits>
 
-#include <zyk/foundation/application/application.h>
 #include <zyk/foundation/graphics/frames.h>
-#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/numbers.h>
-#include <zyk/platform/rtl/resources/rtl_strings.h>
 
 namespace zyk {
 
@@ -156,18 +153,12 @@ void TZYKSpinButton::Create(TComponent* owner) {
   SetBounds(Left(), Top(), 20, 20);
   spinButtons_ = TZYKSpinButtons{sbUp};
   layout_ = 1;
-  const uint16_t ident = ZYKApplication
-                             ? ZYKApplication->AddTimer(repeatInterval_ + kFirstDelay,
-                                                        TNotifyEvent::Bind(this, &TZYKSpinButton::RepeatTick))
-                             : 0;
-  if (ident == 0) throw EOutOfResources(LoadResString(SNoTimers));
-  repeatTimer_ = ident;
+  repeatTimer_.Take(repeatInterval_ + kFirstDelay, TNotifyEvent::Bind(this, &TZYKSpinButton::RepeatTick));
   SetRepeating(false, repeatInterval_ + kFirstDelay);
 }
 
 void TZYKSpinButton::Destroy() {
-  if (repeatTimer_ && ZYKApplication) ZYKApplication->RemoveTimer(repeatTimer_);
-  repeatTimer_ = 0;
+  repeatTimer_.Deactivate();
   strip_.Reset();
   Inherited::Destroy();
 }
@@ -185,13 +176,7 @@ void TZYKSpinButton::SetDown(TZYKSpinButtonState value) {
   PaintNow();
 }
 
-void TZYKSpinButton::SetRepeating(bool on, uint16_t interval) {
-  if (!ZYKApplication) return;
-  if (TZYKTimerItem* timer = ZYKApplication->GetTimer(repeatTimer_)) {
-    timer->SetInterval(interval);
-    timer->SetEnabled(on);
-  }
-}
+void TZYKSpinButton::SetRepeating(bool on, uint16_t interval) { repeatTimer_.Switch(on, interval); }
 
 void TZYKSpinButton::PaintNow() {
   if (!Visible() || !Parent() || !Parent()->HandleAllocated()) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <zyk/controls/base/graphic_controls.h>
+#include <zyk/controls/base/pool_timer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
@@ -31,7 +32,7 @@ class TZYKSpinButton : public TZYKGraphicControl {
   /// The combination's number, 1 to 15.
   int Layout() const { return layout_; }
   /// The pool timer that repeats the clicks.
-  uint16_t RepeatTimer() const { return repeatTimer_; }
+  uint16_t RepeatTimer() const { return repeatTimer_.Ident(); }
 
   TNotifyEvent OnLeftClick;
   TNotifyEvent OnRightClick;
@@ -56,7 +57,7 @@ class TZYKSpinButton : public TZYKGraphicControl {
   /// Paints now where the control shows; nowhere else.
   void PaintNow();
 
-  uint16_t repeatTimer_ = 0;
+  TZYKPoolTimer repeatTimer_;
   Owned<TBitmap> strip_;
   TZYKSpinButtonState state_ = sbUpper;
   TZYKSpinButtonState previous_ = sbUpper;

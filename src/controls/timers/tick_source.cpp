@@ -1,9 +1,5 @@
 #include <zyk/controls/timers/tick_source.h>
 
-#include <zyk/foundation/application/application.h>
-#include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/resources/rtl_strings.h>
-
 namespace zyk {
 
 namespace {
@@ -22,11 +18,7 @@ uint16_t TZYKTickSource::PoolInterval(uint16_t interval) {
 void TZYKTickSource::Obtain(TZYKTimerMode mode, uint16_t& interval) {
   if (mode == tmGlobalTimer) {
     interval = PoolInterval(interval);
-    InitializeUnit(ZYKClassUnit);  // the pool lives in the application object
-    const uint16_t ident = ZYKApplication->AddTimer(interval, tick_);
-    if (ident == 0) throw EOutOfResources(LoadResString(SNoTimers));
-    ident_ = ident;
-    ZYKApplication->GetTimer(ident)->SetEnabled(false);
+    poolTimer_.Take(interval, tick_);
     return;
   }
   hiTimer_ = New<TZYKHiTimer>(&owner_);
@@ -35,12 +27,7 @@ void TZYKTickSource::Obtain(TZYKTimerMode mode, uint16_t& interval) {
 }
 
 void TZYKTickSource::Switch(bool on, uint16_t interval, TThreadPriority priority) {
-  if (ident_ && ZYKApplication) {
-    if (TZYKTimerItem* item = ZYKApplication->GetTimer(ident_)) {
-      if (on) item->SetInterval(interval);
-      item->SetEnabled(on);
-    }
-  }
+  poolTimer_.Switch(on, on ? interval : 0);
   if (hiTimer_) {
     if (on) {
       hiTimer_->SetInterval(interval);
@@ -51,10 +38,7 @@ void TZYKTickSource::Switch(bool on, uint16_t interval, TThreadPriority priority
 }
 
 void TZYKTickSource::Release() {
-  if (ident_) {
-    if (ZYKApplication) ZYKApplication->RemoveTimer(ident_);
-    ident_ = 0;
-  }
+  poolTimer_.Deactivate();
   if (hiTimer_) {
     TZYKHiTimer* timer = hiTimer_;
     hiTimer_ = nullptr;

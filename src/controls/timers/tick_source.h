@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include <zyk/controls/base/pool_timer.h>
 #include <zyk/controls/timers/hi_timer.h>
 #include <zyk/foundation/timing/timer_pool.h>
 
@@ -30,7 +31,7 @@ class TZYKTickSource {
   void Release();
 
   /// The pool timer's ident, 0 when none is held.
-  uint16_t Ident() const { return ident_; }
+  uint16_t Ident() const { return poolTimer_.Ident(); }
   /// The high-resolution timer, nullptr when none is held.
   TZYKHiTimer* HiTimer() const { return hiTimer_; }
 
@@ -40,7 +41,7 @@ class TZYKTickSource {
  private:
   TComponent& owner_;
   TNotifyEvent tick_;
-  uint16_t ident_ = 0;
+  TZYKPoolTimer poolTimer_;
   TZYKHiTimer* hiTimer_ = nullptr;
 };
 

@@ -43,64 +43,24 @@ void TZYKImageComboBox::Describe(ClassBuilder<TZYKImageComboBox>& c) { c.Publish
 
 void TZYKCustomImageComboBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  items_ = std::make_unique<TZYKImageItems>(*this, [this](TObject* sender) { GetIMLChange(sender); });
-  SetStyle(csOwnerDrawFixed);
-}
-
-void TZYKCustomImageComboBox::Destroy() {
-  items_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKCustomImageComboBox::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  items_->Link().DefineProperties(filer);
-}
-
-void TZYKCustomImageComboBox::Loaded() {
-  Inherited::Loaded();
-  items_->RebuildImagesOnly(Items());
+  ApplyOwnerDrawStyle();
 }
 
 void TZYKCustomImageComboBox::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (items_) items_->Link().Notification(component, operation);
+  NotifyItems(component, operation);
 }
 
 // Settings.
 
-void TZYKCustomImageComboBox::SetDelimiter(char value) {
-  if (value == items_->delimiter) return;
-  items_->delimiter = value;
-  Invalidate();
-}
-
-void TZYKCustomImageComboBox::SetDefaultItem(int32_t value) {
-  if (value == items_->defaultItem) return;
-  items_->defaultItem = value;
-  Invalidate();
-}
-
-void TZYKCustomImageComboBox::SetOptions(TZYKImageBoxOptions value) {
-  if (value == items_->options) return;
-  items_->options = value;
-  SetStyle(value.Contains(lboCalcHeight) ? csOwnerDrawVariable : csOwnerDrawFixed);
-  if (!Loading()) RecreateWnd();
+void TZYKCustomImageComboBox::ApplyOwnerDrawStyle() {
+  SetStyle(items_->options.Contains(lboCalcHeight) ? csOwnerDrawVariable : csOwnerDrawFixed);
 }
 
 void TZYKCustomImageComboBox::SetMultiline(bool value) {
   items_->multiline = value;
   if (!ComponentState().Contains(csDesigning)) Invalidate();
 }
-
-void TZYKCustomImageComboBox::SetImagesOnly(bool value) { items_->SetImagesOnly(value, Items(), Loading()); }
-
-void TZYKCustomImageComboBox::SetImageIndex(int index, int imageIndex) {
-  if (!items_->SetImageIndex(Items(), index, imageIndex)) return;
-  if (HandleAllocated()) Repaint();
-}
-
-void TZYKCustomImageComboBox::GetIMLChange(TObject* sender) { items_->ShowChange(sender, *this, Items()); }
 
 // Drawing.
 

@@ -52,52 +52,17 @@ void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
 
 void TZYKCustomImageListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  items_ = std::make_unique<TZYKImageItems>(*this, [this](TObject* sender) { GetIMLChange(sender); });
   transparent_ = false;
   scrolling_ = false;
-  SetStyle(lbOwnerDrawFixed);
-}
-
-void TZYKCustomImageListBox::Destroy() {
-  items_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKCustomImageListBox::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  items_->Link().DefineProperties(filer);
-}
-
-void TZYKCustomImageListBox::Loaded() {
-  Inherited::Loaded();
-  items_->RebuildImagesOnly(Items());
+  ApplyOwnerDrawStyle();
 }
 
 void TZYKCustomImageListBox::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (items_) items_->Link().Notification(component, operation);
+  NotifyItems(component, operation);
 }
 
 // Settings.
-
-void TZYKCustomImageListBox::SetDelimiter(char value) {
-  if (value == items_->delimiter) return;
-  items_->delimiter = value;
-  Invalidate();
-}
-
-void TZYKCustomImageListBox::SetDefaultItem(int32_t value) {
-  if (value == items_->defaultItem) return;
-  items_->defaultItem = value;
-  Invalidate();
-}
-
-void TZYKCustomImageListBox::SetOptions(TZYKImageBoxOptions value) {
-  if (value == items_->options) return;
-  items_->options = value;
-  ApplyOwnerDrawStyle();
-  if (!Loading()) RecreateWnd();
-}
 
 void TZYKCustomImageListBox::ApplyOwnerDrawStyle() {
   SetStyle(items_->options.Contains(lboCalcHeight) ? lbOwnerDrawVariable : lbOwnerDrawFixed);
@@ -107,8 +72,6 @@ void TZYKCustomImageListBox::SetMultiline(bool value) {
   items_->multiline = value;
   Invalidate();
 }
-
-void TZYKCustomImageListBox::SetImagesOnly(bool value) { items_->SetImagesOnly(value, Items(), Loading()); }
 
 void TZYKCustomImageListBox::SetTransparent(bool value) {
   if (value == transparent_) return;
@@ -122,13 +85,6 @@ void TZYKCustomImageListBox::SetTransparent(bool value) {
   SetControlStyle(style);
   RecreateWnd();
 }
-
-void TZYKCustomImageListBox::SetImageIndex(int index, int imageIndex) {
-  if (!items_->SetImageIndex(Items(), index, imageIndex)) return;
-  if (HandleAllocated()) Repaint();
-}
-
-void TZYKCustomImageListBox::GetIMLChange(TObject* sender) { items_->ShowChange(sender, *this, Items()); }
 
 // Drawing.
 

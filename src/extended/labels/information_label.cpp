@@ -1,12 +1,9 @@
 #include <zyk/extended/labels/information_label.h>
 
 #include <zyk/controls/base/panels.h>
-#include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/resources/string_table.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
 
 namespace zyk {
@@ -98,20 +95,11 @@ void TZYKInformationLabel::Create(TComponent* owner) {
   font3D_->OnChange = [this](TObject* sender) { FontChange(sender); };
   bevel_ = MakeOwned<TZYKBevel>();
   bevel_->OnChange = [this](TObject* sender) { GetChange(sender); };
-  timer_ = ZYKApplication->AddTimer(kClockInterval, TNotifyEvent::Bind(this, &TZYKInformationLabel::Tick));
-  if (timer_ == 0) throw EOutOfResources(LoadResString(SNoTimers));
-  ZYKApplication->GetTimer(timer_)->SetEnabled(false);
+  timer_.Take(kClockInterval, TNotifyEvent::Bind(this, &TZYKInformationLabel::Tick));
 }
 
 void TZYKInformationLabel::Destroy() {
-  if (timer_ != 0 && ZYKApplication) {
-    if (TZYKTimerItem* timer = ZYKApplication->GetTimer(timer_)) {
-      timer->SetEnabled(false);
-      timer->OnTimer = nullptr;
-    }
-    ZYKApplication->RemoveTimer(timer_);
-    timer_ = 0;
-  }
+  timer_.Deactivate();
   if (font3D_) font3D_->OnChange = nullptr;
   if (bevel_) bevel_->OnChange = nullptr;
   font3D_.Reset();
@@ -122,7 +110,7 @@ void TZYKInformationLabel::Destroy() {
 void TZYKInformationLabel::SetInfo(TZYKInfoType value) {
   if (value == info_) return;
   info_ = value;
-  if (TZYKTimerItem* timer = ZYKApplication->GetTimer(timer_)) {
+  if (TZYKTimerItem* timer = timer_.Item()) {
     if (IsLive(info_)) {
       timer->SetInterval(IsLockKey(info_) ? kLockKeyInterval : kClockInterval);
       timer->SetEnabled(true);
@@ -197,7 +185,7 @@ std::string TZYKInformationLabel::InfoText() {
 }
 
 void TZYKInformationLabel::Tick(TObject*) {
-  TZYKTimerItem* timer = ZYKApplication->GetTimer(timer_);
+  TZYKTimerItem* timer = timer_.Item();
   if (!timer || !timer->Enabled()) return;
   tick_ = true;
   bool changed = false;

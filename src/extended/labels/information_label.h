@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include <zyk/controls/base/pool_timer.h>
 #include <zyk/controls/labels/base_label.h>
 #include <zyk/foundation/graphics/bevel.h>
 #include <zyk/foundation/graphics/captions.h>
@@ -53,7 +54,7 @@ class TZYKInformationLabel : public TZYKBaseLabel {
   /// The line as it is shown: caption, separators and value.
   std::string InfoText();
   /// The label's pool timer.
-  uint16_t TimerIdent() const { return timer_; }
+  uint16_t TimerIdent() const { return timer_.Ident(); }
 
   void CorrectBounds() override;
   /// With AutoSize the label keeps the size of its line, in the dimensions its alignment leaves free.
@@ -86,7 +87,7 @@ class TZYKInformationLabel : public TZYKBaseLabel {
   Owned<TZYKBevel> bevel_;
   int8_t insertColon_ = -1;
   int8_t insertTabs_ = 1;
-  uint16_t timer_ = 0;
+  TZYKPoolTimer timer_;
 };
 
 }  // namespace zyk

@@ -113,6 +113,9 @@ TEST_F(ComboBoxes, ItemIndexAndTextSetFromCodeFireNothing) {
   combo->SetStyle(csDropDownList);
   Listen(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
+  journal.clear();
   combo->SetItemIndex(2);
   EXPECT_EQ(combo->Text(), "blue");
   combo->SetTextProperty("CYAN");  // the line of that text, ignoring case
@@ -138,6 +141,9 @@ TEST_F(ComboBoxes, AMousePickClosesTheListBeforeClickAndChange) {
   combo->SetStyle(csDropDownList);
   Listen(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
+  journal.clear();
   ui.Click(combo);
   EXPECT_TRUE(combo->DroppedDown());
   EXPECT_TRUE(combo->Focused());
@@ -313,6 +319,8 @@ TEST_F(ComboBoxes, ASimpleBoxShowsItsListUnderTheField) {
   EXPECT_EQ(combo->Height(), 120);
   Listen(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   const int closed = combo->ItemHeight() + 2 + 8, h = combo->ItemHeight();
   // The list's client starts inside its sunken edge, under the field.
   const TPoint line2{20, closed + 2 + 2 * h + h / 2};

@@ -187,6 +187,8 @@ TEST_F(Scrolling, ScrollInViewAndTheFocusBringAChildIntoSight) {
   auto* wide = Add<TPanel>(600, 10, 500, 20, clBlue);
   low->SetTabStop(true);
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   box->ScrollInView(low);
   // Its bottom edge meets the client area's, and it is whole across.
   EXPECT_EQ(low->Top() + low->Height(), box->ClientHeight());

@@ -461,6 +461,8 @@ TEST_F(StdCtrls, AButtonClicksOnAReleaseInsideAndLooksPressedWhileHeld) {
   button->SetCaption("Press");
   button->OnClick = ui.Record("click");
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   EXPECT_EQ(ui.Pixel(button, {1, 1}), Rgb(clBtnHighlight));
   EXPECT_GT(Count(button, clBlack), 0);  // the caption
   ui.Click(button);
@@ -570,6 +572,27 @@ const char kDialog[] = R"(object TestDialog: TTestDialog
   end
 end
 )";
+
+// The keys go where the user expects them: into the first control in tab order of a form just shown (a control
+// that takes no tab stop is passed over), and back into the control that last had the focus when the form is
+// activated again.
+TEST_F(StdCtrls, AShownFormFocusesItsFirstControlAndGivesTheFocusBackOnActivation) {
+  RegisterClasses<TTestDialog>();
+  RegisterFormLayout("TTestDialog", kDialog);
+  auto* dialog = New<TTestDialog>(Application);
+  dialog->Check->SetTabStop(false);
+  ui.Show(dialog);
+  EXPECT_TRUE(dialog->OkButton->Focused());
+  EXPECT_EQ(dialog->ActiveControl(), dialog->OkButton);
+  ui.Click(dialog->ApplyButton);
+  EXPECT_EQ(dialog->ActiveControl(), dialog->ApplyButton);
+  ui.Show(form);
+  EXPECT_FALSE(dialog->ApplyButton->Focused());
+  win::SetActiveWindow(dialog->Handle());
+  ui.Pump();
+  EXPECT_TRUE(dialog->ApplyButton->Focused());
+  dialog->Free();
+}
 
 TEST_F(StdCtrls, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
   RegisterClasses<TTestDialog>();
@@ -771,9 +794,11 @@ TEST_F(StdCtrls, AnOwnerDrawnButtonAsksItsOwnerToPaintEveryStateAndStillClicks) 
   int clicks = 0;
   button->OnClick = [&](TObject*) { ++clicks; };
   ui.Show(form);
+  form->SetFocus();  // the form keeps the focus itself, away from its first control
+  ui.Pump();
   EXPECT_EQ(button->measured, (TSize{80, 30}));
   ASSERT_FALSE(button->draws.empty());
-  EXPECT_EQ(button->draws.back().action, win::ODA_DRAWENTIRE);
+  EXPECT_EQ(button->draws.front().action, win::ODA_DRAWENTIRE);
   EXPECT_EQ(ui.Pixel(button, {40, 15}), clRed);
   button->SetFocus();
   ui.Pump();

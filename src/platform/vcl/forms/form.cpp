@@ -229,9 +229,20 @@ void TCustomForm::SetWindowState(TWindowState value) {
 
 void TCustomForm::SetActiveControl(TWinControl* value) {
   if (value == activeControl_) return;
-  activeControl_ = value;
-  if (value) value->FreeNotification(this);
+  NoteActiveControl(value);
   if (value && Visible() && HandleAllocated() && value->CanFocus()) value->SetFocus();
+}
+
+void TCustomForm::NoteActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  activeControl_ = control;
+  if (control) control->FreeNotification(this);
+}
+
+void TCustomForm::FocusActiveControl() {
+  if (!activeControl_ || !activeControl_->CanFocus())
+    if (TWinControl* first = FindNextControl(nullptr, true, true)) NoteActiveControl(first);
+  if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
 }
 
 void TCustomForm::PlaceOnScreen() {
@@ -265,7 +276,7 @@ void TCustomForm::Show() {
                             : windowState_ == wsMinimized ? win::SW_SHOWMINIMIZED
                                                           : win::SW_SHOWNORMAL);
   win::SetForegroundWindow(Handle());
-  if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+  FocusActiveControl();
 }
 
 TModalResult TCustomForm::ShowModal() {
@@ -518,6 +529,12 @@ void TCustomForm::Dispatch(TMessage& message) {
     case kReleaseMessage:
       Free();
       return;
+    case CM_FOCUSCHANGED:
+      // A control of this form took the focus: it is the one to give it back to.
+      if (auto* control = Cast<TWinControl>(reinterpret_cast<TControl*>(message.LParam));
+          control && control != this && GetParentForm(control) == this)
+        NoteActiveControl(control);
+      break;
     case win::WM_SHOWWINDOW:
       if (message.WParam) {
         OnShow(this);
@@ -527,8 +544,11 @@ void TCustomForm::Dispatch(TMessage& message) {
       break;
     case win::WM_ACTIVATE:
       if (win::LOWORD(message.WParam) != win::WA_INACTIVE) {
+        // The default handling focuses the window itself; the active control takes the focus from it after.
+        Inherited::Dispatch(message);
         OnActivate(this);
-        if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+        if (!win::HIWORD(message.WParam)) FocusActiveControl();
+        return;
       } else {
         OnDeactivate(this);
       }
@@ -546,7 +566,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       if (formStyle_ == fsMDIChild && HandleAllocated()) {
         if (static_cast<win::HWND>(message.LParam) == Handle()) {
           OnActivate(this);
-          if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+          FocusActiveControl();
         } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
           OnDeactivate(this);
         }

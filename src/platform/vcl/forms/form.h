@@ -53,6 +53,8 @@ class TCustomForm : public TScrollingWinControl {
   void SetMenu(TMainMenu* value);
   /// A key with its shift state that one of the form's menus answers; true when it ran an item.
   bool IsShortCut(uint16_t key, TShiftState shift) override;
+  /// The control that has the focus while the form is active, and takes it again when the form is activated;
+  /// the control that last took the focus, or, until one did, the first in tab order when the form is shown.
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* value);
   TModalResult ModalResult() const { return modalResult_; }
@@ -123,6 +125,10 @@ class TCustomForm : public TScrollingWinControl {
  private:
   void ReadLayout();
   void PlaceOnScreen();
+  /// Records the control as the active one, without focusing it.
+  void NoteActiveControl(TWinControl* control);
+  /// Focuses the active control: with none that can take the focus, the first in tab order becomes it.
+  void FocusActiveControl();
   std::vector<TCustomForm*> MdiChildren() const;
   /// The client window of the application's MDI frame form, that an MDI child lives in.
   static win::HWND MdiFrameClient();
