@@ -667,6 +667,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   } else {
     d.topLevels.insert(d.topLevels.begin(), hwnd);
     w->rect = Bounds(screen.X, screen.Y, w->rect.Width(), w->rect.Height());
+    LayoutChanged();
     w->buffer = std::make_unique<BackBuffer>();
     ResizeBuffer(*w);
     DisplayWindowParams params;
