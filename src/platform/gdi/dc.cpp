@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string_view>
 
 #include <zyk/platform/gdi/detail/objects.h>
@@ -12,6 +13,12 @@ using namespace detail;
 
 namespace {
 win::HDC (*screenFactory)() = nullptr;
+void (*screenRelease)(win::HDC) = nullptr;
+/// The screen DCs that CreateDC made: DeleteDC gives them back to the windows layer, as ReleaseDC does.
+std::set<win::HDC>& ScreenDCs() {
+  static std::set<win::HDC> dcs;
+  return dcs;
+}
 
 DCState FreshState(bool memory, const DCObject& dc) {
   DCState s;
@@ -25,7 +32,10 @@ DCState FreshState(bool memory, const DCObject& dc) {
 }
 }  // namespace
 
-void SetScreenDCFactory(win::HDC (*factory)()) { screenFactory = factory; }
+void SetScreenDCFactory(win::HDC (*factory)(), void (*release)(win::HDC)) {
+  screenFactory = factory;
+  screenRelease = release;
+}
 
 win::HDC CreateSurfaceDC(Surface& surface, TPoint origin, win::HRGN visible) {
   auto dc = std::make_shared<DCObject>();
@@ -85,12 +95,19 @@ HDC CreateDC(const char* driver, const char*, const char*, const void*) {
                                    [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == b; })) {
     return 0;
   }
-  return gdi::screenFactory();
+  HDC dc = gdi::screenFactory();
+  if (dc && gdi::screenRelease) gdi::ScreenDCs().insert(dc);
+  return dc;
 }
 
 BOOL DeleteDC(HDC h) {
   DCObject* dc = FindDC(h);
   if (!dc) return FALSE;
+  if (gdi::ScreenDCs().erase(h)) {
+    // What was drawn on the screen shows; the layer frees the DC.
+    gdi::screenRelease(h);
+    return TRUE;
+  }
   if (dc->state.bitmapObj) --dc->state.bitmapObj->selectedIn;
   dc->state.bitmapObj.reset();
   return RemoveObject(h) ? TRUE : FALSE;

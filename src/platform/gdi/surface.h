@@ -95,6 +95,7 @@ void ResetDC(win::HDC dc);
 }  // namespace zyk::gdi
 
 namespace zyk::gdi {
-/// Makes the screen's DC for CreateDC("DISPLAY"); the windows layer sets it. Without one that call fails.
-void SetScreenDCFactory(win::HDC (*factory)());
+/// Makes the screen's DC for CreateDC("DISPLAY") and takes it back at its DeleteDC; the windows layer sets them.
+/// Without a factory that call fails.
+void SetScreenDCFactory(win::HDC (*factory)(), void (*release)(win::HDC));
 }  // namespace zyk::gdi

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <zyk/platform/user/input.h>
+#include <zyk/platform/user/menu_data.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/window_state.h>
@@ -154,6 +155,7 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
     return;
   }
   if (e.kind == DisplayEvent::PointerLeft) {
+    HoverMenuBar(0, {});
     if (d.pointer.tracking) {
       PostMessage(d.pointer.tracking, WM_MOUSELEAVE, 0, 0);
       d.pointer.tracking = 0;
@@ -312,6 +314,7 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
       d.pointer.lastMovePoint = p;
       d.pointer.lastMoveWindow = 0;
       EndLeaveTracking(0, HTNOWHERE);
+      HoverMenuBar(0, p);
       return;
     }
     hit = Send(target, WM_NCHITTEST, 0, PackPoint(p));
@@ -393,6 +396,8 @@ static void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
     d.pointer.lastMovePoint = p;
     d.pointer.lastMoveWindow = target;
     EndLeaveTracking(target, client ? HTCLIENT : hit);
+    HoverMenuBar(!client && hit == HTMENU ? target : 0, p);
+    if (!Find(target)) return;
     if (client)
       QueueInput(q, target, WM_MOUSEMOVE, MouseKeys(), PackPoint(local), e);
     else

@@ -41,6 +41,8 @@ void PaintMenuBar(Window& w, const RectSet& clip);
 // The loops of the default window procedure.
 /// WM_SYSCOMMAND SC_MOUSEMENU: a press on the bar (or, with `system`, on the window's icon).
 void TrackMenuBarByMouse(win::HWND hwnd, TPoint screen, bool system);
+/// The pointer moved: over an item of `hwnd`'s bar (0 when over none) while no menu is open, it shows raised.
+void HoverMenuBar(win::HWND hwnd, TPoint screen);
 /// WM_SYSCOMMAND SC_KEYMENU: Alt or F10 alone (key 0), Alt and a letter, or Alt and space.
 void TrackMenuBarByKey(win::HWND hwnd, char32_t key);
 /// SC_MOVE and SC_SIZE chosen by keyboard: arrows move or size, Enter keeps, Esc goes back.

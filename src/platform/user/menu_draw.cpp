@@ -189,7 +189,17 @@ Layout LayoutBar(Window& w, int width, int* lines) {
   Menu* m = FindMenu(w.menu);
   if (!m) return l;
   const int row = GetSystemMetrics(SM_CYMENU);
-  const int left = BarLeft(w), right = width - left, top = BarTop(w);
+  int left = BarLeft(w), right = width - left;
+  const int top = BarTop(w);
+  if ((l.mdiChild = MaximizedMdiChild(w.handle))) {
+    l.mdiIcon = {left, top, left + kMdiIconWidth, top + row};
+    const int y = top + (row - kMdiButtonHeight) / 2;
+    l.mdiClose = Bounds(right - 2 - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    l.mdiRestore = Bounds(l.mdiClose.Left - 2 - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    l.mdiMinimize = Bounds(l.mdiRestore.Left - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    left = l.mdiIcon.Right;
+    right = std::max(left, l.mdiMinimize.Left - 2);
+  }
   MeasureDC measure;
   l.items.resize(m->items.size());
   int x = left, y = top;

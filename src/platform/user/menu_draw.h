@@ -26,7 +26,14 @@ struct Layout {
   std::vector<int> barBreaks;  // x of the lines between columns made by MF_MENUBARBREAK
   TSize size;                  // the pop-up window's size, border included
   int checkColumn = kCheckColumn;
+  // The bar of an MDI frame whose child is maximised: the child's icon at the left of the first row and its
+  // Minimize, Restore and Close buttons at the right (window coordinates).
+  win::HWND mdiChild = 0;
+  TRect mdiIcon, mdiMinimize, mdiRestore, mdiClose;
 };
+
+constexpr int kMdiIconWidth = 20;  // the small icon and its margins
+constexpr int kMdiButtonWidth = 16, kMdiButtonHeight = 14;
 
 std::pair<std::string, std::string> SplitText(const std::string& text);  ///< "Label\tShortCut"
 TSize BitmapSize(win::HBITMAP bitmap);

@@ -73,9 +73,22 @@ struct Tracker {
   bool vertical = false;
   std::vector<MSG> held;                 // pointer-leave notices held back until the choice is delivered
   std::optional<uint64_t> iconOpenedAt;  // the system menu opened by a click on the window's icon
+  bool mdiChildMenu = false;             // a maximised MDI child's system menu, opened from its frame's bar
+  int moveTo = 0;                        // where the keys go once this loop ends (kTo...)
 };
 
+/// Left from the bar's first item goes to a maximised MDI child's system menu, Left or Right from there back to
+/// the bar's last or first item: one loop ends and the next begins.
+constexpr int kToBarFirst = 1, kToBarLast = -1, kToChildMenu = 2;
+
 Tracker* g_tracker = nullptr;
+
+/// The bar item under the pointer while no menu is open: it shows raised.
+HWND g_hotBar = 0;
+int g_hotItem = -1;
+/// A maximised MDI child's button in the frame's bar that is held down.
+HWND g_pressedBar = 0;
+int g_pressedButton = -1;  // 0 Minimize, 1 Restore, 2 Close
 
 const char* kMenuClass = "#32768";
 
@@ -432,13 +445,34 @@ void HandleKey(Tracker& t, int vk) {
         break;
       }
       const MenuItem* it = ItemOf(t.levels[deepest], t.levels[deepest].selected);
-      if (it && (it->flags & MF_POPUP) && !IsGrey(*it))
+      if (it && (it->flags & MF_POPUP) && !IsGrey(*it)) {
         OpenSubmenu(t, deepest, true);
-      else if (t.bar)
+      } else if (t.bar) {
         MoveOnBar(t, 1);
+      } else if (t.mdiChildMenu && deepest == 0) {
+        t.moveTo = kToBarFirst;
+        t.done = true;
+      }
       break;
     }
     case VK_LEFT:
+      if (t.bar && deepest <= 1 && MaximizedMdiChild(t.owner)) {
+        // From the first item onto the child's icon.
+        Menu* m = FindMenu(t.levels[0].menu);
+        int first = -1;
+        for (size_t i = 0; m && i < m->items.size() && first < 0; ++i)
+          if (Selectable(m->items[i])) first = static_cast<int>(i);
+        if (t.levels[0].selected == first) {
+          t.moveTo = kToChildMenu;
+          t.done = true;
+          break;
+        }
+      }
+      if (t.mdiChildMenu && deepest == 0) {
+        t.moveTo = kToBarLast;
+        t.done = true;
+        break;
+      }
       if (onBar)
         MoveSelection(t, 0, -1);
       else if (t.bar && deepest == 1)
@@ -710,15 +744,24 @@ void PrepareSystemMenu(HWND hwnd, HMENU menu) {
     SetMenuDefaultItem(menu, minimized ? SC_RESTORE : SC_CLOSE, FALSE);
 }
 
-void TrackSystemMenu(HWND hwnd, bool byMouse) {
-  HWND root = RootWindow(hwnd);
-  Window* w = Find(root);
-  if (!w || !(w->style & WS_SYSMENU)) return;
-  HMENU menu = GetSystemMenu(root, FALSE);
-  if (!menu) return;
-  PrepareSystemMenu(root, menu);
+/// The window whose system menu a press or key on `hwnd` opens: a child with a caption and a system menu of its
+/// own (an MDI child) has its own, any other window its top-level window's.
+HWND SystemMenuWindow(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w && (w->style & WS_CHILD) && (w->style & WS_CAPTION) == WS_CAPTION && (w->style & WS_SYSMENU)) return hwnd;
+  return RootWindow(hwnd);
+}
+
+int TrackSystemMenu(HWND hwnd, bool byMouse) {
+  HWND target = SystemMenuWindow(hwnd);
+  Window* w = Find(target);
+  if (!w || !(w->style & WS_SYSMENU)) return 0;
+  HMENU menu = GetSystemMenu(target, FALSE);
+  if (!menu) return 0;
+  PrepareSystemMenu(target, menu);
+  if (!(w = Find(target))) return 0;
   Tracker t;
-  t.owner = root;
+  t.owner = target;
   t.system = true;
   t.keyboard = !byMouse;
   TPoint origin = ScreenOrigin(*w);
@@ -726,6 +769,17 @@ void TrackSystemMenu(HWND hwnd, bool byMouse) {
   TPoint at{origin.X + f.Left, origin.Y + f.Top};
   if (w->state == ShowState::Minimized) at = origin;
   t.exclude = {origin.X + f.Left, origin.Y + f.Left, origin.X + f.Left + GetSystemMetrics(SM_CXSIZE), origin.Y + f.Top};
+  // A maximised MDI child's icon is in its frame's menu bar.
+  if (Window* frame = Find(RootWindow(target)); frame && w->state == ShowState::Maximized && target != frame->handle &&
+                                                MaximizedMdiChild(frame->handle) == target) {
+    int lines = 0;
+    Layout bar = LayoutBar(*frame, frame->rect.Width(), &lines);
+    if (!IsEmpty(bar.mdiIcon)) {
+      t.exclude = BarScreenRect(*frame, bar.mdiIcon);
+      at = {t.exclude.Left, t.exclude.Bottom};
+      t.mdiChildMenu = true;
+    }
+  }
   t.hasExclude = true;
   t.vertical = true;
   if (byMouse) t.iconOpenedAt = TheDisplay().Now();
@@ -733,6 +787,69 @@ void TrackSystemMenu(HWND hwnd, bool byMouse) {
     Notify(t, WM_INITMENU, static_cast<WPARAM>(menu), 0);
     return OpenPopup(t, menu, at, std::nullopt, 0, !byMouse);
   });
+  return t.moveTo;
+}
+
+bool StartBar(Tracker& t, HWND root);
+
+/// The bar entered by key at its first or last item, with that item's menu open.
+int EnterBarAt(HWND root, int which) {
+  Tracker t;
+  if (!StartBar(t, root)) return 0;
+  t.keyboard = true;
+  Track(t, false, [&] {
+    Notify(t, WM_INITMENU, static_cast<WPARAM>(t.levels[0].menu), 0);
+    if (t.levels.empty() || !IsWindow(root)) return false;
+    Relayout(t, t.levels[0]);
+    MoveSelection(t, 0, which == kToBarLast ? -1 : 1);
+    if (t.levels[0].selected < 0) return false;
+    OpenSubmenu(t, 0, true);
+    return true;
+  });
+  return t.moveTo;
+}
+
+/// Goes on from one loop to the next as long as the keys move between the bar and the child's menu.
+void FollowMove(HWND root, int moveTo) {
+  for (int hops = 0; moveTo && hops < 64 && IsWindow(root); ++hops) {
+    if (moveTo == kToChildMenu) {
+      const HWND child = MaximizedMdiChild(root);
+      moveTo = child ? TrackSystemMenu(child, false) : 0;
+    } else {
+      moveTo = EnterBarAt(root, moveTo);
+    }
+  }
+}
+
+/// A press on a maximised MDI child's button in its frame's bar: the child hears the command when the button is
+/// let go over it.
+void TrackMdiButton(HWND frame, HWND child, int button) {
+  static constexpr WPARAM kCommands[] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+  auto rectOf = [frame, button]() -> TRect {
+    Window* w = Find(frame);
+    if (!w) return {};
+    int lines = 0;
+    Layout l = LayoutBar(*w, w->rect.Width(), &lines);
+    const TRect r = button == 0 ? l.mdiMinimize : button == 1 ? l.mdiRestore : l.mdiClose;
+    return BarScreenRect(*w, r);
+  };
+  auto show = [frame, button](bool down) {
+    g_pressedBar = down ? frame : 0;
+    g_pressedButton = down ? button : -1;
+    if (Window* w = Find(frame)) {
+      w->ncPaint = true;
+      PaintNonClient(*w);
+    }
+  };
+  const bool chosen = TrackButtonPress(
+      frame, [&](TPoint p) { return Contains(rectOf(), p); }, show);
+  g_pressedBar = 0;
+  g_pressedButton = -1;
+  if (chosen && IsWindow(child)) {
+    const TRect r = rectOf();
+    SendMessage(child, WM_SYSCOMMAND, kCommands[button],
+                MAKELPARAM(static_cast<WORD>(r.Left), static_cast<WORD>(r.Top)));
+  }
 }
 
 bool StartBar(Tracker& t, HWND root) {
@@ -787,8 +904,22 @@ void PaintMenuBar(Window& w, const RectSet& clip) {
     open = g_tracker->levels.size() > 1;
     keyboard = g_tracker->keyboard;
   }
+  const bool hot = selected < 0 && g_hotBar == hwnd && !g_tracker;
+  if (hot) selected = g_hotItem;
   HDC dc = MakeWindowDC(*live, false, false, &clip);
   Fill(dc, bar, COLOR_MENU);
+  if (l.mdiChild) {
+    DrawWindowIcon(dc, {l.mdiIcon.Left + 2, l.mdiIcon.Top + 1, l.mdiIcon.Left + 18, l.mdiIcon.Top + 17});
+    const DWORD childStyle = static_cast<DWORD>(GetWindowLong(l.mdiChild, GWL_STYLE));
+    const TRect parts[] = {l.mdiMinimize, l.mdiRestore, l.mdiClose};
+    static constexpr UINT kGlyphs[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
+    const bool enabled[] = {(childStyle & WS_MINIMIZEBOX) != 0, (childStyle & WS_MAXIMIZEBOX) != 0, true};
+    for (int k = 0; k < 3; ++k) {
+      RECT r = parts[k];
+      const bool down = g_pressedBar == hwnd && g_pressedButton == k;
+      DrawFrameControl(dc, &r, DFC_CAPTION, kGlyphs[k] | (down ? DFCS_PUSHED : 0) | (enabled[k] ? 0 : DFCS_INACTIVE));
+    }
+  }
   bool active = live->active;
   std::vector<MenuItem> items = m->items;
   HMENU handle = live->menu;
@@ -800,7 +931,7 @@ void PaintMenuBar(Window& w, const RectSet& clip) {
       DrawOwnerItem(dc, hwnd, handle, it, r, sel);
       continue;
     }
-    if (sel) {
+    if (sel && !(hot && IsGrey(it))) {
       RECT edge = r;
       DrawEdge(dc, &edge, open ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
@@ -820,8 +951,25 @@ void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
   if (g_tracker) return;
   HWND root = RootWindow(hwnd);
   if (system) {
-    TrackSystemMenu(root, true);
+    FollowMove(root, TrackSystemMenu(hwnd, true));
     return;
+  }
+  if (Window* w = Find(root)) {
+    // A maximised MDI child's icon and buttons share the bar.
+    int lines = 0;
+    Layout l = LayoutBar(*w, w->rect.Width(), &lines);
+    if (l.mdiChild) {
+      const TRect parts[] = {l.mdiMinimize, l.mdiRestore, l.mdiClose};
+      for (int k = 0; k < 3; ++k)
+        if (Contains(BarScreenRect(*w, parts[k]), screen)) {
+          TrackMdiButton(root, l.mdiChild, k);
+          return;
+        }
+      if (Contains(BarScreenRect(*w, l.mdiIcon), screen)) {
+        FollowMove(root, TrackSystemMenu(l.mdiChild, true));
+        return;
+      }
+    }
   }
   Tracker t;
   if (!StartBar(t, root)) return;
@@ -838,6 +986,28 @@ void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
     OpenSubmenu(t, 0, false);
     return true;
   });
+  FollowMove(root, t.moveTo);
+}
+
+void HoverMenuBar(HWND hwnd, TPoint screen) {
+  int item = -1;
+  Window* w = hwnd && !g_tracker ? Find(hwnd) : nullptr;
+  if (w && HasBar(*w)) {
+    int lines = 0;
+    Layout l = LayoutBar(*w, w->rect.Width(), &lines);
+    for (size_t i = 0; i < l.items.size(); ++i)
+      if (Contains(BarScreenRect(*w, l.items[i]), screen)) item = static_cast<int>(i);
+  }
+  if (item < 0) hwnd = 0;
+  if (hwnd == g_hotBar && item == g_hotItem) return;
+  const HWND before = g_hotBar;
+  g_hotBar = hwnd;
+  g_hotItem = item;
+  for (HWND h : {before, hwnd})
+    if (Window* live = h ? Find(h) : nullptr; live && IsShowing(*live)) {
+      live->ncPaint = true;
+      PaintNonClient(*live);
+    }
 }
 
 void TrackMenuBarByKey(HWND hwnd, char32_t key) {
@@ -848,6 +1018,13 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
   if (key == U' ') {
     TrackSystemMenu(root, false);
     return;
+  }
+  if (key == U'-') {
+    // Alt and minus: the system menu of the MDI child in front.
+    if (HWND child = ActiveMdiChild(root)) {
+      FollowMove(root, TrackSystemMenu(child, false));
+      return;
+    }
   }
   if (!HasBar(*w)) {
     // Alt alone has nothing to enter (and is what a window manager leaves of its own Alt short cuts).
@@ -868,6 +1045,7 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
     MoveSelection(t, 0, 1);
     return t.levels[0].selected >= 0;
   });
+  FollowMove(root, t.moveTo);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -307,7 +308,7 @@ void DrawScrollBar(Painter& p, Window& w, bool vertical) {
 /// False when the window died meanwhile.
 bool DrawCaptionText(Window& w, const CaptionLayout& l, const RectSet& clip, bool active) {
   HWND hwnd = w.handle;
-  std::string text = GetWindowText(hwnd);
+  std::string text = FrameTitle(hwnd, GetWindowText(hwnd));
   Window* live = Find(hwnd);
   if (!live) return false;
   if (text.empty()) return true;
@@ -591,11 +592,11 @@ void RunMoveSizeLoop(HWND hwnd, LRESULT hit, TPoint start) {
   if (Find(hwnd)) SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
-/// Follows a press on a caption button until release; true when released over it.
-static bool TrackCaptionButton(HWND hwnd, LRESULT which) {
+bool TrackButtonPress(HWND hwnd, const std::function<bool(TPoint)>& over, const std::function<void(bool)>& show) {
   Desktop& d = TheDesktop();
   SetCapture(hwnd);
   bool inside = true;
+  if (show) show(true);
   for (;;) {
     if (!Find(hwnd) || d.capture != hwnd) return false;
     PumpDisplay();
@@ -607,17 +608,56 @@ static bool TrackCaptionButton(HWND hwnd, LRESULT which) {
     }
     DisplayEvent e = d.rawInput.front();
     d.rawInput.pop_front();
-    Window* w = Find(hwnd);
-    if (!w) return false;
-    if (e.kind == DisplayEvent::MouseMove || e.kind == DisplayEvent::ButtonUp)
-      inside = HitTestFrame(*w, e.point) == which;
+    if (!Find(hwnd)) return false;
+    if (e.kind == DisplayEvent::MouseMove || e.kind == DisplayEvent::ButtonUp) {
+      const bool now = over(e.point);
+      if (now != inside && show) show(now);
+      inside = now;
+    }
     if (e.kind == DisplayEvent::ButtonUp) {
       d.keys[VK_LBUTTON] &= ~0x80;
       break;
     }
   }
+  if (inside && show && Find(hwnd)) show(false);
   if (d.capture == hwnd) ReleaseCapture();
   return inside && Find(hwnd);
+}
+
+/// Follows a press on a caption button until release; true when released over it.
+static bool TrackCaptionButton(HWND hwnd, LRESULT which) {
+  return TrackButtonPress(
+      hwnd,
+      [hwnd, which](TPoint p) {
+        Window* w = Find(hwnd);
+        return w && HitTestFrame(*w, p) == which;
+      },
+      nullptr);
+}
+
+void RefreshFrameTitle(HWND frame) {
+  Window* w = Find(frame);
+  if (!w) return;
+  if (w->buffer && HasDisplay()) TheDisplay().SetTitle(w->buffer->display, FrameTitle(frame, w->text));
+  if (GetMenu(frame)) {
+    DrawMenuBar(frame);
+  } else if ((w = Find(frame)) && IsShowing(*w)) {
+    w->ncPaint = true;
+    PaintNonClient(*w);
+  }
+}
+
+void DrawWindowIcon(HDC dc, TRect r) {
+  // A small window: blue title over a white page.
+  const TRect page{r.Left + 1, r.Top + 2, r.Right - 1, r.Bottom - 2};
+  RECT pr = page;
+  FillRect(dc, &pr, GetStockObject(BLACK_BRUSH));
+  RECT inner{page.Left + 1, page.Top + 1, page.Right - 1, page.Bottom - 1};
+  FillRect(dc, &inner, GetStockObject(WHITE_BRUSH));
+  HBRUSH title = CreateSolidBrush(RGB(0x0A, 0x24, 0x6A));
+  RECT bar{page.Left + 1, page.Top + 1, page.Right - 1, page.Top + 4};
+  FillRect(dc, &bar, title);
+  DeleteObject(title);
 }
 
 // ---------------------------------------------------------------------------
@@ -649,7 +689,14 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
     AppendMenu(m, MF_STRING, SC_MINIMIZE, "Mi&nimize");
     AppendMenu(m, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
     AppendMenu(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    if (w->exStyle & WS_EX_MDICHILD) {
+      // A window inside a frame: its own keys close it and go to the next one.
+      AppendMenu(m, MF_STRING, SC_CLOSE, "&Close\tCtrl+F4");
+      AppendMenu(m, MF_SEPARATOR, 0, nullptr);
+      AppendMenu(m, MF_STRING, SC_NEXTWINDOW, "Nex&t\tCtrl+F6");
+    } else {
+      AppendMenu(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    }
     w->systemMenu = m;
   }
   return w->systemMenu;
@@ -1151,7 +1198,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
       const char* text = reinterpret_cast<const char*>(lParam);
       w->text = text ? text : "";
-      if (w->buffer && HasDisplay()) TheDisplay().SetTitle(w->buffer->display, w->text);
+      if (w->buffer && HasDisplay()) TheDisplay().SetTitle(w->buffer->display, FrameTitle(hwnd, w->text));
       if (CaptionHeight(w->style, w->exStyle)) PaintNonClient(*w);
       return TRUE;
     }

@@ -289,7 +289,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     if (Window* o = Find(owner)) p.owner = o->buffer ? o->buffer->display : 0;
     p.topmost = (exStyle & WS_EX_TOPMOST) != 0;
     p.taskbar = !(exStyle & WS_EX_TOOLWINDOW) && !owner;
-    p.title = live->text;
+    p.title = FrameTitle(hwnd, live->text);
     live->buffer->display = TheDisplay().CreateWindow(p);
   }
   if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) return fail();

@@ -6,6 +6,7 @@
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/region.h>
+#include <zyk/platform/gdi/surface.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/painting.h>
@@ -117,6 +118,10 @@ HRGN MakeRegion(const RectSet& area) {
   return all;
 }
 }  // namespace
+
+void InstallScreenDCs() {
+  gdi::SetScreenDCFactory(&MakeScreenDC, [](HDC dc) { ReleaseDC(0, dc); });
+}
 
 RectSet RegionRects(HRGN region) {
   RectSet out;

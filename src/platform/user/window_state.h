@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -268,6 +269,21 @@ win::HWND WindowFromPointBelow(TPoint p, win::HWND above);
 /// Registers the window classes that the layer provides itself ("MDICLIENT"), the first time one is asked for;
 /// true if `name` is one of them.
 bool RegisterSystemClass(const char* name);
+/// Lets CreateDC("DISPLAY") make screen DCs like GetDC(0), and DeleteDC give them back.
+void InstallScreenDCs();
+/// The active MDI child of the client window that `frame` holds; 0 when none.
+win::HWND ActiveMdiChild(win::HWND frame);
+/// That child when it is maximised: the frame's menu bar shows its icon and buttons.
+win::HWND MaximizedMdiChild(win::HWND frame);
+/// The caption a window shows: its text, and a maximised MDI child's in brackets after it ("Frame - [Child]").
+std::string FrameTitle(win::HWND frame, const std::string& own);
+/// Shows a frame's caption and menu bar again after its maximised MDI child changed.
+void RefreshFrameTitle(win::HWND frame);
+/// Follows a press of the left button until its release, with the pointer captured; `over` says whether a
+/// screen point is on the button, `show` (if any) draws it pressed or not. True when let go over it.
+bool TrackButtonPress(win::HWND hwnd, const std::function<bool(TPoint)>& over, const std::function<void(bool)>& show);
+/// The small picture of a window that stands for its system menu.
+void DrawWindowIcon(win::HDC dc, TRect r);
 /// A press on `target` activates the MDI child it lies in, if that is not active.
 void ActivateMdiChildOf(win::HWND target);
 /// Invalidates the part of `area` (window coordinates of `w`) that each visible child covers, at every depth.

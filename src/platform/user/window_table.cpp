@@ -22,7 +22,11 @@ constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 }  // namespace
 
 Desktop& TheDesktop() {
-  static Desktop* desktop = new Desktop;  // lives until exit: queues of other threads may still reach it
+  // Lives until exit: queues of other threads may still reach it.
+  static Desktop* desktop = [] {
+    InstallScreenDCs();
+    return new Desktop;
+  }();
   return *desktop;
 }
 

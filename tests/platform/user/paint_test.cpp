@@ -462,6 +462,27 @@ TEST_F(DrawingTest, TheScreenDcCoversOurWindowsAndInvertsOverAllOfThem) {
   (void)b;
 }
 
+TEST_F(DrawingTest, ADisplayDcIsAScreenDcThatDeleteDcGivesBack) {
+  HWND w = Make(win::WS_POPUP | win::WS_VISIBLE, Bounds(0, 0, 100, 100));
+  ui->Pump();
+  win::HDC screen = win::CreateDC("Display", nullptr, nullptr, nullptr);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(win::GetDeviceCaps(screen, win::HORZRES), win::GetSystemMetrics(win::SM_CXSCREEN));
+  EXPECT_EQ(win::GetPixel(screen, 50, 50), win::RGB(0xFF, 0xFF, 0xFF));
+  RECT r{10, 10, 30, 20};
+  win::InvertRect(screen, &r);
+  EXPECT_TRUE(win::DeleteDC(screen));
+  // What it drew shows in the window at once; the handle is gone.
+  EXPECT_EQ(ui->Pixel({15, 15}), 0x000000u);
+  EXPECT_EQ(ui->Pixel({35, 15}), kWhite);
+  EXPECT_FALSE(win::DeleteDC(screen));
+  EXPECT_EQ(win::GetPixel(screen, 15, 15), win::CLR_INVALID);
+  // Other drivers are not ours.
+  EXPECT_FALSE(win::CreateDC("WINSPOOL", nullptr, nullptr, nullptr));
+  EXPECT_FALSE(win::CreateDC(nullptr, nullptr, nullptr, nullptr));
+  (void)w;
+}
+
 }  // namespace zyk::test
 
 namespace zyk::test {

@@ -243,3 +243,59 @@ TEST_F(Mdi, AHookThatSwallowsWmDestroyStillLetsTheChildGoInOrder) {
 
 }  // namespace
 }  // namespace zyk
+
+namespace zyk {
+namespace {
+
+TEST_F(Mdi, TheClientScrollsToAChildPartlyOutsideIt) {
+  const TRect area = ClientArea();
+  const win::HWND client = frame->ClientHandle();
+  auto style = [&] { return static_cast<win::DWORD>(win::GetWindowLong(client, win::GWL_STYLE)); };
+  EXPECT_FALSE(style() & (win::WS_HSCROLL | win::WS_VSCROLL));
+  TForm* one = Child("One", area.Width() - 50);  // 150 of its 200 pixels beyond the right edge
+  EXPECT_TRUE(style() & win::WS_HSCROLL);
+  EXPECT_FALSE(style() & win::WS_VSCROLL);
+  win::SCROLLINFO si;
+  si.fMask = win::SIF_ALL;
+  win::GetScrollInfo(client, win::SB_HORZ, &si);
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nMax, area.Width() + 150 - 1);
+  EXPECT_EQ(si.nPage, static_cast<win::UINT>(area.Width()));
+  EXPECT_EQ(si.nPos, 0);
+  Look("mdi-scroll-bar");
+
+  // The right arrow moves the children a line to the left; the view keeps position 0 of a wider range.
+  win::RECT c;
+  win::GetClientRect(client, &c);
+  auto onBar = [&](int x) {
+    win::POINT p{x, c.Bottom + 8};
+    win::ClientToScreen(client, &p);
+    return TPoint{p.X, p.Y};
+  };
+  ui.Driver().Click(onBar(c.Right - 8));
+  ui.Pump();
+  EXPECT_EQ(InClient(one).Left, area.Width() - 50 - win::GetSystemMetrics(win::SM_CXHSCROLL));
+  win::GetScrollInfo(client, win::SB_HORZ, &si);
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nPos, 0);
+  // A page to the right goes only as far as the child's right edge; with all of it inside, the bar goes.
+  ui.Driver().Click(onBar(c.Right - 24));
+  ui.Pump();
+  EXPECT_EQ(InClient(one).Right, area.Width());
+  EXPECT_FALSE(style() & win::WS_HSCROLL);
+
+  // Dragged down and out: the vertical bar. A maximised child needs none.
+  win::SetWindowPos(one->Handle(), 0, 0, area.Height() - 20, 0, 0,
+                    win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  EXPECT_TRUE(style() & win::WS_VSCROLL);
+  one->SetWindowState(wsMaximized);
+  ui.Pump();
+  EXPECT_FALSE(style() & (win::WS_HSCROLL | win::WS_VSCROLL));
+  EXPECT_EQ(one->ClientWidth(), ClientArea().Width());
+  one->SetWindowState(wsNormal);
+  ui.Pump();
+  EXPECT_TRUE(style() & win::WS_VSCROLL);
+}
+
+}  // namespace
+}  // namespace zyk

@@ -522,3 +522,68 @@ TEST_F(Menus, ImagesOfTheMenuShowBesideTheCaptions) {
 
 }  // namespace
 }  // namespace zyk
+
+namespace zyk {
+namespace {
+
+TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+TEST_F(Menus, TheBarRaisesTheItemUnderThePointerWhileNoMenuIsOpen) {
+  ui.Show(form);
+  TMainMenu* menu = MakeMain();
+  ui.Pump();
+  auto item = [&](win::UINT i) {
+    win::RECT r;
+    win::GetMenuItemRect(form->Handle(), menu->Handle(), i, &r);
+    return TRect(r);
+  };
+  const uint32_t face = win::GetSysColor(win::COLOR_MENU), light = win::GetSysColor(win::COLOR_BTNHIGHLIGHT);
+  auto corner = [&](win::UINT i) {
+    const uint32_t rgb = ui.Driver().Pixel(item(i).TopLeft());
+    return win::RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  };
+  ASSERT_NE(face, light);
+  EXPECT_EQ(corner(0), face);
+  ui.Driver().MoveTo(Middle(item(0)));
+  EXPECT_EQ(corner(0), light);
+  ui.Driver().MoveTo(Middle(item(1)));
+  EXPECT_EQ(corner(0), face);
+  EXPECT_EQ(corner(1), light);
+  Look("menu_bar_hover");
+  // Into the client area, or off the window: nothing stays raised.
+  ui.MoveTo(form);
+  EXPECT_EQ(corner(1), face);
+  ui.Driver().MoveTo(Middle(item(1)));
+  user::DisplayEvent left;
+  left.kind = user::DisplayEvent::PointerLeft;
+  ui.Driver().Display().Inject(left);
+  ui.Pump();
+  EXPECT_EQ(corner(1), face);
+}
+
+TEST_F(Menus, APopupAskedForWhileAMenuIsOpenIsRefused) {
+  ui.Show(form);
+  auto* first = New<TPopupMenu>(form);
+  TMenuItem* more = Item(form, "&More", first->Items());
+  Item(form, "&Deeper", more)->OnClick = ui.Record("deeper");
+  auto* second = New<TPopupMenu>(form);
+  Item(form, "&Other", second->Items())->OnClick = ui.Record("other");
+  bool refused = false;
+  size_t levels = 0;
+  more->OnClick = [&](TObject*) {
+    // Inside the first menu's loop: no second loop starts, and the first one stays as it was.
+    refused = !win::TrackPopupMenu(second->Handle(), win::TPM_RETURNCMD, 10, 10, 0, form->Handle(), nullptr);
+    second->Popup(20, 20);
+    levels = user::OpenMenus().size();
+  };
+  ui.AnswerMenu({"More", "Deeper"});
+  first->Popup(100, 100);
+  ui.Pump();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(levels, 1u);
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"deeper"}));
+  EXPECT_FALSE(user::MenuLoopActive());
+}
+
+}  // namespace
+}  // namespace zyk

@@ -10,6 +10,7 @@
 #include <zyk/platform/user/mdi.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/nonclient.h>
 #include <zyk/platform/user/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/menus/menus.h>
@@ -23,6 +24,8 @@ std::map<std::string, std::string>& Layouts() {
   return layouts;
 }
 constexpr win::UINT kReleaseMessage = CM_RELEASE;
+/// The window menu's entries for the MDI children have the commands from here on.
+constexpr win::UINT kFirstMdiChildCommand = 0xFF00;
 }  // namespace
 
 void RegisterFormLayout(std::string_view className, std::string layout) {
@@ -49,6 +52,7 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   c.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   c.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
+  c.Property("WindowMenu", &TCustomForm::WindowMenu, &TCustomForm::SetWindowMenu);
   c.Property("OnCreate", &TCustomForm::OnCreate);
   c.Property("OnDestroy", &TCustomForm::OnDestroy);
   c.Property("OnShow", &TCustomForm::OnShow);
@@ -60,8 +64,8 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
   // Published on TForm; the layout of any form reads them.
   c.Publish({"BorderStyle", "BorderIcons", "FormStyle", "Position", "WindowState", "KeyPreview", "ActiveControl",
-             "Menu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate", "OnDeactivate", "OnPaint",
-             "OnClose", "OnCloseQuery"});
+             "Menu", "WindowMenu", "PopupMenu", "OnCreate", "OnDestroy", "OnShow", "OnHide", "OnActivate",
+             "OnDeactivate", "OnPaint", "OnClose", "OnCloseQuery"});
 }
 
 void TCustomForm::CreateNew(TComponent* owner) {
@@ -119,6 +123,7 @@ void TCustomForm::Destroy() {
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation == opRemove && component == menu_) menu_ = nullptr;
+  if (operation == opRemove && component == windowMenu_) windowMenu_ = nullptr;
   if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
   if (designer_) designer_->Notification(component, operation);
 }
@@ -384,9 +389,12 @@ void TCustomForm::CreateWnd() {
   // The application's window is there before the first form's: it hears of activation from the start.
   if (Application && !Parent()) Application->Handle();
   Inherited::CreateWnd();
-  if (menu_) menu_->SetWindow(Handle());  // before the client window, which fills what the bar leaves
+  // Before the client window, which fills what the bar leaves. An MDI child's menu shows in its frame's bar.
+  if (menu_ && formStyle_ != fsMDIChild) menu_->SetWindow(Handle());
   if (formStyle_ == fsMDIForm && !Parent()) {
     win::CLIENTCREATESTRUCT ccs;
+    ccs.hWindowMenu = windowMenu_ ? windowMenu_->Handle() : 0;
+    ccs.idFirstChild = kFirstMdiChildCommand;
     const TRect r = ClientRect();
     clientHandle_ = win::CreateWindowEx(win::WS_EX_CLIENTEDGE, win::kMdiClientClass, nullptr,
                                         win::WS_CHILD | win::WS_CLIPCHILDREN | win::WS_VISIBLE, r.Left, r.Top,
@@ -485,6 +493,17 @@ void TCustomForm::PaintWindow(win::HDC dc) {
 
 void TCustomForm::SetMenu(TMainMenu* value) {
   if (menu_ == value) return;
+  if (formStyle_ == fsMDIChild) {
+    // Shown by the frame while this child is active.
+    const bool active =
+        HandleAllocated() && win::GetParent(Handle()) &&
+        win::SendMessage(win::GetParent(Handle()), win::WM_MDIGETACTIVE, 0, 0) == static_cast<win::LRESULT>(Handle());
+    if (active) MergeIntoFrame(false);
+    menu_ = value;
+    if (value) value->FreeNotification(this);
+    if (active) MergeIntoFrame(true);
+    return;
+  }
   if (menu_) menu_->SetWindow(0);
   menu_ = value;
   if (value) {
@@ -495,7 +514,39 @@ void TCustomForm::SetMenu(TMainMenu* value) {
   }
 }
 
-bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
+void TCustomForm::SetWindowMenu(TMenuItem* value) {
+  if (windowMenu_ == value) return;
+  if (windowMenu_) windowMenu_->keepsSubmenu_ = false;
+  windowMenu_ = value;
+  if (!value) return;
+  value->FreeNotification(this);
+  value->keepsSubmenu_ = true;
+  if (clientHandle_) {
+    // The item opens a submenu now, where the client lists the children.
+    if (menu_) menu_->Items()->RebuildHandle();
+    win::SendMessage(clientHandle_, win::WM_MDISETMENU, 0, static_cast<win::LPARAM>(value->Handle()));
+    if (HandleAllocated()) win::DrawMenuBar(Handle());
+  }
+}
+
+void TCustomForm::MergeIntoFrame(bool active) {
+  TCustomForm* frame = Application ? Application->MainForm() : nullptr;
+  if (!frame || frame == this || frame->formStyle_ != fsMDIForm || !frame->menu_) return;
+  if (active)
+    frame->menu_->Merge(menu_);
+  else if (menu_)
+    frame->menu_->Unmerge(menu_);
+}
+
+bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {
+  if (menu_ && menu_->IsShortCut(key, shift)) return true;
+  // The keys of an MDI child's frame work while the focus is in the child.
+  if (formStyle_ == fsMDIChild && !Parent())
+    if (TCustomForm* frame = Application ? Application->MainForm() : nullptr;
+        frame && frame != this && frame->formStyle_ == fsMDIForm)
+      return frame->IsShortCut(key, shift);
+  return false;
+}
 
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
@@ -565,10 +616,13 @@ void TCustomForm::Dispatch(TMessage& message) {
       // An MDI child comes to the front or goes behind another.
       if (formStyle_ == fsMDIChild && HandleAllocated()) {
         if (static_cast<win::HWND>(message.LParam) == Handle()) {
+          MergeIntoFrame(true);
           OnActivate(this);
           FocusActiveControl();
         } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
-          OnDeactivate(this);
+          // The next child's menu takes the place of this one's; with none, the frame's own comes back.
+          if (!message.LParam) MergeIntoFrame(false);
+          if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
         }
       }
       break;

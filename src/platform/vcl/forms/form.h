@@ -26,6 +26,7 @@ using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
 void RegisterFormLayout(std::string_view className, std::string layout);
 
 class TMainMenu;
+class TMenuItem;
 
 class TCustomForm : public TScrollingWinControl {
   ZYK_CLASS(TCustomForm, TScrollingWinControl)
@@ -51,6 +52,9 @@ class TCustomForm : public TScrollingWinControl {
   /// The menu bar; the form shows it and receives its commands.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* value);
+  /// Of an MDI frame form: the menu item whose submenu lists the MDI children, a check on the active one.
+  TMenuItem* WindowMenu() const { return windowMenu_; }
+  void SetWindowMenu(TMenuItem* value);
   /// A key with its shift state that one of the form's menus answers; true when it ran an item.
   bool IsShortCut(uint16_t key, TShiftState shift) override;
   /// The control that has the focus while the form is active, and takes it again when the form is activated;
@@ -132,6 +136,8 @@ class TCustomForm : public TScrollingWinControl {
   std::vector<TCustomForm*> MdiChildren() const;
   /// The client window of the application's MDI frame form, that an MDI child lives in.
   static win::HWND MdiFrameClient();
+  /// An MDI child's main menu shows in its frame's bar while the child is active.
+  void MergeIntoFrame(bool active);
   win::HWND clientHandle_ = 0;
   TTileMode tileMode_ = tbHorizontal;
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -142,6 +148,7 @@ class TCustomForm : public TScrollingWinControl {
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
   TMainMenu* menu_ = nullptr;
+  TMenuItem* windowMenu_ = nullptr;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;

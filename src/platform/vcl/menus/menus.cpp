@@ -10,6 +10,7 @@
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/user/mdi.h>
 #include <zyk/platform/user/menus.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -409,7 +410,7 @@ void TMenuItem::AppendTo(win::HMENU menu) {
   if (break_ == mbBarBreak) info.fType |= MFT_MENUBARBREAK;
   info.fState = (checked_ ? MFS_CHECKED : 0) | (enabled_ ? 0 : MFS_GRAYED) | (default_ ? MFS_DEFAULT : 0);
   info.wID = command_;
-  info.hSubMenu = items_.empty() ? 0 : Handle();
+  info.hSubMenu = items_.empty() && !keepsSubmenu_ ? 0 : Handle();
   std::string text = caption_;
   if (shortCut_ && !IsLine()) text += "\t" + ShortCutToText(shortCut_);
   info.dwTypeData = text.data();
@@ -418,11 +419,39 @@ void TMenuItem::AppendTo(win::HMENU menu) {
   InsertMenuItem(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &info);
 }
 
+std::vector<TMenuItem*> TMenuItem::ShownItems() const {
+  TMenu* other = menu_ ? menu_->MergedMenu() : nullptr;
+  if (!other) return items_;
+  // The other menu's groups replace this one's of the same index; the rest go before the first item of a
+  // higher group, or at the end.
+  const std::vector<TMenuItem*>& theirs = other->Items()->items_;
+  std::set<uint8_t> groups;
+  for (const TMenuItem* item : theirs) groups.insert(item->groupIndex_);
+  std::set<uint8_t> placed;
+  std::vector<TMenuItem*> out;
+  auto place = [&](uint8_t group) {
+    if (!placed.insert(group).second) return;
+    for (TMenuItem* item : theirs)
+      if (item->groupIndex_ == group) out.push_back(item);
+  };
+  for (TMenuItem* item : items_) {
+    for (uint8_t group : groups)
+      if (group < item->groupIndex_) place(group);
+    if (groups.contains(item->groupIndex_)) {
+      place(item->groupIndex_);
+      continue;
+    }
+    out.push_back(item);
+  }
+  for (uint8_t group : groups) place(group);
+  return out;
+}
+
 void TMenuItem::RebuildHandle() {
   // An owner that frees its components frees them all: nothing to show again.
   if (!handle_ || ComponentState().Contains(csDestroying)) return;
   while (win::GetMenuItemCount(handle_) > 0) win::RemoveMenu(handle_, 0, win::MF_BYPOSITION);
-  for (TMenuItem* item : items_)
+  for (TMenuItem* item : ShownItems())
     if (item->visible_) item->AppendTo(handle_);
 }
 
@@ -562,6 +591,8 @@ TMenuItem* TMenu::FindItem(uintptr_t value, TFindItemKind kind) const {
         return match;
       },
       stop);
+  if (!found)
+    if (TMenu* merged = MergedMenu()) found = merged->FindItem(value, kind);
   return found;
 }
 
@@ -615,7 +646,7 @@ bool TMenu::HandleMessage(TMessage& message) {
         // By position among the items shown.
         if (TMenuItem* parent = FindItem(menu, fkHandle)) {
           UINT shown = 0;
-          for (TMenuItem* child : parent->items_)
+          for (TMenuItem* child : parent->ShownItems())
             if (child->Visible() && shown++ == id) item = child;
         }
       } else {
@@ -684,7 +715,51 @@ void TMainMenu::SetWindow(win::HWND hwnd) {
 void TMainMenu::MenuChanged(TMenuItem* item, bool rebuild) {
   Inherited::MenuChanged(item, rebuild);
   if (ComponentState().Contains(csDestroying)) return;
-  if (window_ && win::IsWindow(window_)) win::DrawMenuBar(window_);
+  // A merged menu's change shows in the bar that shows it.
+  if (mergedInto_) {
+    if (rebuild) mergedInto_->Items()->RebuildHandle();
+    mergedInto_->ShowAgain();
+  }
+  ShowAgain();
+}
+
+void TMainMenu::ShowAgain() {
+  if (!window_ || !win::IsWindow(window_)) return;
+  if (const win::HWND client = win::FindWindowEx(window_, 0, win::kMdiClientClass, nullptr))
+    win::SendMessage(client, win::WM_MDIREFRESHMENU, 0, 0);
+  if (win::IsWindow(window_)) win::DrawMenuBar(window_);
+}
+
+void TMainMenu::Merge(TMainMenu* menu) {
+  if (menu == this || menu == merged_) return;
+  if (merged_) merged_->mergedInto_ = nullptr;
+  // A menu shows in one bar at a time.
+  if (menu && menu->mergedInto_) menu->mergedInto_->Unmerge(menu);
+  merged_ = menu;
+  if (menu) {
+    menu->mergedInto_ = this;
+    menu->FreeNotification(this);
+  }
+  if (ComponentState().Contains(csDestroying)) return;
+  Items()->RebuildHandle();
+  ShowAgain();
+}
+
+void TMainMenu::Unmerge(TMainMenu* menu) {
+  if (menu && menu == merged_) Merge(nullptr);
+}
+
+void TMainMenu::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation == opRemove && component == merged_) Merge(nullptr);
+  if (operation == opRemove && component == mergedInto_) mergedInto_ = nullptr;
+}
+
+void TMainMenu::Destroy() {
+  if (mergedInto_) mergedInto_->Unmerge(this);
+  if (merged_) merged_->mergedInto_ = nullptr;
+  merged_ = nullptr;
+  Inherited::Destroy();
 }
 
 // ---------------------------------------------------------------------------

@@ -118,7 +118,11 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMenu;
+  friend class TMainMenu;
+  friend class TCustomForm;
   void RebuildHandle();
+  /// The items the handle shows: these, or the bar's merged with another menu's by group index.
+  std::vector<TMenuItem*> ShownItems() const;
   void AppendTo(win::HMENU menu);
   win::HBITMAP ItemPicture();
   win::HBITMAP PictureHandle();
@@ -143,7 +147,8 @@ class TMenuItem : public TComponent {
   win::UINT command_ = 0;
   win::HMENU handle_ = 0;
   TMenuItem* parent_ = nullptr;
-  TMenu* menu_ = nullptr;  // set on the root item of a menu
+  TMenu* menu_ = nullptr;      // set on the root item of a menu
+  bool keepsSubmenu_ = false;  // opens a submenu even without items (a form's window list goes there)
   std::vector<TMenuItem*> items_;
 };
 
@@ -186,6 +191,8 @@ class TMenu : public TComponent {
   virtual win::HMENU MakeHandle();
   /// An item changed; `rebuild` when the handles must be made again.
   virtual void MenuChanged(TMenuItem* item, bool rebuild);
+  /// Another menu whose items this one shows and answers for (a main menu's merged menu); nullptr when none.
+  virtual TMenu* MergedMenu() const { return nullptr; }
 
  private:
   friend class TMenuItem;
@@ -205,13 +212,27 @@ class TMainMenu : public TMenu {
   win::HWND WindowHandle() const override;
   /// The form that shows this menu, told by the form.
   void SetWindow(win::HWND hwnd);
+  /// Shows another main menu's items in this bar (an MDI frame, its active child's): an item of the other menu
+  /// with the group index of items of this one takes their place; the others go in by group index. One menu at
+  /// a time; nullptr unmerges.
+  void Merge(TMainMenu* menu);
+  /// Shows this menu's own items again when `menu` is the one merged.
+  void Unmerge(TMainMenu* menu);
+  TMainMenu* Merged() const { return merged_; }
 
  protected:
+  void Destroy() override;
+  void Notification(TComponent* component, TOperation operation) override;
   win::HMENU MakeHandle() override;
   void MenuChanged(TMenuItem* item, bool rebuild) override;
+  TMenu* MergedMenu() const override { return merged_; }
 
  private:
+  /// The bar shows what it holds now; an MDI frame's client lists its children in the window menu again.
+  void ShowAgain();
   win::HWND window_ = 0;
+  TMainMenu* merged_ = nullptr;      // the menu whose items this bar shows too
+  TMainMenu* mergedInto_ = nullptr;  // the bar that shows this menu's items
 };
 
 class TPopupMenu : public TMenu {
