@@ -8,12 +8,12 @@
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/gdi/png.h>
-#include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 #include "pages.h"
+#include "wiring/wiring.h"
 
 namespace zyk::gallery {
 
@@ -43,7 +43,7 @@ void TGalleryForm::Create(TComponent* owner) {
   tabs_->SetParent(this);
   tabs_->SetAlign(alClient);
   for (const PageEntry& entry : kPages) {
-    TForm* page = LoadPage(entry.resource);
+    TForm* page = LoadForm(this, entry.resource);
     if (!page) continue;
     auto* sheet = New<TTabSheet>(this);
     sheet->SetCaption(TCaption(entry.caption));
@@ -56,14 +56,6 @@ void TGalleryForm::Create(TComponent* owner) {
     pages_.push_back(page);
   }
   if (!pages_.empty()) tabs_->SetActivePageIndex(0);
-}
-
-TForm* TGalleryForm::LoadPage(const char* resource) {
-  if (!FindResource(resource, RT_RCDATA)) return nullptr;
-  const std::span<const uint8_t> text = LoadResource(resource, RT_RCDATA);
-  auto* page = New<TForm>(this);
-  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), page);
-  return page;
 }
 
 std::string TGalleryForm::PageName(int index) const {

@@ -24,7 +24,6 @@ class TGalleryForm : public TForm {
   std::vector<std::string> Snapshot(const std::string& dir);
 
  private:
-  TForm* LoadPage(const char* resource);
   TPageControl* tabs_ = nullptr;
   std::vector<TForm*> pages_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/containers/global_container.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   }
   InitApplication();
   Application->Initialize();
-  InitializeUnit(ZYKClassUnit);  // the library's application object, with its timer pool
+  InitializeUnit(ZYKClassUnit);      // the library's application object, with its timer pool
+  InitializeUnit(ZYKContainerUnit);  // the shared lists that container controls fill
   resources::Registergallery_resources();
   gallery::RegisterGalleryClasses();
   auto* form = Application->CreateForm<gallery::TGalleryForm>();

@@ -1,10 +1,13 @@
 #include "monkey.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/containers/global_container.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell.h>
 #include <zyk/platform/user/constants.h>
@@ -29,7 +32,12 @@ class Monkey {
     // Nothing leaves the process: no program is started and no address opened, the session never ends.
     SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
     SetSessionEnder([](unsigned) { return false; });
+    // Settings the pages write go to a folder of the run's own, removed at the end.
+    std::string config = (std::filesystem::temp_directory_path() / "zyk-monkey-XXXXXX").string();
+    if (!mkdtemp(config.data())) return 1;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     InitializeUnit(ZYKClassUnit);
+    InitializeUnit(ZYKContainerUnit);
     resources::Registergallery_resources();
     RegisterGalleryClasses();
     // What a click opens as a modal form gets a few events of its own, then is cancelled.
@@ -46,6 +54,8 @@ class Monkey {
                 form_ ? form_->PageCount() : 0);
     if (TGalleryForm* form = form_.Get()) form->Free();
     FinalizeUnits();
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     return 0;
   }
 

@@ -362,6 +362,13 @@ void TZYKAssist::InsertPage(TZYKAssistPage* page) {
 void TZYKAssist::RemovePage(TZYKAssistPage* page) {
   const int index = IndexOf(page);
   if (index < 0) return;
+  if (ComponentState().Contains(csDestroying)) {
+    // The wizard goes with its form: no other page is shown, told or focused on the way.
+    if (activePage_ == page) activePage_ = nullptr;
+    std::erase(pages_, page);
+    page->assist_ = nullptr;
+    return;
+  }
   TZYKAssistPage* neighbour = index + 1 < GetCount() ? pages_[static_cast<size_t>(index) + 1]
                               : index > 0            ? pages_[static_cast<size_t>(index) - 1]
                                                      : nullptr;

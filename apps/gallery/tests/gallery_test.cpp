@@ -1,0 +1,119 @@
+// The gallery as a newcomer meets it: every published component of the library stands on one of its pages, and
+// no control on a page is cut off by its parent or covers a sibling.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/foundation/application/application.h>
+#include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/rtl/units.h>
+#include <zyk/platform/system/shell.h>
+#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/resources/gallery_test_resources.h>
+
+#include "gallery_form.h"
+
+namespace zyk::gallery {
+namespace {
+
+/// The classes that a common-life list names: each `TZYK...::StaticClass()` of the file.
+std::vector<std::string> LifeList(const char* path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string source = text.str();
+  const std::regex entry(R"((TZYK\w+)::StaticClass\(\))");
+  std::vector<std::string> names;
+  for (auto at = std::sregex_iterator(source.begin(), source.end(), entry); at != std::sregex_iterator(); ++at)
+    names.push_back((*at)[1]);
+  return names;
+}
+
+void Collect(TComponent& component, std::set<std::string>& classes) {
+  for (int i = 0; i < component.ComponentCount(); ++i) {
+    TComponent* child = component.Components(i);
+    classes.insert(std::string(child->ClassName()));
+    Collect(*child, classes);
+  }
+}
+
+class Gallery : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
+    InitializeUnit(ZYKClassUnit);
+    InitializeUnit(ZYKContainerUnit);
+    resources::Registergallery_test_resources();
+    RegisterGalleryClasses();
+  }
+  static void TearDownTestSuite() { FinalizeUnits(); }
+  void SetUp() override {
+    form = New<TGalleryForm>(Application);
+    ui.Show(form);
+  }
+  void TearDown() override {
+    if (form) form->Free();
+  }
+
+  TestUi ui;
+  TGalleryForm* form = nullptr;
+};
+
+TEST_F(Gallery, EveryPublishedComponentStandsOnAPage) {
+  std::vector<std::string> published = LifeList(ZYK_CONTROLS_LIFE);
+  const std::vector<std::string> extended = LifeList(ZYK_EXTENDED_LIFE);
+  ASSERT_GT(published.size(), 20u);
+  ASSERT_GT(extended.size(), 10u);
+  published.insert(published.end(), extended.begin(), extended.end());
+  // The containers and system components of the layer below the controls that the palette shows.
+  for (const char* name : {"TZYKContainerCtrl", "TZYKBitmapList", "TZYKImageList", "TZYKStringList", "TZYKWaveList",
+                           "TZYKTimerPool", "TZYKIniCtrl", "TZYKFormShape"})
+    published.emplace_back(name);
+
+  std::set<std::string> shown;
+  for (int i = 0; i < form->PageCount(); ++i) Collect(*form->Page(i), shown);
+  for (const std::string& name : published) EXPECT_TRUE(shown.count(name)) << name << " stands on no page";
+}
+
+/// Visible controls of `parent` that leave its client area or overlap a sibling; a scroll box's content may
+/// reach past it, and a control aligned to a side fills what is left.
+void CheckPlaces(TWinControl& parent, const std::string& page, std::vector<std::string>& faults) {
+  std::vector<TControl*> placed;
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (!control->Visible() || control->Width() <= 0 || control->Height() <= 0) continue;
+    if (auto* inner = Cast<TWinControl>(control)) CheckPlaces(*inner, page, faults);
+    if (control->Align() != alNone) continue;
+    const std::string name = page + ": " + std::string(control->Name());
+    const TRect client = parent.ClientRect();
+    const TRect r = control->BoundsRect();
+    if (!Cast<TZYKScrollBox>(&parent) &&
+        (r.Left < client.Left || r.Top < client.Top || r.Right > client.Right || r.Bottom > client.Bottom))
+      faults.push_back(name + " is cut off by " + std::string(parent.Name()));
+    for (TControl* other : placed) {
+      const TRect o = other->BoundsRect();
+      if (r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom)
+        faults.push_back(name + " overlaps " + std::string(other->Name()));
+    }
+    placed.push_back(control);
+  }
+}
+
+TEST_F(Gallery, NoControlIsCutOffOrCoversASibling) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < form->PageCount(); ++i) {
+    form->ShowPage(i);
+    ui.Pump();
+    CheckPlaces(*form->Page(i), form->PageName(i), faults);
+  }
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace zyk::gallery

@@ -1,0 +1,42 @@
+// What the page files cannot say: the pictures, sounds and texts the pages show and the handlers and timers that
+// keep them alive. One function a page; the tools they share.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <zyk/foundation/containers/image_list.h>
+#include <zyk/foundation/sound/wave_object.h>
+#include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+
+namespace zyk::gallery {
+
+void WireStandard(TForm& page);
+void WireContainers(TForm& page);
+void WireExtended(TForm& page);
+void WireEdit(TForm& page);
+void WireSystem(TForm& page);
+void WireMultimedia(TForm& page);
+
+/// The component of the page with that name and class, or nullptr.
+template <class T>
+T* Find(TForm& page, const char* name) {
+  return Cast<T>(page.FindComponent(name));
+}
+
+/// A picture of the program's resources (empty when it is missing); the caller frees it.
+TBitmap* Picture(const char* name);
+/// The picture, cut into `count` images of equal width, as a new item of the list; `masked` leaves out the
+/// picture's transparent colour.
+void AddPicture(TZYKImageList& list, const char* name, int count, bool masked = false);
+/// A timer of the page that calls `tick` every `ms` milliseconds while the page lives.
+void Every(TForm& page, int ms, std::function<void()> tick);
+/// Reads the program's sound resource (a RIFF/WAVE image) into the wave.
+void LoadSound(TZYKWave& wave, const char* name);
+/// "11025 Hz, 8 bits, mono" for a sound, "No sound" for none.
+std::string WaveText(const TZYKWave& wave);
+/// A form read from the program's text form file resource, owned by `owner`.
+TForm* LoadForm(TComponent* owner, const char* resource);
+
+}  // namespace zyk::gallery
