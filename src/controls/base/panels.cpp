@@ -62,6 +62,8 @@ void TZYKCustomBevelPanel::Describe(ClassBuilder<TZYKCustomBevelPanel>& c) {
   c.Property("Bevel", &TZYKCustomBevelPanel::Bevel, &TZYKCustomBevelPanel::SetBevel);
 }
 
+void TZYKSimplePanel::Anchor() {}
+
 void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
   c.Publish({"About",      "Align",      "Bevel",      "Color",       "Ctl3D",      "DragCursor",     "DragMode",
              "Enabled",    "Font",       "Locked",     "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
@@ -72,6 +74,8 @@ void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
   c.Redeclare("ParentColor").Default(false);
   c.Redeclare("Color").Default(clBtnFace);
 }
+
+void TZYKCustomStatusBar::Anchor() {}
 
 void TZYKCustomStatusBar::Describe(ClassBuilder<TZYKCustomStatusBar>&) {}
 

@@ -58,11 +58,13 @@ class TZYKCustomBevelPanel : public TZYKCustomPanel {
 /// The bevel panel of the palette: only published properties of its own.
 class TZYKSimplePanel : public TZYKCustomBevelPanel {
   ZYK_CLASS(TZYKSimplePanel, TZYKCustomBevelPanel)
+  void Anchor() override;
 };
 
 /// The base of the status bar.
 class TZYKCustomStatusBar : public TZYKCustomBevelPanel {
   ZYK_CLASS(TZYKCustomStatusBar, TZYKCustomBevelPanel)
+  void Anchor() override;
 
  public:
   /// Room between hosted controls; none here.

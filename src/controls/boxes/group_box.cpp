@@ -53,6 +53,8 @@ void TZYKCustomGroupBox::Describe(ClassBuilder<TZYKCustomGroupBox>& c) {
   c.Property("ShowAccelChar", &TZYKCustomGroupBox::ShowAccelChar, &TZYKCustomGroupBox::SetAccelChar).Default(true);
 }
 
+void TZYKGroupBox::Anchor() {}
+
 void TZYKGroupBox::Describe(ClassBuilder<TZYKGroupBox>& c) {
   c.Publish({"About",         "Align",          "Alignment",         "Bevel",         "Caption",     "CaptionFont",
              "CaptionFont3D", "CaptionOffset",  "CaptionParentFont", "Color",         "DragCursor",  "DragMode",

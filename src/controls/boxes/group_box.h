@@ -59,6 +59,7 @@ class TZYKCustomGroupBox : public TZYKCustomParentPanel {
 /// The group box of the palette: only published properties of its own.
 class TZYKGroupBox : public TZYKCustomGroupBox {
   ZYK_CLASS(TZYKGroupBox, TZYKCustomGroupBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

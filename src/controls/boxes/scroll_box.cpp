@@ -27,6 +27,8 @@ void TZYKCustomScrollBox::Describe(ClassBuilder<TZYKCustomScrollBox>& c) {
   c.Property("OnPaint", &TZYKCustomScrollBox::OnPaint);
 }
 
+void TZYKScrollBox::Anchor() {}
+
 void TZYKScrollBox::Describe(ClassBuilder<TZYKScrollBox>& c) {
   c.Publish({"About", "Bevel", "InstantUpdate", "MouseWheelSupport", "Transparent", "OnPaint"});
 }

@@ -63,6 +63,7 @@ class TZYKCustomScrollBox : public TScrollBox {
 /// The scroll box of the palette: only published properties of its own.
 class TZYKScrollBox : public TZYKCustomScrollBox {
   ZYK_CLASS(TZYKScrollBox, TZYKCustomScrollBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

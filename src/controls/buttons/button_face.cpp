@@ -2,6 +2,8 @@
 
 namespace zyk {
 
+void TZYKButtonFace::Anchor() {}
+
 void TZYKButtonFace::Describe(ClassBuilder<TZYKButtonFace>&) {}
 
 }  // namespace zyk

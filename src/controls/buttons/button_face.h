@@ -13,6 +13,7 @@ namespace zyk {
 /// Carries no data: only the type of the ButtonFace properties.
 class TZYKButtonFace : public TObject {
   ZYK_CLASS(TZYKButtonFace, TObject)
+  void Anchor() override;
 };
 
 struct TZYKFaceIndex {

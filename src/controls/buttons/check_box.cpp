@@ -17,6 +17,8 @@ void TZYKCustomCheckBox::Describe(ClassBuilder<TZYKCustomCheckBox>& c) {
   c.Redeclare("TabStop").Default(true);
 }
 
+void TZYKCheckBox::Anchor() {}
+
 void TZYKCheckBox::Describe(ClassBuilder<TZYKCheckBox>& c) {
   c.Published("Checked", &TZYKCheckBox::Checked, &TZYKCheckBox::SetCheckedProperty).Default(false);
   c.Published("State", &TZYKCheckBox::State, &TZYKCheckBox::SetState).Default(cbUnchecked);

@@ -51,6 +51,7 @@ class TZYKCustomCheckBox : public TZYKButtonControl {
 
 class TZYKCheckBox : public TZYKCustomCheckBox {
   ZYK_CLASS(TZYKCheckBox, TZYKCustomCheckBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -53,6 +53,8 @@ void TZYKCustomMMButton::Describe(ClassBuilder<TZYKCustomMMButton>& c) {
   c.Redeclare("AllowMouseOver").NoDefault();
 }
 
+void TZYKMMButton::Anchor() {}
+
 void TZYKMMButton::Describe(ClassBuilder<TZYKMMButton>&) {}
 
 void TZYKCustomMMButton::Create(TComponent* owner) {

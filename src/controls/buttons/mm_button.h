@@ -84,6 +84,7 @@ class TZYKCustomMMButton : public TZYKBaseGraphicButton {
 
 class TZYKMMButton : public TZYKCustomMMButton {
   ZYK_CLASS(TZYKMMButton, TZYKCustomMMButton)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -46,6 +46,8 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Property("OnDropDown", &TZYKCustomButton::OnDropDown);
 }
 
+void TZYKButton::Anchor() {}
+
 void TZYKButton::Describe(ClassBuilder<TZYKButton>& c) {
   c.Publish({"DropDownMenu", "DropDownIndent", "DropDownRight", "OnDropDown"});
 }

@@ -130,6 +130,7 @@ class TZYKCustomButton : public TButton {
 
 class TZYKButton : public TZYKCustomButton {
   ZYK_CLASS(TZYKButton, TZYKCustomButton)
+  void Anchor() override;
 };
 
 }  // namespace zyk

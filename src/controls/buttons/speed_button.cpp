@@ -146,6 +146,8 @@ void TZYKCustomSpeedButton::Paint() {
 
 // The published classes.
 
+void TZYKSpeedButton::Anchor() {}
+
 void TZYKSpeedButton::Describe(ClassBuilder<TZYKSpeedButton>& c) {
   c.Publish({"AllowAllUp", "GroupIndex", "Pressed", "DropDownCombo", "DropdownComboWidth", "DropDownMenu",
              "DropDownIndent", "DropDownRight", "Style"});

@@ -50,6 +50,7 @@ class TZYKCustomSpeedButton : public TZYKBaseGraphicButton {
 
 class TZYKSpeedButton : public TZYKCustomSpeedButton {
   ZYK_CLASS(TZYKSpeedButton, TZYKCustomSpeedButton)
+  void Anchor() override;
 };
 
 class TZYKOfficeButton : public TZYKCustomSpeedButton {

@@ -20,6 +20,8 @@ void TZYKCustomCheckGroup::Describe(ClassBuilder<TZYKCustomCheckGroup>& c) {
   c.Property("GlyphNumber", &TZYKCustomCheckGroup::GlyphNumber, &TZYKCustomCheckGroup::SetNumGlyphs).Default(3);
 }
 
+void TZYKCheckGroup::Anchor() {}
+
 void TZYKCheckGroup::Describe(ClassBuilder<TZYKCheckGroup>& c) {
   for (const std::string_view name : kZYKButtonGroupPublished) c.Publish(name);
   c.Publish("GlyphNumber");

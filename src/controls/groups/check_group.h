@@ -39,6 +39,7 @@ class TZYKCustomCheckGroup : public TZYKCustomButtonGroup {
 
 class TZYKCheckGroup : public TZYKCustomCheckGroup {
   ZYK_CLASS(TZYKCheckGroup, TZYKCustomCheckGroup)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -43,6 +43,8 @@ void TZYKRadioGroupButton::Describe(ClassBuilder<TZYKRadioGroupButton>&) {}
 
 void TZYKCustomRadioGroup::Describe(ClassBuilder<TZYKCustomRadioGroup>&) {}
 
+void TZYKRadioGroup::Anchor() {}
+
 void TZYKRadioGroup::Describe(ClassBuilder<TZYKRadioGroup>& c) {
   for (const std::string_view name : kZYKButtonGroupPublished) c.Publish(name);
   c.Published("ItemIndex", &TZYKRadioGroup::ItemIndex, &TZYKRadioGroup::SetItemIndex).Default(-1);

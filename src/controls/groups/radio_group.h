@@ -25,6 +25,7 @@ class TZYKCustomRadioGroup : public TZYKCustomButtonGroup {
 
 class TZYKRadioGroup : public TZYKCustomRadioGroup {
   ZYK_CLASS(TZYKRadioGroup, TZYKCustomRadioGroup)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -15,6 +15,8 @@ void TZYKCustomNImage::Describe(ClassBuilder<TZYKCustomNImage>& c) {
              "OnEndDrag",      "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnStartDrag"});
 }
 
+void TZYKNImage::Anchor() {}
+
 void TZYKNImage::Describe(ClassBuilder<TZYKNImage>& c) { c.Publish({"Bitmap", "Control"}); }
 
 void TZYKCustomNImage::Create(TComponent* owner) {

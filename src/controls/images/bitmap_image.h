@@ -47,6 +47,7 @@ class TZYKCustomNImage : public TZYKBaseImage {
 
 class TZYKNImage : public TZYKCustomNImage {
   ZYK_CLASS(TZYKNImage, TZYKCustomNImage)
+  void Anchor() override;
 };
 
 }  // namespace zyk

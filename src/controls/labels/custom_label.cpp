@@ -10,6 +10,8 @@ void TZYKCustomLabel::Describe(ClassBuilder<TZYKCustomLabel>& c) {
   c.Property("FontFx", &TZYKCustomLabel::FontFx, &TZYKCustomLabel::SetFontFx);
 }
 
+void TZYKLabel::Anchor() {}
+
 void TZYKLabel::Describe(ClassBuilder<TZYKLabel>& c) {
   c.Publish({"Alignment",    "AutoSize",       "Bevel",      "FontFx",     "MultiLine",   "ShowAccelChar",
              "FocusControl", "Transparent",    "Caption",    "Options",    "About",       "Align",

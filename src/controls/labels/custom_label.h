@@ -34,6 +34,7 @@ class TZYKCustomLabel : public TZYKBaseLabel {
 
 class TZYKLabel : public TZYKCustomLabel {
   ZYK_CLASS(TZYKLabel, TZYKCustomLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

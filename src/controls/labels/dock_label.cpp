@@ -15,6 +15,8 @@ void TZYKCustomDockLabel::Describe(ClassBuilder<TZYKCustomDockLabel>& c) {
   c.Property("Position", &TZYKCustomDockLabel::Position, &TZYKCustomDockLabel::SetPosition).Default(dpLeft);
 }
 
+void TZYKDockLabel::Anchor() {}
+
 void TZYKDockLabel::Describe(ClassBuilder<TZYKDockLabel>& c) {
   c.Publish({"AdjustDockedSize",
              "Docked",

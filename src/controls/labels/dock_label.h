@@ -49,6 +49,7 @@ class TZYKCustomDockLabel : public TZYKCustomSimpleLabel {
 
 class TZYKDockLabel : public TZYKCustomDockLabel {
   ZYK_CLASS(TZYKDockLabel, TZYKCustomDockLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -15,6 +15,8 @@ void TZYKCustomGlyphLabel::Describe(ClassBuilder<TZYKCustomGlyphLabel>& c) {
   c.Property("Font3D", &TZYKCustomGlyphLabel::Font3D, &TZYKCustomGlyphLabel::SetFont3D);
 }
 
+void TZYKGlyphLabel::Anchor() {}
+
 void TZYKGlyphLabel::Describe(ClassBuilder<TZYKGlyphLabel>& c) {
   c.Publish({"Alignment",  "AutoSize",   "Bevel",        "Font3D",       "ImageList",     "ImageIndex",
              "ListIndex",  "Caption",    "FocusControl", "MultiLine",    "ShowAccelChar", "Transparent",

@@ -40,6 +40,7 @@ class TZYKCustomGlyphLabel : public TZYKBaseLabel {
 
 class TZYKGlyphLabel : public TZYKCustomGlyphLabel {
   ZYK_CLASS(TZYKGlyphLabel, TZYKCustomGlyphLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -21,6 +21,8 @@ void TZYKCustomSimpleLabel::Describe(ClassBuilder<TZYKCustomSimpleLabel>& c) {
   c.Property("JumpMode", &TZYKCustomSimpleLabel::JumpMode, &TZYKCustomSimpleLabel::SetJumpMode).Default(jmNone);
 }
 
+void TZYKSimpleLabel::Anchor() {}
+
 void TZYKSimpleLabel::Describe(ClassBuilder<TZYKSimpleLabel>& c) {
   c.Publish({"Alignment",   "AutoSize",   "MultiLine",   "ShowAccelChar", "FocusControl",  "Font3D",
              "Transparent", "Caption",    "Jump",        "ActiveColor",   "InActiveColor", "JumpUnderline",

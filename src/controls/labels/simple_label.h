@@ -64,6 +64,7 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
 
 class TZYKSimpleLabel : public TZYKCustomSimpleLabel {
   ZYK_CLASS(TZYKSimpleLabel, TZYKCustomSimpleLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

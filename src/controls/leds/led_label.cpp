@@ -13,6 +13,8 @@ void TZYKLEDCustomLabel::Describe(ClassBuilder<TZYKLEDCustomLabel>& c) {
   c.Property("Style", &TZYKLEDCustomLabel::Style, &TZYKLEDCustomLabel::SetStyle).Default(lsString);
 }
 
+void TZYKLEDLabel::Anchor() {}
+
 void TZYKLEDLabel::Describe(ClassBuilder<TZYKLEDLabel>& c) {
   c.Publish({"About",       "Align",       "Autosize",  "Bevel",          "Color",      "DragCursor", "DragMode",
              "Digits",      "Enabled",     "LED",       "ParentShowHint", "PopupMenu",  "ShowHint",   "Style",

@@ -62,6 +62,7 @@ class TZYKLEDCustomLabel : public TZYKGraphicControl {
 
 class TZYKLEDLabel : public TZYKLEDCustomLabel {
   ZYK_CLASS(TZYKLEDLabel, TZYKLEDCustomLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -20,6 +20,8 @@ void TZYKCustomProgress::Describe(ClassBuilder<TZYKCustomProgress>& c) {
              "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseExit", "OnStartDrag"});
 }
 
+void TZYKProgress::Anchor() {}
+
 void TZYKProgress::Describe(ClassBuilder<TZYKProgress>& c) {
   c.Publish("Step");
   c.Published("Position", &TZYKProgress::Position, &TZYKProgress::SetPosition).Default(0);

@@ -52,6 +52,7 @@ class TZYKCustomProgress : public TZYKBaseMeter {
 
 class TZYKProgress : public TZYKCustomProgress {
   ZYK_CLASS(TZYKProgress, TZYKCustomProgress)
+  void Anchor() override;
 
  public:
   /// The percentage.

@@ -28,6 +28,8 @@ void TZYKCustomParentPanel::Describe(ClassBuilder<TZYKCustomParentPanel>& c) {
   c.Property("QuickDraw", &TZYKCustomParentPanel::QuickDraw).Default(false);
 }
 
+void TZYKBackPanel::Anchor() {}
+
 void TZYKBackPanel::Describe(ClassBuilder<TZYKBackPanel>& c) {
   c.Publish({"About",          "Align",       "Bevel",       "Color",      "DragCursor", "DragMode",    "Enabled",
              "Font",           "ImageList",   "ImageIndex",  "ListIndex",  "Locked",     "ParentColor", "ParentFont",

@@ -51,6 +51,7 @@ class TZYKCustomParentPanel : public TZYKCustomBevelPanel {
 /// The parent panel of the palette: only published properties of its own.
 class TZYKBackPanel : public TZYKCustomParentPanel {
   ZYK_CLASS(TZYKBackPanel, TZYKCustomParentPanel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

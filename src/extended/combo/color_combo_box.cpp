@@ -103,6 +103,8 @@ void TZYKCustomColorComboBox::Describe(ClassBuilder<TZYKCustomColorComboBox>& c)
   c.Redeclare("TabStop").Default(true);
 }
 
+void TZYKColorComboBox::Anchor() {}
+
 void TZYKColorComboBox::Describe(ClassBuilder<TZYKColorComboBox>&) {}
 
 // ---- Life ----

@@ -86,6 +86,7 @@ class TZYKCustomColorComboBox : public TZYKCustomComboBox {
 
 class TZYKColorComboBox : public TZYKCustomColorComboBox {
   ZYK_CLASS(TZYKColorComboBox, TZYKCustomColorComboBox)
+  void Anchor() override;
 };
 
 /// The name of custom colour slot `index` (0 to 15): "ColorA" to "ColorP".

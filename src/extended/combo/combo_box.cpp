@@ -2,6 +2,8 @@
 
 namespace zyk {
 
+void TZYKComboBox::Anchor() {}
+
 void TZYKComboBox::Describe(ClassBuilder<TZYKComboBox>& c) {
   c.Publish({"About",         "Color",      "Ctl3D",      "DragCursor",   "DragMode",      "DropDownCount",
              "DropDownWidth", "Enabled",    "Flat",       "FocusControl", "Font",          "ItemHeight",

@@ -7,6 +7,7 @@ namespace zyk {
 
 class TZYKComboBox : public TZYKCustomComboBox {
   ZYK_CLASS(TZYKComboBox, TZYKCustomComboBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

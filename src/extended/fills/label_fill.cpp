@@ -21,6 +21,8 @@ void TZYKCustomLabelFill::Describe(ClassBuilder<TZYKCustomLabelFill>& c) {
   c.Redeclare("ParentFont").Default(false);
 }
 
+void TZYKLabelFill::Anchor() {}
+
 void TZYKLabelFill::Describe(ClassBuilder<TZYKLabelFill>& c) { c.Publish("Caption"); }
 
 void TZYKCustomLabelFill::Create(TComponent* owner) {

@@ -42,6 +42,7 @@ class TZYKCustomLabelFill : public TZYKCustomLabel {
 
 class TZYKLabelFill : public TZYKCustomLabelFill {
   ZYK_CLASS(TZYKLabelFill, TZYKCustomLabelFill)
+  void Anchor() override;
 };
 
 }  // namespace zyk

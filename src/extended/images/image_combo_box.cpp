@@ -39,6 +39,8 @@ void TZYKCustomImageComboBox::Describe(ClassBuilder<TZYKCustomImageComboBox>& c)
   c.Redeclare("TabStop").Default(true);
 }
 
+void TZYKImageComboBox::Anchor() {}
+
 void TZYKImageComboBox::Describe(ClassBuilder<TZYKImageComboBox>& c) { c.Publish("ItemIndex"); }
 
 void TZYKCustomImageComboBox::Create(TComponent* owner) {

@@ -25,6 +25,7 @@ class TZYKCustomImageComboBox : public TZYKImageItemsHost<TZYKCustomComboBox> {
 
 class TZYKImageComboBox : public TZYKCustomImageComboBox {
   ZYK_CLASS(TZYKImageComboBox, TZYKCustomImageComboBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -46,6 +46,8 @@ void TZYKCustomImageListBox::Describe(ClassBuilder<TZYKCustomImageListBox>& c) {
   c.Redeclare("ParentColor").Default(false);
 }
 
+void TZYKImageListBox::Anchor() {}
+
 void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
   c.Published("ItemIndex", &TZYKImageListBox::ItemIndex, &TZYKImageListBox::SetItemIndex).Default(-1);
 }

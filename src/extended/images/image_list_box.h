@@ -42,6 +42,7 @@ class TZYKCustomImageListBox : public TZYKImageItemsHost<TCustomListBox> {
 
 class TZYKImageListBox : public TZYKCustomImageListBox {
   ZYK_CLASS(TZYKImageListBox, TZYKCustomImageListBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

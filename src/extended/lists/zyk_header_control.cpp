@@ -2,6 +2,8 @@
 
 namespace zyk {
 
+void TZYKHeaderControl::Anchor() {}
+
 void TZYKHeaderControl::Describe(ClassBuilder<TZYKHeaderControl>&) {}
 
 int TZYKHeaderControl::GetSectionWidth(int index) const {

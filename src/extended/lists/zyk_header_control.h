@@ -8,6 +8,7 @@ namespace zyk {
 
 class TZYKHeaderControl : public THeaderControl {
   ZYK_CLASS(TZYKHeaderControl, THeaderControl)
+  void Anchor() override;
 
  public:
   /// The width of section `index`; 0 for a section that is not there.

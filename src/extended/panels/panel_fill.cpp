@@ -14,6 +14,8 @@ void TZYKCustomPanelFill::Describe(ClassBuilder<TZYKCustomPanelFill>& c) {
       .Default(false);
 }
 
+void TZYKPanelFill::Anchor() {}
+
 void TZYKPanelFill::Describe(ClassBuilder<TZYKPanelFill>& c) {
   c.Publish({"About",     "Align",       "Alignment",  "Bevel",          "Caption",
              "Color",     "DragCursor",  "DragMode",   "Enabled",        "FillObject",

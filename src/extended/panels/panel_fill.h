@@ -54,6 +54,7 @@ class TZYKCustomPanelFill : public TZYKCustomParentPanel {
 
 class TZYKPanelFill : public TZYKCustomPanelFill {
   ZYK_CLASS(TZYKPanelFill, TZYKCustomPanelFill)
+  void Anchor() override;
 };
 
 }  // namespace zyk

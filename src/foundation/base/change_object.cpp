@@ -4,6 +4,8 @@ namespace zyk {
 
 void TZYKObject::Describe(ClassBuilder<TZYKObject>&) {}
 void TZYKCustomComponent::Describe(ClassBuilder<TZYKCustomComponent>&) {}
+void TZYKComponent::Anchor() {}
+
 void TZYKComponent::Describe(ClassBuilder<TZYKComponent>&) {}
 
 void TZYKObject::Change() {

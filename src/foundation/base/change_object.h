@@ -64,6 +64,7 @@ class TZYKCustomComponent : public TComponent {
 /// The common base of the library's non-visual components.
 class TZYKComponent : public TZYKCustomComponent {
   ZYK_CLASS(TZYKComponent, TZYKCustomComponent)
+  void Anchor() override;
 };
 
 }  // namespace zyk

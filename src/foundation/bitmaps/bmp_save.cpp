@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/palette.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/painting.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>

@@ -4,11 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include <zyk/platform/rtl/stream.h>
 #include <zyk/platform/rtl/typeinfo.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {
+
+class TStream;
 
 class TBitmap;
 

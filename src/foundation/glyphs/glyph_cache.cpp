@@ -17,7 +17,11 @@ namespace {
 constexpr int kMaxCells = 5;
 }  // namespace
 
+void TZYKGlyphList::Anchor() {}
+
 void TZYKGlyphList::Describe(ClassBuilder<TZYKGlyphList>&) {}
+void TZYKGlyphCache::Anchor() {}
+
 void TZYKGlyphCache::Describe(ClassBuilder<TZYKGlyphCache>&) {}
 void TZYKGlyph::Describe(ClassBuilder<TZYKGlyph>&) {}
 

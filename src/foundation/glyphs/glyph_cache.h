@@ -24,6 +24,7 @@ ZYK_ENUM(TZYKGlyphStyle, gsStandard, gsExplorer)
 /// A masked image list item whose slots are reused: a deleted slot is only marked free.
 class TZYKGlyphList : public TZYKImageListItem {
   ZYK_CLASS(TZYKGlyphList, TZYKImageListItem)
+  void Anchor() override;
 
  public:
   /// A size below 1 raises EInvalidGraphicOperation.
@@ -43,6 +44,7 @@ class TZYKGlyphList : public TZYKImageListItem {
 
 class TZYKGlyphCache : public TObject {
   ZYK_CLASS(TZYKGlyphCache, TObject)
+  void Anchor() override;
 
  public:
   /// The list for cells of the size, made (masked) when there is none.

@@ -56,6 +56,8 @@ void TZYKRegion::Describe(ClassBuilder<TZYKRegion>& c) {
   c.Indexed("RoundY", 1, &TZYKRegion::GetInteger, &TZYKRegion::SetInteger).Default(20);
 }
 
+void TZYKBorderRegion::Anchor() {}
+
 void TZYKBorderRegion::Describe(ClassBuilder<TZYKBorderRegion>& c) {
   c.Published("Border", &TZYKRegion::Border, &TZYKRegion::SetBorder);
 }

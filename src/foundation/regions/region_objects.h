@@ -104,6 +104,7 @@ class TZYKRegion : public TZYKObject {
 /// A region that also publishes its border.
 class TZYKBorderRegion : public TZYKRegion {
   ZYK_CLASS(TZYKBorderRegion, TZYKRegion)
+  void Anchor() override;
 };
 
 }  // namespace zyk

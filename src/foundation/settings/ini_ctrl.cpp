@@ -28,6 +28,8 @@ win::HKEY ZYKGetRootKey(TZYKRegRootKey key) {
   return 0;
 }
 
+void TZYKRegIniFile::Anchor() {}
+
 void TZYKRegIniFile::Describe(ClassBuilder<TZYKRegIniFile>&) {}
 
 void TZYKRegIniFile::Create(win::HKEY rootKey, const std::string& keyPath) {

@@ -34,6 +34,7 @@ win::HKEY ZYKGetRootKey(TZYKRegRootKey key);
 /// The INI-style view of a key below any root key, opened (and created) at once.
 class TZYKRegIniFile : public TRegIniFile {
   ZYK_CLASS(TZYKRegIniFile, TRegIniFile)
+  void Anchor() override;
 
  public:
   void Create(win::HKEY rootKey, const std::string& keyPath);

@@ -16,6 +16,8 @@ TPoint UnpackPoint(const void* slot) {
 
 }  // namespace
 
+void TZYKPointList::Anchor() {}
+
 void TZYKPointList::Describe(ClassBuilder<TZYKPointList>&) {}
 
 void TZYKPointList::GetPoint(int index, TPoint& point) const {

@@ -27,6 +27,7 @@ ZYK_ENUM(TZYKShapeType, stEllipse, stRectangle, stRoundRect, stDirectUp, stDirec
 /// whose coordinates fit 16 bits reads back exactly.
 class TZYKPointList : public TList {
   ZYK_CLASS(TZYKPointList, TList)
+  void Anchor() override;
 
  public:
   /// The point at `index`; past the end `point` is left as it is. A negative index raises EListError.

@@ -103,6 +103,8 @@ void TOpenDialog::Describe(ClassBuilder<TOpenDialog>& c) {
   c.Published("OnTypeChange", &TOpenDialog::OnTypeChange);
 }
 
+void TSaveDialog::Anchor() {}
+
 void TSaveDialog::Describe(ClassBuilder<TSaveDialog>&) {}
 
 void TOpenDialog::Create(TComponent* owner) {

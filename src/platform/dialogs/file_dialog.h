@@ -119,6 +119,7 @@ class TOpenDialog : public TCommonDialog {
 
 class TSaveDialog : public TOpenDialog {
   ZYK_CLASS(TSaveDialog, TOpenDialog)
+  void Anchor() override;
 
  protected:
   bool Saving() const override { return true; }

@@ -50,6 +50,7 @@ const ClassInfo* TObject::StaticClass() {
 }
 const ClassInfo* TObject::ClassType() const { return StaticClass(); }
 void TObject::Describe(ClassBuilder<TObject>&) {}
+void TObject::Anchor() {}
 
 TObject::~TObject() {
   if (liveness_) {
@@ -71,6 +72,10 @@ void TObject::Free() {
     ~DeleteAtEnd() { delete object; }
   } deleteAtEnd{this};
   Destroy();
+}
+
+void detail::FreeObject(TObject* object) {
+  if (object) object->Free();
 }
 
 void detail::RunCreate(TObject* object, void (*create)(TObject*, void*), void* arguments) {

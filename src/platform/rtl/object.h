@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -97,6 +96,8 @@ C DeclaringClassOf(R (C::*)(A...));
 
 // Runs Create, or Destroy and delete when Create throws.
 void RunCreate(TObject* object, void (*create)(TObject*, void*), void* arguments);
+// Free, where the object is not null.
+void FreeObject(TObject* object);
 
 }  // namespace detail
 
@@ -164,6 +165,11 @@ class TObject {
   friend class Weak;
 
  private:
+  // A class whose virtual functions are all inline gets its virtual table, destructors and class information
+  // compiled again in every file that makes one. Such a class overrides Anchor, privately, in its own source file
+  // (`void TFoo::Anchor() {}`), and these are made there once.
+  virtual void Anchor();
+
   detail::Liveness* Liveness() const;
   mutable detail::Liveness* liveness_ = nullptr;
   bool freeing_ = false;
@@ -207,15 +213,9 @@ template <class T, class... A>
 T* New(A&&... arguments) {
   static_assert(std::is_base_of_v<TObject, T>);
   T* object = static_cast<T*>(detail::Factory::Make<T>());
-  auto pack = std::forward_as_tuple(std::forward<A>(arguments)...);
-  using Pack = decltype(pack);
+  auto create = [&arguments...](TObject* o) { static_cast<T*>(o)->Create(std::forward<A>(arguments)...); };
   detail::RunCreate(
-      object,
-      [](TObject* o, void* p) {
-        std::apply([o](auto&&... a) { static_cast<T*>(o)->Create(std::forward<decltype(a)>(a)...); },
-                   std::move(*static_cast<Pack*>(p)));
-      },
-      &pack);
+      object, [](TObject* o, void* c) { (*static_cast<decltype(create)*>(c))(o); }, &create);
   return object;
 }
 
@@ -257,12 +257,12 @@ class Owned {
  public:
   Owned() = default;
   explicit Owned(T* object) : object_(object) {}
-  Owned(Owned&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  Owned(Owned&& other) noexcept : object_(other.Release()) {}
   Owned& operator=(Owned&& other) noexcept {
-    if (this != &other) Reset(std::exchange(other.object_, nullptr));
+    if (this != &other) Reset(other.Release());
     return *this;
   }
-  ~Owned() { Reset(); }
+  ~Owned() { detail::FreeObject(object_); }
 
   T* Get() const { return object_; }
   T* operator->() const { return object_; }
@@ -271,11 +271,16 @@ class Owned {
 
   /// Frees the object held so far (after the holder no longer points at it).
   void Reset(T* object = nullptr) {
-    T* old = std::exchange(object_, object);
-    if (old) old->Free();
+    T* old = object_;
+    object_ = object;
+    detail::FreeObject(old);
   }
   /// Gives the object up without freeing it.
-  T* Release() { return std::exchange(object_, nullptr); }
+  T* Release() {
+    T* object = object_;
+    object_ = nullptr;
+    return object;
+  }
 
  private:
   T* object_ = nullptr;

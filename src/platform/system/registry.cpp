@@ -10,6 +10,8 @@
 namespace zyk {
 
 void TRegistry::Describe(ClassBuilder<TRegistry>&) {}
+void TRegIniFile::Anchor() {}
+
 void TRegIniFile::Describe(ClassBuilder<TRegIniFile>&) {}
 
 namespace {

@@ -116,6 +116,7 @@ class TRegistry : public TObject {
 /// empty section is the key itself. Numbers and flags are stored as text.
 class TRegIniFile : public TRegistry {
   ZYK_CLASS(TRegIniFile, TRegistry)
+  void Anchor() override;
 
  public:
   /// Opens (and creates) `fileName` below HKEY_CURRENT_USER.

@@ -7,6 +7,8 @@
 
 namespace zyk {
 
+void TBits::Anchor() {}
+
 void TBits::Describe(ClassBuilder<TBits>&) {}
 
 void TBits::SetSize(int size) {

@@ -10,6 +10,7 @@ namespace zyk {
 
 class TBits : public TObject {
   ZYK_CLASS(TBits, TObject)
+  void Anchor() override;
 
  public:
   int Size() const { return size_; }

@@ -72,6 +72,8 @@ std::span<const uint8_t> LoadResource(const ResourceId& name, const ResourceId& 
   return entry->data;
 }
 
+void TResourceStream::Anchor() {}
+
 void TResourceStream::Describe(ClassBuilder<TResourceStream>&) {}
 
 void TResourceStream::Create(const ResourceId& name, const ResourceId& type) {

@@ -69,6 +69,7 @@ std::span<const uint8_t> LoadResource(const ResourceId& name, const ResourceId& 
 /// A read-only stream over a resource's bytes. Raises EResNotFound.
 class TResourceStream : public TBytesStream {
   ZYK_CLASS(TResourceStream, TBytesStream)
+  void Anchor() override;
 
  public:
   void Create(const ResourceId& name, const ResourceId& type);

@@ -106,6 +106,8 @@ void TCustomTabControl::Describe(ClassBuilder<TCustomTabControl>& c) {
   c.Redeclare("TabStop").Default(true);
 }
 
+void TTabControl::Anchor() {}
+
 void TTabControl::Describe(ClassBuilder<TTabControl>& c) {
   c.Publish({"Align",          "Enabled",     "Font",        "HotTrack",  "MultiLine", "ParentFont",  "ParentShowHint",
              "ScrollOpposite", "ShowHint",    "Hint",        "TabHeight", "TabOrder",  "TabPosition", "Tabs",

@@ -132,6 +132,7 @@ class TCustomTabControl : public TCustomControl {
 
 class TTabControl : public TCustomTabControl {
   ZYK_CLASS(TTabControl, TCustomTabControl)
+  void Anchor() override;
 
  public:
   using TCustomTabControl::HotTrack;

@@ -12,6 +12,8 @@
 
 namespace zyk {
 
+void TDragObject::Anchor() {}
+
 void TDragObject::Describe(ClassBuilder<TDragObject>&) {}
 void TDragControlObject::Describe(ClassBuilder<TDragControlObject>&) {}
 

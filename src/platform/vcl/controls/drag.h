@@ -10,6 +10,7 @@ namespace zyk {
 /// itself is dragged, through a TDragControlObject that the drag makes and frees.
 class TDragObject : public TObject {
   ZYK_CLASS(TDragObject, TObject)
+  void Anchor() override;
 
  public:
   /// The cursor to show over a target that accepts or refuses the drop; x and y are the target's client point.

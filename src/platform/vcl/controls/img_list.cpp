@@ -64,6 +64,8 @@ void TCustomImageList::Describe(ClassBuilder<TCustomImageList>& c) {
   c.Published("OnChange", &TCustomImageList::OnChange);
 }
 
+void TImageList::Anchor() {}
+
 void TImageList::Describe(ClassBuilder<TImageList>&) {}
 
 void TCustomImageList::Create(TComponent* owner) { Inherited::Create(owner); }

@@ -130,6 +130,7 @@ class TCustomImageList : public TComponent {
 
 class TImageList : public TCustomImageList {
   ZYK_CLASS(TImageList, TCustomImageList)
+  void Anchor() override;
 };
 
 }  // namespace zyk

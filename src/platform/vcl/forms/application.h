@@ -2,7 +2,7 @@
 #pragma once
 
 #include <atomic>
-#include <map>
+#include <unordered_map>
 
 #include <exception>
 #include <vector>
@@ -192,7 +192,7 @@ class TScreen : public TComponent {
   Owned<TStringList> fonts_;
   std::vector<TCustomForm*> forms_;
   TCursor cursor_ = crDefault;
-  std::map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones
+  std::unordered_map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones
 };
 
 /// Whether the shell's new-style controls (small captions, tool windows, flat frames) are there: always here.

@@ -33,6 +33,8 @@ void RegisterFormLayout(std::string_view className, std::string layout) {
   Layouts()[AsciiUpper(className)] = std::move(layout);
 }
 
+void TForm::Anchor() {}
+
 void TForm::Describe(ClassBuilder<TForm>& c) {
   c.Publish({"Align",      "AutoScroll", "Caption",    "Color",         "Font",        "HorzScrollBar",
              "ParentFont", "Hint",       "ShowHint",   "VertScrollBar", "Visible",     "Enabled",

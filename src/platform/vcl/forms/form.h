@@ -161,6 +161,7 @@ TCustomForm* GetParentForm(TControl* control);
 
 class TForm : public TCustomForm {
   ZYK_CLASS(TForm, TCustomForm)
+  void Anchor() override;
 };
 
 /// A non-visual container of components, read from a layout like a form.

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <zyk/platform/rtl/stream.h>
+namespace zyk {
+class TStream;
+}
 
 namespace zyk::bmp {
 

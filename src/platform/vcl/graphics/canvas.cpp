@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/graphics/canvas.h>
 
+#include <mutex>
 #include <vector>
 
 #include <zyk/platform/gdi/gdi.h>
@@ -14,8 +15,14 @@ namespace {
 std::vector<win::POINT> ToPoints(std::span<const TPoint> points) { return {points.begin(), points.end()}; }
 }  // namespace
 
+struct TCanvas::Mutex {
+  std::recursive_mutex mutex;
+};
+void TCanvas::MutexDeleter::operator()(Mutex* mutex) const { delete mutex; }
+
 void TCanvas::Create() {
   Inherited::Create();
+  lock_.reset(new Mutex);
   pen_ = MakeOwned<TPen>();
   brush_ = MakeOwned<TBrush>();
   font_ = MakeOwned<TFont>();
@@ -111,15 +118,15 @@ void TCanvas::Changing() { OnChanging(this); }
 void TCanvas::Changed() { OnChange(this); }
 
 void TCanvas::Lock() {
-  lock_.lock();
+  lock_->mutex.lock();
   ++lockCount_;
 }
 void TCanvas::Unlock() {
   --lockCount_;
-  lock_.unlock();
+  lock_->mutex.unlock();
 }
 bool TCanvas::TryLock() {
-  if (!lock_.try_lock()) return false;
+  if (!lock_->mutex.try_lock()) return false;
   ++lockCount_;
   return true;
 }

@@ -5,7 +5,7 @@
 // colours and modes set on the handle directly survive the next shape or copy.
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,7 +125,12 @@ class TCanvas : public TPersistent {
   Owned<TBrush> brush_;
   Owned<TFont> font_;
   TCopyMode copyMode_ = cmSrcCopy;
-  std::recursive_mutex lock_;
+  // The lock of Lock and TryLock: a recursive mutex, kept in the source file.
+  struct Mutex;
+  struct MutexDeleter {
+    void operator()(Mutex* mutex) const;
+  };
+  std::unique_ptr<Mutex, MutexDeleter> lock_;
   int lockCount_ = 0;
 };
 

@@ -5,11 +5,11 @@
 
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/persistent.h>
-#include <zyk/platform/rtl/stream.h>
 
 namespace zyk {
 
 class TCanvas;
+class TStream;
 
 class TGraphic : public TPersistent {
   ZYK_CLASS(TGraphic, TPersistent)

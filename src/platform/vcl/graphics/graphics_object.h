@@ -7,6 +7,7 @@ namespace zyk {
 
 class TGraphicsObject : public TPersistent {
   ZYK_CLASS(TGraphicsObject, TPersistent)
+  void Anchor() override;
 
  public:
   /// Fires after every real change; the sender is the object itself.

@@ -10,6 +10,8 @@
 
 namespace zyk {
 
+void TGraphicsObject::Anchor() {}
+
 void TGraphicsObject::Describe(ClassBuilder<TGraphicsObject>&) {}
 
 // Pen.

@@ -314,6 +314,8 @@ void TCustomCheckBox::Describe(ClassBuilder<TCustomCheckBox>& c) {
   c.Property("State", &TCustomCheckBox::State, &TCustomCheckBox::SetState).Default(cbUnchecked);
 }
 
+void TCheckBox::Anchor() {}
+
 void TCheckBox::Describe(ClassBuilder<TCheckBox>& c) {
   c.Publish({"Alignment",   "AllowGrayed", "Caption",        "Checked",  "Color",  "Enabled",   "Font",
              "ParentColor", "ParentFont",  "ParentShowHint", "ShowHint", "Hint",   "State",     "TabOrder",

@@ -124,6 +124,7 @@ class TCustomCheckBox : public TButtonControl {
 
 class TCheckBox : public TCustomCheckBox {
   ZYK_CLASS(TCheckBox, TCustomCheckBox)
+  void Anchor() override;
 };
 
 /// One choice of a group: checking it clears the other radio buttons of the same parent, and makes it the

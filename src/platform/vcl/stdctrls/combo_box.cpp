@@ -168,6 +168,8 @@ void TCustomComboBox::Describe(ClassBuilder<TCustomComboBox>& c) {
   c.Property("OnMeasureItem", &TCustomComboBox::OnMeasureItem);
 }
 
+void TComboBox::Anchor() {}
+
 void TComboBox::Describe(ClassBuilder<TComboBox>& c) {
   c.Publish({"Align",      "Color",       "DropDownCount", "Enabled",        "Font",    "ItemHeight", "Items",
              "MaxLength",  "ParentColor", "ParentFont",    "ParentShowHint", "Hint",    "ShowHint",   "Sorted",

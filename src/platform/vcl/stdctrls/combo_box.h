@@ -185,6 +185,7 @@ class TComboEdit : public TCustomEdit {
 
 class TComboBox : public TCustomComboBox {
   ZYK_CLASS(TComboBox, TCustomComboBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -48,6 +48,8 @@ void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
   c.Redeclare("TabStop").Default(true);
 }
 
+void TEdit::Anchor() {}
+
 void TEdit::Describe(ClassBuilder<TEdit>& c) {
   c.Publish({"Align",      "AutoSelect",     "AutoSize",     "BorderStyle", "CharCase",    "Color",     "Enabled",
              "Font",       "HideSelection",  "Hint",         "ImeMode",     "ImeName",     "MaxLength", "ParentColor",

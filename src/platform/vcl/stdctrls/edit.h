@@ -220,6 +220,7 @@ class TCustomEdit : public TCustomControl {
 
 class TEdit : public TCustomEdit {
   ZYK_CLASS(TEdit, TCustomEdit)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -16,6 +16,8 @@ void TCustomLabel::Describe(ClassBuilder<TCustomLabel>& c) {
   c.Property("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap).Default(false);
 }
 
+void TLabel::Anchor() {}
+
 void TLabel::Describe(ClassBuilder<TLabel>& c) {
   c.Publish({"Align",         "Alignment",  "AutoSize",    "Caption",     "Color",      "Enabled",
              "FocusControl",  "Font",       "Layout",      "ParentColor", "ParentFont", "ParentShowHint",

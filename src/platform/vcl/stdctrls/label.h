@@ -54,6 +54,7 @@ class TCustomLabel : public TGraphicControl {
 
 class TLabel : public TCustomLabel {
   ZYK_CLASS(TLabel, TCustomLabel)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -54,6 +54,8 @@ void TCustomListBox::Describe(ClassBuilder<TCustomListBox>& c) {
   c.Property("OnMeasureItem", &TCustomListBox::OnMeasureItem);
 }
 
+void TListBox::Anchor() {}
+
 void TListBox::Describe(ClassBuilder<TListBox>& c) {
   c.Publish({"Align",         "BorderStyle",    "Color",       "Columns",   "Enabled",     "ExtendedSelect",
              "Font",          "IntegralHeight", "ItemHeight",  "Items",     "MultiSelect", "ParentColor",

@@ -222,6 +222,7 @@ class TCustomListBox : public TCustomControl {
 
 class TListBox : public TCustomListBox {
   ZYK_CLASS(TListBox, TCustomListBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk

@@ -74,6 +74,8 @@ void TCustomMemo::Describe(ClassBuilder<TCustomMemo>& c) {
   c.Redeclare("AutoSize").Default(false);
 }
 
+void TMemo::Anchor() {}
+
 void TMemo::Describe(ClassBuilder<TMemo>& c) {
   c.Publish({"Align",          "Alignment", "BorderStyle", "Color",    "Enabled",     "Font",        "HideSelection",
              "Hint",           "ImeMode",   "ImeName",     "Lines",    "MaxLength",   "ParentColor", "ParentFont",

@@ -75,6 +75,7 @@ class TCustomMemo : public TCustomEdit {
 
 class TMemo : public TCustomMemo {
   ZYK_CLASS(TMemo, TCustomMemo)
+  void Anchor() override;
 };
 
 }  // namespace zyk

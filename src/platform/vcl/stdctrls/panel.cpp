@@ -32,6 +32,8 @@ void TCustomPanel::Describe(ClassBuilder<TCustomPanel>& c) {
   c.Property("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone);
 }
 
+void TPanel::Anchor() {}
+
 void TPanel::Describe(ClassBuilder<TPanel>& c) {
   c.Publish({"Align",    "Alignment", "BevelInner",  "BevelOuter",  "BevelWidth",  "BorderWidth", "BorderStyle",
              "Caption",  "Color",     "Enabled",     "Font",        "ParentColor", "ParentFont",  "ParentShowHint",
@@ -137,6 +139,8 @@ void TCustomPanel::SetBorderStyle(TBorderStyle value) {
 // Group boxes.
 
 void TCustomGroupBox::Describe(ClassBuilder<TCustomGroupBox>&) {}
+
+void TGroupBox::Anchor() {}
 
 void TGroupBox::Describe(ClassBuilder<TGroupBox>& c) {
   c.Publish({"Align",          "Caption",  "Color",  "Enabled",     "Font",        "ParentColor", "ParentFont",

@@ -55,6 +55,7 @@ class TCustomPanel : public TCustomControl {
 
 class TPanel : public TCustomPanel {
   ZYK_CLASS(TPanel, TCustomPanel)
+  void Anchor() override;
 };
 
 class TCustomGroupBox : public TCustomControl {
@@ -75,6 +76,7 @@ class TCustomGroupBox : public TCustomControl {
 
 class TGroupBox : public TCustomGroupBox {
   ZYK_CLASS(TGroupBox, TCustomGroupBox)
+  void Anchor() override;
 };
 
 }  // namespace zyk
