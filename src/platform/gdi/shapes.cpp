@@ -174,6 +174,40 @@ struct PointL {
   int64_t x, y;
 };
 
+/// A thin unbroken pen along level and upright segments: each segment is one rectangle, its end left out, filled
+/// straight away. False, with nothing painted, for other paths and where two segments share a pixel (that pixel
+/// would mix twice).
+bool StrokeStraight(DCObject& dc, Painter& painter, const std::vector<PointL>& pts, size_t segments, const Pen& pen) {
+  constexpr size_t kMaxSegments = 16;
+  if (pen.width > 1 || PatternOf(pen.style) || segments > kMaxSegments) return false;
+  TRect pieces[kMaxSegments];
+  size_t count = 0;
+  const size_t n = pts.size();
+  for (size_t i = 0; i < segments; ++i) {
+    const PointL& p = pts[i];
+    const PointL& q = pts[(i + 1) % n];
+    TRect r;
+    if (p.y == q.y && p.x != q.x) {
+      const int64_t x0 = p.x < q.x ? p.x : q.x + 1, x1 = p.x < q.x ? q.x : p.x + 1;
+      r = {ClampCoord(x0), ClampCoord(p.y), ClampCoord(x1), ClampCoord(p.y + 1)};
+    } else if (p.x == q.x && p.y != q.y) {
+      const int64_t y0 = p.y < q.y ? p.y : q.y + 1, y1 = p.y < q.y ? q.y : p.y + 1;
+      r = {ClampCoord(p.x), ClampCoord(y0), ClampCoord(p.x + 1), ClampCoord(y1)};
+    } else if (p.x == q.x && p.y == q.y) {
+      continue;  // leaves no pixel
+    } else {
+      return false;
+    }
+    for (size_t k = 0; k < count; ++k)
+      if (r.Left < pieces[k].Right && pieces[k].Left < r.Right && r.Top < pieces[k].Bottom && pieces[k].Top < r.Bottom)
+        return false;
+    pieces[count++] = r;
+  }
+  const Paint paint = ColorPaint(dc, pen.color, Rop2AsRop3(dc.state.rop2));
+  for (size_t k = 0; k < count; ++k) painter.FillRect(pieces[k], paint);
+  return true;
+}
+
 /// Draws the pen along the points (closed: back to the first), in surface coordinates.
 void StrokePath(DCObject& dc, Painter& painter, const std::vector<PointL>& pts, bool closed) {
   const Pen pen = PenOf(dc);
@@ -181,6 +215,7 @@ void StrokePath(DCObject& dc, Painter& painter, const std::vector<PointL>& pts, 
   Stroke stroke;
   const TRect& b = painter.Bounds();
   const size_t n = pts.size(), segments = closed ? n : n - 1;
+  if (StrokeStraight(dc, painter, pts, segments, pen)) return;
   if (pen.width <= 1) {
     const DashPattern* dash = PatternOf(pen.style);
     for (size_t i = 0; i < segments; ++i) {

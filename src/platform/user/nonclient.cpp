@@ -150,7 +150,10 @@ LRESULT HitTestFrame(Window& w, TPoint screen) {
   return HTBORDER;
 }
 
-void RecalcClient(Window& w) { w.client = Offset(ClientFromWindow(w, w.rect), {-w.rect.Left, -w.rect.Top}); }
+void RecalcClient(Window& w) {
+  w.client = Offset(ClientFromWindow(w, w.rect), {-w.rect.Left, -w.rect.Top});
+  LayoutChanged();
+}
 
 // ---------------------------------------------------------------------------
 // Drawing.
@@ -937,6 +940,7 @@ static void ShowBars(HWND hwnd, bool horizontal, bool vertical, bool show) {
   if (vertical) style = show ? style | WS_VSCROLL : style & ~WS_VSCROLL;
   if (style == w->style) return;
   w->style = style;
+  LayoutChanged();
   SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 

@@ -80,11 +80,20 @@ static Window* FindIn(const std::vector<HWND>& list, std::thread::id thread) {
 
 Window* FindPaintWindow(ThreadQueue& q) { return FindIn(TheDesktop().topLevels, q.thread); }
 
+// Damage of many pieces is shown as its bounding box: the same pixels, for the buffer holds them all, in one copy
+// and one request instead of hundreds, and no piece-by-piece bookkeeping while a form of many controls paints.
+constexpr size_t kMaxDamageRects = 32;
+
+static void AddDamage(BackBuffer& b, const TRect& r0) {
+  const TRect r = Intersect(r0, TRect{0, 0, b.width, b.height});
+  if (IsEmpty(r)) return;
+  b.damage.Add(r);
+  if (b.damage.Rects().size() > kMaxDamageRects) b.damage = RectSet(b.damage.Bounds());
+}
+
 void MarkDamage(Window& root, const RectSet& area) {
   if (!root.buffer) return;
-  RectSet a = area;
-  a.IntersectWith(TRect{0, 0, root.buffer->width, root.buffer->height});
-  root.buffer->damage.Add(a);
+  for (const TRect& r : area.Rects()) AddDamage(*root.buffer, r);
 }
 
 void FillArea(Window& root, const RectSet& area, uint32_t rgb) {
@@ -171,7 +180,7 @@ void PresentAll() {
     Window* w = Find(h);
     if (!w || !w->buffer) continue;
     // What device contexts drew since the last turn.
-    for (const TRect& r : w->buffer->surface.TakeDamage()) w->buffer->damage.Add(r);
+    for (const TRect& r : w->buffer->surface.TakeDamage()) AddDamage(*w->buffer, r);
     if (w->buffer->damage.Empty()) continue;
     if (!(w->style & WS_VISIBLE)) {
       w->buffer->damage.Clear();

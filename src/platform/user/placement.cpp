@@ -165,12 +165,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (!(pos.flags & SWP_NOZORDER)) restacked = Restack(*w, pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+  LayoutChanged();
   if (!(pos.flags & SWP_NOCLIENTSIZE) && newClient.Width() == oldClient.Width() &&
       newClient.Height() == oldClient.Height())
     pos.flags |= SWP_NOCLIENTSIZE;
   if (newClient.TopLeft() == oldClient.TopLeft() && !moved) pos.flags |= SWP_NOCLIENTMOVE;
   if (w->buffer) ResizeBuffer(*w);
-  if (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+  // Inside a parent that does not show, nothing this change touches shows before or after: no DC draws elsewhere.
+  const Window* parent = w->parent ? Find(w->parent) : nullptr;
+  const bool hidden = parent && !IsShowing(*parent);
+  if (!hidden && (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))) {
     const TRect before = Bounds(oldOrigin.X, oldOrigin.Y, oldRect.Width(), oldRect.Height());
     RefreshWindowDCs(0, hwnd, &before);
   }
@@ -278,6 +282,7 @@ static void ChangeState(HWND hwnd, ShowState state, UINT swpFlags) {
   ShowState old = w->state;
   if (old == ShowState::Normal) w->normalRect = w->rect;
   w->state = state;
+  LayoutChanged();
   w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
   if (state == ShowState::Minimized) {
     w->style |= WS_MINIMIZE;
@@ -365,11 +370,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWMAXIMIZED:
       if (!wasVisible) {
         if (Window* live = Find(hwnd)) live->style |= WS_VISIBLE;
+        LayoutChanged();
       }
       if (Window* live = Find(hwnd); live && live->state != ShowState::Maximized)
         ChangeState(hwnd, ShowState::Maximized, activate);
       if (Window* live = Find(hwnd); live && !wasVisible) {
         live->style &= ~WS_VISIBLE;
+        LayoutChanged();
         SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | activate);
       }
       break;

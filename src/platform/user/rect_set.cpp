@@ -14,6 +14,11 @@ TRect Offset(TRect r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right 
 
 bool Contains(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
 
+// Whether two rectangles that are not empty share a pixel.
+static bool Meets(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
 // Appends the parts of `r` outside `cut` (at most four).
 static void AppendOutside(const TRect& r, const TRect& cut, std::vector<TRect>& out) {
   TRect in = Intersect(r, cut);
@@ -81,10 +86,21 @@ void RectSet::Add(const RectSet& other) {
 }
 
 void RectSet::Subtract(const TRect& r) {
-  if (IsEmpty(r) || !Intersects(r)) return;  // most cuts miss: nothing to rebuild
-  std::vector<TRect> next;
-  for (const TRect& have : rects_) AppendOutside(have, r, next);
-  rects_.swap(next);
+  if (IsEmpty(r)) return;
+  // Only the rectangles the cut meets change: the others stay where they are, so that cutting many small
+  // rectangles out of a large set (a form's area without its controls) stays a scan of tests.
+  size_t kept = 0;
+  std::vector<TRect> pieces;
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    const TRect& have = rects_[i];
+    if (!Meets(have, r)) {
+      rects_[kept++] = have;
+      continue;
+    }
+    AppendOutside(have, r, pieces);
+  }
+  rects_.resize(kept);
+  rects_.insert(rects_.end(), pieces.begin(), pieces.end());
 }
 
 void RectSet::Subtract(const RectSet& other) {

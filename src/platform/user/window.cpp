@@ -56,10 +56,12 @@ static void ClipToShape(const Window& w, RectSet& area) {
   area.IntersectWith(shape);
 }
 
-// `origin` is the window's origin in its root's coordinates.
-static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area) {
+// `origin` is the window's origin in its root's coordinates; `reach` holds at least `area`, so that the many
+// windows that lie beside it cost one test each.
+static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area, const TRect& reach) {
   if (!(w.style & win::WS_VISIBLE)) return;
   const TRect bounds = Bounds(origin.X, origin.Y, w.rect.Width(), w.rect.Height());
+  if (IsEmpty(Intersect(bounds, reach))) return;
   if (w.hasRegion) {
     if (!area.Intersects(bounds)) return;
     RectSet shape = w.region;
@@ -71,14 +73,14 @@ static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area) {
   }
 }
 
-RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
+// Starts from the window's rectangle or its client area, in root coordinates; each level is clipped by its parent's
+// client area and shape and, with WS_CLIPSIBLINGS, by the siblings above it.
+static RectSet WorkOutVisibleArea(Window& w, bool clientOnly) {
   RectSet area;
   if (!IsShowing(w)) return area;
   TPoint o = WindowOriginInRoot(w);
   area.Add(clientOnly ? Offset(w.client, o) : Bounds(o.X, o.Y, w.rect.Width(), w.rect.Height()));
   ClipToShape(w, area);
-  // Each level is clipped by its parent's client area and, with
-  // WS_CLIPSIBLINGS, by the siblings above it.
   Window* at = &w;
   while (at->parent) {
     Window* p = Find(at->parent);
@@ -89,22 +91,47 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
     // The siblings share the parent's client origin: no walk up the tree for each of them.
     const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
     if (at->style & win::WS_CLIPSIBLINGS) {
+      const TRect reach = area.Bounds();
       for (win::HWND sibling : p->children) {
         if (sibling == at->handle || area.Empty()) break;
         if (Window* s = Find(sibling))
-          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area);
+          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area, reach);
       }
     }
     at = p;
   }
+  return area;
+}
+
+RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
+  // A form's controls each ask several times while they paint, and a form asks at every paint.
+  Window::VisibleCache& cache = w.visible[(clientOnly ? 2 : 0) + (clipChildren ? 1 : 0)];
+  const uint64_t layout = TheDesktop().layout.load(std::memory_order_relaxed);
+  if (cache.layout == layout) return cache.area;
+  RectSet area;
+  const bool clientInside =
+      w.client.Left >= 0 && w.client.Top >= 0 && w.client.Right <= w.rect.Width() && w.client.Bottom <= w.rect.Height();
   if (clipChildren) {
+    area = VisibleArea(w, clientOnly, false);
+  } else if (clientOnly && clientInside) {
+    // Every clip is a cut of the whole window's area, so the client area is that area's part.
+    area = VisibleArea(w, false, false);
+    area.IntersectWith(Offset(w.client, WindowOriginInRoot(w)));
+  } else {
+    area = WorkOutVisibleArea(w, clientOnly);
+  }
+  if (clipChildren && !area.Empty()) {
+    const TPoint o = WindowOriginInRoot(w);
     const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
+    const TRect reach = area.Bounds();
     for (win::HWND child : w.children) {
       if (area.Empty()) break;
       if (Window* c = Find(child))
-        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area);
+        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area, reach);
     }
   }
+  cache.area = area;
+  cache.layout = layout;
   return area;
 }
 
@@ -128,6 +155,7 @@ static void Unlink(Window& w) {
   } else {
     std::erase(d.topLevels, w.handle);
   }
+  LayoutChanged();
 }
 
 static void DestroyTree(win::HWND hwnd);
@@ -208,6 +236,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     parentWindow->children.insert(parentWindow->children.begin(), hwnd);
   else
     d.topLevels.insert(d.topLevels.begin(), hwnd);
+  LayoutChanged();
 
   CREATESTRUCT cs;
   cs.lpCreateParams = param;
@@ -246,6 +275,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     if (!live) return 0;
     TRect clientOnScreen = nc.rgrc[0];
     live->client = Offset(clientOnScreen, {-live->rect.Left, -live->rect.Top});
+    LayoutChanged();
   }
   if (!parent) {
     live->buffer = std::make_unique<BackBuffer>();
@@ -439,6 +469,7 @@ static void ChangeStyle(Window& w, int index, DWORD value) {
     // Visibility and the disabled state change through their own calls.
     DWORD kept = live->style & (WS_VISIBLE | WS_DISABLED);
     live->style = (ss.styleNew & ~(WS_VISIBLE | WS_DISABLED)) | kept;
+    LayoutChanged();
     if ((ss.styleNew & WS_DISABLED) != (kept & WS_DISABLED)) {
       if (ss.styleNew & WS_DISABLED)
         live->style |= WS_DISABLED;
@@ -627,6 +658,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   TPoint screen = ScreenOrigin(*w);
   Unlink(*w);
   w->parent = newParent;
+  LayoutChanged();
   if (p) {
     p->children.insert(p->children.begin(), hwnd);
     RefreshWindowDCs();  // off the buffer that goes now
@@ -639,6 +671,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   } else {
     d.topLevels.insert(d.topLevels.begin(), hwnd);
     w->rect = Bounds(screen.X, screen.Y, w->rect.Width(), w->rect.Height());
+    LayoutChanged();
     w->buffer = std::make_unique<BackBuffer>();
     ResizeBuffer(*w);
     DisplayWindowParams params;

@@ -348,6 +348,7 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   w->regionHandle = region;
   w->hasRegion = region != 0;
   w->region = region ? RegionRects(region) : RectSet();
+  LayoutChanged();
   if (w->buffer && HasDisplay()) {
     std::vector<TRect> rects(w->region.Rects().begin(), w->region.Rects().end());
     TheDisplay().SetShape(w->buffer->display, rects);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -97,6 +98,13 @@ struct Window {
   bool created = false;  ///< WM_NCCREATE answered; WM_NCDESTROY due
   win::HMENU systemMenu = 0;
   std::unique_ptr<BackBuffer> buffer;  ///< top-level windows only
+
+  /// The visible areas last worked out, by (client only, clip children), and the layout they were worked out in.
+  struct VisibleCache {
+    uint64_t layout = 0;
+    RectSet area;
+  };
+  VisibleCache visible[4];
 };
 
 struct SentMessage {
@@ -171,8 +179,22 @@ struct Caret {
   std::vector<uint32_t> pattern;  ///< a bitmap caret's pixels, 0x00RRGGBB, row by row
 };
 
+/// Guards the handle table against lookups from other threads. It is held for a few loads and stores, and taken
+/// for every handle looked up, so it spins rather than asks the thread library to sleep.
+class TableLock {
+ public:
+  void lock() noexcept {
+    while (locked_.exchange(true, std::memory_order_acquire))
+      while (locked_.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void unlock() noexcept { locked_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> locked_{false};
+};
+
 struct Desktop {
-  std::mutex tableLock;  ///< guards the slots against lookups from other threads
+  TableLock tableLock;  ///< guards the slots against lookups from other threads
   struct Slot {
     uint32_t generation = 1;
     std::unique_ptr<Window> window;
@@ -203,6 +225,8 @@ struct Desktop {
   int beeps = 0;
   bool moveLoop = false;
   bool displayLost = false;  ///< told once, then the loop ends
+  /// Counts the changes to where windows are, how they stack, show and are shaped; 0 is never current.
+  std::atomic<uint64_t> layout{1};
 };
 
 Desktop& TheDesktop();
@@ -241,8 +265,11 @@ Window* RootOf(Window& w);
 TPoint WindowOriginInRoot(const Window& w);
 TPoint ScreenOrigin(const Window& w);  ///< the window's top-left on the screen
 bool IsShowing(const Window& w);       ///< visible with every ancestor visible
-/// Where the window may paint, in root buffer coordinates.
+/// Where the window may paint, in root buffer coordinates. Kept until the layout changes.
 RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren);
+/// Whatever changes a window's place, size, client area, stacking, tree, visibility, state or shape says so here:
+/// the visible areas worked out before are then worked out again.
+inline void LayoutChanged() { TheDesktop().layout.fetch_add(1, std::memory_order_relaxed); }
 
 // Painting inside the layer.
 void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children, bool frame);

@@ -119,6 +119,7 @@ void RetireHandle(win::HWND hwnd) {
   uint32_t index = static_cast<uint32_t>(hwnd & kIndexMask);
   Desktop::Slot& slot = d.slots.at(index);
   d.graveyard.push_back(std::move(slot.window));
+  LayoutChanged();
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
   d.freeSlots.push_back(index);
 }

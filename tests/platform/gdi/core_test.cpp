@@ -181,6 +181,28 @@ TEST(SurfaceDC, OriginVisibleRegionAndApplicationClip) {
   DeleteDC(dc);
 }
 
+TEST(DCState, FillsKeepToAClipOfManyBoxes) {
+  Canvas c(6, 4);
+  // Two boxes in the first band, one below that is wider: the fill covers only them, each pixel once.
+  HRGN clip = CreateRectRgn(0, 0, 2, 2);
+  HRGN more = CreateRectRgn(3, 0, 5, 2);
+  CombineRgn(clip, clip, more, RGN_OR);
+  SetRectRgn(more, 1, 3, 6, 4);
+  CombineRgn(clip, clip, more, RGN_OR);
+  SelectClipRgn(c.dc(), clip);
+  RECT r{1, 1, 6, 4};
+  FillRect(c.dc(), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  PatBlt(c.dc(), 0, 1, 6, 3, DSTINVERT);
+  SelectClipRgn(c.dc(), 0);  // reading pixels obeys the clip
+  EXPECT_EQ(c.Picture(), Lines({"......", "#.....", "......", "......"}));
+  SelectClipRgn(c.dc(), clip);
+  FillRect(c.dc(), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SelectClipRgn(c.dc(), 0);
+  EXPECT_EQ(c.Picture(), Lines({"......", "##.##.", "......", ".#####"}));
+  DeleteObject(more);
+  DeleteObject(clip);
+}
+
 TEST(DCState, SaveAndRestoreByLevel) {
   Canvas c(1, 1);
   SetTextColor(c.dc(), RGB(1, 1, 1));

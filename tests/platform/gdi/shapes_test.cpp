@@ -41,6 +41,21 @@ TEST(Lines, DiagonalsAndStyles) {
   DeleteObject(dot);
 }
 
+TEST(Lines, EachPixelMixesOnceWhereAPathComesBackOverItself) {
+  Canvas c(7, 3);
+  SetROP2(c.dc(), R2_NOT);
+  // Level and upright: back along the row, then a box whose corners each segment leaves out.
+  const POINT back[] = {{0, 0}, {5, 0}, {2, 0}};
+  Polyline(c.dc(), back, 3);
+  const POINT box[] = {{0, 1}, {6, 1}, {6, 2}, {0, 2}, {0, 1}};
+  Polyline(c.dc(), box, 5);
+  EXPECT_EQ(c.Picture(), Lines({"######.", "#######", "#######"}));
+  // Drawn again, every pixel comes back.
+  Polyline(c.dc(), back, 3);
+  Polyline(c.dc(), box, 5);
+  EXPECT_EQ(c.Picture(), Lines({".......", ".......", "......."}));
+}
+
 TEST(Lines, WidePensAreCentredWithRoundEnds) {
   Canvas c(11, 9);
   HPEN wide = CreatePen(PS_SOLID, 5, RGB(0, 0, 0));

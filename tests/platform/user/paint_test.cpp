@@ -356,6 +356,41 @@ TEST_F(DrawingTest, ADcKeptOutFollowsItsWindowAndDrawsNowhereOnceTheWindowIsGone
   DeleteObject(red);
 }
 
+TEST_F(DrawingTest, ASiblingAboveClipsNewDcsWhereverItMovesShowsOrIsShaped) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 200, 100));
+  HWND under = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, Bounds(10, 10, 100, 40), top);
+  HWND over = Make(WS_CHILD | WS_VISIBLE, Bounds(70, 20, 40, 20), top, 0, "Face");  // newest: on top
+  ui->Pump();
+  // Once what the change uncovered is painted: fills all of `under` through a DC made now, and answers which of
+  // three points took the colour.
+  uint32_t colour = 0x000001;
+  auto fill = [&] {
+    ui->Pump();
+    ++colour;
+    HBRUSH brush = CreateSolidBrush(RGB(colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF));
+    HDC dc = GetDC(under);
+    RECT all{0, 0, 100, 40};
+    FillRect(dc, &all, brush);
+    ReleaseDC(under, dc);
+    DeleteObject(brush);
+    ui->Pump();
+    std::string took;
+    for (int x : {5, 65, 95}) took += At(under, x, 15) == colour ? '#' : '.';
+    return took;
+  };
+  EXPECT_EQ(fill(), "#..");  // the sibling covers columns 60 to 99 of rows 10 to 29
+  SetWindowPos(over, 0, 150, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(fill(), "###");
+  SetWindowPos(over, 0, 70, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(fill(), "#..");
+  SetWindowRgn(over, CreateRectRgn(0, 0, 20, 20), TRUE);  // its left half only
+  EXPECT_EQ(fill(), "#.#");
+  ShowWindow(over, SW_HIDE);
+  EXPECT_EQ(fill(), "###");
+  ShowWindow(over, SW_SHOWNA);
+  EXPECT_EQ(fill(), "#.#");
+}
+
 TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(50, 50, 100, 100), top, 0, "Face");

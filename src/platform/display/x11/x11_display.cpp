@@ -147,12 +147,13 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
 
 X11Display::~X11Display() {
   X11State& s = *s_;
-  for (auto& [id, w] : s.windows) {
-    if (w.shmPixels) {
-      if (!s.lost) xcb_shm_detach(s.c, w.shmSeg);
-      shmdt(w.shmPixels);
-    }
-  }
+  auto release = [&s](ShmSegment& m) {
+    if (!m.pixels) return;
+    if (!s.lost) xcb_shm_detach(s.c, m.seg);
+    shmdt(m.pixels);
+  };
+  for (auto& [id, w] : s.windows) release(w.shm);
+  release(s.spareShm);
   for (xcb_generic_event_t* e : s.deferred) free(e);
   TearDownKeyboard(s);
   if (s.cursorContext) xcb_cursor_context_free(s.cursorContext);
@@ -193,11 +194,23 @@ DisplayWindow X11Display::CreateWindow(const DisplayWindowParams& p) {
   return id;
 }
 
+static void DetachShm(X11State& s, ShmSegment& m) {
+  if (!m.pixels) return;
+  xcb_shm_detach(s.c, m.seg);
+  shmdt(m.pixels);
+  m = ShmSegment{};
+}
+
+// The window's segment becomes the spare when it is the larger; the server has read it (shmBusy is waited for).
 static void FreeShm(X11State& s, X11Window& w) {
-  if (!w.shmPixels) return;
-  xcb_shm_detach(s.c, w.shmSeg);
-  shmdt(w.shmPixels);
-  w.shmPixels = nullptr;
+  if (!w.shm.pixels) return;
+  if (w.shm.bytes > s.spareShm.bytes) {
+    DetachShm(s, s.spareShm);
+    s.spareShm = w.shm;
+    w.shm = ShmSegment{};
+  } else {
+    DetachShm(s, w.shm);
+  }
   w.shmWidth = w.shmHeight = 0;
 }
 
@@ -341,10 +354,26 @@ void X11Display::SetShape(DisplayWindow window, std::span<const TRect> rects) {
 
 static bool EnsureShm(X11State& s, X11Window& w, int width, int height) {
   if (!s.shm) return false;
-  if (w.shmPixels && w.shmWidth == width && w.shmHeight == height) return true;
-  FreeShm(s, w);
+  if (w.shm.pixels && w.shmWidth == width && w.shmHeight == height) return true;
   size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   if (bytes == 0) return false;
+  if (w.shm.pixels && w.shm.bytes >= bytes) {  // smaller now: the rows fit where they are
+    w.shmWidth = width;
+    w.shmHeight = height;
+    return true;
+  }
+  if (w.shmBusy) {  // the server may still be reading it
+    free(xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr));
+    w.shmBusy = false;
+  }
+  FreeShm(s, w);
+  if (s.spareShm.pixels && s.spareShm.bytes >= bytes) {
+    w.shm = s.spareShm;
+    s.spareShm = ShmSegment{};
+    w.shmWidth = width;
+    w.shmHeight = height;
+    return true;
+  }
   int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (id < 0) {
     s.shm = false;
@@ -356,8 +385,8 @@ static bool EnsureShm(X11State& s, X11Window& w, int width, int height) {
     s.shm = false;
     return false;
   }
-  w.shmSeg = xcb_generate_id(s.c);
-  xcb_void_cookie_t cookie = xcb_shm_attach_checked(s.c, w.shmSeg, static_cast<uint32_t>(id), 0);
+  const uint32_t seg = xcb_generate_id(s.c);
+  xcb_void_cookie_t cookie = xcb_shm_attach_checked(s.c, seg, static_cast<uint32_t>(id), 0);
   if (xcb_generic_error_t* err = xcb_request_check(s.c, cookie)) {
     // A server on another machine cannot share memory with us.
     free(err);
@@ -365,8 +394,7 @@ static bool EnsureShm(X11State& s, X11Window& w, int width, int height) {
     s.shm = false;
     return false;
   }
-  w.shmId = id;
-  w.shmPixels = static_cast<uint32_t*>(at);
+  w.shm = ShmSegment{seg, static_cast<uint32_t*>(at), bytes};
   w.shmWidth = width;
   w.shmHeight = height;
   return true;
@@ -386,13 +414,13 @@ void X11Display::Present(DisplayWindow window, PixelView b, std::span<const TRec
       TRect r{std::max(0, r0.Left), std::max(0, r0.Top), std::min(b.width, r0.Right), std::min(b.height, r0.Bottom)};
       if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::memcpy(w->shmPixels + static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(r.Left),
+        std::memcpy(w->shm.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(r.Left),
                     b.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.stride) + static_cast<size_t>(r.Left),
                     static_cast<size_t>(r.Width()) * 4);
       xcb_shm_put_image(s.c, w->id, w->gc, static_cast<uint16_t>(b.width), static_cast<uint16_t>(b.height),
                         static_cast<uint16_t>(r.Left), static_cast<uint16_t>(r.Top), static_cast<uint16_t>(r.Width()),
                         static_cast<uint16_t>(r.Height()), static_cast<int16_t>(r.Left), static_cast<int16_t>(r.Top),
-                        s.screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, w->shmSeg, 0);
+                        s.screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, w->shm.seg, 0);
       w->shmBusy = true;
     }
     return;

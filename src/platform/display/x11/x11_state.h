@@ -21,6 +21,13 @@ struct xcb_cursor_context_t;
 
 namespace zyk::display {
 
+/// A shared-memory segment the server has attached.
+struct ShmSegment {
+  uint32_t seg = 0;
+  uint32_t* pixels = nullptr;
+  size_t bytes = 0;
+};
+
 struct X11Window {
   xcb_window_t id = 0;
   TRect bounds;
@@ -28,10 +35,8 @@ struct X11Window {
   bool mapped = false;
   bool topmost = false;
   user::ShowState state = user::ShowState::Normal;
-  // Shared memory for presenting.
-  int shmId = -1;
-  uint32_t shmSeg = 0;
-  uint32_t* shmPixels = nullptr;
+  // Shared memory for presenting, rows of shmWidth pixels.
+  ShmSegment shm;
   int shmWidth = 0;
   int shmHeight = 0;
   bool shmBusy = false;
@@ -76,6 +81,9 @@ struct X11State {
   int wakeFd = -1;
   bool lost = false;
   bool shm = false;
+  /// The segment of the last window that went, kept for the next: a new form then neither waits for the server to
+  /// attach memory nor faults in fresh pages as its first picture is copied.
+  ShmSegment spareShm;
   bool shape = false;
   bool haveWm = false;
   bool moveResize = false;

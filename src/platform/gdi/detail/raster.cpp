@@ -154,6 +154,31 @@ void Painter::FillRect(const TRect& r, const Paint& paint) {
     }
     return;
   }
+  if (paint.solid) {
+    // A clip of many boxes: each box the rectangle meets is one block. The boxes do not overlap, so each pixel is
+    // painted once, as row by row.
+    const int left = std::max(r.Left, bounds_.Left), right = std::min(r.Right, bounds_.Right);
+    if (left >= right || top >= bottom) return;
+    int i = 0, hi = boxCount_;
+    while (i < hi) {  // the first box whose bottom lies below the top
+      const int mid = (i + hi) / 2;
+      if (boxes_[mid].y2 <= top) {
+        i = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    const ptrdiff_t step = surface_->RowStep();
+    for (; i < boxCount_ && boxes_[i].y1 < bottom; ++i) {
+      const pixman_box32_t& b = boxes_[i];
+      const int x0 = std::max(left, b.x1), x1 = std::min(right, b.x2);
+      const int y0 = std::max(top, b.y1), y1 = std::min(bottom, b.y2);
+      if (x0 >= x1 || y0 >= y1) continue;
+      Touch({x0, y0, x1, y1});
+      Rop3Block(paint.rop, surface_->Row(y0) + x0, step, nullptr, 0, paint.color, x1 - x0, y1 - y0);
+    }
+    return;
+  }
   for (int y = top; y < bottom; ++y) Fill(y, r.Left, r.Right, paint);
 }
 

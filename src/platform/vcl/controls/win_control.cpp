@@ -548,6 +548,8 @@ void TWinControl::AlignChildren() {
 }
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
+  // Most parents align no child: one look at them then, not five passes at every child added.
+  if (std::none_of(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Align() != alNone; })) return;
   // Top, bottom, left and right take their strips from the outside in, in child order; client fills the rest.
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {
