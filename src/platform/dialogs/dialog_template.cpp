@@ -6,6 +6,7 @@
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/sys_colors.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages.h>
 #include <zyk/platform/user/nonclient.h>
@@ -45,24 +46,8 @@ class TemplateReader {
       if (c >= 0xD800 && c < 0xDC00) {
         const uint32_t low = Word();
         c = low >= 0xDC00 && low < 0xE000 ? 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
-      } else if (c >= 0xDC00 && c < 0xE000) {
-        c = 0xFFFD;
       }
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
+      AppendUtf8(out, static_cast<char32_t>(c));  // a lone low surrogate becomes U+FFFD there
     }
     return out;
   }

@@ -24,6 +24,19 @@ namespace zyk::display {
 
 using namespace zyk::user;
 
+void X11State::SendClientMessage(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data,
+                                 xcb_window_t destination, uint32_t eventMask) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = window;
+  e.type = Atom(type);
+  size_t i = 0;
+  for (uint32_t d : data)
+    if (i < 5) e.data.data32[i++] = d;
+  xcb_send_event(c, 0, destination ? destination : window, eventMask, reinterpret_cast<const char*>(&e));
+}
+
 xcb_atom_t X11State::Atom(const char* name) {
   auto it = atomCache.find(name);
   if (it != atomCache.end()) return it->second;

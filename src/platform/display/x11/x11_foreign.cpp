@@ -33,15 +33,7 @@ constexpr int kRequestTimeoutMs = 2000;
 constexpr size_t kMostPendingRequests = 8;
 
 void SendMessage(X11State& s, xcb_window_t to, const char* type, uint32_t d0, uint32_t d1, uint32_t d2) {
-  xcb_client_message_event_t e{};
-  e.response_type = XCB_CLIENT_MESSAGE;
-  e.format = 32;
-  e.window = to;
-  e.type = s.Atom(type);
-  e.data.data32[0] = d0;
-  e.data.data32[1] = d1;
-  e.data.data32[2] = d2;
-  xcb_send_event(s.c, 0, to, 0, reinterpret_cast<const char*>(&e));
+  s.SendClientMessage(to, type, {d0, d1, d2});
 }
 
 /// The process that made `resource`'s client, as the server knows it (local clients only); 0 when unknown.

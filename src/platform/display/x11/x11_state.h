@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -117,6 +118,10 @@ struct X11State {
 
   std::map<std::string, xcb_atom_t> atomCache;
   xcb_atom_t Atom(const char* name);
+  /// Sends a client message of `type` about `window`, with up to five numbers, to `destination` (the window
+  /// itself when 0) for the clients that select `eventMask` there (its maker when 0).
+  void SendClientMessage(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data,
+                         xcb_window_t destination = 0, uint32_t eventMask = 0);
 
   X11Window* Find(user::DisplayWindow id);
   void Push(user::DisplayEvent e) { pending.push_back(std::move(e)); }

@@ -17,18 +17,8 @@ constexpr uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
 
 void SendToRoot(X11State& s, xcb_window_t window, const char* type, uint32_t d0, uint32_t d1 = 0, uint32_t d2 = 0,
                 uint32_t d3 = 0, uint32_t d4 = 0) {
-  xcb_client_message_event_t e{};
-  e.response_type = XCB_CLIENT_MESSAGE;
-  e.format = 32;
-  e.window = window;
-  e.type = s.Atom(type);
-  e.data.data32[0] = d0;
-  e.data.data32[1] = d1;
-  e.data.data32[2] = d2;
-  e.data.data32[3] = d3;
-  e.data.data32[4] = d4;
-  xcb_send_event(s.c, 0, s.screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&e));
+  s.SendClientMessage(window, type, {d0, d1, d2, d3, d4}, s.screen->root,
+                      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
 }  // namespace
 
