@@ -99,24 +99,11 @@ bool TColorDialog::Run() {
 }
 
 win::BOOL TColorDialog::RunRecord(win::CHOOSECOLOR* cc) {
-  SetDialogError(0);
-  if (!cc || cc->lStructSize != sizeof(win::CHOOSECOLOR)) {
-    SetDialogError(win::CDERR_STRUCTSIZE);
-    return win::FALSE;
-  }
-  if (!cc->lpCustColors) {
-    SetDialogError(win::CDERR_INITIALIZATION);
-    return win::FALSE;
-  }
-  if ((cc->Flags & win::CC_ENABLEHOOK) && !cc->lpfnHook) {
-    SetDialogError(win::CDERR_NOHOOK);
-    return win::FALSE;
-  }
   // Templates would come from resources or replace the dialog's own layout; the dialog has only its own.
-  if (cc->Flags & (win::CC_ENABLETEMPLATE | win::CC_ENABLETEMPLATEHANDLE)) {
-    SetDialogError(win::CDERR_FINDRESFAILURE);
+  if (!CheckDialogRecord(
+          cc, [](const win::CHOOSECOLOR& r) { return r.lpCustColors != nullptr; }, win::CDERR_INITIALIZATION,
+          win::CC_ENABLEHOOK, win::CC_ENABLETEMPLATE | win::CC_ENABLETEMPLATEHANDLE))
     return win::FALSE;
-  }
   Owned<TColorDialog> dialog(New<TColorDialog>(nullptr));
   TColorDialogOptions options;
   if (cc->Flags & win::CC_FULLOPEN) options += cdFullOpen;

@@ -47,6 +47,26 @@ constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLD
 /// Records why a dialog function failed, for CommDlgExtendedError (0: no failure).
 void SetDialogError(win::DWORD error);
 
+/// The checks a run from a record starts with, in this order: the record's size, what it must carry (`carries`,
+/// else `missing` is the error), the hook its flags ask for, and no template it cannot take (`refusedTemplates`).
+/// The first that fails is recorded for CommDlgExtendedError and refuses the run; none failed clears the error.
+template <class Record, class Carries>
+bool CheckDialogRecord(const Record* record, Carries carries, win::DWORD missing, win::DWORD hookFlag,
+                       win::DWORD refusedTemplates) {
+  win::DWORD error = 0;
+  if (!record || record->lStructSize != sizeof(Record)) {
+    error = win::CDERR_STRUCTSIZE;
+  } else if (!carries(*record)) {
+    error = missing;
+  } else if ((record->Flags & hookFlag) && !record->lpfnHook) {
+    error = win::CDERR_NOHOOK;
+  } else if (record->Flags & refusedTemplates) {
+    error = win::CDERR_FINDRESFAILURE;
+  }
+  SetDialogError(error);
+  return error == 0;
+}
+
 /// The form of a standard dialog: Esc and the close box answer mrCancel, whatever its buttons are.
 class TDialogForm : public TForm {
   ZYK_CLASS(TDialogForm, TForm)

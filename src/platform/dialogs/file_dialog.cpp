@@ -703,19 +703,10 @@ std::vector<TFileFilter> RecordFilters(const char* list) {
 }  // namespace
 
 win::BOOL TOpenDialog::RunRecord(win::OPENFILENAME* ofn, bool save) {
-  SetDialogError(0);
-  if (!ofn || ofn->lStructSize != sizeof(win::OPENFILENAME)) {
-    SetDialogError(win::CDERR_STRUCTSIZE);
+  if (!CheckDialogRecord(
+          ofn, [](const win::OPENFILENAME& r) { return r.lpstrFile && r.nMaxFile != 0; }, win::FNERR_INVALIDFILENAME,
+          win::OFN_ENABLEHOOK, 0))
     return win::FALSE;
-  }
-  if ((ofn->Flags & win::OFN_ENABLEHOOK) && !ofn->lpfnHook) {
-    SetDialogError(win::CDERR_NOHOOK);
-    return win::FALSE;
-  }
-  if (!ofn->lpstrFile || ofn->nMaxFile == 0) {
-    SetDialogError(win::FNERR_INVALIDFILENAME);
-    return win::FALSE;
-  }
   // A child template: from the block the program made. Named templates would come from resources, which
   // programs here do not carry dialogs in.
   TDialogTemplate tmpl;

@@ -424,23 +424,10 @@ bool TFontDialog::DialogMessage(TMessage& message) {
 }
 
 win::BOOL TFontDialog::RunRecord(win::CHOOSEFONT* cf) {
-  SetDialogError(0);
-  if (!cf || cf->lStructSize != sizeof(win::CHOOSEFONT)) {
-    SetDialogError(win::CDERR_STRUCTSIZE);
+  if (!CheckDialogRecord(
+          cf, [](const win::CHOOSEFONT& r) { return r.lpLogFont != nullptr; }, win::CDERR_INITIALIZATION,
+          win::CF_ENABLEHOOK, win::CF_ENABLETEMPLATE | win::CF_ENABLETEMPLATEHANDLE))
     return win::FALSE;
-  }
-  if (!cf->lpLogFont) {
-    SetDialogError(win::CDERR_INITIALIZATION);
-    return win::FALSE;
-  }
-  if ((cf->Flags & win::CF_ENABLEHOOK) && !cf->lpfnHook) {
-    SetDialogError(win::CDERR_NOHOOK);
-    return win::FALSE;
-  }
-  if (cf->Flags & (win::CF_ENABLETEMPLATE | win::CF_ENABLETEMPLATEHANDLE)) {
-    SetDialogError(win::CDERR_FINDRESFAILURE);
-    return win::FALSE;
-  }
   // The record's flag of each option, in the options' order.
   static constexpr win::DWORD kFlags[] = {
       win::CF_ANSIONLY,       win::CF_TTONLY,     win::CF_EFFECTS,       win::CF_FIXEDPITCHONLY,
