@@ -278,7 +278,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     LayoutChanged();
   }
   if (!parent) {
-    live->buffer = std::make_unique<BackBuffer>();
+    live->buffer = std::make_unique<BackBuffer>(TheDisplay().BufferMemory());
     ResizeBuffer(*live);
     DisplayWindowParams p;
     p.bounds = live->rect;
@@ -672,7 +672,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     d.topLevels.insert(d.topLevels.begin(), hwnd);
     w->rect = Bounds(screen.X, screen.Y, w->rect.Width(), w->rect.Height());
     LayoutChanged();
-    w->buffer = std::make_unique<BackBuffer>();
+    w->buffer = std::make_unique<BackBuffer>(TheDisplay().BufferMemory());
     ResizeBuffer(*w);
     DisplayWindowParams params;
     params.bounds = w->rect;

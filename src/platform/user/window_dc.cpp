@@ -44,7 +44,7 @@ void CopyScreen(gdi::Surface& surface, const TRect& screen) {
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(
-            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
+            w->buffer->Shown() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
             r.Width(), surface.Row(y - screen.Top) + (r.Left - screen.Left));
   }
 }
@@ -89,11 +89,11 @@ void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
     RectSet area = VisibleArea(*w, false, false);
     area.Translate(w->rect.TopLeft());
     area.IntersectWith(changed);
+    uint32_t* pixels = w->buffer->Pixels();
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::copy_n(
-            surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
-            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
+        std::copy_n(surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
+                    pixels + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
     changed.Subtract(area);
     area.Translate({-w->rect.Left, -w->rect.Top});
     MarkDamage(*w, area);
@@ -152,7 +152,7 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone, bool limitVisible
   TPoint origin = WindowOriginInRoot(*w);
   if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
   HRGN region = MakeRegion(visible);
-  gdi::SetSurfaceDCGeometry(dc, root->buffer->surface, origin, region);
+  gdi::SetSurfaceDCGeometry(dc, root->buffer->ToDrawOn(), origin, region);
   DeleteObject(region);
 }
 
