@@ -56,16 +56,27 @@ static void ClipToShape(const Window& w, RectSet& area) {
   area.IntersectWith(shape);
 }
 
-// `origin` is the window's origin in its root's coordinates; `reach` holds at least `area`, so that the many
+// The visible children of `p`, kept until the layout changes: the many siblings of a form's controls each walk them
+// as one array, not through the window table.
+static const std::vector<Window::ShowingChild>& ShowingChildren(Window& p) {
+  Window::ShowingChildren& cache = p.showing;
+  const uint64_t layout = TheDesktop().layout.load(std::memory_order_relaxed);
+  if (cache.layout == layout) return cache.list;
+  cache.list.clear();
+  for (win::HWND h : p.children)
+    if (Window* c = Find(h); c && (c->style & win::WS_VISIBLE)) cache.list.push_back({c->rect, c});
+  cache.layout = layout;
+  return cache.list;
+}
+
+// `bounds` is the window's rectangle in its root's coordinates; `reach` holds at least `area`, so that the many
 // windows that lie beside it cost one test each.
-static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area, const TRect& reach) {
-  if (!(w.style & win::WS_VISIBLE)) return;
-  const TRect bounds = Bounds(origin.X, origin.Y, w.rect.Width(), w.rect.Height());
+static void SubtractShowingAt(const Window& w, const TRect& bounds, RectSet& area, const TRect& reach) {
   if (IsEmpty(Intersect(bounds, reach))) return;
   if (w.hasRegion) {
     if (!area.Intersects(bounds)) return;
     RectSet shape = w.region;
-    shape.Translate(origin);
+    shape.Translate(bounds.TopLeft());
     shape.IntersectWith(bounds);
     area.Subtract(shape);
   } else {
@@ -92,10 +103,9 @@ static RectSet WorkOutVisibleArea(Window& w, bool clientOnly) {
     const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
     if (at->style & win::WS_CLIPSIBLINGS) {
       const TRect reach = area.Bounds();
-      for (win::HWND sibling : p->children) {
-        if (sibling == at->handle || area.Empty()) break;
-        if (Window* s = Find(sibling))
-          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area, reach);
+      for (const Window::ShowingChild& s : ShowingChildren(*p)) {
+        if (s.window == at || area.Empty()) break;
+        SubtractShowingAt(*s.window, Offset(s.rect, clientOrigin), area, reach);
       }
     }
     at = p;
@@ -124,10 +134,9 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
     const TPoint o = WindowOriginInRoot(w);
     const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
     const TRect reach = area.Bounds();
-    for (win::HWND child : w.children) {
+    for (const Window::ShowingChild& c : ShowingChildren(w)) {
       if (area.Empty()) break;
-      if (Window* c = Find(child))
-        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area, reach);
+      SubtractShowingAt(*c.window, Offset(c.rect, clientOrigin), area, reach);
     }
   }
   cache.area = area;

@@ -110,6 +110,16 @@ struct Window {
     RectSet area;
   };
   VisibleCache visible[4];
+  /// The children that show, front first, with their rectangles: what clips each other and this window's area.
+  struct ShowingChild {
+    TRect rect;  ///< in this window's client coordinates
+    Window* window = nullptr;
+  };
+  struct ShowingChildren {
+    uint64_t layout = 0;
+    std::vector<ShowingChild> list;
+  };
+  ShowingChildren showing;
 };
 
 struct SentMessage {
