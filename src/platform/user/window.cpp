@@ -69,18 +69,28 @@ static const std::vector<Window::ShowingChild>& ShowingChildren(Window& p) {
   return cache.list;
 }
 
-// `bounds` is the window's rectangle in its root's coordinates; `reach` holds at least `area`, so that the many
-// windows that lie beside it cost one test each.
-static void SubtractShowingAt(const Window& w, const TRect& bounds, RectSet& area, const TRect& reach) {
-  if (IsEmpty(Intersect(bounds, reach))) return;
-  if (w.hasRegion) {
-    if (!area.Intersects(bounds)) return;
-    RectSet shape = w.region;
-    shape.Translate(bounds.TopLeft());
-    shape.IntersectWith(bounds);
-    area.Subtract(shape);
-  } else {
-    area.Subtract(bounds);
+// Takes from `area` (root coordinates) what the showing children of `p` cover, only those in front of `front` when
+// it is one of them; `clientOrigin` is p's client origin in the root. The many children that lie beside the area
+// cost one test each.
+static void SubtractChildren(Window& p, TPoint clientOrigin, const Window* front, RectSet& area) {
+  if (area.Empty()) return;
+  const TRect reach = Offset(area.Bounds(), {-clientOrigin.X, -clientOrigin.Y});  // p's client coordinates
+  for (const Window::ShowingChild& c : ShowingChildren(p)) {
+    if (c.window == front) break;
+    const TRect& r = c.rect;
+    if (r.Left >= reach.Right || r.Right <= reach.Left || r.Top >= reach.Bottom || r.Bottom <= reach.Top || IsEmpty(r))
+      continue;
+    const TRect bounds = Offset(r, clientOrigin);
+    if (c.window->hasRegion) {
+      if (!area.Intersects(bounds)) continue;
+      RectSet shape = c.window->region;
+      shape.Translate(bounds.TopLeft());
+      shape.IntersectWith(bounds);
+      area.Subtract(shape);
+    } else {
+      area.Subtract(bounds);
+    }
+    if (area.Empty()) return;
   }
 }
 
@@ -99,15 +109,7 @@ static RectSet WorkOutVisibleArea(Window& w, bool clientOnly) {
     TPoint po = WindowOriginInRoot(*p);
     area.IntersectWith(Offset(p->client, po));
     ClipToShape(*p, area);
-    // The siblings share the parent's client origin: no walk up the tree for each of them.
-    const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
-    if (at->style & win::WS_CLIPSIBLINGS) {
-      const TRect reach = area.Bounds();
-      for (const Window::ShowingChild& s : ShowingChildren(*p)) {
-        if (s.window == at || area.Empty()) break;
-        SubtractShowingAt(*s.window, Offset(s.rect, clientOrigin), area, reach);
-      }
-    }
+    if (at->style & win::WS_CLIPSIBLINGS) SubtractChildren(*p, {po.X + p->client.Left, po.Y + p->client.Top}, at, area);
     at = p;
   }
   return area;
@@ -132,12 +134,7 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
   }
   if (clipChildren && !area.Empty()) {
     const TPoint o = WindowOriginInRoot(w);
-    const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
-    const TRect reach = area.Bounds();
-    for (const Window::ShowingChild& c : ShowingChildren(w)) {
-      if (area.Empty()) break;
-      SubtractShowingAt(*c.window, Offset(c.rect, clientOrigin), area, reach);
-    }
+    SubtractChildren(w, {o.X + w.client.Left, o.Y + w.client.Top}, nullptr, area);
   }
   cache.area = area;
   cache.layout = layout;
