@@ -1,6 +1,9 @@
 // Device contexts of windows on their top-level back buffer, and window regions.
+#include <cstring>
 #include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -108,14 +111,17 @@ gdi::Surface& Nowhere() {
   return *nowhere;
 }
 
+// All the rectangles in one go: a form's visible area has one for each gap between its controls.
 HRGN MakeRegion(const RectSet& area) {
-  HRGN all = CreateRectRgn(0, 0, 0, 0);
-  for (const TRect& r : area.Rects()) {
-    HRGN part = CreateRectRgnIndirect(&r);
-    CombineRgn(all, all, part, RGN_OR);
-    DeleteObject(part);
-  }
-  return all;
+  const std::span<const TRect> rects = area.Rects();
+  RGNDATAHEADER header;
+  header.nCount = static_cast<DWORD>(rects.size());
+  header.nRgnSize = static_cast<DWORD>(rects.size_bytes());
+  header.rcBound = area.Bounds();
+  std::vector<unsigned char> data(sizeof header + rects.size_bytes());
+  std::memcpy(data.data(), &header, sizeof header);
+  if (!rects.empty()) std::memcpy(data.data() + sizeof header, rects.data(), rects.size_bytes());
+  return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 }  // namespace
 
