@@ -55,7 +55,7 @@ void SetSurfaceDCGeometry(win::HDC h, TPoint origin, win::HRGN visible) {
   } else {
     dc->visible.reset();
   }
-  dc->InvalidateClip();
+  dc->InvalidateArea();
 }
 
 void SetSurfaceDCGeometry(win::HDC h, Surface& surface, TPoint origin, win::HRGN visible) {

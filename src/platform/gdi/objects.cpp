@@ -169,20 +169,35 @@ void AssignState(DCObject& dc, DCState state) {
   if (dc.state.bitmapObj) --dc.state.bitmapObj->selectedIn;
   if (state.bitmapObj) ++state.bitmapObj->selectedIn;
   dc.state = std::move(state);
-  if (dc.memory) dc.surface = dc.state.bitmapObj ? &dc.state.bitmapObj->surface : nullptr;
+  if (dc.memory) {
+    Surface* surface = dc.state.bitmapObj ? &dc.state.bitmapObj->surface : nullptr;
+    if (surface != dc.surface) dc.InvalidateArea();
+    dc.surface = surface;
+  }
   dc.InvalidateClip();
 }
 
 const Region& DCObject::Clip() {
   const TPoint size = surface ? TPoint{surface->Width(), surface->Height()} : TPoint{};
-  if (!clipDirty && size == clipSurfaceSize) return clip;
+  if (areaDirty || size != areaSurfaceSize) {
+    areaDirty = false;
+    clipDirty = true;
+    areaSurfaceSize = size;
+    area = Region(TRect{0, 0, size.X, size.Y});
+    if (visible) area.Intersect(*visible);
+  }
+  if (!state.HasClip()) return area;
+  if (!clipDirty) return clip;
   clipDirty = false;
-  clipSurfaceSize = size;
-  clip = Region(TRect{0, 0, size.X, size.Y});
-  if (visible) clip.Intersect(*visible);
-  if (state.clip) {
+  if (state.clipRect) {
+    const TRect& r = *state.clipRect;
+    const int64_t dx = origin.X, dy = origin.Y;
+    clip.SetIntersection(
+        area, {ClampCoord(r.Left + dx), ClampCoord(r.Top + dy), ClampCoord(r.Right + dx), ClampCoord(r.Bottom + dy)});
+  } else {
     Region c = *state.clip;
     c.Offset(origin.X, origin.Y);
+    clip = area;
     clip.Intersect(c);
   }
   return clip;
@@ -234,7 +249,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       s.bitmap = object;
       s.bitmapObj = bmp;
       d->surface = &bmp->surface;
-      d->InvalidateClip();
+      d->InvalidateArea();
       return old;
     }
     case Kind::Region:

@@ -120,7 +120,14 @@ struct DCState {
   win::UINT textAlign = 0;
   int charExtra = 0;
   TPoint viewportOrg, windowOrg, brushOrg, position;
-  std::optional<Region> clip;  ///< device coordinates
+  /// The application's clip in device coordinates: none, one rectangle or a region (at most one of the two is
+  /// set). A rectangle stays one, so that saving, restoring and clipping to a control's bounds copy no region.
+  std::optional<TRect> clipRect;
+  std::optional<Region> clip;
+
+  bool HasClip() const { return clipRect || clip; }
+  /// The application's clip as a region; `none` when there is none.
+  Region ClipRegion(const Region& none) const { return clip ? *clip : (clipRect ? Region(*clipRect) : none); }
 };
 
 struct DCObject : Object {
@@ -131,14 +138,19 @@ struct DCObject : Object {
   std::optional<Region> visible;  ///< surface coordinates
   DCState state;
   std::vector<DCState> saved;
-  Region clip;  ///< the effective clip in surface coordinates
+  Region area;  ///< the surface's bounds within the visible region: where the DC may draw at all
+  bool areaDirty = true;
+  TPoint areaSurfaceSize;  ///< the surface's size when the area was made: a resized surface makes it again
+  Region clip;             ///< the area within the application's clip, when there is one
   bool clipDirty = true;
-  TPoint clipSurfaceSize;  ///< the surface's size when the clip was made: a resized surface makes it again
 
   bool Mono() const { return memory && state.bitmapObj && state.bitmapObj->mono; }
-  /// Recomputes the effective clip if it is out of date.
+  /// The effective clip in surface coordinates, recomputed if it is out of date.
   const Region& Clip();
+  /// After a change of the application's clip or of the origin it is placed by.
   void InvalidateClip() { clipDirty = true; }
+  /// After a change of the surface or of the visible region.
+  void InvalidateArea() { areaDirty = clipDirty = true; }
   /// Logical to surface coordinates.
   int64_t OffsetX() const { return int64_t{origin.X} + state.viewportOrg.X - state.windowOrg.X; }
   int64_t OffsetY() const { return int64_t{origin.Y} + state.viewportOrg.Y - state.windowOrg.Y; }
