@@ -9,29 +9,10 @@
 
 namespace zyk::gdi::detail {
 
-namespace {
-
-struct Slot {
-  uint32_t generation = 1;
-  std::shared_ptr<Object> object;
-};
-
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<uint32_t> freeList;
-};
-
-Table& TheTable() {
-  static Table table;
-  return table;
-}
-
-constexpr uint32_t kGenerationMask = 0xFFFFFF;
-
-}  // namespace
+constinit HandleTable handleTable;
 
 win::HANDLE AddObject(std::shared_ptr<Object> object) {
-  Table& t = TheTable();
+  HandleTable& t = handleTable;
   uint32_t index;
   if (!t.freeList.empty()) {
     index = t.freeList.back();
@@ -41,28 +22,9 @@ win::HANDLE AddObject(std::shared_ptr<Object> object) {
     t.slots.emplace_back();
   }
   Slot& slot = t.slots[index];
-  const auto kind = static_cast<uint64_t>(object->kind);
+  slot.kind = object->kind;
   slot.object = std::move(object);
-  return (kind << 56) | (uint64_t{slot.generation} << 32) | (uint64_t{index} + 1);
-}
-
-namespace {
-Slot* SlotOf(win::HANDLE h) {
-  const uint64_t low = h & 0xFFFFFFFF;
-  if (low == 0) return nullptr;
-  Table& t = TheTable();
-  const uint64_t index = low - 1;
-  if (index >= t.slots.size()) return nullptr;
-  Slot& slot = t.slots[index];
-  if (!slot.object || slot.generation != ((h >> 32) & kGenerationMask)) return nullptr;
-  if (static_cast<uint64_t>(slot.object->kind) != (h >> 56)) return nullptr;
-  return &slot;
-}
-}  // namespace
-
-Object* Find(win::HANDLE h) {
-  Slot* s = SlotOf(h);
-  return s ? s->object.get() : nullptr;
+  return (uint64_t{static_cast<uint8_t>(slot.kind)} << 56) | (uint64_t{slot.generation} << 32) | (uint64_t{index} + 1);
 }
 
 std::shared_ptr<Object> FindShared(win::HANDLE h) {
@@ -74,9 +36,10 @@ bool RemoveObject(win::HANDLE h) {
   Slot* s = SlotOf(h);
   if (!s) return false;
   s->object.reset();
+  s->kind = Kind::None;
   s->generation = (s->generation + 1) & kGenerationMask;
   if (s->generation == 0) s->generation = 1;
-  TheTable().freeList.push_back(static_cast<uint32_t>((h & 0xFFFFFFFF) - 1));
+  handleTable.freeList.push_back(static_cast<uint32_t>((h & 0xFFFFFFFF) - 1));
   return true;
 }
 
@@ -219,25 +182,27 @@ HGDIOBJ GetStockObject(int index) {
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   DCObject* d = FindDC(dc);
   if (!d) return 0;
+  DCState& s = d->state;
+  // Selecting again what is selected changes nothing (a handle deleted meanwhile still fails).
+  if ((object == s.pen || object == s.brush || object == s.font) && Find(object)) return object;
   std::shared_ptr<Object> obj = FindShared(object);
   if (!obj) return 0;
-  DCState& s = d->state;
   HGDIOBJ old = 0;
   switch (obj->kind) {
     case Kind::Pen:
       old = s.pen;
       s.pen = object;
-      s.penObj = std::static_pointer_cast<PenObject>(obj);
+      s.penObj = std::static_pointer_cast<PenObject>(std::move(obj));
       return old;
     case Kind::Brush:
       old = s.brush;
       s.brush = object;
-      s.brushObj = std::static_pointer_cast<BrushObject>(obj);
+      s.brushObj = std::static_pointer_cast<BrushObject>(std::move(obj));
       return old;
     case Kind::Font:
       old = s.font;
       s.font = object;
-      s.fontObj = std::static_pointer_cast<FontObject>(obj);
+      s.fontObj = std::static_pointer_cast<FontObject>(std::move(obj));
       return old;
     case Kind::Bitmap: {
       if (!d->memory) return 0;

@@ -156,10 +156,36 @@ struct DCObject : Object {
   int64_t OffsetY() const { return int64_t{origin.Y} + state.viewportOrg.Y - state.windowOrg.Y; }
 };
 
+/// One entry of the handle table; the kind is kept beside the object so that a look-up reads the slot alone.
+struct Slot {
+  uint32_t generation = 1;
+  Kind kind = Kind::None;
+  std::shared_ptr<Object> object;
+};
+struct HandleTable {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeList;
+};
+/// Made before any code runs and gone after all other static objects, which may still free handles as they go.
+extern constinit HandleTable handleTable;
+constexpr uint32_t kGenerationMask = 0xFFFFFF;
+
 /// Handles: index + 1 in the low 32 bits, a generation above it, the kind in the top byte.
 win::HANDLE AddObject(std::shared_ptr<Object> object);
-/// Null for 0, a stale handle or one of another kind.
-Object* Find(win::HANDLE h);
+/// Null for 0, a stale handle or one of another kind. Every call through a handle starts here: kept inline.
+inline Slot* SlotOf(win::HANDLE h) {
+  const uint64_t index = (h & 0xFFFFFFFF) - 1;  // handle 0 wraps to the largest index, which is out of range
+  if (index >= handleTable.slots.size()) return nullptr;
+  Slot& slot = handleTable.slots[index];
+  if (slot.generation != ((h >> 32) & kGenerationMask) || static_cast<uint64_t>(slot.kind) != (h >> 56)) {
+    return nullptr;
+  }
+  return slot.object ? &slot : nullptr;
+}
+inline Object* Find(win::HANDLE h) {
+  Slot* s = SlotOf(h);
+  return s ? s->object.get() : nullptr;
+}
 std::shared_ptr<Object> FindShared(win::HANDLE h);
 bool RemoveObject(win::HANDLE h);
 inline Kind KindOf(win::HANDLE h) { return static_cast<Kind>(h >> 56); }
