@@ -72,9 +72,9 @@ class Layout {
 
   /// Breaks one logical line into lines no wider than the rectangle, at spaces (and inside words with
   /// DT_EDITCONTROL).
-  void Wrap(const std::u32string& text, std::vector<std::u32string>& out) {
+  void Wrap(std::u32string text, std::vector<std::u32string>& out) {
     if (!(format_ & win::DT_WORDBREAK) || (format_ & win::DT_SINGLELINE)) {
-      out.push_back(text);
+      out.push_back(std::move(text));
       return;
     }
     size_t start = 0;
@@ -143,15 +143,16 @@ class Layout {
   int tabWidth_ = 8;
 };
 
-/// Characters with tabs turned into their advances, for drawing piece by piece.
-void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, const Line& line, bool expandTabs,
-                  const TRect* clip, bool prefixOnly, bool hidePrefix) {
+/// Characters with tabs turned into their advances, for drawing piece by piece; the line's text is changed to what
+/// shows.
+void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, Line& line, bool expandTabs, const TRect* clip,
+                  bool prefixOnly, bool hidePrefix) {
   LineStyle style;
   style.opaque = dc.state.bkMode == win::OPAQUE && !prefixOnly;
   style.clip = clip;
   std::vector<int> adv = Advances(dc, line.text);
   int pos = 0;
-  std::u32string shown = line.text;
+  std::u32string& shown = line.text;
   for (size_t i = 0; i < shown.size(); ++i) {
     if (shown[i] == '\t') {
       adv[i] = expandTabs ? layout.Width(U"\t", pos) : 0;
@@ -180,7 +181,7 @@ void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, const Line
 int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT format, win::DRAWTEXTPARAMS* params) {
   DCObject* dc = FindDC(h);
   if (!dc || !rect) return 0;
-  const std::u32string all = Decode(text, length);
+  std::u32string all = Decode(text, length);
   if (params) params->uiLengthDrawn = static_cast<win::UINT>(length < 0 ? (text ? std::strlen(text) : 0) : length);
   int tabLength = params ? params->iTabLength : 8;
   if (format & win::DT_TABSTOP) tabLength = (format >> 8) & 0xFF;
@@ -195,27 +196,27 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
 
   std::vector<std::u32string> logical;
   if (single) {
-    std::u32string joined;
-    for (char32_t c : all) joined.push_back(c == '\r' || c == '\n' ? char32_t(0) : c);
-    logical.push_back(joined);
+    std::replace_if(
+        all.begin(), all.end(), [](char32_t c) { return c == '\r' || c == '\n'; }, char32_t(0));
+    logical.push_back(std::move(all));
   } else {
     logical = SplitLines(all);
   }
   std::vector<Line> lines;
-  for (const std::u32string& l : logical) {
+  std::vector<std::u32string> wrapped;
+  for (std::u32string& l : logical) {
     int marked = -1;
-    std::u32string plain = l;
-    if (!(format & win::DT_NOPREFIX)) plain = StripPrefix(l, marked);
-    std::vector<std::u32string> wrapped;
-    layout.Wrap(plain, wrapped);
+    std::u32string plain = (format & win::DT_NOPREFIX) ? std::move(l) : StripPrefix(l, marked);
+    wrapped.clear();
+    layout.Wrap(std::move(plain), wrapped);
     size_t offset = 0;
     for (std::u32string& w : wrapped) {
       Line line;
-      line.text = w;
-      if (marked >= static_cast<int>(offset) && marked < static_cast<int>(offset + w.size())) {
+      line.text = std::move(w);
+      if (marked >= static_cast<int>(offset) && marked < static_cast<int>(offset + line.text.size())) {
         line.underline = marked - static_cast<int>(offset);
       }
-      offset += w.size() + 1;
+      offset += line.text.size() + 1;
       if (format & (win::DT_END_ELLIPSIS | win::DT_PATH_ELLIPSIS | win::DT_WORD_ELLIPSIS)) {
         line.text = layout.Ellipsis(line.text, line.underline);
       }
@@ -244,7 +245,7 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
     }
   }
   const TRect* clip = (format & win::DT_NOCLIP) ? nullptr : &box;
-  for (const Line& line : lines) {
+  for (Line& line : lines) {
     int64_t x = box.Left;
     if (format & win::DT_CENTER) {
       x = box.Left + (int64_t{maxWidth} - line.width) / 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/detail/outline.h>
@@ -65,10 +66,9 @@ void FillBand(DCObject& dc, Painter& painter, const TRect& limit, double ox, dou
 int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string_view text, const LineStyle& style) {
   FontFace& face = FaceOf(dc);
   const win::TEXTMETRIC& tm = face.metrics;
-  std::vector<int> adv = Advances(dc, text);
-  if (style.dx) {
-    for (size_t i = 0; i < adv.size(); ++i) adv[i] = style.dx[i];
-  }
+  std::vector<int> own;
+  if (!style.dx) own = Advances(dc, text);
+  const std::span<const int> adv(style.dx ? style.dx : own.data(), text.size());
   int64_t width = 0;
   for (int a : adv) width += a;
   Painter painter(dc);
