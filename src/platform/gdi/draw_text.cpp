@@ -51,9 +51,9 @@ std::u32string StripPrefix(const std::u32string& text, int& marked) {
 
 class Layout {
  public:
-  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth) : dc_(dc), format_(format), maxWidth_(maxWidth) {
-    const win::TEXTMETRIC& tm = FaceOf(dc).metrics;
-    tabWidth_ = std::max(1, tabLength) * tm.tmAveCharWidth;
+  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth)
+      : dc_(dc), face_(FaceOf(dc)), format_(format), maxWidth_(maxWidth) {
+    tabWidth_ = std::max(1, tabLength) * face_.metrics.tmAveCharWidth;
   }
 
   /// Width of a piece that starts at x (tabs reach the next stop).
@@ -64,7 +64,7 @@ class Layout {
         const int at = x + w;
         w += tabWidth_ - (at % tabWidth_ + tabWidth_) % tabWidth_;
       } else if (c >= 0x20 || c == '\t') {
-        w += Extent(dc_, std::u32string_view(&c, 1));
+        w += Advance(dc_, face_, c);
       }
     }
     return w;
@@ -138,6 +138,7 @@ class Layout {
 
  private:
   DCObject& dc_;
+  FontFace& face_;  ///< of the font selected, which stays for the whole call
   win::UINT format_;
   int maxWidth_;
   int tabWidth_ = 8;
