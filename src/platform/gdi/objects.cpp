@@ -27,11 +27,6 @@ win::HANDLE AddObject(std::shared_ptr<Object> object) {
   return (uint64_t{static_cast<uint8_t>(slot.kind)} << 56) | (uint64_t{slot.generation} << 32) | (uint64_t{index} + 1);
 }
 
-std::shared_ptr<Object> FindShared(win::HANDLE h) {
-  Slot* s = SlotOf(h);
-  return s ? s->object : nullptr;
-}
-
 bool RemoveObject(win::HANDLE h) {
   Slot* s = SlotOf(h);
   if (!s) return false;
@@ -110,22 +105,35 @@ void MakeStockObjects(std::array<win::HGDIOBJ, 20>& s) {
   s[9] = AddStock(bmp);  // slot 9 has no stock number of its own: the default bitmap of memory DCs
 }
 
-}  // namespace
-
+/// The stock 1x1 monochrome bitmap of a new memory DC.
 win::HBITMAP StockBitmap() {
   win::GetStockObject(0);
   return StockTable()[9];
 }
 
-void SetDefaultObjects(DCState& state) {
-  state.pen = win::GetStockObject(win::BLACK_PEN);
-  state.penObj = FindSharedAs<PenObject>(state.pen, Kind::Pen);
-  state.brush = win::GetStockObject(win::WHITE_BRUSH);
-  state.brushObj = FindSharedAs<BrushObject>(state.brush, Kind::Brush);
-  state.font = win::GetStockObject(win::SYSTEM_FONT);
-  state.fontObj = FindSharedAs<FontObject>(state.font, Kind::Font);
-  state.palette = win::GetStockObject(win::DEFAULT_PALETTE);
-  state.paletteObj = FindSharedAs<PaletteObject>(state.palette, Kind::Palette);
+}  // namespace
+
+const DCState& DefaultState(bool memory) {
+  // Made once: a new DC copies them instead of looking up each stock object again.
+  static const DCState window = [] {
+    DCState s;
+    s.pen = win::GetStockObject(win::BLACK_PEN);
+    s.penObj = FindSharedAs<PenObject>(s.pen, Kind::Pen);
+    s.brush = win::GetStockObject(win::WHITE_BRUSH);
+    s.brushObj = FindSharedAs<BrushObject>(s.brush, Kind::Brush);
+    s.font = win::GetStockObject(win::SYSTEM_FONT);
+    s.fontObj = FindSharedAs<FontObject>(s.font, Kind::Font);
+    s.palette = win::GetStockObject(win::DEFAULT_PALETTE);
+    s.paletteObj = FindSharedAs<PaletteObject>(s.palette, Kind::Palette);
+    return s;
+  }();
+  static const DCState withBitmap = [] {
+    DCState s = window;
+    s.bitmap = StockBitmap();
+    s.bitmapObj = FindSharedAs<BitmapObject>(s.bitmap, Kind::Bitmap);
+    return s;
+  }();
+  return memory ? withBitmap : window;
 }
 
 void AssignState(DCObject& dc, DCState state) {

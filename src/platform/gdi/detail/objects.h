@@ -186,7 +186,10 @@ inline Object* Find(win::HANDLE h) {
   Slot* s = SlotOf(h);
   return s ? s->object.get() : nullptr;
 }
-std::shared_ptr<Object> FindShared(win::HANDLE h);
+inline std::shared_ptr<Object> FindShared(win::HANDLE h) {
+  Slot* s = SlotOf(h);
+  return s ? s->object : nullptr;
+}
 bool RemoveObject(win::HANDLE h);
 inline Kind KindOf(win::HANDLE h) { return static_cast<Kind>(h >> 56); }
 
@@ -209,12 +212,9 @@ inline RegionObject* FindRegion(win::HRGN h) {
   return r;
 }
 
-/// The objects a fresh DC starts with.
-void SetDefaultObjects(DCState& state);
+/// The state a fresh DC starts with: the stock objects, and for a memory DC the stock bitmap.
+const DCState& DefaultState(bool memory);
 /// Replaces the DC's state with `state`, keeping bitmap selection counts right.
 void AssignState(DCObject& dc, DCState state);
-
-/// The stock 1x1 monochrome bitmap of a new memory DC.
-win::HBITMAP StockBitmap();
 
 }  // namespace zyk::gdi::detail
