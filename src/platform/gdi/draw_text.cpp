@@ -19,23 +19,24 @@ struct Line {
 };
 
 /// Splits at CR LF, LF CR, CR and LF, each one break.
-std::vector<std::u32string> SplitLines(const std::u32string& text) {
-  std::vector<std::u32string> out(1);
+std::vector<std::u32string> SplitLines(std::u32string text) {
+  std::vector<std::u32string> out;
+  size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
-      out.emplace_back();
-      continue;
-    }
-    out.back().push_back(c);
+    if (c != '\r' && c != '\n') continue;
+    out.push_back(text.substr(start, i - start));
+    if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
+    start = i + 1;
   }
+  out.push_back(start == 0 ? std::move(text) : text.substr(start));  // one line: the text itself
   return out;
 }
 
 /// Removes "&" marks ("&&" is one "&") and tells which character the last single "&" marked.
 std::u32string StripPrefix(const std::u32string& text, int& marked) {
   std::u32string out;
+  out.reserve(text.size());
   marked = -1;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&' && i + 1 < text.size()) {
@@ -201,7 +202,7 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
         all.begin(), all.end(), [](char32_t c) { return c == '\r' || c == '\n'; }, char32_t(0));
     logical.push_back(std::move(all));
   } else {
-    logical = SplitLines(all);
+    logical = SplitLines(std::move(all));
   }
   std::vector<Line> lines;
   std::vector<std::u32string> wrapped;
