@@ -196,7 +196,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   std::shared_ptr<Object> obj = FindShared(object);
   if (!obj) return 0;
   HGDIOBJ old = 0;
-  switch (obj->kind) {
+  switch (KindOf(object)) {  // the handle tells the kind: the object itself need not be read
+
     case Kind::Pen:
       old = s.pen;
       s.pen = object;
