@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/persistent.h>
 #include <zyk/platform/rtl/stream.h>
 
@@ -104,6 +105,8 @@ TEST_F(ObjectModel, ClassReferences) {
   EXPECT_TRUE(d->InheritsFrom(TPersistent::StaticClass()));
   Owned<TBase> base(New<TBase>());
   EXPECT_FALSE(base->InheritsFrom(TDerived::StaticClass()));
+  EXPECT_FALSE(d->InheritsFrom(TComponent::StaticClass()));  // at TBase's depth, on another branch
+  EXPECT_FALSE(d->InheritsFrom(nullptr));
   EXPECT_EQ(TDerived::StaticClass()->Parent(), TBase::StaticClass());
   EXPECT_EQ(As<TBase>(d.Get()), d.Get());
   EXPECT_THROW(As<TDerived>(base.Get()), EInvalidCast);

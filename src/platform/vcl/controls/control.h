@@ -212,6 +212,7 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   void ReadState(TReader& reader) override;
   void Loaded() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   /// Keeps the parent's alignment up to date after a change of bounds, alignment or visibility.
   void RequestAlign();
