@@ -195,6 +195,25 @@ TEST_F(ObjectModel, EventsBindMethodsAndCompare) {
   EXPECT_EQ(lambdaCalls, 1);
 }
 
+TEST_F(ObjectModel, AHandlerKeepsItsStateAndOutlivesItsReplacement) {
+  // A handler's own state lasts from one call to the next.
+  TNotifyEvent count = [n = 0](TObject* sender) mutable { static_cast<TDerived*>(sender)->calls = ++n; };
+  Owned<TDerived> d(New<TDerived>());
+  for (int i = 0; i < 3; ++i) count(d.Get());
+  EXPECT_EQ(d->calls, 3);
+  // A handler that clears its own event runs to its end with its captures whole.
+  std::vector<std::string> heard;
+  d->OnChange = [&heard, d = d.Get(), word = std::string("whole")](TObject*) {
+    d->OnChange.Clear();
+    heard.push_back(word);
+  };
+  d->OnChange(nullptr);
+  EXPECT_FALSE(d->OnChange);
+  EXPECT_EQ(heard, std::vector<std::string>{"whole"});
+  // An empty function is no handler.
+  EXPECT_FALSE(TNotifyEvent(std::function<void(TObject*)>()));
+}
+
 TEST_F(ObjectModel, WeakReferencesSeeTheFree) {
   TDerived* d = New<TDerived>();
   Weak<TDerived> weak(d);
