@@ -68,6 +68,7 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
 }
 
 void TControl::Create(TComponent* owner) {
+  windowed_ = Cast<TWinControl>(this) != nullptr;  // the class is the final one already
   Inherited::Create(owner);
   WindowProc = TWndMethod::Bind(this, &TControl::WndProc);
   font_ = MakeOwned<TFont>();

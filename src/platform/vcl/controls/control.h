@@ -243,6 +243,7 @@ class TControl : public TComponent {
   int height_ = 0;
   TAlign align_ = alNone;
   bool visible_ = true;
+  bool windowed_ = false;  // a TWinControl: known once made, asked at every insert and paint
   bool enabled_ = true;
   TCaption text_;
   TColor color_ = clWindow;

@@ -292,12 +292,12 @@ void TWinControl::Loaded() {
 void TWinControl::InsertControl(TControl* control) {
   control->parent_ = this;
   // Windowless children stay behind the windowed ones.
-  if (Cast<TWinControl>(control)) {
+  if (control->windowed_) {
     controls_.push_back(control);
     tabList_.push_back(static_cast<TWinControl*>(control));
   } else {
     auto firstWindowed =
-        std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return Cast<TWinControl>(c) != nullptr; });
+        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->windowed_; });
     controls_.insert(firstWindowed, control);
   }
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
@@ -331,7 +331,7 @@ void TWinControl::RemoveControl(TControl* control) {
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
+    if (c->windowed_ || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
     const TRect bounds = c->BoundsRect();
     if (win::PtInRect(&bounds, point)) {
       const TPoint local{point.X - c->Left(), point.Y - c->Top()};
@@ -962,7 +962,7 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
   auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
   for (; it != controls_.end(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->DesignVisible()) continue;
+    if (c->windowed_ || !c->DesignVisible()) continue;
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.

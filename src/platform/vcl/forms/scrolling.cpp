@@ -192,9 +192,10 @@ void TScrollingWinControl::CalcAutoRange() {
   // The content's extent as if unscrolled: the farthest free child, plus what is docked against the far edges.
   int right = 0, bottom = 0, dockedRight = 0, dockedBottom = 0;
   const int dx = horzScrollBar_->position_, dy = vertScrollBar_->position_;
-  for (int i = 0; i < ControlCount(); ++i) {
+  const bool designing = ComponentState().Contains(csDesigning);
+  for (int i = 0, count = ControlCount(); i < count; ++i) {
     const TControl* c = Controls(i);
-    if (!c->Visible() && !ComponentState().Contains(csDesigning)) continue;
+    if (!c->Visible() && !designing) continue;
     switch (c->Align()) {
       case alNone:
       case alCustom:
