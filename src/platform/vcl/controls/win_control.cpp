@@ -300,6 +300,7 @@ void TWinControl::InsertControl(TControl* control) {
         std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->windowed_; });
     controls_.insert(firstWindowed, control);
   }
+  ChildChanged(control);
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
   if (control->ParentShowHint()) control->Perform(CM_PARENTSHOWHINTCHANGED);
@@ -323,6 +324,7 @@ void TWinControl::RemoveControl(TControl* control) {
     if (handle_ && win::GetCapture() == handle_) win::ReleaseCapture();
   }
   if (mouseControl_ == control) mouseControl_ = nullptr;
+  ChildChanging(control);
   std::erase(controls_, control);
   control->parent_ = nullptr;
   Realign();
@@ -351,6 +353,7 @@ void TWinControl::Broadcast(TMessage& message) {
 
 void TWinControl::ScrollBy(int deltaX, int deltaY) {
   if (deltaX == 0 && deltaY == 0) return;
+  ChildChanging(nullptr);
   // A child without a window of its own has only its fields to move; the window system moves the others.
   for (TControl* c : controls_) {
     auto* w = Cast<TWinControl>(c);
@@ -904,11 +907,14 @@ void TWinControl::UpdateBounds() {
     win::MapWindowPoints(0, parent, reinterpret_cast<win::POINT*>(&r), 2);
   }
   // Only the fields: the window already has these bounds.
+  TWinControl* parent = Parent();
+  if (parent) parent->ChildChanging(this);
   left_ = r.Left;
   top_ = r.Top;
   const bool resized = width_ != r.Width() || height_ != r.Height();
   width_ = r.Width();
   height_ = r.Height();
+  if (parent) parent->ChildChanged(this);
   if (resized) {
     Resize();
     Realign();
