@@ -229,6 +229,37 @@ TEST_F(Labels, AnAutoSizedLabelKeepsItsTextsSizeWhereverItIsPut) {
   EXPECT_EQ(label->Width(), 120);
 }
 
+TEST_F(Labels, AnAutoSizedLabelFollowsEachChangeThatReshapesItsText) {
+  TFont& font = label->Font();
+  auto textSize = [&](const std::string& text) {
+    form->Canvas().SetFont(&font);
+    return TPoint{form->Canvas().TextWidth(text) + 2, form->Canvas().TextHeight(text) + 2};
+  };
+  label->SetCaption("Hello");
+  const int plain = label->Width();
+  font.SetSize(font.Size() * 2);
+  EXPECT_GT(label->Width(), plain);
+  EXPECT_EQ((TPoint{label->Width(), label->Height()}), textSize("Hello"));
+  font.SetStyle(TFontStyles{fsBold});
+  EXPECT_EQ(label->Width(), textSize("Hello").X);
+  label->SetCaption("Hello, world");
+  EXPECT_EQ(label->Width(), textSize("Hello, world").X);
+  const int flat = label->Width();
+  label->Font3D().SetStyle(tdRaisedShadow);
+  label->Font3D().SetDepth(TZYK3DCaption::kShadow, 3);
+  EXPECT_EQ(label->Width(), flat + 1 + 3);  // light and shadow depth
+  label->Font3D().SetStyle(tdNone);
+  EXPECT_EQ(label->Width(), flat);
+  // Wrapped text follows the width it is given.
+  label->SetCaption("one two three");
+  label->SetMultiLine(true);
+  const int line = textSize("one").Y - 2;
+  label->SetBounds(10, 10, textSize("one two").X + 2, 20);
+  EXPECT_EQ(label->Height(), 2 * line + 2);
+  label->SetBounds(10, 10, textSize("three").X + 2, 20);
+  EXPECT_EQ(label->Height(), 3 * line + 2);
+}
+
 TEST_F(Labels, ALinksFontComesBackFromItsFormFileAsItWasWritten) {
   label->SetJumpMode(jmCustom);
   label->Font().SetColor(clGreen);

@@ -151,10 +151,29 @@ void TZYKCustomSimpleLabel::Click() {
 
 void TZYKCustomSimpleLabel::CorrectBounds() {
   if (!AutoSize() || Loading()) return;
-  TRect r = ClientRect();
-  ZYKDrawTextCalcExt(Canvas(), LabelText(), font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0,
-                     GetOptionsFlag());
+  const TRect r = MeasuredText(GetOptionsFlag());
   SetBounds(Left(), Top(), r.Right, r.Bottom);
+}
+
+void TZYKCustomSimpleLabel::FontChange(TObject* sender) {
+  ++fontChanges_;
+  Inherited::FontChange(sender);
+}
+
+TRect TZYKCustomSimpleLabel::MeasuredText(uint32_t flags) {
+  Measurement now{LabelText(), ClientRect(), flags, fontChanges_, MultiLine(), ShowAccelChar(), {}};
+  // The width limits the text only where it wraps or is shortened to fit.
+  const bool fitted = now.multiLine || (flags & (win::DT_END_ELLIPSIS | win::DT_PATH_ELLIPSIS | win::DT_WORD_ELLIPSIS));
+  if (!fitted) now.given.Right = now.given.Bottom = 0;
+  if (measured_ && measured_->text == now.text && measured_->given == now.given && measured_->flags == flags &&
+      measured_->fontChanges == now.fontChanges && measured_->multiLine == now.multiLine &&
+      measured_->showAccelChar == now.showAccelChar)
+    return measured_->result;
+  TRect r = ClientRect();
+  ZYKDrawTextCalcExt(Canvas(), now.text, font3D_.Get(), r, Font(), now.multiLine, now.showAccelChar, 0, flags);
+  now.result = r;
+  measured_ = std::move(now);
+  return r;
 }
 
 void TZYKCustomSimpleLabel::Paint() {
