@@ -3,6 +3,8 @@
 
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/system/shell.h>
 #include <zyk/platform/vcl/controls/messages.h>
@@ -241,6 +243,11 @@ TEST_F(Labels, AnAutoSizedLabelFollowsEachChangeThatReshapesItsText) {
   EXPECT_GT(label->Width(), plain);
   EXPECT_EQ((TPoint{label->Width(), label->Height()}), textSize("Hello"));
   font.SetStyle(TFontStyles{fsBold});
+  EXPECT_EQ(label->Width(), textSize("Hello").X);
+  win::LOGFONT lf{};
+  win::GetObject(font.Handle(), sizeof lf, &lf);
+  lf.lfHeight *= 2;
+  font.SetHandle(win::CreateFontIndirect(&lf));
   EXPECT_EQ(label->Width(), textSize("Hello").X);
   label->SetCaption("Hello, world");
   EXPECT_EQ(label->Width(), textSize("Hello, world").X);

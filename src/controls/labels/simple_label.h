@@ -7,6 +7,7 @@
 
 #include <zyk/controls/labels/base_label.h>
 #include <zyk/foundation/graphics/captions.h>
+#include <zyk/platform/gdi/font.h>
 
 namespace zyk {
 
@@ -50,8 +51,8 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
   /// The rectangle the label text takes (ZYKDrawTextCalcExt from ClientRect with Font and Font3D), measured
-  /// again only when the text, the font, Font3D, a setting that shapes the text or a width it wraps or shortens
-  /// to changed since the last time.
+  /// again only when the text, the font's face, size or style, Font3D, a setting that shapes the text or a width
+  /// it wraps or shortens to changed since the last time.
   TRect MeasuredText(uint32_t flags);
 
  private:
@@ -60,7 +61,8 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
     std::string text;
     TRect given{};
     uint32_t flags = 0;
-    uint64_t fontChanges = 0;
+    win::LOGFONT font{};
+    uint64_t captionChanges = 0;
     bool multiLine = false;
     bool showAccelChar = false;
     TRect result{};
@@ -78,8 +80,8 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
   bool jumpUnderline_ = true;
   TZYKJumpModes jumpMode_ = jmNone;
   int32_t counter_ = 0;
-  /// Counts the changes of Font and Font3D.
-  uint64_t fontChanges_ = 0;
+  /// Counts the changes of Font3D.
+  uint64_t captionChanges_ = 0;
   std::optional<Measurement> measured_;
 };
 
