@@ -1,5 +1,6 @@
 // The application's clip region of a DC.
 #include <algorithm>
+#include <optional>
 
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/detail/raster.h>
@@ -12,11 +13,30 @@ using namespace zyk::gdi::detail;
 
 namespace {
 
-/// The whole device when no clip is set: what the clip calls start from.
-Region DeviceArea(const DCObject& dc) {
-  if (!dc.surface) return Region();
-  return Region(
-      TRect{-dc.origin.X, -dc.origin.Y, dc.surface->Width() - dc.origin.X, dc.surface->Height() - dc.origin.Y});
+/// The whole device when no clip is set, in device coordinates: what the clip calls start from.
+TRect DeviceBounds(const DCObject& dc) {
+  if (!dc.surface) return {};
+  return {-dc.origin.X, -dc.origin.Y, dc.surface->Width() - dc.origin.X, dc.surface->Height() - dc.origin.Y};
+}
+Region DeviceArea(const DCObject& dc) { return Region(DeviceBounds(dc)); }
+
+/// Empty rectangles are all one: nothing.
+TRect Intersection(const TRect& a, const TRect& b) {
+  const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                std::min(a.Bottom, b.Bottom)};
+  return r.Left < r.Right && r.Top < r.Bottom ? r : TRect{};
+}
+
+/// The application's clip becomes a region, a rectangle or nothing.
+void SetClip(DCObject& dc, std::optional<Region> region) {
+  dc.state.clipRect.reset();
+  dc.state.clip = std::move(region);
+  dc.InvalidateClip();
+}
+void SetClip(DCObject& dc, const TRect& rect) {
+  dc.state.clip.reset();
+  dc.state.clipRect = rect;
+  dc.InvalidateClip();
 }
 
 int ResultOf(DCObject& dc) { return Complexity(dc.Clip()); }
@@ -39,14 +59,13 @@ int ExtSelectClipRgn(HDC h, HRGN region, int mode) {
   RegionObject* r = FindRegion(region);
   if (!r) {
     if (region != 0 || mode != RGN_COPY) return ERROR;
-    dc->state.clip.reset();
-    dc->InvalidateClip();
+    SetClip(*dc, std::nullopt);
     return ResultOf(*dc);
   }
   if (mode == RGN_COPY) {
-    dc->state.clip = r->region;
+    SetClip(*dc, r->region);
   } else {
-    Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
+    Region current = dc->state.ClipRegion(DeviceArea(*dc));
     Region result;
     pixman_region32_t* a = current.Raw();
     pixman_region32_t* b = r->region.Raw();
@@ -70,9 +89,8 @@ int ExtSelectClipRgn(HDC h, HRGN region, int mode) {
       default:
         return ERROR;
     }
-    dc->state.clip = result;
+    SetClip(*dc, std::move(result));
   }
-  dc->InvalidateClip();
   return ResultOf(*dc);
 }
 
@@ -81,30 +99,36 @@ int SelectClipRgn(HDC dc, HRGN region) { return ExtSelectClipRgn(dc, region, RGN
 int IntersectClipRect(HDC h, int left, int top, int right, int bottom) {
   DCObject* dc = FindDC(h);
   if (!dc) return ERROR;
-  Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  current.IntersectRect(DeviceRect(*dc, left, top, right, bottom));
-  dc->state.clip = current;
-  dc->InvalidateClip();
+  const TRect cut = DeviceRect(*dc, left, top, right, bottom);
+  DCState& s = dc->state;
+  if (s.clip) {
+    Region current = std::move(*s.clip);
+    current.IntersectRect(cut);
+    SetClip(*dc, std::move(current));
+  } else {
+    // A rectangle within a rectangle (the device's bounds when there is no clip) stays a rectangle.
+    SetClip(*dc, Intersection(s.clipRect ? *s.clipRect : DeviceBounds(*dc), cut));
+  }
   return ResultOf(*dc);
 }
 
 int ExcludeClipRect(HDC h, int left, int top, int right, int bottom) {
   DCObject* dc = FindDC(h);
   if (!dc) return ERROR;
-  Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
+  Region current = dc->state.ClipRegion(DeviceArea(*dc));
   Region cut(DeviceRect(*dc, left, top, right, bottom));
   pixman_region32_subtract(current.Raw(), current.Raw(), cut.Raw());
-  dc->state.clip = current;
-  dc->InvalidateClip();
+  SetClip(*dc, std::move(current));
   return ResultOf(*dc);
 }
 
 int OffsetClipRgn(HDC h, int dx, int dy) {
   DCObject* dc = FindDC(h);
   if (!dc) return ERROR;
-  if (dc->state.clip) {
-    dc->state.clip->Offset(dx, dy);
-    dc->InvalidateClip();
+  if (dc->state.HasClip()) {
+    Region moved = dc->state.ClipRegion(Region());
+    moved.Offset(dx, dy);
+    SetClip(*dc, std::move(moved));
   }
   return ResultOf(*dc);
 }
@@ -113,8 +137,8 @@ int GetClipRgn(HDC h, HRGN region) {
   DCObject* dc = FindDC(h);
   RegionObject* r = FindRegion(region);
   if (!dc || !r) return -1;
-  if (!dc->state.clip) return 0;
-  r->region = *dc->state.clip;
+  if (!dc->state.HasClip()) return 0;
+  r->region = dc->state.ClipRegion(Region());
   return 1;
 }
 

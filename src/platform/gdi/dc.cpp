@@ -21,8 +21,7 @@ std::set<win::HDC>& ScreenDCs() {
 }
 
 DCState FreshState(bool memory, const DCObject& dc) {
-  DCState s;
-  SetDefaultObjects(s);
+  DCState s = DefaultState(false);
   if (memory) {
     // A memory DC keeps the bitmap it has; everything else starts over.
     s.bitmap = dc.state.bitmap;
@@ -40,7 +39,7 @@ void SetScreenDCFactory(win::HDC (*factory)(), void (*release)(win::HDC)) {
 win::HDC CreateSurfaceDC(Surface& surface, TPoint origin, win::HRGN visible) {
   auto dc = std::make_shared<DCObject>();
   dc->surface = &surface;
-  SetDefaultObjects(dc->state);
+  dc->state = DefaultState(false);
   win::HDC h = AddObject(dc);
   SetSurfaceDCGeometry(h, origin, visible);
   return h;
@@ -55,7 +54,7 @@ void SetSurfaceDCGeometry(win::HDC h, TPoint origin, win::HRGN visible) {
   } else {
     dc->visible.reset();
   }
-  dc->InvalidateClip();
+  dc->InvalidateArea();
 }
 
 void SetSurfaceDCGeometry(win::HDC h, Surface& surface, TPoint origin, win::HRGN visible) {
@@ -81,9 +80,7 @@ using namespace zyk::gdi::detail;
 HDC CreateCompatibleDC(HDC) {
   auto dc = std::make_shared<DCObject>();
   dc->memory = true;
-  SetDefaultObjects(dc->state);
-  dc->state.bitmap = StockBitmap();
-  dc->state.bitmapObj = FindSharedAs<BitmapObject>(dc->state.bitmap, Kind::Bitmap);
+  dc->state = DefaultState(true);
   dc->surface = &dc->state.bitmapObj->surface;
   return AddObject(dc);
 }

@@ -19,23 +19,24 @@ struct Line {
 };
 
 /// Splits at CR LF, LF CR, CR and LF, each one break.
-std::vector<std::u32string> SplitLines(const std::u32string& text) {
-  std::vector<std::u32string> out(1);
+std::vector<std::u32string> SplitLines(std::u32string text) {
+  std::vector<std::u32string> out;
+  size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
-      out.emplace_back();
-      continue;
-    }
-    out.back().push_back(c);
+    if (c != '\r' && c != '\n') continue;
+    out.push_back(text.substr(start, i - start));
+    if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
+    start = i + 1;
   }
+  out.push_back(start == 0 ? std::move(text) : text.substr(start));  // one line: the text itself
   return out;
 }
 
 /// Removes "&" marks ("&&" is one "&") and tells which character the last single "&" marked.
 std::u32string StripPrefix(const std::u32string& text, int& marked) {
   std::u32string out;
+  out.reserve(text.size());
   marked = -1;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&' && i + 1 < text.size()) {
@@ -51,9 +52,9 @@ std::u32string StripPrefix(const std::u32string& text, int& marked) {
 
 class Layout {
  public:
-  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth) : dc_(dc), format_(format), maxWidth_(maxWidth) {
-    const win::TEXTMETRIC& tm = FaceOf(dc).metrics;
-    tabWidth_ = std::max(1, tabLength) * tm.tmAveCharWidth;
+  Layout(DCObject& dc, win::UINT format, int tabLength, int maxWidth)
+      : dc_(dc), face_(FaceOf(dc)), format_(format), maxWidth_(maxWidth) {
+    tabWidth_ = std::max(1, tabLength) * face_.metrics.tmAveCharWidth;
   }
 
   /// Width of a piece that starts at x (tabs reach the next stop).
@@ -64,7 +65,7 @@ class Layout {
         const int at = x + w;
         w += tabWidth_ - (at % tabWidth_ + tabWidth_) % tabWidth_;
       } else if (c >= 0x20 || c == '\t') {
-        w += Extent(dc_, std::u32string_view(&c, 1));
+        w += Advance(dc_, face_, c);
       }
     }
     return w;
@@ -72,9 +73,9 @@ class Layout {
 
   /// Breaks one logical line into lines no wider than the rectangle, at spaces (and inside words with
   /// DT_EDITCONTROL).
-  void Wrap(const std::u32string& text, std::vector<std::u32string>& out) {
+  void Wrap(std::u32string text, std::vector<std::u32string>& out) {
     if (!(format_ & win::DT_WORDBREAK) || (format_ & win::DT_SINGLELINE)) {
-      out.push_back(text);
+      out.push_back(std::move(text));
       return;
     }
     size_t start = 0;
@@ -138,20 +139,22 @@ class Layout {
 
  private:
   DCObject& dc_;
+  FontFace& face_;  ///< of the font selected, which stays for the whole call
   win::UINT format_;
   int maxWidth_;
   int tabWidth_ = 8;
 };
 
-/// Characters with tabs turned into their advances, for drawing piece by piece.
-void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, const Line& line, bool expandTabs,
-                  const TRect* clip, bool prefixOnly, bool hidePrefix) {
+/// Characters with tabs turned into their advances, for drawing piece by piece; the line's text is changed to what
+/// shows.
+void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, Line& line, bool expandTabs, const TRect* clip,
+                  bool prefixOnly, bool hidePrefix) {
   LineStyle style;
   style.opaque = dc.state.bkMode == win::OPAQUE && !prefixOnly;
   style.clip = clip;
   std::vector<int> adv = Advances(dc, line.text);
   int pos = 0;
-  std::u32string shown = line.text;
+  std::u32string& shown = line.text;
   for (size_t i = 0; i < shown.size(); ++i) {
     if (shown[i] == '\t') {
       adv[i] = expandTabs ? layout.Width(U"\t", pos) : 0;
@@ -180,7 +183,7 @@ void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, const Line
 int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT format, win::DRAWTEXTPARAMS* params) {
   DCObject* dc = FindDC(h);
   if (!dc || !rect) return 0;
-  const std::u32string all = Decode(text, length);
+  std::u32string all = Decode(text, length);
   if (params) params->uiLengthDrawn = static_cast<win::UINT>(length < 0 ? (text ? std::strlen(text) : 0) : length);
   int tabLength = params ? params->iTabLength : 8;
   if (format & win::DT_TABSTOP) tabLength = (format >> 8) & 0xFF;
@@ -195,27 +198,27 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
 
   std::vector<std::u32string> logical;
   if (single) {
-    std::u32string joined;
-    for (char32_t c : all) joined.push_back(c == '\r' || c == '\n' ? char32_t(0) : c);
-    logical.push_back(joined);
+    std::replace_if(
+        all.begin(), all.end(), [](char32_t c) { return c == '\r' || c == '\n'; }, char32_t(0));
+    logical.push_back(std::move(all));
   } else {
-    logical = SplitLines(all);
+    logical = SplitLines(std::move(all));
   }
   std::vector<Line> lines;
-  for (const std::u32string& l : logical) {
+  std::vector<std::u32string> wrapped;
+  for (std::u32string& l : logical) {
     int marked = -1;
-    std::u32string plain = l;
-    if (!(format & win::DT_NOPREFIX)) plain = StripPrefix(l, marked);
-    std::vector<std::u32string> wrapped;
-    layout.Wrap(plain, wrapped);
+    std::u32string plain = (format & win::DT_NOPREFIX) ? std::move(l) : StripPrefix(l, marked);
+    wrapped.clear();
+    layout.Wrap(std::move(plain), wrapped);
     size_t offset = 0;
     for (std::u32string& w : wrapped) {
       Line line;
-      line.text = w;
-      if (marked >= static_cast<int>(offset) && marked < static_cast<int>(offset + w.size())) {
+      line.text = std::move(w);
+      if (marked >= static_cast<int>(offset) && marked < static_cast<int>(offset + line.text.size())) {
         line.underline = marked - static_cast<int>(offset);
       }
-      offset += w.size() + 1;
+      offset += line.text.size() + 1;
       if (format & (win::DT_END_ELLIPSIS | win::DT_PATH_ELLIPSIS | win::DT_WORD_ELLIPSIS)) {
         line.text = layout.Ellipsis(line.text, line.underline);
       }
@@ -244,7 +247,7 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
     }
   }
   const TRect* clip = (format & win::DT_NOCLIP) ? nullptr : &box;
-  for (const Line& line : lines) {
+  for (Line& line : lines) {
     int64_t x = box.Left;
     if (format & win::DT_CENTER) {
       x = box.Left + (int64_t{maxWidth} - line.width) / 2;

@@ -9,29 +9,10 @@
 
 namespace zyk::gdi::detail {
 
-namespace {
-
-struct Slot {
-  uint32_t generation = 1;
-  std::shared_ptr<Object> object;
-};
-
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<uint32_t> freeList;
-};
-
-Table& TheTable() {
-  static Table table;
-  return table;
-}
-
-constexpr uint32_t kGenerationMask = 0xFFFFFF;
-
-}  // namespace
+constinit HandleTable handleTable;
 
 win::HANDLE AddObject(std::shared_ptr<Object> object) {
-  Table& t = TheTable();
+  HandleTable& t = handleTable;
   uint32_t index;
   if (!t.freeList.empty()) {
     index = t.freeList.back();
@@ -41,42 +22,19 @@ win::HANDLE AddObject(std::shared_ptr<Object> object) {
     t.slots.emplace_back();
   }
   Slot& slot = t.slots[index];
-  const auto kind = static_cast<uint64_t>(object->kind);
+  slot.kind = object->kind;
   slot.object = std::move(object);
-  return (kind << 56) | (uint64_t{slot.generation} << 32) | (uint64_t{index} + 1);
-}
-
-namespace {
-Slot* SlotOf(win::HANDLE h) {
-  const uint64_t low = h & 0xFFFFFFFF;
-  if (low == 0) return nullptr;
-  Table& t = TheTable();
-  const uint64_t index = low - 1;
-  if (index >= t.slots.size()) return nullptr;
-  Slot& slot = t.slots[index];
-  if (!slot.object || slot.generation != ((h >> 32) & kGenerationMask)) return nullptr;
-  if (static_cast<uint64_t>(slot.object->kind) != (h >> 56)) return nullptr;
-  return &slot;
-}
-}  // namespace
-
-Object* Find(win::HANDLE h) {
-  Slot* s = SlotOf(h);
-  return s ? s->object.get() : nullptr;
-}
-
-std::shared_ptr<Object> FindShared(win::HANDLE h) {
-  Slot* s = SlotOf(h);
-  return s ? s->object : nullptr;
+  return (uint64_t{static_cast<uint8_t>(slot.kind)} << 56) | (uint64_t{slot.generation} << 32) | (uint64_t{index} + 1);
 }
 
 bool RemoveObject(win::HANDLE h) {
   Slot* s = SlotOf(h);
   if (!s) return false;
   s->object.reset();
+  s->kind = Kind::None;
   s->generation = (s->generation + 1) & kGenerationMask;
   if (s->generation == 0) s->generation = 1;
-  TheTable().freeList.push_back(static_cast<uint32_t>((h & 0xFFFFFFFF) - 1));
+  handleTable.freeList.push_back(static_cast<uint32_t>((h & 0xFFFFFFFF) - 1));
   return true;
 }
 
@@ -147,42 +105,70 @@ void MakeStockObjects(std::array<win::HGDIOBJ, 20>& s) {
   s[9] = AddStock(bmp);  // slot 9 has no stock number of its own: the default bitmap of memory DCs
 }
 
-}  // namespace
-
+/// The stock 1x1 monochrome bitmap of a new memory DC.
 win::HBITMAP StockBitmap() {
   win::GetStockObject(0);
   return StockTable()[9];
 }
 
-void SetDefaultObjects(DCState& state) {
-  state.pen = win::GetStockObject(win::BLACK_PEN);
-  state.penObj = FindSharedAs<PenObject>(state.pen, Kind::Pen);
-  state.brush = win::GetStockObject(win::WHITE_BRUSH);
-  state.brushObj = FindSharedAs<BrushObject>(state.brush, Kind::Brush);
-  state.font = win::GetStockObject(win::SYSTEM_FONT);
-  state.fontObj = FindSharedAs<FontObject>(state.font, Kind::Font);
-  state.palette = win::GetStockObject(win::DEFAULT_PALETTE);
-  state.paletteObj = FindSharedAs<PaletteObject>(state.palette, Kind::Palette);
+}  // namespace
+
+const DCState& DefaultState(bool memory) {
+  // Made once: a new DC copies them instead of looking up each stock object again.
+  static const DCState window = [] {
+    DCState s;
+    s.pen = win::GetStockObject(win::BLACK_PEN);
+    s.penObj = FindSharedAs<PenObject>(s.pen, Kind::Pen);
+    s.brush = win::GetStockObject(win::WHITE_BRUSH);
+    s.brushObj = FindSharedAs<BrushObject>(s.brush, Kind::Brush);
+    s.font = win::GetStockObject(win::SYSTEM_FONT);
+    s.fontObj = FindSharedAs<FontObject>(s.font, Kind::Font);
+    s.palette = win::GetStockObject(win::DEFAULT_PALETTE);
+    s.paletteObj = FindSharedAs<PaletteObject>(s.palette, Kind::Palette);
+    return s;
+  }();
+  static const DCState withBitmap = [] {
+    DCState s = window;
+    s.bitmap = StockBitmap();
+    s.bitmapObj = FindSharedAs<BitmapObject>(s.bitmap, Kind::Bitmap);
+    return s;
+  }();
+  return memory ? withBitmap : window;
 }
 
 void AssignState(DCObject& dc, DCState state) {
   if (dc.state.bitmapObj) --dc.state.bitmapObj->selectedIn;
   if (state.bitmapObj) ++state.bitmapObj->selectedIn;
   dc.state = std::move(state);
-  if (dc.memory) dc.surface = dc.state.bitmapObj ? &dc.state.bitmapObj->surface : nullptr;
+  if (dc.memory) {
+    Surface* surface = dc.state.bitmapObj ? &dc.state.bitmapObj->surface : nullptr;
+    if (surface != dc.surface) dc.InvalidateArea();
+    dc.surface = surface;
+  }
   dc.InvalidateClip();
 }
 
 const Region& DCObject::Clip() {
   const TPoint size = surface ? TPoint{surface->Width(), surface->Height()} : TPoint{};
-  if (!clipDirty && size == clipSurfaceSize) return clip;
+  if (areaDirty || size != areaSurfaceSize) {
+    areaDirty = false;
+    clipDirty = true;
+    areaSurfaceSize = size;
+    area = Region(TRect{0, 0, size.X, size.Y});
+    if (visible) area.Intersect(*visible);
+  }
+  if (!state.HasClip()) return area;
+  if (!clipDirty) return clip;
   clipDirty = false;
-  clipSurfaceSize = size;
-  clip = Region(TRect{0, 0, size.X, size.Y});
-  if (visible) clip.Intersect(*visible);
-  if (state.clip) {
+  if (state.clipRect) {
+    const TRect& r = *state.clipRect;
+    const int64_t dx = origin.X, dy = origin.Y;
+    clip.SetIntersection(
+        area, {ClampCoord(r.Left + dx), ClampCoord(r.Top + dy), ClampCoord(r.Right + dx), ClampCoord(r.Bottom + dy)});
+  } else {
     Region c = *state.clip;
     c.Offset(origin.X, origin.Y);
+    clip = area;
     clip.Intersect(c);
   }
   return clip;
@@ -204,25 +190,28 @@ HGDIOBJ GetStockObject(int index) {
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   DCObject* d = FindDC(dc);
   if (!d) return 0;
+  DCState& s = d->state;
+  // Selecting again what is selected changes nothing (a handle deleted meanwhile still fails).
+  if ((object == s.pen || object == s.brush || object == s.font) && Find(object)) return object;
   std::shared_ptr<Object> obj = FindShared(object);
   if (!obj) return 0;
-  DCState& s = d->state;
   HGDIOBJ old = 0;
-  switch (obj->kind) {
+  switch (KindOf(object)) {  // the handle tells the kind: the object itself need not be read
+
     case Kind::Pen:
       old = s.pen;
       s.pen = object;
-      s.penObj = std::static_pointer_cast<PenObject>(obj);
+      s.penObj = std::static_pointer_cast<PenObject>(std::move(obj));
       return old;
     case Kind::Brush:
       old = s.brush;
       s.brush = object;
-      s.brushObj = std::static_pointer_cast<BrushObject>(obj);
+      s.brushObj = std::static_pointer_cast<BrushObject>(std::move(obj));
       return old;
     case Kind::Font:
       old = s.font;
       s.font = object;
-      s.fontObj = std::static_pointer_cast<FontObject>(obj);
+      s.fontObj = std::static_pointer_cast<FontObject>(std::move(obj));
       return old;
     case Kind::Bitmap: {
       if (!d->memory) return 0;
@@ -234,7 +223,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       s.bitmap = object;
       s.bitmapObj = bmp;
       d->surface = &bmp->surface;
-      d->InvalidateClip();
+      d->InvalidateArea();
       return old;
     }
     case Kind::Region:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include <zyk/platform/gdi/dc.h>
 #include <zyk/platform/gdi/detail/outline.h>
@@ -17,7 +18,15 @@ std::u32string Decode(const char* text, int length) {
   std::u32string out;
   out.reserve(view.size());
   size_t pos = 0;
-  while (pos < view.size()) out.push_back(DecodeUtf8(view, pos));
+  while (pos < view.size()) {
+    const auto byte = static_cast<unsigned char>(view[pos]);
+    if (byte < 0x80) {  // plain ASCII, most captions: itself
+      out.push_back(byte);
+      ++pos;
+    } else {
+      out.push_back(DecodeUtf8(view, pos));
+    }
+  }
   return out;
 }
 
@@ -25,15 +34,8 @@ std::vector<int> Advances(DCObject& dc, std::u32string_view text) {
   FontFace& face = FaceOf(dc);
   std::vector<int> out;
   out.reserve(text.size());
-  for (char32_t c : text) out.push_back(face.GlyphOf(c).advance + dc.state.charExtra);
+  for (char32_t c : text) out.push_back(Advance(dc, face, c));
   return out;
-}
-
-int Extent(DCObject& dc, std::u32string_view text) {
-  FontFace& face = FaceOf(dc);
-  int64_t sum = 0;
-  for (char32_t c : text) sum += face.GlyphOf(c).advance + dc.state.charExtra;
-  return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 namespace {
@@ -65,10 +67,9 @@ void FillBand(DCObject& dc, Painter& painter, const TRect& limit, double ox, dou
 int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string_view text, const LineStyle& style) {
   FontFace& face = FaceOf(dc);
   const win::TEXTMETRIC& tm = face.metrics;
-  std::vector<int> adv = Advances(dc, text);
-  if (style.dx) {
-    for (size_t i = 0; i < adv.size(); ++i) adv[i] = style.dx[i];
-  }
+  std::vector<int> own;
+  if (!style.dx) own = Advances(dc, text);
+  const std::span<const int> adv(style.dx ? style.dx : own.data(), text.size());
   int64_t width = 0;
   for (int a : adv) width += a;
   Painter painter(dc);
@@ -115,13 +116,16 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
   const Paint ink = ColorPaint(dc, dc.state.textColor, 0xF0);
   Surface& target = painter.Target();
   const uint32_t color = ink.color;
-  int pen = 0;
+  // Unrotated, the origin and every pen position are whole pixels.
+  const int64_t originX = std::llround(ox), originY = std::llround(oy);
+  int64_t pen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const Glyph& g = face.GlyphOf(text[i]);
-    const double gx = ox + pen * ux, gy = oy + pen * uy;
+    const int64_t penX = angle == 0 ? originX + pen : std::llround(ox + double(pen) * ux);
+    const int64_t penY = angle == 0 ? originY : std::llround(oy + double(pen) * uy);
     pen += adv[i];
     if (g.runs.empty()) continue;
-    const int64_t left = std::llround(gx) + g.left, top = std::llround(gy) - g.top;
+    const int64_t left = penX + g.left, top = penY - g.top;
     if (left >= limit.Right || top >= limit.Bottom || left + g.width <= limit.Left || top + g.height <= limit.Top) {
       continue;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "picture.h"
@@ -252,6 +253,104 @@ TEST(DCState, FillsKeepToAClipOfManyBoxes) {
   EXPECT_EQ(c.Picture(), Lines({"......", "##.##.", "......", ".#####"}));
   DeleteObject(more);
   DeleteObject(clip);
+}
+
+/// The surface's pixels: 's' where grey was painted, '.' elsewhere.
+std::string Painted(Surface& s) {
+  std::string out;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) out += s.Row(y)[x] == 0x808080u ? 's' : '.';
+    out += '\n';
+  }
+  return out;
+}
+
+TEST(DCState, RectangleClipsOverAVisibleRegionOfManyBoxes) {
+  // A window's DC whose visible area has two holes where child windows lie.
+  Surface s(10, 5);
+  HRGN visible = CreateRectRgn(0, 0, 10, 5);
+  HRGN hole = CreateRectRgn(2, 1, 4, 3);
+  CombineRgn(visible, visible, hole, RGN_DIFF);
+  SetRectRgn(hole, 6, 1, 8, 3);
+  CombineRgn(visible, visible, hole, RGN_DIFF);
+  HDC dc = gdi::CreateSurfaceDC(s, {0, 0}, visible);
+  const HBRUSH grey = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  RECT all{0, 0, 10, 5}, box;
+  const int bare = SaveDC(dc);
+  EXPECT_EQ(IntersectClipRect(dc, 1, 0, 9, 4), COMPLEXREGION);
+  SaveDC(dc);
+  // Clips nest; the result tells what is left of the visible area.
+  EXPECT_EQ(IntersectClipRect(dc, 0, 0, 4, 2), COMPLEXREGION);
+  EXPECT_EQ(IntersectClipRect(dc, 0, 0, 2, 5), SIMPLEREGION);
+  HRGN got = CreateRectRgn(0, 0, 0, 0), want = CreateRectRgn(1, 0, 2, 2);
+  EXPECT_EQ(GetClipRgn(dc, got), 1);
+  EXPECT_TRUE(EqualRgn(got, want));
+  EXPECT_EQ(IntersectClipRect(dc, 5, 0, 6, 1), NULLREGION);
+  EXPECT_TRUE(RestoreDC(dc, -1));
+  const RECT inHole{2, 1, 4, 3}, outside{0, 0, 1, 5}, corner{8, 3, 10, 5};
+  EXPECT_FALSE(RectVisible(dc, &inHole));
+  EXPECT_FALSE(RectVisible(dc, &outside));
+  EXPECT_TRUE(RectVisible(dc, &corner));
+  EXPECT_EQ(ExcludeClipRect(dc, 4, 0, 6, 4), COMPLEXREGION);
+  FillRect(dc, &all, grey);
+  EXPECT_EQ(Painted(s), Lines({".sss..sss.", ".s......s.", ".s......s.", ".sss..sss.", ".........."}));
+  // A rectangle moved by OffsetClipRgn, and one given in logical coordinates.
+  EXPECT_TRUE(RestoreDC(dc, bare));
+  IntersectClipRect(dc, 0, 0, 2, 2);
+  EXPECT_EQ(OffsetClipRgn(dc, 8, 3), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{8, 3, 10, 5}));
+  SelectClipRgn(dc, 0);
+  SetViewportOrgEx(dc, 5, 0, nullptr);
+  IntersectClipRect(dc, 0, 0, 1, 1);
+  EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{0, 0, 1, 1}));
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{5, 0, 6, 1}));  // the clip stays where it was put on the device
+  // The clip follows a new visible region and a resized surface.
+  SelectClipRgn(dc, 0);
+  IntersectClipRect(dc, 0, 0, 10, 5);
+  EXPECT_FALSE(RectVisible(dc, &inHole));
+  gdi::SetSurfaceDCGeometry(dc, {0, 0}, 0);
+  EXPECT_TRUE(RectVisible(dc, &inHole));
+  SelectClipRgn(dc, 0);
+  const RECT beyond{10, 0, 11, 1};
+  EXPECT_FALSE(RectVisible(dc, &beyond));
+  s.Resize(12, 5);
+  EXPECT_TRUE(RectVisible(dc, &beyond));
+  DeleteDC(dc);
+  DeleteObject(got);
+  DeleteObject(want);
+  DeleteObject(hole);
+  DeleteObject(visible);
+}
+
+TEST(DCState, RectangleClipAgreesWithRegionIntersection) {
+  // Random visible areas of many bands, cut by random rectangles: the effective clip must be the same pixels, of
+  // the same complexity, as the intersection the region calls make.
+  std::mt19937 random(7);
+  auto coord = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit + 1)); };
+  Surface s(24, 24);
+  for (int round = 0; round < 200; ++round) {
+    HRGN visible = CreateRectRgn(0, 0, 24, 24), piece = CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+      SetRectRgn(piece, coord(24), coord(24), coord(24), coord(24));
+      CombineRgn(visible, visible, piece, i % 3 ? RGN_DIFF : RGN_OR);
+    }
+    HDC dc = gdi::CreateSurfaceDC(s, {0, 0}, visible);
+    const RECT cut{coord(24), coord(24), coord(24), coord(24)};
+    const int complexity = IntersectClipRect(dc, cut.Left, cut.Top, cut.Right, cut.Bottom);
+    SetRectRgn(piece, cut.Left, cut.Top, cut.Right, cut.Bottom);
+    EXPECT_EQ(complexity, CombineRgn(piece, piece, visible, RGN_AND)) << "round " << round;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x)
+        ASSERT_EQ(PtVisible(dc, x, y), PtInRegion(piece, x, y)) << round << ": " << x << "," << y;
+    }
+    DeleteDC(dc);
+    DeleteObject(piece);
+    DeleteObject(visible);
+  }
 }
 
 TEST(DCState, SaveAndRestoreByLevel) {

@@ -65,6 +65,40 @@ TEST(Fonts, FontsThatDifferOnlyInUnderlineOrWeightReportTheirOwnMetrics) {
   }
 }
 
+TEST(Fonts, EachFieldTheMetricsTakeGivesAFaceOfItsOwn) {
+  // Fonts that differ from the first in one field each, made in turn: none may be drawn with another's face.
+  struct Case {
+    const char* what;
+    void (*change)(LOGFONT&);
+    bool (*shows)(const TEXTMETRIC&);
+  };
+  const Case cases[] = {
+      {"height", [](LOGFONT& lf) { lf.lfHeight = -20; }, [](const TEXTMETRIC& tm) { return tm.tmHeight >= 20; }},
+      {"width", [](LOGFONT& lf) { lf.lfWidth = 20; }, [](const TEXTMETRIC& tm) { return tm.tmAveCharWidth == 20; }},
+      {"italic", [](LOGFONT& lf) { lf.lfItalic = 1; }, [](const TEXTMETRIC& tm) { return tm.tmItalic != 0; }},
+      {"strike-out", [](LOGFONT& lf) { lf.lfStrikeOut = 1; }, [](const TEXTMETRIC& tm) { return tm.tmStruckOut != 0; }},
+      {"character set", [](LOGFONT& lf) { lf.lfCharSet = GREEK_CHARSET; },
+       [](const TEXTMETRIC& tm) { return tm.tmCharSet == GREEK_CHARSET; }},
+      {"family", [](LOGFONT& lf) { lf.lfPitchAndFamily = FF_DECORATIVE; },
+       [](const TEXTMETRIC& tm) { return (tm.tmPitchAndFamily & 0xF0) == FF_DECORATIVE; }},
+  };
+  Canvas c(4, 4);
+  LOGFONT plain;
+  plain.lfHeight = -12;
+  std::strncpy(plain.lfFaceName, "Arial", LF_FACESIZE - 1);
+  TEXTMETRIC tm;
+  for (const Case& k : cases) {
+    WithFont first(c.dc(), CreateFontIndirect(&plain));
+    GetTextMetrics(c.dc(), &tm);
+    EXPECT_FALSE(k.shows(tm)) << k.what;
+    LOGFONT changed = plain;
+    k.change(changed);
+    WithFont second(c.dc(), CreateFontIndirect(&changed));
+    GetTextMetrics(c.dc(), &tm);
+    EXPECT_TRUE(k.shows(tm)) << k.what;
+  }
+}
+
 TEST(Fonts, NamesResolveAndReportTheirType) {
   Canvas c(4, 4);
   TEXTMETRIC tm;

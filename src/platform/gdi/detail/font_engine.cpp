@@ -15,6 +15,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <string_view>
 
 namespace zyk::gdi::detail {
 
@@ -219,36 +220,38 @@ const Glyph& FontFace::GlyphOf(char32_t c) {
   return made;
 }
 
-std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
+namespace {
+
+/// Everything of the logical font that the face or its metrics take; the face name in lower case.
+struct FaceKey {
+  std::array<char, win::LF_FACESIZE> face{};
+  int32_t height = 0, width = 0, weight = 0, tenths = 0;
+  bool italic = false, underline = false, strikeOut = false;
+  win::BYTE charSet = 0, pitchAndFamily = 0;
+  bool operator==(const FaceKey&) const = default;
+};
+
+struct FaceKeyHash {
+  size_t operator()(const FaceKey& k) const {
+    size_t h = std::hash<std::string_view>()(std::string_view(k.face.data(), strnlen(k.face.data(), k.face.size())));
+    for (const uint64_t v : {uint64_t(uint32_t(k.height)) << 32 | uint32_t(k.width),
+                             uint64_t(uint32_t(k.weight)) << 32 | uint32_t(k.tenths),
+                             uint64_t(k.italic) | uint64_t(k.underline) << 1 | uint64_t(k.strikeOut) << 2 |
+                                 uint64_t(k.charSet) << 8 | uint64_t(k.pitchAndFamily) << 16}) {
+      h = (h ^ std::hash<uint64_t>()(v)) * 0x9E3779B97F4A7C15ull;  // wraps: only mixing bits
+    }
+    return h;
+  }
+};
+
+/// A face asked of fontconfig and FreeType, with its metrics; `tenths` is the escapement it rotates by.
+std::shared_ptr<FontFace> MakeFace(const win::LOGFONT& lf, int tenths) {
   const std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE));
   const FaceAlias* alias = AliasOf(asked);
   const bool trueType = alias ? alias->trueType : true;
   const bool bold = lf.lfWeight >= win::FW_SEMIBOLD;
   const bool italic = lf.lfItalic != 0;
-  // Whole tenths of a degree, counter-clockwise, brought into [0, 3600).
-  const int tenths = ((lf.lfEscapement % 3600) + 3600) % 3600;
-  const double angle = trueType ? tenths * std::numbers::pi / 1800.0 : 0.0;
-  // Everything of the logical font that the face or its metrics take.
-  const std::string key = Lower(asked) + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(lf.lfWidth) + "|" +
-                          std::to_string(lf.lfWeight) + std::to_string(italic) + "|" +
-                          std::to_string(trueType ? tenths : 0) + "|" + std::to_string(lf.lfUnderline != 0) +
-                          std::to_string(lf.lfStrikeOut != 0) + "|" + std::to_string(lf.lfCharSet) + "|" +
-                          std::to_string(lf.lfPitchAndFamily);
-  static std::map<std::string, std::weak_ptr<FontFace>> cache;
-  // The faces used last stay alive after their fonts are gone: code that makes a font for each drawing (a new
-  // bitmap's canvas) would otherwise ask fontconfig and FreeType again every time.
-  static std::deque<std::shared_ptr<FontFace>> recent;
-  constexpr size_t kRecentFaces = 16;
-  const auto keep = [](const std::shared_ptr<FontFace>& face) {
-    if (auto it = std::find(recent.begin(), recent.end(), face); it != recent.end()) recent.erase(it);
-    recent.push_front(face);
-    if (recent.size() > kRecentFaces) recent.pop_back();
-  };
-  if (auto hit = cache[key].lock()) {
-    keep(hit);
-    return hit;
-  }
-
+  const double angle = tenths * std::numbers::pi / 1800.0;
   const std::string family = alias ? alias->family : (asked.empty() ? "Liberation Sans" : asked);
   const Match m = Find(family, bold, italic, 0);
   auto face = std::make_shared<FontFace>();
@@ -331,7 +334,46 @@ std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
   face->underlinePosition = std::max(1, RoundHalfUp(-ulPos * scale));
   face->underlineThickness = std::max(1, RoundHalfUp(ulThick * scale));
   face->strikePosition = std::max(1, RoundHalfUp(strikePos * scale));
-  cache[key] = face;
+  return face;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
+  const std::string_view asked(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE));
+  FaceKey key;
+  std::transform(asked.begin(), asked.end(), key.face.begin(),
+                 [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  key.height = lf.lfHeight;
+  key.width = lf.lfWidth;
+  key.weight = lf.lfWeight;
+  key.italic = lf.lfItalic != 0;
+  key.underline = lf.lfUnderline != 0;
+  key.strikeOut = lf.lfStrikeOut != 0;
+  key.charSet = lf.lfCharSet;
+  key.pitchAndFamily = lf.lfPitchAndFamily;
+  // Whole tenths of a degree, counter-clockwise, brought into [0, 3600); faces that do not rotate take none.
+  const int tenths = ((lf.lfEscapement % 3600) + 3600) % 3600;
+  if (tenths != 0 && ReportsTrueType(std::string(asked))) key.tenths = tenths;
+
+  static std::unordered_map<FaceKey, std::weak_ptr<FontFace>, FaceKeyHash> cache;
+  // The faces used last stay alive after their fonts are gone: code that makes a font for each drawing (a new
+  // bitmap's canvas) would otherwise ask fontconfig and FreeType again every time.
+  static std::deque<std::shared_ptr<FontFace>> recent;
+  constexpr size_t kRecentFaces = 16;
+  const auto keep = [](const std::shared_ptr<FontFace>& face) {
+    if (!recent.empty() && recent.front() == face) return;
+    if (auto it = std::find(recent.begin(), recent.end(), face); it != recent.end()) recent.erase(it);
+    recent.push_front(face);
+    if (recent.size() > kRecentFaces) recent.pop_back();
+  };
+  std::weak_ptr<FontFace>& cached = cache[key];
+  if (auto hit = cached.lock()) {
+    keep(hit);
+    return hit;
+  }
+  auto face = MakeFace(lf, key.tenths);
+  cached = face;
   keep(face);
   return face;
 }

@@ -120,7 +120,14 @@ struct DCState {
   win::UINT textAlign = 0;
   int charExtra = 0;
   TPoint viewportOrg, windowOrg, brushOrg, position;
-  std::optional<Region> clip;  ///< device coordinates
+  /// The application's clip in device coordinates: none, one rectangle or a region (at most one of the two is
+  /// set). A rectangle stays one, so that saving, restoring and clipping to a control's bounds copy no region.
+  std::optional<TRect> clipRect;
+  std::optional<Region> clip;
+
+  bool HasClip() const { return clipRect || clip; }
+  /// The application's clip as a region; `none` when there is none.
+  Region ClipRegion(const Region& none) const { return clip ? *clip : (clipRect ? Region(*clipRect) : none); }
 };
 
 struct DCObject : Object {
@@ -131,24 +138,58 @@ struct DCObject : Object {
   std::optional<Region> visible;  ///< surface coordinates
   DCState state;
   std::vector<DCState> saved;
-  Region clip;  ///< the effective clip in surface coordinates
+  Region area;  ///< the surface's bounds within the visible region: where the DC may draw at all
+  bool areaDirty = true;
+  TPoint areaSurfaceSize;  ///< the surface's size when the area was made: a resized surface makes it again
+  Region clip;             ///< the area within the application's clip, when there is one
   bool clipDirty = true;
-  TPoint clipSurfaceSize;  ///< the surface's size when the clip was made: a resized surface makes it again
 
   bool Mono() const { return memory && state.bitmapObj && state.bitmapObj->mono; }
-  /// Recomputes the effective clip if it is out of date.
+  /// The effective clip in surface coordinates, recomputed if it is out of date.
   const Region& Clip();
+  /// After a change of the application's clip or of the origin it is placed by.
   void InvalidateClip() { clipDirty = true; }
+  /// After a change of the surface or of the visible region.
+  void InvalidateArea() { areaDirty = clipDirty = true; }
   /// Logical to surface coordinates.
   int64_t OffsetX() const { return int64_t{origin.X} + state.viewportOrg.X - state.windowOrg.X; }
   int64_t OffsetY() const { return int64_t{origin.Y} + state.viewportOrg.Y - state.windowOrg.Y; }
 };
 
+/// One entry of the handle table; the kind is kept beside the object so that a look-up reads the slot alone.
+struct Slot {
+  uint32_t generation = 1;
+  Kind kind = Kind::None;
+  std::shared_ptr<Object> object;
+};
+struct HandleTable {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeList;
+};
+/// Made before any code runs and gone after all other static objects, which may still free handles as they go.
+extern constinit HandleTable handleTable;
+constexpr uint32_t kGenerationMask = 0xFFFFFF;
+
 /// Handles: index + 1 in the low 32 bits, a generation above it, the kind in the top byte.
 win::HANDLE AddObject(std::shared_ptr<Object> object);
-/// Null for 0, a stale handle or one of another kind.
-Object* Find(win::HANDLE h);
-std::shared_ptr<Object> FindShared(win::HANDLE h);
+/// Null for 0, a stale handle or one of another kind. Every call through a handle starts here: kept inline.
+inline Slot* SlotOf(win::HANDLE h) {
+  const uint64_t index = (h & 0xFFFFFFFF) - 1;  // handle 0 wraps to the largest index, which is out of range
+  if (index >= handleTable.slots.size()) return nullptr;
+  Slot& slot = handleTable.slots[index];
+  if (slot.generation != ((h >> 32) & kGenerationMask) || static_cast<uint64_t>(slot.kind) != (h >> 56)) {
+    return nullptr;
+  }
+  return slot.object ? &slot : nullptr;
+}
+inline Object* Find(win::HANDLE h) {
+  Slot* s = SlotOf(h);
+  return s ? s->object.get() : nullptr;
+}
+inline std::shared_ptr<Object> FindShared(win::HANDLE h) {
+  Slot* s = SlotOf(h);
+  return s ? s->object : nullptr;
+}
 bool RemoveObject(win::HANDLE h);
 inline Kind KindOf(win::HANDLE h) { return static_cast<Kind>(h >> 56); }
 
@@ -171,12 +212,9 @@ inline RegionObject* FindRegion(win::HRGN h) {
   return r;
 }
 
-/// The objects a fresh DC starts with.
-void SetDefaultObjects(DCState& state);
+/// The state a fresh DC starts with: the stock objects, and for a memory DC the stock bitmap.
+const DCState& DefaultState(bool memory);
 /// Replaces the DC's state with `state`, keeping bitmap selection counts right.
 void AssignState(DCObject& dc, DCState state);
-
-/// The stock 1x1 monochrome bitmap of a new memory DC.
-win::HBITMAP StockBitmap();
 
 }  // namespace zyk::gdi::detail

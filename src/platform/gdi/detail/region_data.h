@@ -30,6 +30,9 @@ class Region {
     pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(&other.r_));
   }
   void IntersectRect(const TRect& rect);
+  /// Becomes `source` cut to `rect`, looking only at the bands the rectangle crosses (a region of many boxes costs
+  /// a search, not a copy). `source` may be this region.
+  void SetIntersection(const Region& source, const TRect& rect);
   const pixman_box32_t* Boxes(int& count) const {
     return pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &count);
   }

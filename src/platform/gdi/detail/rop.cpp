@@ -140,27 +140,24 @@ constexpr auto kPattern = PatternTable(std::make_index_sequence<256>());
 void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
                int n, int rows) {
   if (n <= 0 || rows <= 0) return;
+  if (code == 0xAA) return;  // destination unchanged
+  if (code == 0xF0) {
+    FillBlock(dst, dstStep, n, rows, solid & kRgbMask);
+    return;
+  }
   if (!src) {
     src = Zeros(n);  // read but not used by codes without a source
     srcStep = 0;
   }
-  switch (code) {
-    case 0xAA:
-      return;  // destination unchanged
-    case 0xCC:
-      for (int r = 0; r < rows; ++r, dst += dstStep, src += srcStep) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
-      return;
-    case 0xF0:
-      for (int r = 0; r < rows; ++r, dst += dstStep) FillPixels(dst, n, solid & kRgbMask);
-      return;
-    default:
-      kSolidBlock[code](dst, dstStep, src, srcStep, solid, n, rows);
+  if (code == 0xCC) {
+    for (int r = 0; r < rows; ++r, dst += dstStep, src += srcStep) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    return;
   }
+  kSolidBlock[code](dst, dstStep, src, srcStep, solid, n, rows);
 }
 
 void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* pat, uint32_t solid, int n) {
   if (n <= 0) return;
-  if (!src) src = Zeros(n);  // read but not used by codes without a source
   switch (code) {
     case 0xAA:
       return;  // destination unchanged
@@ -171,7 +168,11 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
       FillPixels(dst, n, kRgbMask);
       return;
     case 0xCC:
-      std::memmove(dst, src, static_cast<size_t>(n) * 4);
+      if (src) {
+        std::memmove(dst, src, static_cast<size_t>(n) * 4);
+      } else {
+        FillPixels(dst, n, 0u);  // no source reads as black
+      }
       return;
     case 0xF0:
       if (pat) {
@@ -183,6 +184,7 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
     default:
       break;
   }
+  if (!src) src = Zeros(n);  // read but not used by codes without a source
   if (pat) {
     kPattern[code](dst, src, pat, n);
   } else {
@@ -199,8 +201,11 @@ namespace zyk::gdi {
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx512f", "avx2", "default")]]
 #endif
-void FillPixels(uint32_t* dst, int n, uint32_t value) {
-  if (n > 0) std::fill_n(dst, n, value);
+void detail::FillBlock(uint32_t* dst, ptrdiff_t step, int n, int rows, uint32_t value) {
+  if (n <= 0) return;
+  for (int r = 0; r < rows; ++r, dst += step) std::fill_n(dst, n, value);
 }
+
+void FillPixels(uint32_t* dst, int n, uint32_t value) { detail::FillBlock(dst, 0, n, 1, value); }
 
 }  // namespace zyk::gdi

@@ -42,4 +42,7 @@ void Rop3Row(uint8_t code, uint32_t* dst, const uint32_t* src, const uint32_t* p
 void Rop3Block(uint8_t code, uint32_t* dst, ptrdiff_t dstStep, const uint32_t* src, ptrdiff_t srcStep, uint32_t solid,
                int n, int rows);
 
+/// Sets `n` pixels in each of `rows` rows `step` pixels apart to `value`: FillPixels for a block in one call.
+void FillBlock(uint32_t* dst, ptrdiff_t step, int n, int rows, uint32_t value);
+
 }  // namespace zyk::gdi::detail

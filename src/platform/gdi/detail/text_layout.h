@@ -11,9 +11,12 @@ namespace zyk::gdi::detail {
 /// The characters of UTF-8 text (invalid bytes read as Windows-1252); length -1 runs to the terminating 0.
 std::u32string Decode(const char* text, int length);
 
-/// The advance of each character with the DC's character extra added.
+/// The advance of one character of the DC's face with the DC's character extra added.
+inline int Advance(const DCObject& dc, FontFace& face, char32_t c) {
+  return face.GlyphOf(c).advance + dc.state.charExtra;
+}
+/// The same for each character.
 std::vector<int> Advances(DCObject& dc, std::u32string_view text);
-int Extent(DCObject& dc, std::u32string_view text);
 
 struct LineStyle {
   bool opaque = false;                       ///< fill the cells with the background colour
