@@ -215,6 +215,7 @@ struct Desktop {
     std::unique_ptr<Window> window;
   };
   std::deque<Slot> slots;
+  std::atomic<uint64_t> retired{0};  ///< counts the handles retired: what Find found before may be gone
   std::vector<uint32_t> freeSlots;
   std::vector<std::unique_ptr<Window>> graveyard;
   std::vector<win::HWND> topLevels;  ///< front first
