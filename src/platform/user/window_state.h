@@ -339,6 +339,8 @@ win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* 
 /// covers now.
 void RefreshWindowDCs(win::HWND dying = 0, win::HWND changed = 0, const TRect* before = nullptr);
 RectSet RegionRects(win::HRGN region);
+/// `area` without all of `cuts` (which may overlap), in one pass through a region.
+RectSet CutOut(const RectSet& area, std::span<const TRect> cuts);
 
 // The non-client area.
 TRect FrameInsets(win::DWORD style, win::DWORD exStyle);
