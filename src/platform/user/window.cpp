@@ -152,7 +152,8 @@ void ResizeBuffer(Window& w) {
   BackBuffer& b = *w.buffer;
   int width = std::max(0, w.rect.Width()), height = std::max(0, w.rect.Height());
   if (b.width == width && b.height == height) return;
-  b.surface.Resize(width, height);
+  // The old pixels go back to where they came from: the display must have read them first.
+  b.ToDrawOn().Resize(width, height);
   b.width = width;
   b.height = height;
   b.damage.IntersectWith(TRect{0, 0, width, height});
