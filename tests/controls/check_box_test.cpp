@@ -14,6 +14,22 @@
 #include <zyk/platform/vcl/testing/ui.h>
 
 namespace zyk {
+
+/// A check box that counts its paints.
+class TPaintCountingBox : public TZYKCheckBox {
+  ZYK_CLASS(TPaintCountingBox, TZYKCheckBox)
+ public:
+  int paints = 0;
+
+ protected:
+  void Paint() override {
+    ++paints;
+    TZYKCheckBox::Paint();
+  }
+};
+
+void TPaintCountingBox::Describe(ClassBuilder<TPaintCountingBox>&) {}
+
 namespace {
 
 class CheckBoxes : public ::testing::Test {
@@ -277,6 +293,23 @@ TEST_F(CheckBoxes, TheOffScreenPaintShowsWhatADirectPaintShowsOverAPicture) {
   ui.Pump();
   EXPECT_EQ(Pixels(over, all), direct);
   EXPECT_EQ(ui.Pixel(over, TPoint{over->Width() - 2, 1}), ui.Pixel(panel, TPoint{13 + over->Width() - 2, 18}));
+}
+
+TEST_F(CheckBoxes, ASizedBoxPaintsAtOnceWhereItShowsAndAHiddenOneWhenItShows) {
+  auto* probe = Make<TPaintCountingBox>("Probe", 10, 60);
+  ui.Show(form);
+  ui.Pump();
+  probe->paints = 0;
+  probe->SetBounds(10, 60, 200, 40);
+  EXPECT_GE(probe->paints, 1);  // before any message is handled
+  probe->SetVisible(false);
+  ui.Pump();
+  probe->paints = 0;
+  probe->SetBounds(10, 60, 300, 60);
+  EXPECT_EQ(probe->paints, 0);
+  probe->SetVisible(true);
+  ui.Pump();
+  EXPECT_GE(probe->paints, 1);
 }
 
 TEST_F(CheckBoxes, AutoSizeTakesTheMeasuredSizeFromTheSameCorner) {

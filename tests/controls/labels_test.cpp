@@ -3,6 +3,8 @@
 
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/rtl/form_text.h>
 #include <zyk/platform/system/shell.h>
 #include <zyk/platform/vcl/controls/messages.h>
@@ -227,6 +229,42 @@ TEST_F(Labels, AnAutoSizedLabelKeepsItsTextsSizeWhereverItIsPut) {
   label->SetAutoSize(false);
   label->SetBounds(40, 20, 120, 40);
   EXPECT_EQ(label->Width(), 120);
+}
+
+TEST_F(Labels, AnAutoSizedLabelFollowsEachChangeThatReshapesItsText) {
+  TFont& font = label->Font();
+  auto textSize = [&](const std::string& text) {
+    form->Canvas().SetFont(&font);
+    return TPoint{form->Canvas().TextWidth(text) + 2, form->Canvas().TextHeight(text) + 2};
+  };
+  label->SetCaption("Hello");
+  const int plain = label->Width();
+  font.SetSize(font.Size() * 2);
+  EXPECT_GT(label->Width(), plain);
+  EXPECT_EQ((TPoint{label->Width(), label->Height()}), textSize("Hello"));
+  font.SetStyle(TFontStyles{fsBold});
+  EXPECT_EQ(label->Width(), textSize("Hello").X);
+  win::LOGFONT lf{};
+  win::GetObject(font.Handle(), sizeof lf, &lf);
+  lf.lfHeight *= 2;
+  font.SetHandle(win::CreateFontIndirect(&lf));
+  EXPECT_EQ(label->Width(), textSize("Hello").X);
+  label->SetCaption("Hello, world");
+  EXPECT_EQ(label->Width(), textSize("Hello, world").X);
+  const int flat = label->Width();
+  label->Font3D().SetStyle(tdRaisedShadow);
+  label->Font3D().SetDepth(TZYK3DCaption::kShadow, 3);
+  EXPECT_EQ(label->Width(), flat + 1 + 3);  // light and shadow depth
+  label->Font3D().SetStyle(tdNone);
+  EXPECT_EQ(label->Width(), flat);
+  // Wrapped text follows the width it is given.
+  label->SetCaption("one two three");
+  label->SetMultiLine(true);
+  const int line = textSize("one").Y - 2;
+  label->SetBounds(10, 10, textSize("one two").X + 2, 20);
+  EXPECT_EQ(label->Height(), 2 * line + 2);
+  label->SetBounds(10, 10, textSize("three").X + 2, 20);
+  EXPECT_EQ(label->Height(), 3 * line + 2);
 }
 
 TEST_F(Labels, ALinksFontComesBackFromItsFormFileAsItWasWritten) {

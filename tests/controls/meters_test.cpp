@@ -298,8 +298,11 @@ TEST_F(Progress, SolidBarFillsItsShareAndRepaintsOnlyForItsOwnSettings) {
   ui.Pump();
   EXPECT_EQ(At(20, 10), clWhite);
   TRect seen{};
+  std::vector<int> penWidths;
   bar->OnPaint = [&](TObject*, TCanvas* canvas, const TRect& dest, const TRect&, const TRect&) {
     seen = dest;
+    penWidths.push_back(canvas->Pen().Width());
+    canvas->Pen().SetWidth(5);
     canvas->Brush().SetColor(clYellow);
     canvas->FillRect(dest);
   };
@@ -307,6 +310,34 @@ TEST_F(Progress, SolidBarFillsItsShareAndRepaintsOnlyForItsOwnSettings) {
   ui.Pump();
   EXPECT_EQ(seen, Rect(0, 0, 18, 18));  // a quarter of the 73 pixels inside the sized bar
   EXPECT_EQ(At(10, 10), clYellow);
+  EXPECT_EQ(At(40, 10), clWhite);
+  // Each drawing starts on a canvas in its first state, whatever the last one left on it.
+  bar->SetPosition(60);
+  ui.Pump();
+  EXPECT_EQ(penWidths, (std::vector<int>{1, 1}));
+  EXPECT_EQ(At(40, 10), clYellow);
+}
+
+TEST_F(Progress, TheBarIsDrawnWholeAfterItsSizeOrColourChanges) {
+  bar->SetStyle(pgBar);
+  bar->SetPosition(50);
+  ui.Show(form);
+  ui.Pump();
+  EXPECT_EQ(At(20, 10), clNavy);
+  EXPECT_EQ(At(60, 10), clWhite);
+  bar->SetBounds(10, 50, 160, 30);  // half of the 158 pixels inside: 1 to 80
+  ui.Pump();
+  EXPECT_EQ(At(70, 25), clNavy);
+  EXPECT_EQ(At(120, 25), clWhite);
+  EXPECT_EQ(At(158, 28), clWhite);
+  bar->SetBounds(10, 50, 40, 20);  // 1 to 20
+  ui.Pump();
+  EXPECT_EQ(At(10, 10), clNavy);
+  EXPECT_EQ(At(30, 10), clWhite);
+  bar->SetColor(clYellow);
+  ui.Pump();
+  EXPECT_EQ(At(30, 10), clYellow);
+  EXPECT_EQ(At(10, 10), clNavy);
 }
 
 }  // namespace

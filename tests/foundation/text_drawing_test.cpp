@@ -5,6 +5,7 @@
 #include <zyk/platform/gdi/draw_text.h>
 #include <zyk/platform/gdi/font.h>
 #include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/text.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 #include "pictures.h"
@@ -153,6 +154,54 @@ TEST(TextMeasuring, BlankMarginsAndOrigins) {
   EXPECT_GT(changes, 0);
   EXPECT_LT(r.Right, r.Bottom);  // standing upright: narrower than high
   EXPECT_GT(fx->PosY(), fx->PosX());
+}
+
+TEST(TextMeasuring, OnACanvasAsWithAFreshOneLeavingItsContextAsItWas) {
+  auto page = Page();
+  TCanvas& canvas = page->Canvas();
+  Owned<TZYK3DCaption> raised(New<TZYK3DCaption>());
+  raised->SetStyle(tdRaisedShadow);
+  raised->SetDepth(TZYK3DCaption::kShadow, 3);
+  Owned<TZYK3DCaption> traced(New<TZYK3DCaption>());
+  traced->SetTracing(2);
+  Owned<TZYKFxCaption> turned(New<TZYKFxCaption>());
+  turned->SetAngle(90);
+  struct Case {
+    std::string text;
+    TZYK3DCaption* fx;
+    bool wordBreak, showAccel;
+    int32_t margin;
+    int width;
+  };
+  const Case cases[] = {
+      {"Plain text", nullptr, false, true, 0, 200},
+      {"&Raised", raised.Get(), false, true, 2, 200},
+      {"Traced", traced.Get(), false, false, 0, 200},
+      {"one two three four", nullptr, true, true, 0, 40},
+      {"", nullptr, false, true, 0, 0},
+      {"Turned", turned.Get(), false, true, 0, 200},
+  };
+  win::SetTextCharacterExtra(canvas.Handle(), 5);
+  for (const Case& c : cases) {
+    TRect fresh = Rect(0, 0, c.width, 0), on = fresh;
+    ZYKDrawTextCalc(c.text, c.fx, fresh, canvas.Font(), c.wordBreak, c.showAccel, c.margin, 0);
+    ZYKDrawTextCalcOn(canvas, c.text, c.fx, on, c.wordBreak, c.showAccel, c.margin, 0);
+    EXPECT_EQ(on, fresh) << c.text;
+    EXPECT_EQ(win::GetTextCharacterExtra(canvas.Handle()), 5) << c.text;
+  }
+  // A font turned by a handle of its own measures as its settings say.
+  const TRect upright = [&] {
+    TRect r = Rect(0, 0, 200, 0);
+    ZYKDrawTextCalc("Text", nullptr, r, canvas.Font(), false, true, 0, 0);
+    return r;
+  }();
+  win::LOGFONT lf{};
+  win::GetObject(canvas.Font().Handle(), sizeof lf, &lf);
+  lf.lfEscapement = lf.lfOrientation = 900;
+  canvas.Font().SetHandle(win::CreateFontIndirect(&lf));
+  TRect on = Rect(0, 0, 200, 0);
+  ZYKDrawTextCalcOn(canvas, "Text", nullptr, on, false, true, 0, 0);
+  EXPECT_EQ(on, upright);
 }
 
 TEST(FontQueries, TrueTypeHeightsAndWidths) {

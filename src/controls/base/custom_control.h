@@ -68,6 +68,7 @@ class TZYKCustomControl : public TCustomControl {
 
  protected:
   void Destroy() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void CreateParams(TCreateParams& params) override;
   void Paint() override;

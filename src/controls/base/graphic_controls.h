@@ -53,6 +53,7 @@ class TZYKBaseControl : public TGraphicControl {
 
  protected:
   void Destroy() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
 

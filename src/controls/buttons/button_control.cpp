@@ -3,6 +3,7 @@
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/platform/user/input.h>
 #include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/windows.h>
 
 namespace zyk {
 
@@ -261,7 +262,8 @@ void TZYKButtonControl::Dispatch(TMessage& message) {
       return;
     case win::WM_SIZE:
       Inherited::Dispatch(message);
-      Paint();
+      // At once where it shows; a window made or sized while hidden gets its paint when it shows.
+      if (HandleAllocated() && win::IsWindowVisible(Handle())) Paint();
       return;
     default:
       Inherited::Dispatch(message);

@@ -28,8 +28,7 @@ void TZYKCustomCheckBox::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetTabStop(true);
   glyphNumber_ = 3;
-  SetGlyphSize(13);
-  CreateStandardGlyph();
+  SetGlyphSize(13);  // builds the standard glyph
   SetBool(1, false);
 }
 

@@ -84,6 +84,7 @@ class TZYKCustomButton : public TButton {
 
  protected:
   void Destroy() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void CreateParams(TCreateParams& params) override;
   void SetButtonStyle(bool isDefault) override;

@@ -17,8 +17,7 @@ void TZYKRadioButton::Describe(ClassBuilder<TZYKRadioButton>& c) {
 void TZYKRadioButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() + TControlStyle{csDoubleClicks});
-  SetGlyphSize(13);
-  CreateStandardGlyph();
+  SetGlyphSize(13);  // builds the standard glyph
   SetBool(1, true);
   GlyphCellWidth = GlyphBitmap().Width() / 4;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include <zyk/platform/rtl/resources/resources.h>
@@ -25,12 +26,12 @@ std::string_view PictureName(TZYKStandardGlyph kind, bool flat) {
 /// The picture read from its resource with the given colours. Every check box and radio button of a form asks
 /// for the same few pictures, so the last ones read are kept, each under the colours it was read with: a change of
 /// the system's colours reads the picture afresh.
-bmp::Image DecodedPicture(TZYKStandardGlyph kind, bool flat, TColor background) {
+std::shared_ptr<const bmp::Image> DecodedPicture(TZYKStandardGlyph kind, bool flat, TColor background) {
   struct Kept {
     TZYKStandardGlyph kind;
     bool flat;
     std::array<uint32_t, 9> colours;
-    bmp::Image image;
+    std::shared_ptr<const bmp::Image> image;
   };
   static std::mutex lock;
   static std::array<Kept, 8> kept{};
@@ -50,7 +51,8 @@ bmp::Image DecodedPicture(TZYKStandardGlyph kind, bool flat, TColor background) 
       {"ButtonHighlight", colours[3]}, {"DarkShadow", colours[4]}, {"Light", colours[5]},
       {"Window", colours[6]},          {"WindowText", colours[7]}, {"GrayText", colours[8]},
   };
-  bmp::Image image = xpm::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), symbols);
+  auto image = std::make_shared<const bmp::Image>(
+      xpm::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), symbols));
   Kept& slot = kept[next];
   next = (next + 1) % kept.size();
   if (used < kept.size()) ++used;
@@ -60,12 +62,12 @@ bmp::Image DecodedPicture(TZYKStandardGlyph kind, bool flat, TColor background) 
 
 /// The picture, in the system's colours of the moment and `background` where it leaves the cells free.
 void LoadPicture(TBitmap& bitmap, TZYKStandardGlyph kind, bool flat, TColor background) {
-  const bmp::Image image = DecodedPicture(kind, flat, background);
+  const std::shared_ptr<const bmp::Image> image = DecodedPicture(kind, flat, background);
   bitmap.SetPixelFormat(pf32bit);
-  bitmap.SetSize(image.width, image.height);
-  for (int y = 0; y < image.height; ++y)
+  bitmap.SetSize(image->width, image->height);
+  for (int y = 0; y < image->height; ++y)
     if (uint32_t* row = bitmap.ScanLine(y))
-      std::memcpy(row, image.pixels.data() + static_cast<size_t>(y) * image.width, sizeof(uint32_t) * image.width);
+      std::memcpy(row, image->pixels.data() + static_cast<size_t>(y) * image->width, sizeof(uint32_t) * image->width);
 }
 
 }  // namespace

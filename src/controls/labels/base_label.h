@@ -56,6 +56,7 @@ class TZYKBaseLabel : public TZYKBaseGraphicControl {
 
  protected:
   void Loaded() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
   void GetChange(TObject* sender) override;

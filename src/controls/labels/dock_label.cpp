@@ -102,8 +102,7 @@ void TZYKCustomDockLabel::CorrectBounds() {
     return;
   }
   if (!AutoSize() || Loading()) return;
-  TRect r = ClientRect();
-  ZYKDrawTextCalcExt(Canvas(), LabelText(), &Font3D(), r, Font(), MultiLine(), ShowAccelChar(), 0, 0);
+  TRect r = MeasuredText(0);
   if (AdjustDockedSize()) {
     if (Position() == dpTop || Position() == dpBottom)
       r.Right = Width();

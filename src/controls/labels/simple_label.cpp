@@ -1,9 +1,12 @@
 #include <zyk/controls/labels/simple_label.h>
 
+#include <cstring>
+
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/objects.h>
 #include <zyk/platform/rtl/filer.h>
 #include <zyk/platform/system/shell.h>
 
@@ -151,10 +154,43 @@ void TZYKCustomSimpleLabel::Click() {
 
 void TZYKCustomSimpleLabel::CorrectBounds() {
   if (!AutoSize() || Loading()) return;
-  TRect r = ClientRect();
-  ZYKDrawTextCalcExt(Canvas(), LabelText(), font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0,
-                     GetOptionsFlag());
+  const TRect r = MeasuredText(GetOptionsFlag());
   SetBounds(Left(), Top(), r.Right, r.Bottom);
+}
+
+void TZYKCustomSimpleLabel::FontChange(TObject* sender) {
+  // A change of Font shows in its description, which each measuring compares; Font3D's are counted.
+  if (sender != &Font()) ++captionChanges_;
+  Inherited::FontChange(sender);
+}
+
+namespace {
+
+bool SameFont(const win::LOGFONT& a, const win::LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+         a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+         a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision && a.lfQuality == b.lfQuality &&
+         a.lfPitchAndFamily == b.lfPitchAndFamily && std::strncmp(a.lfFaceName, b.lfFaceName, win::LF_FACESIZE) == 0;
+}
+
+}  // namespace
+
+TRect TZYKCustomSimpleLabel::MeasuredText(uint32_t flags) {
+  Measurement now{LabelText(), ClientRect(), flags, {}, captionChanges_, MultiLine(), ShowAccelChar(), {}};
+  win::GetObject(Font().Handle(), sizeof now.font, &now.font);
+  // The width limits the text only where it wraps or is shortened to fit.
+  const bool fitted = now.multiLine || (flags & (win::DT_END_ELLIPSIS | win::DT_PATH_ELLIPSIS | win::DT_WORD_ELLIPSIS));
+  if (!fitted) now.given.Right = now.given.Bottom = 0;
+  if (measured_ && measured_->text == now.text && measured_->given == now.given && measured_->flags == flags &&
+      SameFont(measured_->font, now.font) && measured_->captionChanges == now.captionChanges &&
+      measured_->multiLine == now.multiLine && measured_->showAccelChar == now.showAccelChar)
+    return measured_->result;
+  TRect r = ClientRect();
+  ZYKDrawTextCalcExt(Canvas(), now.text, font3D_.Get(), r, Font(), now.multiLine, now.showAccelChar, 0, flags);
+  now.result = r;
+  measured_ = std::move(now);
+  return r;
 }
 
 void TZYKCustomSimpleLabel::Paint() {

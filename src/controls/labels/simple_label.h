@@ -2,10 +2,12 @@
 // desktop, or a program started, with a hand cursor, link colours, an underline and a count of presses.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <zyk/controls/labels/base_label.h>
 #include <zyk/foundation/graphics/captions.h>
+#include <zyk/platform/gdi/font.h>
 
 namespace zyk {
 
@@ -43,11 +45,29 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
   void Loaded() override;
   void Paint() override;
   void CorrectBounds() override;
+  void FontChange(TObject* sender) override;
   void Click() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
+  /// The rectangle the label text takes (ZYKDrawTextCalcExt from ClientRect with Font and Font3D), measured
+  /// again only when the text, the font's face, size or style, Font3D, a setting that shapes the text or a width
+  /// it wraps or shortens to changed since the last time.
+  TRect MeasuredText(uint32_t flags);
+
  private:
+  /// What a measurement depended on, and what it gave.
+  struct Measurement {
+    std::string text;
+    TRect given{};
+    uint32_t flags = 0;
+    win::LOGFONT font{};
+    uint64_t captionChanges = 0;
+    bool multiLine = false;
+    bool showAccelChar = false;
+    TRect result{};
+  };
+
   /// What a jump opens: Jump, or the label text (as a mail address when it holds "@" and `mail`).
   std::string JumpTarget(bool mail);
   void SetUnderline(bool on);
@@ -60,6 +80,9 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
   bool jumpUnderline_ = true;
   TZYKJumpModes jumpMode_ = jmNone;
   int32_t counter_ = 0;
+  /// Counts the changes of Font3D.
+  uint64_t captionChanges_ = 0;
+  std::optional<Measurement> measured_;
 };
 
 class TZYKSimpleLabel : public TZYKCustomSimpleLabel {

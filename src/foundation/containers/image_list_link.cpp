@@ -45,8 +45,4 @@ void TZYKImageListLink::DefineProperties(TFiler& filer, std::string_view prefix)
       [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, list_); }, ZYKIsGlobalIdent(list_));
 }
 
-void TZYKImageListLink::Notification(TComponent* component, TOperation operation) {
-  if (operation == opRemove && component == list_) SetList(nullptr);
-}
-
 }  // namespace zyk

@@ -36,7 +36,9 @@ class TZYKImageListLink {
   /// more than one link.
   void DefineProperties(TFiler& filer, std::string_view prefix = {});
   /// To be called from the owner's Notification: a freed list is let go.
-  void Notification(TComponent* component, TOperation operation);
+  void Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component == list_) SetList(nullptr);  // inline: most news are of others
+  }
 
  private:
   TComponent& owner_;

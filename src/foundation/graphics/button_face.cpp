@@ -36,7 +36,7 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   int tw = 0, th = 0;
   if (hasText) {
     TRect measured = Rect(0, 0, std::abs(r.Right - r.Left), 0);
-    ZYKDrawTextCalc(text, fx, measured, canvas.Font(), wordBreak, showAccel, 0, flags);
+    ZYKDrawTextCalcOn(canvas, text, fx, measured, wordBreak, showAccel, 0, flags);
     tw = measured.Width();
     th = measured.Height();
   }

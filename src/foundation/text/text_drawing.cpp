@@ -87,6 +87,31 @@ int HeightOfW(win::HDC dc) {
 
 int Length(std::string_view text) { return static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)); }
 
+int Grown(int64_t value, int64_t by) { return static_cast<int>(std::clamp<int64_t>(value + by, INT32_MIN, INT32_MAX)); }
+
+/// The measuring of unrotated text on a context that holds the font: `r` becomes the rectangle the text needs
+/// with the effect's depth and 2 * (margin + 1) pixels added each way. The context's spacing between characters
+/// is the caption's tracing while it measures and what it was after.
+void MeasureUnrotated(win::HDC dc, std::string_view text, TZYK3DCaption* fx, Mode mode, TRect& r, bool wordBreak,
+                      bool showAccel, int32_t margin, uint32_t flags) {
+  if (mode == Mode::Effect) static_cast<TZYKFxCaption*>(fx)->SetPosXY(0, 0);
+  flags |= win::DT_CALCRECT | win::DT_EXPANDTABS;
+  if (wordBreak) flags |= win::DT_WORDBREAK;
+  if (!showAccel) flags |= win::DT_NOPREFIX;
+  std::string_view measured = text;
+  if (text.empty() || (showAccel && text == "&")) measured = " ";
+  const int previous = win::SetTextCharacterExtra(dc, fx ? fx->Tracing() : 0);
+  win::DrawTextEx(dc, measured.data(), Length(measured), &r, flags, nullptr);
+  win::SetTextCharacterExtra(dc, previous);
+  if (fx) {
+    r.Right = Grown(r.Right, ZYKEffectDepth(*fx));
+    r.Bottom = Grown(r.Bottom, ZYKEffectDepth(*fx));
+  }
+  const int64_t extra = 2 * (int64_t{margin} + 1);
+  r.Right = Grown(r.Right, extra);
+  r.Bottom = Grown(r.Bottom, extra);
+}
+
 }  // namespace
 
 int32_t ZYKEffectDepth(const TZYK3DCaption& fx) {
@@ -198,26 +223,11 @@ void ZYKDrawTextCalcExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* f
     }
   } release{canvas, screen};
   canvas.Font().Assign(&font);
-  const int64_t extra = 2 * (int64_t{margin} + 1);
-  auto grow = [](int64_t v, int64_t by) { return static_cast<int>(std::clamp<int64_t>(v + by, INT32_MIN, INT32_MAX)); };
-
   if (mode != Mode::Rotated) {
-    if (mode == Mode::Effect) static_cast<TZYKFxCaption*>(fx)->SetPosXY(0, 0);
-    flags |= win::DT_CALCRECT | win::DT_EXPANDTABS;
-    if (wordBreak) flags |= win::DT_WORDBREAK;
-    if (!showAccel) flags |= win::DT_NOPREFIX;
-    std::string_view measured = text;
-    if (text.empty() || (showAccel && text == "&")) measured = " ";
-    if (fx && fx->Tracing()) win::SetTextCharacterExtra(canvas.Handle(), fx->Tracing());
-    win::DrawTextEx(canvas.Handle(), measured.data(), Length(measured), &r, flags, nullptr);
-    if (fx) {
-      r.Right = grow(r.Right, ZYKEffectDepth(*fx));
-      r.Bottom = grow(r.Bottom, ZYKEffectDepth(*fx));
-    }
-    r.Right = grow(r.Right, extra);
-    r.Bottom = grow(r.Bottom, extra);
+    MeasureUnrotated(canvas.Handle(), text, fx, mode, r, wordBreak, showAccel, margin, flags);
     return;
   }
+  const int64_t extra = 2 * (int64_t{margin} + 1);
 
   auto* effect = static_cast<TZYKFxCaption*>(fx);
   if (fx->Tracing()) win::SetTextCharacterExtra(canvas.Handle(), fx->Tracing());
@@ -252,14 +262,27 @@ void ZYKDrawTextCalcExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* f
   const int64_t posX = Round(cx - hw * c - hh * s) - k, posY = Round(cy + hw * s - hh * c) - k;
   effect->SetPos(TZYKFxCaption::kPosX, static_cast<uint16_t>(static_cast<uint64_t>(posX) & 0xFFFF));
   effect->SetPos(TZYKFxCaption::kPosY, static_cast<uint16_t>(static_cast<uint64_t>(posY) & 0xFFFF));
-  r.Right = grow(r.Right, extra);
-  r.Bottom = grow(r.Bottom, extra);
+  r.Right = Grown(r.Right, extra);
+  r.Bottom = Grown(r.Bottom, extra);
 }
 
 void ZYKDrawTextCalc(std::string_view text, TZYK3DCaption* fx, TRect& r, TFont& font, bool wordBreak, bool showAccel,
                      int32_t margin, uint32_t flags) {
   Owned<TCanvas> canvas(New<TCanvas>());
   ZYKDrawTextCalcExt(*canvas, text, fx, r, font, wordBreak, showAccel, margin, flags);
+}
+
+void ZYKDrawTextCalcOn(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, TRect& r, bool wordBreak,
+                       bool showAccel, int32_t margin, uint32_t flags) {
+  const Mode mode = ModeOf(fx);
+  win::LOGFONT held{};
+  win::GetObject(canvas.Font().Handle(), sizeof held, &held);
+  // A font turned by a handle of its own would measure unlike the font its settings describe.
+  if (mode == Mode::Rotated || held.lfEscapement != 0 || held.lfOrientation != 0) {
+    ZYKDrawTextCalc(text, fx, r, canvas.Font(), wordBreak, showAccel, margin, flags);
+    return;
+  }
+  MeasureUnrotated(canvas.Handle(), text, fx, mode, r, wordBreak, showAccel, margin, flags);
 }
 
 bool ZYKIsTrueTypeFont(TFont& font) {

@@ -29,6 +29,9 @@ void ZYKDrawTextCalcExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* f
                         bool wordBreak, bool showAccel, int32_t margin, uint32_t flags);
 void ZYKDrawTextCalc(std::string_view text, TZYK3DCaption* fx, TRect& r, TFont& font, bool wordBreak, bool showAccel,
                      int32_t margin, uint32_t flags);
+/// ZYKDrawTextCalc with the canvas's font, measured on the canvas's own context, which keeps its state.
+void ZYKDrawTextCalcOn(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, TRect& r, bool wordBreak,
+                       bool showAccel, int32_t margin, uint32_t flags);
 
 bool ZYKIsTrueTypeFont(TFont& font);
 bool ZYKIsTrueTypeFontCheck(TCanvas& canvas);

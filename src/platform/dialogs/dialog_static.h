@@ -21,6 +21,7 @@ class TDialogStatic : public TCustomControl {
  protected:
   void Paint() override;
   void Dispatch(TMessage& message) override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

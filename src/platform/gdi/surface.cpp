@@ -21,6 +21,10 @@ TRect Union(const TRect& a, const TRect& b) {
 
 Surface::Surface(int width, int height) { Allocate(width, height); }
 
+Surface::Surface(int width, int height, std::shared_ptr<PixelMemory> memory) : memory_(std::move(memory)) {
+  Allocate(width, height);
+}
+
 Surface::Surface(int width, int height, std::function<void(Surface&)> fill) : fill_(std::move(fill)) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
@@ -41,6 +45,11 @@ void Surface::Allocate(int width, int height) {
   base_ = count >= kPageWords ? (next++ * 17 * 16) % kPageWords : 0;
   const size_t bytes = (count + base_) * 4;
   void* memory = nullptr;
+  if (memory_ && (memory = memory_->Take(bytes))) {
+    std::memset(memory, 0, bytes);
+    pixels_ = std::unique_ptr<uint32_t[], Release>(static_cast<uint32_t*>(memory), Release{memory_});
+    return;
+  }
   if (bytes >= kHugePage) {
     // Large surfaces on huge pages: drawing scattered over a screen-sized one otherwise misses the TLB on every row.
     const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;  // the last page huge too
@@ -51,17 +60,22 @@ void Surface::Allocate(int width, int height) {
   }
   if (!memory) throw std::bad_alloc();
   std::memset(memory, 0, bytes);
-  pixels_.reset(static_cast<uint32_t*>(memory));
+  pixels_ = std::unique_ptr<uint32_t[], Release>(static_cast<uint32_t*>(memory), Release{});
 }
 
-void Surface::Release::operator()(uint32_t* p) const { std::free(p); }
+void Surface::Release::operator()(uint32_t* p) const {
+  if (from)
+    from->Give(p);
+  else
+    std::free(p);
+}
 
 void Surface::Resize(int width, int height) {
   Realize();
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  Surface resized(width, height);
+  Surface resized(width, height, memory_);
   resized.bottomUp_ = bottomUp_;
   resized.trackDamage_ = trackDamage_;
   const int keepW = std::min(width, width_), keepH = std::min(height, height_);

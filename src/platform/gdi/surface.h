@@ -11,6 +11,16 @@
 
 namespace zyk::gdi {
 
+/// Memory for pixels that a window server shows straight from (shared with it), for the back buffers of windows.
+class PixelMemory {
+ public:
+  virtual ~PixelMemory() = default;
+  /// At least `bytes`, page-aligned, or nullptr: the surface then takes them from the heap.
+  virtual void* Take(size_t bytes) = 0;
+  /// Gives back what Take gave.
+  virtual void Give(void* memory) = 0;
+};
+
 /// 32-bit pixels 0x00RRGGBB (memory order B,G,R,X), as X11 ZPixmap depth 24 and pixman x8r8g8b8 take them.
 class Surface {
  public:
@@ -19,6 +29,8 @@ class Surface {
   /// The same, with pixels made only when first touched, by `fill`: for the screen's picture, which most of its
   /// DCs only measure text on.
   Surface(int width, int height, std::function<void(Surface&)> fill);
+  /// Zero-filled too, in pixels from `memory` (or the heap where it has none), as are those of every Resize.
+  Surface(int width, int height, std::shared_ptr<PixelMemory> memory);
 
   uint32_t* Row(int y) {
     Realize();
@@ -65,6 +77,7 @@ class Surface {
   }
 
   struct Release {
+    std::shared_ptr<PixelMemory> from;  ///< none: the heap
     void operator()(uint32_t* p) const;
   };
   std::unique_ptr<uint32_t[], Release> pixels_;
@@ -75,6 +88,7 @@ class Surface {
   bool trackDamage_ = true;
   std::vector<TRect> damage_;
   std::function<void(Surface&)> fill_;
+  std::shared_ptr<PixelMemory> memory_;
 };
 
 /// Sets `n` pixels to `value`, with the widest vectors the processor has: for long runs (a call costs a few

@@ -121,9 +121,9 @@ void TComponent::RemoveComponent(TComponent* component) {
 }
 
 namespace {
-bool ClassListens(const ClassInfo* cls) {
+bool ClassListens(const ClassInfo* cls, TOperation operation) {
   for (; cls && cls != TComponent::StaticClass(); cls = cls->Parent())
-    if (cls->DeclaresNotification()) return true;
+    if (cls->DeclaresNotification() && (operation == opRemove || !cls->IgnoresInsertions())) return true;
   return false;
 }
 
@@ -142,8 +142,11 @@ void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
   if (!component->name_.empty()) names_[AsciiUpper(component->name_)] = component;
-  if (ClassListens(component->ClassType()) || !component->components_.empty() || !component->freeNotifies_.empty())
+  if (ClassListens(component->ClassType(), opRemove) || !component->components_.empty() ||
+      !component->freeNotifies_.empty())
     component->Listen();
+  if (ClassListens(component->ClassType(), opInsert) || !component->insertListeners_.empty())
+    component->HearInsertions();
   if (components_.size() == 1) Listen();  // it has something to pass the news on to now
 }
 
@@ -153,10 +156,28 @@ void TComponent::Listen() {
   owner_->listeners_.push_back(this);
 }
 
+void TComponent::HearInsertions() {
+  if (hearsInsertions_ || !owner_) return;
+  Listen();
+  hearsInsertions_ = true;
+  auto& list = owner_->insertListeners_;
+  if (owner_->listeners_.back() == this) {
+    list.push_back(this);
+  } else {
+    // A listener that hears of insertions only now takes its place among the others.
+    list.clear();
+    for (TComponent* c : owner_->listeners_)
+      if (c->hearsInsertions_) list.push_back(c);
+  }
+  owner_->HearInsertions();
+}
+
 void TComponent::Remove(TComponent* component) {
   EraseFromBack(components_, component);
   if (component->listening_) EraseFromBack(listeners_, component);
+  if (component->hearsInsertions_) EraseFromBack(insertListeners_, component);
   component->listening_ = false;
+  component->hearsInsertions_ = false;
   if (auto it = names_.find(AsciiUpper(component->name_)); it != names_.end() && it->second == component)
     names_.erase(it);
   component->owner_ = nullptr;
@@ -166,10 +187,11 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component) RemoveFreeNotification(component);
   // The base passes it on to what it owns; a descendant's override calls this.
   // Newest first; a handler may free components, so the index is clamped each turn.
-  for (auto i = static_cast<ptrdiff_t>(listeners_.size()) - 1; i >= 0; --i) {
-    i = std::min(i, static_cast<ptrdiff_t>(listeners_.size()) - 1);
+  const auto& list = operation == opInsert ? insertListeners_ : listeners_;
+  for (auto i = static_cast<ptrdiff_t>(list.size()) - 1; i >= 0; --i) {
+    i = std::min(i, static_cast<ptrdiff_t>(list.size()) - 1);
     if (i < 0) break;
-    listeners_[static_cast<size_t>(i)]->Notification(component, operation);
+    list[static_cast<size_t>(i)]->Notification(component, operation);
   }
 }
 
@@ -187,6 +209,8 @@ void TComponent::FreeNotification(TComponent* component) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {
+  // The two lists pair up: when this one is empty, neither holds the other.
+  if (freeNotifies_.empty()) return;
   auto drop = [](std::vector<TComponent*>& list, TComponent* c) {
     list.erase(std::remove(list.begin(), list.end(), c), list.end());
   };

@@ -22,6 +22,13 @@ using TComponentState = Set<TComponentStateItem>;
 
 ZYK_ENUM(TOperation, opInsert, opRemove)
 
+/// Written in a class next to its Notification override when that override
+/// reacts to opRemove only (it forgets components it refers to): components of
+/// the class are then not told of insertions into their owner, which they would
+/// pass on to nobody. A descendant that overrides Notification again without it
+/// is told of everything.
+#define ZYK_NOTIFIED_OF_REMOVALS_ONLY using ZykNotifiedOfRemovalsOnly = ZykSelf
+
 class TComponent : public TPersistent {
   ZYK_CLASS(TComponent, TPersistent)
 
@@ -104,6 +111,8 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
   /// Puts this component among its owner's listeners, which insertions and removals are told to.
   void Listen();
+  /// Puts this listener, and its owner up the chain, among those told of insertions too.
+  void HearInsertions();
   /// Sets or clears the owner's field of this component's name, where the owner's class has one.
   void SetReference(bool enable);
   void ReadLeft(TReader& reader);
@@ -122,9 +131,13 @@ class TComponent : public TPersistent {
   // The rest would only pass the news on to nobody, so a form of thousands of
   // plain components loads in linear time.
   std::vector<TComponent*> listeners_;
+  // The listeners that hear of insertions as well, in the order of listeners_:
+  // those whose class reacts to them, or that have such listeners of their own.
+  std::vector<TComponent*> insertListeners_;
   std::unordered_map<std::string, TComponent*> names_;  // upper-cased names of owned components
   std::vector<TComponent*> freeNotifies_;
   bool listening_ = false;
+  bool hearsInsertions_ = false;
 };
 
 using TComponentClass = const ClassInfo*;

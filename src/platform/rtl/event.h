@@ -9,6 +9,8 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zyk {
@@ -33,6 +35,13 @@ struct MethodIdentity {
   }
 };
 
+namespace detail {
+template <class F>
+struct IsStdFunction : std::false_type {};
+template <class Sig>
+struct IsStdFunction<std::function<Sig>> : std::true_type {};
+}  // namespace detail
+
 template <class Sig>
 class Event;
 
@@ -44,14 +53,18 @@ class Event<R(A...)> {
   Event() = default;
   Event(std::nullptr_t) {}  // NOLINT: clears like an assignment of nil
   template <class F>
-  requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Event>) Event(F handler)
-      : handler_(std::move(handler)) {}  // NOLINT: a lambda converts to an event
+  requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Event>) Event(F handler) {  // NOLINT
+    // A lambda converts to an event; an empty function or a null pointer is no handler.
+    if constexpr (std::is_pointer_v<F> || detail::IsStdFunction<F>::value) {
+      if (!handler) return;
+    }
+    handler_ = std::make_shared<Holder<F>>(std::move(handler));
+  }
 
   /// Binds a method of an object: `Event::Bind(this, &TForm1::ButtonClick)`.
   template <class C, class Base, class Ret>
   static Event Bind(C* object, Ret (Base::*member)(A...)) {
-    Event e;
-    e.handler_ = [object, member](A... args) -> R { return (object->*member)(std::forward<A>(args)...); };
+    Event e([object, member](A... args) -> R { return (object->*member)(std::forward<A>(args)...); });
     e.identity_ = MethodIdentity::Of(static_cast<const void*>(object), member);
     return e;
   }
@@ -70,8 +83,8 @@ class Event<R(A...)> {
       }
     }
     // A handler may replace or clear this event while it runs: keep the callable alive.
-    auto keep = handler_;
-    return keep(std::forward<A>(args)...);
+    const std::shared_ptr<Callable> keep = handler_;
+    return keep->Call(std::forward<A>(args)...);
   }
 
   const MethodIdentity& Identity() const { return identity_; }
@@ -82,7 +95,20 @@ class Event<R(A...)> {
   }
 
  private:
-  std::function<R(A...)> handler_;
+  // The handler, shared by the copies of an event, which are made often (a call
+  // keeps its own reference) and never change it.
+  struct Callable {
+    virtual ~Callable() = default;
+    virtual R Call(A... args) = 0;
+  };
+  template <class F>
+  struct Holder final : Callable {
+    explicit Holder(F f) : function(std::move(f)) {}
+    R Call(A... args) override { return function(std::forward<A>(args)...); }
+    F function;
+  };
+
+  std::shared_ptr<Callable> handler_;
   MethodIdentity identity_;
 };
 

@@ -12,17 +12,16 @@ namespace zyk {
 void Abort() { throw EAbort("Operation aborted"); }
 
 ClassInfo::ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe,
-                     bool declaresNotification)
+                     bool declaresNotification, bool ignoresInsertions)
     : name_(name),
       parent_(parent),
       factory_(factory),
       describe_(describe),
-      declaresNotification_(declaresNotification) {}
-
-bool ClassInfo::InheritsFrom(const ClassInfo* other) const {
-  for (const ClassInfo* c = this; c; c = c->parent_)
-    if (c == other) return true;
-  return false;
+      declaresNotification_(declaresNotification),
+      ignoresInsertions_(ignoresInsertions),
+      depth_(parent ? parent->depth_ + 1 : 0),
+      ancestors_(parent ? parent->ancestors_ : std::vector<const ClassInfo*>{}) {
+  ancestors_.push_back(this);
 }
 
 TObject* ClassInfo::Allocate() const {
@@ -52,10 +51,14 @@ const ClassInfo* TObject::ClassType() const { return StaticClass(); }
 void TObject::Describe(ClassBuilder<TObject>&) {}
 void TObject::Anchor() {}
 
+void detail::Release(Liveness* live) {
+  if (--live->references == 0) delete live;
+}
+
 TObject::~TObject() {
   if (liveness_) {
     liveness_->alive = false;
-    if (--liveness_->references == 0) delete liveness_;
+    detail::Release(liveness_);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <zyk/platform/rtl/exceptions.h>
 
@@ -30,6 +31,8 @@ struct Liveness {
   int references = 1;
   bool alive = true;
 };
+// Drops one reference, and the record with the last.
+void Release(Liveness* live);
 }  // namespace detail
 
 /// A class reference: name, parent, factory and published interface.
@@ -39,11 +42,15 @@ class ClassInfo {
   using DescribeFn = void (*)(PropertyTableBuilder&);
 
   ClassInfo(std::string_view name, const ClassInfo* parent, Factory factory, DescribeFn describe,
-            bool declaresNotification = false);
+            bool declaresNotification = false, bool ignoresInsertions = false);
 
   std::string_view Name() const { return name_; }
   const ClassInfo* Parent() const { return parent_; }
-  bool InheritsFrom(const ClassInfo* other) const;
+  /// Constant time: a class is at the depth of its ancestor chain, and the
+  /// ancestor at each depth is looked up, not searched for.
+  bool InheritsFrom(const ClassInfo* other) const {
+    return other && other->depth_ <= depth_ && ancestors_[other->depth_] == other;
+  }
   /// False for abstract classes.
   bool CanCreate() const { return factory_ != nullptr; }
   /// Allocates an instance whose Create has not run yet. Raises for an abstract class.
@@ -52,6 +59,8 @@ class ClassInfo {
   const PropertyTable& Properties() const;
   /// Whether this class declares its own Notification (components only).
   bool DeclaresNotification() const { return declaresNotification_; }
+  /// Whether that Notification reacts to removals only (ZYK_NOTIFIED_OF_REMOVALS_ONLY).
+  bool IgnoresInsertions() const { return ignoresInsertions_; }
 
  private:
   std::string_view name_;
@@ -59,6 +68,9 @@ class ClassInfo {
   Factory factory_;
   DescribeFn describe_;
   bool declaresNotification_;
+  bool ignoresInsertions_;
+  size_t depth_;
+  std::vector<const ClassInfo*> ancestors_;  // the root first, this class last
   mutable const PropertyTable* properties_ = nullptr;
 };
 
@@ -84,9 +96,9 @@ template <class T>
 void DescribeThunk(PropertyTableBuilder& builder);
 
 template <class T, class Base>
-const ClassInfo* ClassInfoOf(std::string_view name, bool declaresNotification) {
+const ClassInfo* ClassInfoOf(std::string_view name, bool declaresNotification, bool ignoresInsertions) {
   static const ClassInfo info(name, Base::StaticClass(), std::is_abstract_v<T> ? nullptr : &Factory::Make<T>,
-                              &DescribeThunk<T>, declaresNotification);
+                              &DescribeThunk<T>, declaresNotification, ignoresInsertions);
   return &info;
 }
 
@@ -101,28 +113,37 @@ void FreeObject(TObject* object);
 
 }  // namespace detail
 
-#define ZYK_CLASS(Self, Base)                                                                \
- public:                                                                                     \
-  using Inherited = Base;                                                                    \
-  static const ::zyk::ClassInfo* StaticClass() {                                             \
-    return ::zyk::detail::ClassInfoOf<Self, Base>(#Self, ZykDeclaresNotification());         \
-  }                                                                                          \
-  template <class S = Self>                                                                  \
-  static constexpr bool ZykDeclaresNotification() {                                          \
-    if constexpr (requires { &S::Notification; }) {                                          \
-      return std::is_same_v<decltype(::zyk::detail::DeclaringClassOf(&S::Notification)), S>; \
-    } else {                                                                                 \
-      return false;                                                                          \
-    }                                                                                        \
-  }                                                                                          \
-  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }               \
-  static void Describe(::zyk::ClassBuilder<Self>& c);                                        \
-                                                                                             \
- protected:                                                                                  \
-  Self() = default;                                                                          \
-  ~Self() override = default;                                                                \
-  friend struct ::zyk::detail::Factory;                                                      \
-                                                                                             \
+#define ZYK_CLASS(Self, Base)                                                                           \
+ public:                                                                                                \
+  using Inherited = Base;                                                                               \
+  using ZykSelf = Self;                                                                                 \
+  static const ::zyk::ClassInfo* StaticClass() {                                                        \
+    return ::zyk::detail::ClassInfoOf<Self, Base>(#Self, ZykDeclaresNotification(), ZykRemovalsOnly()); \
+  }                                                                                                     \
+  template <class S = Self>                                                                             \
+  static constexpr bool ZykDeclaresNotification() {                                                     \
+    if constexpr (requires { &S::Notification; }) {                                                     \
+      return std::is_same_v<decltype(::zyk::detail::DeclaringClassOf(&S::Notification)), S>;            \
+    } else {                                                                                            \
+      return false;                                                                                     \
+    }                                                                                                   \
+  }                                                                                                     \
+  template <class S = Self>                                                                             \
+  static constexpr bool ZykRemovalsOnly() {                                                             \
+    if constexpr (requires { typename S::ZykNotifiedOfRemovalsOnly; }) {                                \
+      return std::is_same_v<typename S::ZykNotifiedOfRemovalsOnly, S>;                                  \
+    } else {                                                                                            \
+      return false;                                                                                     \
+    }                                                                                                   \
+  }                                                                                                     \
+  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }                          \
+  static void Describe(::zyk::ClassBuilder<Self>& c);                                                   \
+                                                                                                        \
+ protected:                                                                                             \
+  Self() = default;                                                                                     \
+  ~Self() override = default;                                                                           \
+  friend struct ::zyk::detail::Factory;                                                                 \
+                                                                                                        \
  private:
 
 /// The root class.
@@ -201,7 +222,7 @@ class Weak {
 
  private:
   void Drop() {
-    if (live_ && --live_->references == 0) delete live_;
+    if (live_) detail::Release(live_);
     live_ = nullptr;
   }
   detail::Liveness* live_ = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/surface.h>
 #include <zyk/platform/rtl/geometry.h>
 
 namespace zyk::user {
@@ -134,6 +135,11 @@ class Display {
   virtual void SetShape(DisplayWindow window, std::span<const TRect> rects) = 0;
   /// Shows the given parts of the back buffer.
   virtual void Present(DisplayWindow window, PixelView buffer, std::span<const TRect> damage) = 0;
+  /// Memory that the display shows back buffers straight from, or nullptr. Present then may read such a buffer
+  /// after it returns, until AwaitPresented.
+  virtual std::shared_ptr<gdi::PixelMemory> BufferMemory() { return nullptr; }
+  /// Waits until the display has read every buffer it was handed: the layer calls it before it draws on one.
+  virtual void AwaitPresented() {}
   /// Hands a move or size gesture to the window manager; false when there is
   /// none that takes it, and the layer runs its own loop. `hit` is a HT code.
   virtual bool BeginMoveResize(DisplayWindow window, int hit, TPoint screenPoint, int button) = 0;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -330,15 +331,23 @@ bool DrawCaptionText(Window& w, const CaptionLayout& l, const RectSet& clip, boo
   return true;
 }
 
+/// A painter of the window's non-client area; none when no part of it shows.
+std::optional<Painter> NonClientPainter(Window& w) {
+  if (!IsShowing(w)) return std::nullopt;
+  Window* root = RootOf(w);
+  if (!root->buffer) return std::nullopt;
+  Painter p{*root, VisibleArea(w, false, false), WindowOriginInRoot(w)};
+  p.clip.Subtract(Offset(w.client, p.origin));
+  if (p.clip.Empty()) return std::nullopt;
+  return p;
+}
+
 }  // namespace
 
 void PaintNonClient(Window& w) {
-  if (!IsShowing(w)) return;
-  Window* root = RootOf(w);
-  if (!root->buffer) return;
-  Painter p{*root, VisibleArea(w, false, false), WindowOriginInRoot(w)};
-  p.clip.Subtract(Offset(w.client, p.origin));
-  if (p.clip.Empty()) return;
+  std::optional<Painter> painter = NonClientPainter(w);
+  if (!painter) return;
+  Painter& p = *painter;
   TRect r{0, 0, w.rect.Width(), w.rect.Height()};
   DWORD style = w.style, ex = w.exStyle;
 
@@ -970,12 +979,18 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
       (before.shown || s->shown) &&
       (before.shown != s->shown || before.disabledArrows != s->disabledArrows || before.info.nMin != i.nMin ||
        before.info.nMax != i.nMax || before.info.nPage != i.nPage || before.info.nPos != i.nPos);
+  const bool frameChanged = before.shown != s->shown;
   if (info->fMask & (SIF_RANGE | SIF_PAGE)) ShowBars(hwnd, bar == SB_HORZ, bar == SB_VERT, needed);
   if (redraw && changed)
     if (Window* live = Find(hwnd)) {
-      live->ncPaint = true;
-      PaintNonClient(*live);
-      live->ncPaint = false;
+      if (!frameChanged) {
+        // The bar shows as before, in its place: only it looks other than before.
+        if (std::optional<Painter> p = NonClientPainter(*live)) DrawScrollBar(*p, *live, bar == SB_VERT);
+      } else {
+        live->ncPaint = true;
+        PaintNonClient(*live);
+        live->ncPaint = false;
+      }
     }
   return pos;
 }

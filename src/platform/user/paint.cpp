@@ -96,13 +96,19 @@ void MarkDamage(Window& root, const RectSet& area) {
   for (const TRect& r : area.Rects()) AddDamage(*root.buffer, r);
 }
 
+gdi::Surface& BackBuffer::ToDrawOn() {
+  if (Display* d = CurrentDisplay()) d->AwaitPresented();
+  return surface;
+}
+
 void FillArea(Window& root, const RectSet& area, uint32_t rgb) {
-  if (!root.buffer) return;
+  if (!root.buffer || area.Empty()) return;
   BackBuffer& b = *root.buffer;
+  uint32_t* pixels = b.Pixels();
   for (const TRect& r0 : area.Rects()) {
     TRect r = Intersect(r0, {0, 0, b.width, b.height});
     for (int y = r.Top; y < r.Bottom; ++y)
-      std::fill_n(b.Pixels() + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
+      std::fill_n(pixels + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
   }
   MarkDamage(root, area);
 }
@@ -146,10 +152,11 @@ static void ApplyCaret(Window& root, bool put) {
     c.drawnIn = root.handle;
   }
   size_t at = 0;
+  uint32_t* pixels = b.Pixels();  // taken back only once the display has shown the caret
   for (const TRect& part : visible.Rects())
     for (int y = part.Top; y < part.Bottom; ++y)
       for (int x = part.Left; x < part.Right; ++x) {
-        uint32_t& px = b.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
+        uint32_t& px = pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
         if (put) {
           c.saved.push_back(px);
           // Shown inverted (or through the caret's bitmap) only in what goes to the
@@ -189,7 +196,7 @@ void PresentAll() {
     BackBuffer& b = *w->buffer;
     ApplyCaret(*w, true);
     std::vector<TRect> damage(b.damage.Rects().begin(), b.damage.Rects().end());
-    TheDisplay().Present(b.display, PixelView{b.Pixels(), b.width, b.height, b.width}, damage);
+    TheDisplay().Present(b.display, PixelView{b.Shown(), b.width, b.height, b.width}, damage);
     ApplyCaret(*w, false);
     b.damage.Clear();
   }
@@ -404,13 +411,14 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   moved.IntersectWith(visible);
   if (root->buffer && IsShowing(*w)) {
     BackBuffer& b = *root->buffer;
-    std::vector<uint32_t> copy(b.Pixels(), b.Pixels() + static_cast<ptrdiff_t>(b.width) * b.height);
+    uint32_t* pixels = b.Pixels();
+    std::vector<uint32_t> copy(pixels, pixels + static_cast<ptrdiff_t>(b.width) * b.height);
     for (const TRect& r : moved.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x) {
           int sx = x - dx, sy = y - dy;
           if (sx < 0 || sy < 0 || sx >= b.width || sy >= b.height) continue;
-          b.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] =
+          pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] =
               copy[static_cast<size_t>(sy) * static_cast<size_t>(b.width) + static_cast<size_t>(sx)];
         }
     MarkDamage(*root, moved);

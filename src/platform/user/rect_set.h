@@ -16,7 +16,7 @@ inline TRect Intersect(const TRect& a, const TRect& b) {
   return IsEmpty(r) ? TRect{} : r;
 }
 TRect Union(const TRect& a, const TRect& b);
-TRect Offset(TRect r, TPoint by);
+inline TRect Offset(TRect r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
 bool Contains(const TRect& r, TPoint p);
 
 class RectSet {

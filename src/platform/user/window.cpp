@@ -56,20 +56,41 @@ static void ClipToShape(const Window& w, RectSet& area) {
   area.IntersectWith(shape);
 }
 
-// `origin` is the window's origin in its root's coordinates; `reach` holds at least `area`, so that the many
-// windows that lie beside it cost one test each.
-static void SubtractShowingAt(const Window& w, TPoint origin, RectSet& area, const TRect& reach) {
-  if (!(w.style & win::WS_VISIBLE)) return;
-  const TRect bounds = Bounds(origin.X, origin.Y, w.rect.Width(), w.rect.Height());
-  if (IsEmpty(Intersect(bounds, reach))) return;
-  if (w.hasRegion) {
-    if (!area.Intersects(bounds)) return;
-    RectSet shape = w.region;
-    shape.Translate(origin);
-    shape.IntersectWith(bounds);
-    area.Subtract(shape);
-  } else {
-    area.Subtract(bounds);
+// The visible children of `p`, kept until the layout changes: the many siblings of a form's controls each walk them
+// as one array, not through the window table.
+static const std::vector<Window::ShowingChild>& ShowingChildren(Window& p) {
+  Window::ShowingChildren& cache = p.showing;
+  const uint64_t layout = TheDesktop().layout.load(std::memory_order_relaxed);
+  if (cache.layout == layout) return cache.list;
+  cache.list.clear();
+  for (win::HWND h : p.children)
+    if (Window* c = Find(h); c && (c->style & win::WS_VISIBLE)) cache.list.push_back({c->rect, c});
+  cache.layout = layout;
+  return cache.list;
+}
+
+// Takes from `area` (root coordinates) what the showing children of `p` cover, only those in front of `front` when
+// it is one of them; `clientOrigin` is p's client origin in the root. The many children that lie beside the area
+// cost one test each.
+static void SubtractChildren(Window& p, TPoint clientOrigin, const Window* front, RectSet& area) {
+  if (area.Empty()) return;
+  const TRect reach = Offset(area.Bounds(), {-clientOrigin.X, -clientOrigin.Y});  // p's client coordinates
+  for (const Window::ShowingChild& c : ShowingChildren(p)) {
+    if (c.window == front) break;
+    const TRect& r = c.rect;
+    if (r.Left >= reach.Right || r.Right <= reach.Left || r.Top >= reach.Bottom || r.Bottom <= reach.Top || IsEmpty(r))
+      continue;
+    const TRect bounds = Offset(r, clientOrigin);
+    if (c.window->hasRegion) {
+      if (!area.Intersects(bounds)) continue;
+      RectSet shape = c.window->region;
+      shape.Translate(bounds.TopLeft());
+      shape.IntersectWith(bounds);
+      area.Subtract(shape);
+    } else {
+      area.Subtract(bounds);
+    }
+    if (area.Empty()) return;
   }
 }
 
@@ -88,16 +109,7 @@ static RectSet WorkOutVisibleArea(Window& w, bool clientOnly) {
     TPoint po = WindowOriginInRoot(*p);
     area.IntersectWith(Offset(p->client, po));
     ClipToShape(*p, area);
-    // The siblings share the parent's client origin: no walk up the tree for each of them.
-    const TPoint clientOrigin{po.X + p->client.Left, po.Y + p->client.Top};
-    if (at->style & win::WS_CLIPSIBLINGS) {
-      const TRect reach = area.Bounds();
-      for (win::HWND sibling : p->children) {
-        if (sibling == at->handle || area.Empty()) break;
-        if (Window* s = Find(sibling))
-          SubtractShowingAt(*s, {clientOrigin.X + s->rect.Left, clientOrigin.Y + s->rect.Top}, area, reach);
-      }
-    }
+    if (at->style & win::WS_CLIPSIBLINGS) SubtractChildren(*p, {po.X + p->client.Left, po.Y + p->client.Top}, at, area);
     at = p;
   }
   return area;
@@ -122,13 +134,7 @@ RectSet VisibleArea(Window& w, bool clientOnly, bool clipChildren) {
   }
   if (clipChildren && !area.Empty()) {
     const TPoint o = WindowOriginInRoot(w);
-    const TPoint clientOrigin{o.X + w.client.Left, o.Y + w.client.Top};
-    const TRect reach = area.Bounds();
-    for (win::HWND child : w.children) {
-      if (area.Empty()) break;
-      if (Window* c = Find(child))
-        SubtractShowingAt(*c, {clientOrigin.X + c->rect.Left, clientOrigin.Y + c->rect.Top}, area, reach);
-    }
+    SubtractChildren(w, {o.X + w.client.Left, o.Y + w.client.Top}, nullptr, area);
   }
   cache.area = area;
   cache.layout = layout;
@@ -278,7 +284,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     LayoutChanged();
   }
   if (!parent) {
-    live->buffer = std::make_unique<BackBuffer>();
+    live->buffer = std::make_unique<BackBuffer>(TheDisplay().BufferMemory());
     ResizeBuffer(*live);
     DisplayWindowParams p;
     p.bounds = live->rect;
@@ -672,7 +678,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     d.topLevels.insert(d.topLevels.begin(), hwnd);
     w->rect = Bounds(screen.X, screen.Y, w->rect.Width(), w->rect.Height());
     LayoutChanged();
-    w->buffer = std::make_unique<BackBuffer>();
+    w->buffer = std::make_unique<BackBuffer>(TheDisplay().BufferMemory());
     ResizeBuffer(*w);
     DisplayWindowParams params;
     params.bounds = w->rect;

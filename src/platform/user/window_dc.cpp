@@ -1,6 +1,9 @@
 // Device contexts of windows on their top-level back buffer, and window regions.
+#include <cstring>
 #include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include <zyk/platform/gdi/blit.h>
 #include <zyk/platform/gdi/dc.h>
@@ -44,7 +47,7 @@ void CopyScreen(gdi::Surface& surface, const TRect& screen) {
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(
-            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
+            w->buffer->Shown() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
             r.Width(), surface.Row(y - screen.Top) + (r.Left - screen.Left));
   }
 }
@@ -89,11 +92,11 @@ void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
     RectSet area = VisibleArea(*w, false, false);
     area.Translate(w->rect.TopLeft());
     area.IntersectWith(changed);
+    uint32_t* pixels = w->buffer->Pixels();
     for (const TRect& r : area.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::copy_n(
-            surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
-            w->buffer->Pixels() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
+        std::copy_n(surface.Row(y - screen.Top) + (r.Left - screen.Left), r.Width(),
+                    pixels + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left));
     changed.Subtract(area);
     area.Translate({-w->rect.Left, -w->rect.Top});
     MarkDamage(*w, area);
@@ -108,14 +111,17 @@ gdi::Surface& Nowhere() {
   return *nowhere;
 }
 
+// All the rectangles in one go: a form's visible area has one for each gap between its controls.
 HRGN MakeRegion(const RectSet& area) {
-  HRGN all = CreateRectRgn(0, 0, 0, 0);
-  for (const TRect& r : area.Rects()) {
-    HRGN part = CreateRectRgnIndirect(&r);
-    CombineRgn(all, all, part, RGN_OR);
-    DeleteObject(part);
-  }
-  return all;
+  const std::span<const TRect> rects = area.Rects();
+  RGNDATAHEADER header;
+  header.nCount = static_cast<DWORD>(rects.size());
+  header.nRgnSize = static_cast<DWORD>(rects.size_bytes());
+  header.rcBound = area.Bounds();
+  std::vector<unsigned char> data(sizeof header + rects.size_bytes());
+  std::memcpy(data.data(), &header, sizeof header);
+  if (!rects.empty()) std::memcpy(data.data() + sizeof header, rects.data(), rects.size_bytes());
+  return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 }  // namespace
 
@@ -152,7 +158,7 @@ void Target(HDC dc, Window* w, const WindowDC& how, bool gone, bool limitVisible
   TPoint origin = WindowOriginInRoot(*w);
   if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
   HRGN region = MakeRegion(visible);
-  gdi::SetSurfaceDCGeometry(dc, root->buffer->surface, origin, region);
+  gdi::SetSurfaceDCGeometry(dc, root->buffer->ToDrawOn(), origin, region);
   DeleteObject(region);
 }
 

@@ -47,12 +47,17 @@ struct ScrollBarState {
 
 /// The back buffer of a top-level window and what of it waits to be shown.
 struct BackBuffer {
-  gdi::Surface surface{0, 0};  ///< top-down rows of `width` pixels
+  explicit BackBuffer(std::shared_ptr<gdi::PixelMemory> memory) : surface(0, 0, std::move(memory)) {}
+  gdi::Surface surface;  ///< top-down rows of `width` pixels
   int width = 0;
   int height = 0;
   RectSet damage;
   DisplayWindow display = 0;
-  uint32_t* Pixels() { return surface.Row(0); }
+  /// The pixels to draw on, once the display has read what it was handed of them.
+  gdi::Surface& ToDrawOn();
+  uint32_t* Pixels() { return ToDrawOn().Row(0); }
+  /// The pixels as they are, to read.
+  const uint32_t* Shown() const { return surface.Row(0); }
 };
 
 struct Window {
@@ -105,6 +110,16 @@ struct Window {
     RectSet area;
   };
   VisibleCache visible[4];
+  /// The children that show, front first, with their rectangles: what clips each other and this window's area.
+  struct ShowingChild {
+    TRect rect;  ///< in this window's client coordinates
+    Window* window = nullptr;
+  };
+  struct ShowingChildren {
+    uint64_t layout = 0;
+    std::vector<ShowingChild> list;
+  };
+  ShowingChildren showing;
 };
 
 struct SentMessage {

@@ -1,7 +1,12 @@
 // Surfaces, handles, memory and surface DCs, fills and copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "picture.h"
 
@@ -24,6 +29,51 @@ TEST(SurfaceTest, ResizeKeepsTopLeftAndDamageIsClipped) {
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (TRect{0, 0, 2, 1}));
   EXPECT_FALSE(s.HasDamage());
+}
+
+// Memory that hands out used blocks, full of old pixels; and none at all once `dry`.
+class UsedBlocks final : public PixelMemory {
+ public:
+  void* Take(size_t bytes) override {
+    if (dry) return nullptr;
+    auto* block = static_cast<uint8_t*>(std::malloc(bytes));
+    std::memset(block, 0xAB, bytes);
+    live.push_back(block);
+    return block;
+  }
+  void Give(void* memory) override {
+    std::erase(live, memory);
+    std::free(memory);
+  }
+  bool Holds(const void* at) const { return std::find(live.begin(), live.end(), at) != live.end(); }
+  bool dry = false;
+  std::vector<void*> live;
+};
+
+TEST(SurfaceTest, PixelsFromGivenMemoryAreZeroedKeptOnResizeAndGivenBack) {
+  auto memory = std::make_shared<UsedBlocks>();
+  {
+    Surface s(0, 0, memory);
+    s.Resize(300, 200);
+    ASSERT_EQ(memory->live.size(), 1u);
+    EXPECT_EQ(s.Row(0)[0], 0u);
+    EXPECT_EQ(s.Row(199)[299], 0u);
+    s.Row(5)[7] = 0x123456;
+    s.Resize(400, 250);
+    ASSERT_EQ(memory->live.size(), 1u);  // the smaller went back
+    EXPECT_EQ(s.Row(5)[7], 0x123456u);
+    EXPECT_EQ(s.Row(249)[399], 0u);
+    // With the memory run dry the pixels come from the heap, and still keep.
+    memory->dry = true;
+    s.Resize(100, 50);
+    EXPECT_TRUE(memory->live.empty());
+    EXPECT_EQ(s.Row(5)[7], 0x123456u);
+    memory->dry = false;
+    s.Resize(120, 60);
+    EXPECT_EQ(memory->live.size(), 1u);
+    EXPECT_EQ(s.Row(5)[7], 0x123456u);
+  }
+  EXPECT_TRUE(memory->live.empty());
 }
 
 TEST(Handles, StaleAndZeroHandlesFailQuietly) {

@@ -32,6 +32,59 @@ TEST(Components, InsertionAndRemovalAreToldToEveryOwnedComponent) {
   EXPECT_EQ(owner->ComponentCount(), 1);
 }
 
+// Forgets what it refers to when that goes; insertions mean nothing to it.
+class TForgetful : public TComponent {
+  ZYK_CLASS(TForgetful, TComponent)
+
+ public:
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
+  void Notification(TComponent* component, TOperation operation) override {
+    Inherited::Notification(component, operation);
+    if (log) log->push_back(Name() + (operation == opInsert ? " insert" : " remove"));
+  }
+};
+void TForgetful::Describe(ClassBuilder<TForgetful>&) {}
+
+// Overrides Notification again without the mark: it hears of everything.
+class TAttentive : public TForgetful {
+  ZYK_CLASS(TAttentive, TForgetful)
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    Inherited::Notification(component, operation);
+  }
+};
+void TAttentive::Describe(ClassBuilder<TAttentive>&) {}
+
+TEST(Components, OnlyThoseThatReactToInsertionsAreToldOfThem) {
+  std::vector<std::string> log;
+  Owned<TComponent> owner(New<TComponent>(nullptr));
+  auto make = [&](const ClassInfo* cls, TComponent* into, const char* name) {
+    auto* c = static_cast<TForgetful*>(CreateComponent(cls, into));
+    c->SetName(name);
+    c->log = &log;
+    return c;
+  };
+  make(TAttentive::StaticClass(), owner.Get(), "A");
+  TForgetful* f = make(TForgetful::StaticClass(), owner.Get(), "F");
+  make(TAttentive::StaticClass(), owner.Get(), "G");
+  make(TForgetful::StaticClass(), owner.Get(), "H");
+  log.clear();
+  New<TComponent>(owner.Get());
+  EXPECT_EQ(log, (std::vector<std::string>{"G insert", "A insert"}));  // newest first
+  // F, which ignores insertions, now owns one that does not: F passes them on, in its place among the others.
+  make(TAttentive::StaticClass(), f, "Inner");
+  log.clear();
+  New<TComponent>(owner.Get());
+  EXPECT_EQ(log, (std::vector<std::string>{"G insert", "Inner insert", "F insert", "A insert"}));
+  log.clear();
+  owner->Components(owner->ComponentCount() - 1)->Free();
+  EXPECT_EQ(log, (std::vector<std::string>{"H remove", "G remove", "Inner remove", "F remove", "A remove"}));
+}
+
 std::vector<std::string> order;
 class TNoisy : public TComponent {
   ZYK_CLASS(TNoisy, TComponent)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/rtl/component.h>
 #include <zyk/platform/rtl/persistent.h>
 #include <zyk/platform/rtl/stream.h>
 
@@ -104,6 +105,8 @@ TEST_F(ObjectModel, ClassReferences) {
   EXPECT_TRUE(d->InheritsFrom(TPersistent::StaticClass()));
   Owned<TBase> base(New<TBase>());
   EXPECT_FALSE(base->InheritsFrom(TDerived::StaticClass()));
+  EXPECT_FALSE(d->InheritsFrom(TComponent::StaticClass()));  // at TBase's depth, on another branch
+  EXPECT_FALSE(d->InheritsFrom(nullptr));
   EXPECT_EQ(TDerived::StaticClass()->Parent(), TBase::StaticClass());
   EXPECT_EQ(As<TBase>(d.Get()), d.Get());
   EXPECT_THROW(As<TDerived>(base.Get()), EInvalidCast);
@@ -190,6 +193,25 @@ TEST_F(ObjectModel, EventsBindMethodsAndCompare) {
   a->OnChange = [&](TObject*) { ++lambdaCalls; };
   a->OnChange(nullptr);
   EXPECT_EQ(lambdaCalls, 1);
+}
+
+TEST_F(ObjectModel, AHandlerKeepsItsStateAndOutlivesItsReplacement) {
+  // A handler's own state lasts from one call to the next.
+  TNotifyEvent count = [n = 0](TObject* sender) mutable { static_cast<TDerived*>(sender)->calls = ++n; };
+  Owned<TDerived> d(New<TDerived>());
+  for (int i = 0; i < 3; ++i) count(d.Get());
+  EXPECT_EQ(d->calls, 3);
+  // A handler that clears its own event runs to its end with its captures whole.
+  std::vector<std::string> heard;
+  d->OnChange = [&heard, d = d.Get(), word = std::string("whole")](TObject*) {
+    d->OnChange.Clear();
+    heard.push_back(word);
+  };
+  d->OnChange(nullptr);
+  EXPECT_FALSE(d->OnChange);
+  EXPECT_EQ(heard, std::vector<std::string>{"whole"});
+  // An empty function is no handler.
+  EXPECT_FALSE(TNotifyEvent(std::function<void(TObject*)>()));
 }
 
 TEST_F(ObjectModel, WeakReferencesSeeTheFree) {

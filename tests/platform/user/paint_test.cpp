@@ -202,6 +202,34 @@ TEST_F(PaintTest, ScrollBarsTakeTheirPlaceAndEveryGestureEndsWithEndScroll) {
   EXPECT_FALSE(GetWindowLong(w, GWL_STYLE) & WS_VSCROLL);
 }
 
+TEST_F(PaintTest, AMovedThumbRepaintsItsBarAloneAndAnUnchangedBarNothing) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, Bounds(100, 100, 200, 150));
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 99;
+  si.nPage = 10;
+  si.nPos = 90;
+  SetScrollInfo(w, SB_VERT, &si, TRUE);
+  ui->Pump();
+  RECT client;
+  GetClientRect(w, &client);
+  const int barX = 1 + client.Right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int topOfTrack = 1 + GetSystemMetrics(SM_CYVSCROLL) + 2;  // below the up arrow
+  const uint32_t track = At(w, barX, topOfTrack);
+  EXPECT_NE(track, kFace);
+  ui->Display().TakePresentedArea();
+  // At the start of the range the thumb, a raised button, lies at the top of the track.
+  SetScrollPos(w, SB_VERT, 0, TRUE);
+  ui->Pump();
+  EXPECT_EQ(At(w, barX, topOfTrack), kFace);
+  EXPECT_EQ(At(w, barX, 148 - GetSystemMetrics(SM_CYVSCROLL) - 2), track);
+  EXPECT_LE(ui->Display().TakePresentedArea(), int64_t{GetSystemMetrics(SM_CXVSCROLL)} * 148);
+  SetScrollPos(w, SB_VERT, 0, TRUE);
+  ui->Pump();
+  EXPECT_EQ(ui->Display().TakePresentedArea(), 0);
+}
+
 TEST_F(PaintTest, ScrollWindowMovesExistingPixelsAndInvalidatesTheRest) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), 0, 0, "Face");
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 100, 10), w);  // a white strip at the top

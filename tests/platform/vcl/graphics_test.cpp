@@ -94,6 +94,31 @@ TEST(GraphicsObjects, AFontHandleKeepsItsRotationUntilSizedAgain) {
   EXPECT_EQ(back.lfEscapement, 0);
 }
 
+TEST(GraphicsObjects, EqualFontsShareAHandleThatLivesWhileOneUsesIt) {
+  auto heightOf = [](win::HFONT handle) {
+    win::LOGFONT lf;
+    return win::GetObject(handle, sizeof lf, &lf) ? lf.lfHeight : 0;
+  };
+  Owned<TFont> a(New<TFont>());
+  Owned<TFont> b(New<TFont>());
+  b->Assign(a.Get());
+  const win::HFONT shared = a->Handle();
+  EXPECT_EQ(b->Handle(), shared);
+  // A changed font draws with a handle of its own; the other keeps the old one, alive.
+  b->SetSize(30);
+  EXPECT_NE(b->Handle(), shared);
+  EXPECT_EQ(heightOf(b->Handle()), b->Height());
+  EXPECT_EQ(heightOf(a->Handle()), a->Height());
+  // A font that takes over another's handle shares it: freeing the giver leaves it whole.
+  Owned<TFont> taker(New<TFont>());
+  taker->SetHandle(shared);
+  a.Reset();
+  EXPECT_EQ(heightOf(taker->Handle()), taker->Height());
+  EXPECT_EQ(taker->Handle(), shared);
+  taker.Reset();
+  EXPECT_EQ(heightOf(shared), 0);  // the last user deleted it
+}
+
 TEST(Canvas, SettingsMadeOnTheHandleSurviveTheNextShape) {
   Owned<TBitmap> bitmap(New<TBitmap>());
   bitmap->SetSize(8, 8);

@@ -97,6 +97,59 @@ TEST_F(Scrolling, ABarShowsOnlyWhileAChildLiesBeyondTheClientArea) {
   EXPECT_EQ(box->ClientWidth(), 200);
 }
 
+TEST_F(Scrolling, TheRangeFollowsEveryChildThatMovesHidesComesOrGoes) {
+  // Windowless and windowed children, moved, sized, hidden, shown, taken out and freed in a fixed random order:
+  // after each step the range is the farthest bottom and right of the children that show, as if unscrolled.
+  std::vector<TControl*> children;
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  auto expected = [&](bool across) {  // as if unscrolled
+    const int scrolled = across ? box->HorzScrollBar().Position() : box->VertScrollBar().Position();
+    int farthest = 0;
+    for (TControl* c : children)
+      if (c->Visible())
+        farthest = std::max(farthest, scrolled + (across ? c->Left() + c->Width() : c->Top() + c->Height()));
+    return farthest;
+  };
+  for (int step = 0; step < 300; ++step) {
+    if (step == 40) ui.Show(form);
+    const uint32_t what = children.empty() ? 0 : next(7);
+    TControl* c = children.empty() ? nullptr : children[next(static_cast<uint32_t>(children.size()))];
+    switch (what) {
+      case 0:
+      case 1:
+        if (next(2)) {
+          children.push_back(Add<TShape>(next(150), next(150), 1 + next(60), 1 + next(60), clRed));
+        } else {
+          children.push_back(Add<TPanel>(next(150), next(150), 1 + next(60), 1 + next(60), clBlue));
+        }
+        break;
+      case 2:
+        c->SetTop(static_cast<int>(next(150)));
+        break;
+      case 3:
+        c->SetBounds(static_cast<int>(next(150)), c->Top(), 1 + static_cast<int>(next(60)), c->Height());
+        break;
+      case 4:
+        c->SetVisible(!c->Visible());
+        break;
+      case 5:
+        c->SetParent(nullptr);
+        std::erase(children, c);
+        c->Free();
+        break;
+      default:
+        c->SetHeight(1 + static_cast<int>(next(90)));
+        break;
+    }
+    ASSERT_EQ(box->VertScrollBar().Range(), expected(false)) << "step " << step;
+    ASSERT_EQ(box->HorzScrollBar().Range(), expected(true)) << "step " << step;
+  }
+}
+
 TEST_F(Scrolling, EachBarThatShowsCanBringOutTheOther) {
   // Fits across only while there is no vertical bar: the vertical one takes the room and the horizontal follows.
   Add<TPanel>(0, 0, 200 - kBar / 2, 300, clRed);

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 #include <xcb/render.h>
 #include <xcb/shape.h>
@@ -113,7 +112,7 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   s.maxRequestBytes = xcb_get_maximum_request_length(c) * 4;
 
   if (auto* r = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)) {
-    s.shm = true;
+    s.memory = std::make_shared<ShmMemory>(c);
     free(r);
   }
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
@@ -160,13 +159,8 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
 
 X11Display::~X11Display() {
   X11State& s = *s_;
-  auto release = [&s](ShmSegment& m) {
-    if (!m.pixels) return;
-    if (!s.lost) xcb_shm_detach(s.c, m.seg);
-    shmdt(m.pixels);
-  };
-  for (auto& [id, w] : s.windows) release(w.shm);
-  release(s.spareShm);
+  // Buffers that outlive the connection keep their memory until they go.
+  if (s.memory) s.memory->Disconnect(!s.lost);
   for (xcb_generic_event_t* e : s.deferred) free(e);
   TearDownKeyboard(s);
   if (s.cursorContext) xcb_cursor_context_free(s.cursorContext);
@@ -207,35 +201,10 @@ DisplayWindow X11Display::CreateWindow(const DisplayWindowParams& p) {
   return id;
 }
 
-static void DetachShm(X11State& s, ShmSegment& m) {
-  if (!m.pixels) return;
-  xcb_shm_detach(s.c, m.seg);
-  shmdt(m.pixels);
-  m = ShmSegment{};
-}
-
-// The window's segment becomes the spare when it is the larger; the server has read it (shmBusy is waited for).
-static void FreeShm(X11State& s, X11Window& w) {
-  if (!w.shm.pixels) return;
-  if (w.shm.bytes > s.spareShm.bytes) {
-    DetachShm(s, s.spareShm);
-    s.spareShm = w.shm;
-    w.shm = ShmSegment{};
-  } else {
-    DetachShm(s, w.shm);
-  }
-  w.shmWidth = w.shmHeight = 0;
-}
-
 void X11Display::DestroyWindow(DisplayWindow window) {
   X11State& s = *s_;
   X11Window* w = s.Find(window);
   if (!w) return;
-  if (w->shmBusy) {
-    auto* r = xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr);
-    free(r);
-  }
-  FreeShm(s, *w);
   xcb_free_gc(s.c, w->gc);
   xcb_destroy_window(s.c, w->id);
   s.byId.erase(w->id);
@@ -365,76 +334,22 @@ void X11Display::SetShape(DisplayWindow window, std::span<const TRect> rects) {
 // ---------------------------------------------------------------------------
 // Presenting.
 
-static bool EnsureShm(X11State& s, X11Window& w, int width, int height) {
-  if (!s.shm) return false;
-  if (w.shm.pixels && w.shmWidth == width && w.shmHeight == height) return true;
-  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  if (bytes == 0) return false;
-  if (w.shm.pixels && w.shm.bytes >= bytes) {  // smaller now: the rows fit where they are
-    w.shmWidth = width;
-    w.shmHeight = height;
-    return true;
-  }
-  if (w.shmBusy) {  // the server may still be reading it
-    free(xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr));
-    w.shmBusy = false;
-  }
-  FreeShm(s, w);
-  if (s.spareShm.pixels && s.spareShm.bytes >= bytes) {
-    w.shm = s.spareShm;
-    s.spareShm = ShmSegment{};
-    w.shmWidth = width;
-    w.shmHeight = height;
-    return true;
-  }
-  int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (id < 0) {
-    s.shm = false;
-    return false;
-  }
-  void* at = shmat(id, nullptr, 0);
-  shmctl(id, IPC_RMID, nullptr);  // gone once both sides detach
-  if (at == reinterpret_cast<void*>(-1)) {
-    s.shm = false;
-    return false;
-  }
-  const uint32_t seg = xcb_generate_id(s.c);
-  xcb_void_cookie_t cookie = xcb_shm_attach_checked(s.c, seg, static_cast<uint32_t>(id), 0);
-  if (xcb_generic_error_t* err = xcb_request_check(s.c, cookie)) {
-    // A server on another machine cannot share memory with us.
-    free(err);
-    shmdt(at);
-    s.shm = false;
-    return false;
-  }
-  w.shm = ShmSegment{seg, static_cast<uint32_t*>(at), bytes};
-  w.shmWidth = width;
-  w.shmHeight = height;
-  return true;
-}
-
 void X11Display::Present(DisplayWindow window, PixelView b, std::span<const TRect> damage) {
   X11State& s = *s_;
   X11Window* w = s.Find(window);
   if (!w || !w->mapped || b.width <= 0 || b.height <= 0) return;
-  if (EnsureShm(s, *w, b.width, b.height)) {
-    if (w->shmBusy) {
-      // The server may still be reading the last picture.
-      free(xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr));
-      w->shmBusy = false;
-    }
+  const size_t bytes = static_cast<size_t>(b.stride) * static_cast<size_t>(b.height) * 4;
+  if (const ShmSegment* m = s.memory ? s.memory->Holding(b.pixels, bytes) : nullptr) {
+    // The buffer lives in memory the server shares: it reads the damage from there.
+    const auto offset = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(b.pixels) - m->bytes);
     for (const TRect& r0 : damage) {
       TRect r{std::max(0, r0.Left), std::max(0, r0.Top), std::min(b.width, r0.Right), std::min(b.height, r0.Bottom)};
       if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
-      for (int y = r.Top; y < r.Bottom; ++y)
-        std::memcpy(w->shm.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(r.Left),
-                    b.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.stride) + static_cast<size_t>(r.Left),
-                    static_cast<size_t>(r.Width()) * 4);
-      xcb_shm_put_image(s.c, w->id, w->gc, static_cast<uint16_t>(b.width), static_cast<uint16_t>(b.height),
+      xcb_shm_put_image(s.c, w->id, w->gc, static_cast<uint16_t>(b.stride), static_cast<uint16_t>(b.height),
                         static_cast<uint16_t>(r.Left), static_cast<uint16_t>(r.Top), static_cast<uint16_t>(r.Width()),
                         static_cast<uint16_t>(r.Height()), static_cast<int16_t>(r.Left), static_cast<int16_t>(r.Top),
-                        s.screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, w->shm.seg, 0);
-      w->shmBusy = true;
+                        s.screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m->seg, offset);
+      s.memory->MarkRead();
     }
     return;
   }
@@ -817,7 +732,15 @@ void X11Display::Flush() {
 }
 
 void X11Display::Sync() {
-  if (!s_->lost) free(xcb_get_input_focus_reply(s_->c, xcb_get_input_focus(s_->c), nullptr));
+  if (s_->lost) return;
+  free(xcb_get_input_focus_reply(s_->c, xcb_get_input_focus(s_->c), nullptr));
+  if (s_->memory) s_->memory->Settled();
+}
+
+std::shared_ptr<gdi::PixelMemory> X11Display::BufferMemory() { return s_->memory; }
+
+void X11Display::AwaitPresented() {
+  if (s_->memory) s_->memory->Settle();
 }
 
 void X11Display::ClipboardSetText(const std::string& text) { ClipboardOwn(*s_, text); }

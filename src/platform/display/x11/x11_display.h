@@ -31,6 +31,8 @@ class X11Display : public user::Display {
   void Activate(user::DisplayWindow window) override;
   void SetShape(user::DisplayWindow window, std::span<const TRect> rects) override;
   void Present(user::DisplayWindow window, user::PixelView buffer, std::span<const TRect> damage) override;
+  std::shared_ptr<gdi::PixelMemory> BufferMemory() override;
+  void AwaitPresented() override;
   bool BeginMoveResize(user::DisplayWindow window, int hit, TPoint screenPoint, int button) override;
   void SetCursor(user::DisplayWindow window, user::CursorShape shape) override;
   void SetCursorImage(user::DisplayWindow window, uint64_t key, const win::IconImage& image) override;

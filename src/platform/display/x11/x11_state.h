@@ -11,6 +11,7 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,16 +19,11 @@
 
 #include <zyk/platform/user/display.h>
 
+#include <zyk/platform/display/x11/x11_shm.h>
+
 struct xcb_cursor_context_t;
 
 namespace zyk::display {
-
-/// A shared-memory segment the server has attached.
-struct ShmSegment {
-  uint32_t seg = 0;
-  uint32_t* pixels = nullptr;
-  size_t bytes = 0;
-};
 
 struct X11Window {
   xcb_window_t id = 0;
@@ -36,11 +32,6 @@ struct X11Window {
   bool mapped = false;
   bool topmost = false;
   user::ShowState state = user::ShowState::Normal;
-  // Shared memory for presenting, rows of shmWidth pixels.
-  ShmSegment shm;
-  int shmWidth = 0;
-  int shmHeight = 0;
-  bool shmBusy = false;
   xcb_gcontext_t gc = 0;
 };
 
@@ -81,10 +72,8 @@ struct X11State {
   xcb_screen_t* screen = nullptr;
   int wakeFd = -1;
   bool lost = false;
-  bool shm = false;
-  /// The segment of the last window that went, kept for the next: a new form then neither waits for the server to
-  /// attach memory nor faults in fresh pages as its first picture is copied.
-  ShmSegment spareShm;
+  /// The back buffers' memory, when the server can share it.
+  std::shared_ptr<ShmMemory> memory;
   bool shape = false;
   bool haveWm = false;
   bool moveResize = false;

@@ -79,6 +79,7 @@ class TPageControl : public TCustomTabControl {
  protected:
   void Destroy() override;
   void Change() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void Loaded() override;
 

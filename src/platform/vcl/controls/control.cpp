@@ -68,6 +68,7 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
 }
 
 void TControl::Create(TComponent* owner) {
+  windowed_ = Cast<TWinControl>(this) != nullptr;  // the class is the final one already
   Inherited::Create(owner);
   WindowProc = TWndMethod::Bind(this, &TControl::WndProc);
   font_ = MakeOwned<TFont>();
@@ -321,10 +322,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   } else {
     Invalidate();
   }
+  if (parent_) parent_->ChildChanging(this);
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
+  if (parent_) parent_->ChildChanged(this);
   BoundsChanged();
   Invalidate();
   Resize();
@@ -363,7 +366,9 @@ void TControl::RequestAlign() {
 
 void TControl::SetAlign(TAlign value) {
   if (value == align_) return;
+  if (parent_) parent_->ChildChanging(this);
   align_ = value;
+  if (parent_) parent_->ChildChanged(this);
   RequestAlign();
 }
 
@@ -371,7 +376,9 @@ void TControl::SetVisible(bool value) {
   if (value == visible_) return;
   VisibleChanging();
   Invalidate();
+  if (parent_) parent_->ChildChanging(this);
   visible_ = value;
+  if (parent_) parent_->ChildChanged(this);
   Perform(CM_VISIBLECHANGED, value);
   RequestAlign();
 }

@@ -212,6 +212,7 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   void ReadState(TReader& reader) override;
   void Loaded() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   /// Keeps the parent's alignment up to date after a change of bounds, alignment or visibility.
   void RequestAlign();
@@ -242,6 +243,7 @@ class TControl : public TComponent {
   int height_ = 0;
   TAlign align_ = alNone;
   bool visible_ = true;
+  bool windowed_ = false;  // a TWinControl: known once made, asked at every insert and paint
   bool enabled_ = true;
   TCaption text_;
   TColor color_ = clWindow;

@@ -292,14 +292,15 @@ void TWinControl::Loaded() {
 void TWinControl::InsertControl(TControl* control) {
   control->parent_ = this;
   // Windowless children stay behind the windowed ones.
-  if (Cast<TWinControl>(control)) {
+  if (control->windowed_) {
     controls_.push_back(control);
     tabList_.push_back(static_cast<TWinControl*>(control));
   } else {
     auto firstWindowed =
-        std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return Cast<TWinControl>(c) != nullptr; });
+        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->windowed_; });
     controls_.insert(firstWindowed, control);
   }
+  ChildChanged(control);
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
   if (control->ParentShowHint()) control->Perform(CM_PARENTSHOWHINTCHANGED);
@@ -323,6 +324,7 @@ void TWinControl::RemoveControl(TControl* control) {
     if (handle_ && win::GetCapture() == handle_) win::ReleaseCapture();
   }
   if (mouseControl_ == control) mouseControl_ = nullptr;
+  ChildChanging(control);
   std::erase(controls_, control);
   control->parent_ = nullptr;
   Realign();
@@ -331,7 +333,7 @@ void TWinControl::RemoveControl(TControl* control) {
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
+    if (c->windowed_ || !c->DesignVisible() || (!allowDisabled && !c->Enabled())) continue;
     const TRect bounds = c->BoundsRect();
     if (win::PtInRect(&bounds, point)) {
       const TPoint local{point.X - c->Left(), point.Y - c->Top()};
@@ -351,6 +353,7 @@ void TWinControl::Broadcast(TMessage& message) {
 
 void TWinControl::ScrollBy(int deltaX, int deltaY) {
   if (deltaX == 0 && deltaY == 0) return;
+  ChildChanging(nullptr);
   // A child without a window of its own has only its fields to move; the window system moves the others.
   for (TControl* c : controls_) {
     auto* w = Cast<TWinControl>(c);
@@ -904,11 +907,14 @@ void TWinControl::UpdateBounds() {
     win::MapWindowPoints(0, parent, reinterpret_cast<win::POINT*>(&r), 2);
   }
   // Only the fields: the window already has these bounds.
+  TWinControl* parent = Parent();
+  if (parent) parent->ChildChanging(this);
   left_ = r.Left;
   top_ = r.Top;
   const bool resized = width_ != r.Width() || height_ != r.Height();
   width_ = r.Width();
   height_ = r.Height();
+  if (parent) parent->ChildChanged(this);
   if (resized) {
     Resize();
     Realign();
@@ -962,7 +968,7 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
   auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
   for (; it != controls_.end(); ++it) {
     TControl* c = *it;
-    if (Cast<TWinControl>(c) || !c->DesignVisible()) continue;
+    if (c->windowed_ || !c->DesignVisible()) continue;
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.

@@ -127,6 +127,10 @@ class TWinControl : public TControl {
   void Loaded() override;
   /// Shows or hides the window as Visible and the parents say.
   void UpdateShowing();
+  /// Told before a child's bounds, visibility or alignment change, and when it leaves (nullptr: any child's may
+  /// have changed), then after the change, and when it joins: for a parent that keeps figures of its children.
+  virtual void ChildChanging(TControl* child) {}
+  virtual void ChildChanged(TControl* child) {}
 
   friend class TControl;
 

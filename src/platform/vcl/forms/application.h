@@ -125,6 +125,7 @@ class TApplication : public TComponent {
 
  protected:
   void Destroy() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

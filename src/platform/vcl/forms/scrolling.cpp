@@ -190,33 +190,21 @@ void TScrollingWinControl::CalcAutoRange() {
       ComponentState().Contains(csDestroying))
     return;
   // The content's extent as if unscrolled: the farthest free child, plus what is docked against the far edges.
-  int right = 0, bottom = 0, dockedRight = 0, dockedBottom = 0;
   const int dx = horzScrollBar_->position_, dy = vertScrollBar_->position_;
-  for (int i = 0; i < ControlCount(); ++i) {
-    const TControl* c = Controls(i);
-    if (!c->Visible() && !ComponentState().Contains(csDesigning)) continue;
-    switch (c->Align()) {
-      case alNone:
-      case alCustom:
-        right = std::max(right, c->Left() + c->Width() + dx);
-        bottom = std::max(bottom, c->Top() + c->Height() + dy);
-        break;
-      case alLeft:
-        right = std::max(right, c->Left() + c->Width() + dx);
-        break;
-      case alTop:
-        bottom = std::max(bottom, c->Top() + c->Height() + dy);
-        break;
-      case alRight:
-        dockedRight += c->Width();
-        break;
-      case alBottom:
-        dockedBottom += c->Height();
-        break;
-      case alClient:
-        break;
+  const bool designing = ComponentState().Contains(csDesigning);
+  if (!extentKnown_ || dx != extentDx_ || dy != extentDy_ || designing) {
+    extent_ = {};
+    extentDx_ = dx;
+    extentDy_ = dy;
+    extentKnown_ = true;
+    for (int i = 0, count = ControlCount(); i < count; ++i) {
+      const TControl* c = Controls(i);
+      if (c->Visible() || designing) Count(c, true);
     }
+    extentKnown_ = !designing;
   }
+  const int right = extent_.right, bottom = extent_.bottom;
+  const int dockedRight = extent_.dockedRight, dockedBottom = extent_.dockedBottom;
   auto extent = [](int farthest, int docked, int margin) {
     const int total = farthest + docked;
     return total > 0 ? total + margin : 0;
@@ -226,6 +214,52 @@ void TScrollingWinControl::CalcAutoRange() {
   vertScrollBar_->StoreRange(extent(bottom, dockedBottom, vertScrollBar_->margin_));
   updatingBars_ = false;
   UpdateScrollBars();
+}
+
+void TScrollingWinControl::Count(const TControl* c, bool add) {
+  const int right = c->Left() + c->Width() + extentDx_, bottom = c->Top() + c->Height() + extentDy_;
+  auto edge = [&](int& farthest, int reach) {
+    if (add) {
+      farthest = std::max(farthest, reach);
+    } else if (reach >= farthest) {
+      extentKnown_ = false;  // it may have marked the edge: which child marks it now takes a look at all
+    }
+  };
+  switch (c->Align()) {
+    case alNone:
+    case alCustom:
+      edge(extent_.right, right);
+      edge(extent_.bottom, bottom);
+      break;
+    case alLeft:
+      edge(extent_.right, right);
+      break;
+    case alTop:
+      edge(extent_.bottom, bottom);
+      break;
+    case alRight:
+      extent_.dockedRight += add ? c->Width() : -c->Width();
+      break;
+    case alBottom:
+      extent_.dockedBottom += add ? c->Height() : -c->Height();
+      break;
+    case alClient:
+      break;
+  }
+}
+
+void TScrollingWinControl::ChildChanging(TControl* child) {
+  Inherited::ChildChanging(child);
+  if (!child) {
+    extentKnown_ = false;
+  } else if (extentKnown_ && child->Visible()) {
+    Count(child, false);
+  }
+}
+
+void TScrollingWinControl::ChildChanged(TControl* child) {
+  Inherited::ChildChanged(child);
+  if (extentKnown_ && child->Visible()) Count(child, true);
 }
 
 void TScrollingWinControl::UpdateScrollBars() {

@@ -90,8 +90,16 @@ class TScrollingWinControl : public TWinControl {
   void CreateWnd() override;
   void AlignControls(TControl* control, TRect& rect) override;
   void Dispatch(TMessage& message) override;
+  void ChildChanging(TControl* child) override;
+  void ChildChanged(TControl* child) override;
 
  private:
+  // How far the children reach, unscrolled: the farthest free child, and what is docked against the far edges.
+  struct Extent {
+    int right = 0, bottom = 0, dockedRight = 0, dockedBottom = 0;
+  };
+  /// Adds a child's reach to the extent, or takes it away.
+  void Count(const TControl* child, bool add);
   friend class TControlScrollBar;
   void AutoScrollInView(TControl* control);
   /// The area aligned children share: the client area moved by the scroll positions and widened to the ranges.
@@ -99,6 +107,12 @@ class TScrollingWinControl : public TWinControl {
 
   bool autoScroll_ = true;
   bool updatingBars_ = false;
+  // The extent as last worked out, kept up to date as children come, go and move, so that laying out a container
+  // of many children does not walk all of them each time one is added. Worked out again from all children when
+  // one that marked an edge draws back, when they are scrolled, and while designing (hidden ones count then).
+  Extent extent_;
+  bool extentKnown_ = false;
+  int extentDx_ = 0, extentDy_ = 0;
   Owned<TControlScrollBar> horzScrollBar_;
   Owned<TControlScrollBar> vertScrollBar_;
 };

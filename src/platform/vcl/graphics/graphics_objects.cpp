@@ -7,8 +7,80 @@
 #include <zyk/platform/vcl/graphics/pen.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
 
 namespace zyk {
+
+namespace {
+
+// Equal fonts share one handle: a form of hundreds of controls with the same
+// font makes one, and its face is looked up once. Each user counts; the last
+// one to let go deletes it. A handle a caller made and gave away is no share
+// and is deleted as before. (Pens and brushes are cheap to make and change
+// often while drawing: each keeps its own.)
+class FontShare {
+ public:
+  // size, angles, styles, charset, pitch, face
+  using Key = std::tuple<int, int, int, uint64_t, int, int, std::string>;
+
+  template <class Make>
+  win::HGDIOBJ Acquire(const Key& key, Make make) {
+    std::lock_guard guard(mutex_);
+    auto [it, fresh] = byKey_.try_emplace(key);
+    if (fresh) {
+      it->second.handle = make();
+      if (!it->second.handle) {
+        byKey_.erase(it);
+        return 0;
+      }
+      byHandle_.emplace(it->second.handle, it);
+    }
+    ++it->second.users;
+    return it->second.handle;
+  }
+
+  /// Counts one user more of a shared handle; false for a handle that is none.
+  bool Join(win::HGDIOBJ handle) {
+    std::lock_guard guard(mutex_);
+    const auto it = byHandle_.find(handle);
+    if (it == byHandle_.end()) return false;
+    ++it->second->second.users;
+    return true;
+  }
+
+  void Release(win::HGDIOBJ handle) {
+    std::unique_lock guard(mutex_);
+    const auto it = byHandle_.find(handle);
+    if (it != byHandle_.end()) {
+      if (--it->second->second.users > 0) return;
+      byKey_.erase(it->second);
+      byHandle_.erase(it);
+    }
+    guard.unlock();
+    win::DeleteObject(handle);
+  }
+
+  // Never destroyed: fonts in static objects outlive every static of this file.
+  static FontShare& Instance() {
+    static auto* share = new FontShare;
+    return *share;
+  }
+
+ private:
+  struct Entry {
+    win::HGDIOBJ handle = 0;
+    int users = 0;
+  };
+  using Map = std::map<Key, Entry>;
+  std::mutex mutex_;
+  Map byKey_;
+  std::unordered_map<win::HGDIOBJ, Map::iterator> byHandle_;
+};
+
+}  // namespace
 
 void TGraphicsObject::Anchor() {}
 
@@ -230,24 +302,27 @@ void TFont::SetCharset(TFontCharset value) {
 }
 
 void TFont::DropHandle() {
-  if (handle_) win::DeleteObject(handle_);
+  if (handle_) FontShare::Instance().Release(handle_);
   handle_ = 0;
 }
 
 win::HFONT TFont::Handle() {
   if (!handle_) {
-    win::LOGFONT lf;
-    lf.lfHeight = height_;
-    lf.lfEscapement = escapement_;
-    lf.lfOrientation = orientation_;
-    lf.lfWeight = style_.Contains(fsBold) ? win::FW_BOLD : win::FW_NORMAL;
-    lf.lfItalic = style_.Contains(fsItalic);
-    lf.lfUnderline = style_.Contains(fsUnderline);
-    lf.lfStrikeOut = style_.Contains(fsStrikeOut);
-    lf.lfCharSet = charset_;
-    lf.lfPitchAndFamily = pitch_ == fpFixed ? win::FIXED_PITCH : pitch_ == fpVariable ? win::VARIABLE_PITCH : 0;
-    std::strncpy(lf.lfFaceName, name_.c_str(), win::LF_FACESIZE - 1);
-    handle_ = win::CreateFontIndirect(&lf);
+    const FontShare::Key key{height_, escapement_, orientation_, style_.Bits(), charset_, pitch_, name_};
+    handle_ = FontShare::Instance().Acquire(key, [this] {
+      win::LOGFONT lf;
+      lf.lfHeight = height_;
+      lf.lfEscapement = escapement_;
+      lf.lfOrientation = orientation_;
+      lf.lfWeight = style_.Contains(fsBold) ? win::FW_BOLD : win::FW_NORMAL;
+      lf.lfItalic = style_.Contains(fsItalic);
+      lf.lfUnderline = style_.Contains(fsUnderline);
+      lf.lfStrikeOut = style_.Contains(fsStrikeOut);
+      lf.lfCharSet = charset_;
+      lf.lfPitchAndFamily = pitch_ == fpFixed ? win::FIXED_PITCH : pitch_ == fpVariable ? win::VARIABLE_PITCH : 0;
+      std::strncpy(lf.lfFaceName, name_.c_str(), win::LF_FACESIZE - 1);
+      return win::CreateFontIndirect(&lf);
+    });
   }
   return handle_;
 }
@@ -255,8 +330,12 @@ win::HFONT TFont::Handle() {
 void TFont::SetHandle(win::HFONT value) {
   win::LOGFONT lf;
   if (!value || !win::GetObject(value, sizeof lf, &lf)) return;
-  DropHandle();
-  handle_ = value;
+  if (value != handle_) {
+    DropHandle();
+    // Another font's handle is shared with it; one made by the caller becomes this font's own.
+    FontShare::Instance().Join(value);
+    handle_ = value;
+  }
   name_ = TFontName(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE)));
   height_ = lf.lfHeight;
   escapement_ = lf.lfEscapement;

@@ -187,6 +187,7 @@ class TMenu : public TComponent {
  protected:
   void Destroy() override;
   void Loaded() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   virtual win::HMENU MakeHandle();
   /// An item changed; `rebuild` when the handles must be made again.
@@ -222,6 +223,7 @@ class TMainMenu : public TMenu {
 
  protected:
   void Destroy() override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   win::HMENU MakeHandle() override;
   void MenuChanged(TMenuItem* item, bool rebuild) override;

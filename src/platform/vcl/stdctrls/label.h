@@ -35,6 +35,7 @@ class TCustomLabel : public TGraphicControl {
  protected:
   void Paint() override;
   void Dispatch(TMessage& message) override;
+  ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void Loaded() override;
   /// Draws the caption into `rect` with the DrawText flags; DT_CALCRECT measures it instead.
