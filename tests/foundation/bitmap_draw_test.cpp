@@ -239,6 +239,11 @@ TEST(BmpCreate, FromRectAndCopySize) {
   EXPECT_EQ(b->Canvas().Pixels(2, 4), clMaroon);
   ZYKBmpCreateFromRect(b.Get(), Rect(10, 10, 5, 15), clRed);
   EXPECT_EQ(b->Width(), 3);
+  // A bitmap that has pixels is filled whole, the kept part and the new part alike.
+  ZYKBmpCreateFromRect(b.Get(), Rect(0, 0, 6, 8), clNavy);
+  EXPECT_EQ(b->Canvas().Pixels(1, 1), clNavy);
+  EXPECT_EQ(b->Canvas().Pixels(5, 7), clNavy);
+  ZYKBmpCreateFromRect(b.Get(), Rect(0, 0, 3, 5), clMaroon);
   Owned<TBitmap> c(New<TBitmap>());
   ZYKCopyBmpSize(b.Get(), c.Get());
   EXPECT_EQ(c->Width(), 3);

@@ -41,7 +41,6 @@ void TZYKBaseMeter::Create(TComponent* owner) {
 void TZYKBaseMeter::Destroy() {
   if (font3D_) font3D_->OnChange = nullptr;
   font3D_.Reset();
-  barBitmap_.Reset();
   Inherited::Destroy();
 }
 
@@ -202,10 +201,8 @@ void TZYKBaseMeter::Draw() {
     }
   } done{*this, v};
   if (barRect_.Width() <= 0 || barRect_.Height() <= 0) return;  // no bar area to paint
-  // The bar is drawn off-screen in a bitmap the meter keeps: it changes its size only with the bar's.
-  if (!barBitmap_) barBitmap_.Reset(New<TBitmap>());
-  TBitmap* bitmap = barBitmap_.Get();
-  ZYKBmpCreateFromRect(bitmap, barRect_, Color());
+  Owned<TBitmap> bitmap(New<TBitmap>());
+  ZYKBmpCreateFromRect(bitmap.Get(), barRect_, Color());
   const int w = bitmap->Width(), h = bitmap->Height();
   const TRect area = Rect(0, 0, w, h);
   TRect dest;
@@ -226,7 +223,7 @@ void TZYKBaseMeter::Draw() {
   TRect notDest{};
   win::SubtractRect(&notDest, &area, &dest);
   DrawBar(bitmap->Canvas(), dest, notDest, area);
-  Canvas().Draw(barRect_.Left, barRect_.Top, bitmap);
+  Canvas().Draw(barRect_.Left, barRect_.Top, bitmap.Get());
 }
 
 void TZYKBaseMeter::DrawCaption(TCanvas& canvas, const TRect& dest, const TRect& notDest, const TRect& area,

@@ -7,7 +7,6 @@
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/drawing_types.h>
-#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 
@@ -86,7 +85,6 @@ class TZYKBaseMeter : public TZYKGraphicControl {
   bool Loading() const;
 
   Owned<TZYK3DCaption> font3D_;
-  Owned<TBitmap> barBitmap_;
   TAlignment alignment_ = taCenter;
   TZYKMeterDirection direction_ = mdHorizontal;
   int32_t maxValue_ = 100;

@@ -1,6 +1,5 @@
 #include <zyk/controls/meters/progress.h>
 
-#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/platform/rtl/numbers.h>
 
@@ -128,14 +127,9 @@ void TZYKCustomProgress::DrawBar(TCanvas& canvas, const TRect& dest, const TRect
       DrawCaption(canvas, inner, notDest, area, true, barColor_);
       return;
     }
-    case pgOwnerDraw: {
-      // The application draws on a canvas of its own each time, in its first state, whatever it did before.
-      Owned<TBitmap> own(New<TBitmap>());
-      ZYKBmpCreateFromRect(own.Get(), area, Color());
-      OnPaint(this, &own->Canvas(), dest, notDest, area);
-      canvas.Draw(0, 0, own.Get());
+    case pgOwnerDraw:
+      OnPaint(this, &canvas, dest, notDest, area);
       return;
-    }
     case pgSmallBar:
     case pgSmallBarColor:
       break;

@@ -153,11 +153,13 @@ bool ZYKPaletteWanted() {
 
 void ZYKBmpCreateFromRect(TBitmap* bitmap, const TRect& rect, TColor color) {
   if (!bitmap || rect.Width() <= 0 || rect.Height() <= 0) return;
-  bitmap->SetSize(rect.Width(), rect.Height());
   TCanvas& canvas = bitmap->Canvas();
   canvas.Brush().SetColor(color);
   canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(Rect(0, 0, rect.Width(), rect.Height()));
+  // The pixels of a bitmap made here take the brush colour already; one that had pixels is filled over them.
+  const bool made = bitmap->Empty() && !bitmap->Monochrome();
+  bitmap->SetSize(rect.Width(), rect.Height());
+  if (!made) canvas.FillRect(Rect(0, 0, rect.Width(), rect.Height()));
 }
 
 void ZYKBmpCreateGrayscale(TBitmap* dest, TBitmap* source) {

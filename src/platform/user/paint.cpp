@@ -108,7 +108,7 @@ void FillArea(Window& root, const RectSet& area, uint32_t rgb) {
   for (const TRect& r0 : area.Rects()) {
     TRect r = Intersect(r0, {0, 0, b.width, b.height});
     for (int y = r.Top; y < r.Bottom; ++y)
-      std::fill_n(pixels + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
+      gdi::FillPixels(pixels + static_cast<ptrdiff_t>(y) * b.width + r.Left, r.Width(), rgb);
   }
   MarkDamage(root, area);
 }

@@ -23,6 +23,12 @@ class RectSet {
  public:
   RectSet() = default;
   explicit RectSet(const TRect& r) { Add(r); }
+  /// Rectangles known to be disjoint and not empty (a region's), taken as they are.
+  static RectSet OfDisjoint(std::vector<TRect> rects) {
+    RectSet s;
+    s.rects_ = std::move(rects);
+    return s;
+  }
 
   bool Empty() const { return rects_.empty(); }
   std::span<const TRect> Rects() const { return rects_; }

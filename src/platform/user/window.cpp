@@ -71,10 +71,12 @@ static const std::vector<Window::ShowingChild>& ShowingChildren(Window& p) {
 
 // Takes from `area` (root coordinates) what the showing children of `p` cover, only those in front of `front` when
 // it is one of them; `clientOrigin` is p's client origin in the root. The many children that lie beside the area
-// cost one test each.
+// cost one test each; when many lie in it (a form's controls in its own area) they are cut out all at once.
 static void SubtractChildren(Window& p, TPoint clientOrigin, const Window* front, RectSet& area) {
   if (area.Empty()) return;
+  constexpr size_t kFewCuts = 8;  // below that, cutting one by one is cheaper than a region
   const TRect reach = Offset(area.Bounds(), {-clientOrigin.X, -clientOrigin.Y});  // p's client coordinates
+  std::vector<TRect> cuts;
   for (const Window::ShowingChild& c : ShowingChildren(p)) {
     if (c.window == front) break;
     const TRect& r = c.rect;
@@ -82,14 +84,18 @@ static void SubtractChildren(Window& p, TPoint clientOrigin, const Window* front
       continue;
     const TRect bounds = Offset(r, clientOrigin);
     if (c.window->hasRegion) {
-      if (!area.Intersects(bounds)) continue;
-      RectSet shape = c.window->region;
-      shape.Translate(bounds.TopLeft());
-      shape.IntersectWith(bounds);
-      area.Subtract(shape);
+      for (const TRect& part : c.window->region.Rects())
+        if (const TRect in = Intersect(Offset(part, bounds.TopLeft()), bounds); !IsEmpty(in)) cuts.push_back(in);
     } else {
-      area.Subtract(bounds);
+      cuts.push_back(bounds);
     }
+  }
+  if (cuts.size() > kFewCuts) {
+    area = CutOut(area, cuts);
+    return;
+  }
+  for (const TRect& cut : cuts) {
+    area.Subtract(cut);
     if (area.Empty()) return;
   }
 }

@@ -21,7 +21,8 @@ namespace zyk::user {
 using namespace zyk::win;
 
 namespace {
-HRGN MakeRegion(const RectSet& area);
+HRGN MakeRegion(std::span<const TRect> rects);
+HRGN MakeRegion(const RectSet& area) { return MakeRegion(area.Rects()); }
 
 /// What each window DC we made draws on, and how, to make it again when the window changes.
 struct WindowDC {
@@ -111,13 +112,12 @@ gdi::Surface& Nowhere() {
   return *nowhere;
 }
 
-// All the rectangles in one go: a form's visible area has one for each gap between its controls.
-HRGN MakeRegion(const RectSet& area) {
-  const std::span<const TRect> rects = area.Rects();
+// All the rectangles in one go (they may overlap): a form's visible area has one for each gap between its controls.
+HRGN MakeRegion(std::span<const TRect> rects) {
   RGNDATAHEADER header;
   header.nCount = static_cast<DWORD>(rects.size());
   header.nRgnSize = static_cast<DWORD>(rects.size_bytes());
-  header.rcBound = area.Bounds();
+  for (const TRect& r : rects) header.rcBound = Union(header.rcBound, r);
   std::vector<unsigned char> data(sizeof header + rects.size_bytes());
   std::memcpy(data.data(), &header, sizeof header);
   if (!rects.empty()) std::memcpy(data.data() + sizeof header, rects.data(), rects.size_bytes());
@@ -138,7 +138,17 @@ RectSet RegionRects(HRGN region) {
   if (GetRegionData(region, size, data) != size) return out;
   const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
   size_t count = std::min<size_t>(data->rdh.nCount, (size - sizeof(RGNDATAHEADER)) / sizeof(RECT));
-  for (size_t i = 0; i < count; ++i) out.Add(rects[i]);
+  // A region's rectangles are disjoint bands.
+  return RectSet::OfDisjoint(std::vector<TRect>(rects, rects + count));
+}
+
+RectSet CutOut(const RectSet& area, std::span<const TRect> cuts) {
+  HRGN have = MakeRegion(area);
+  HRGN gone = MakeRegion(cuts);
+  CombineRgn(have, have, gone, RGN_DIFF);
+  RectSet out = RegionRects(have);
+  DeleteObject(have);
+  DeleteObject(gone);
   return out;
 }
 

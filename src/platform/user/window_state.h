@@ -215,6 +215,7 @@ struct Desktop {
     std::unique_ptr<Window> window;
   };
   std::deque<Slot> slots;
+  std::atomic<uint64_t> retired{0};  ///< counts the handles retired: what Find found before may be gone
   std::vector<uint32_t> freeSlots;
   std::vector<std::unique_ptr<Window>> graveyard;
   std::vector<win::HWND> topLevels;  ///< front first
@@ -338,6 +339,8 @@ win::HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* 
 /// covers now.
 void RefreshWindowDCs(win::HWND dying = 0, win::HWND changed = 0, const TRect* before = nullptr);
 RectSet RegionRects(win::HRGN region);
+/// `area` without all of `cuts` (which may overlap), in one pass through a region.
+RectSet CutOut(const RectSet& area, std::span<const TRect> cuts);
 
 // The non-client area.
 TRect FrameInsets(win::DWORD style, win::DWORD exStyle);

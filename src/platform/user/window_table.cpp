@@ -66,13 +66,22 @@ void SetDisplayFactory(std::unique_ptr<Display> (*factory)()) { g_factory = fact
 Window* Find(win::HWND hwnd) {
   if (hwnd == 0) return nullptr;
   Desktop& d = TheDesktop();
+  // The window this thread found last, until any window is retired: a window's handlers ask for it many times over.
+  thread_local win::HWND lastHandle = 0;
+  thread_local Window* lastWindow = nullptr;
+  thread_local uint64_t lastRetired = 0;
+  const uint64_t retired = d.retired.load(std::memory_order_acquire);
+  if (hwnd == lastHandle && retired == lastRetired) return lastWindow;
   uint32_t index = static_cast<uint32_t>(hwnd & kIndexMask);
   uint64_t generation = static_cast<uint64_t>(hwnd) >> kIndexBits;
   std::lock_guard guard(d.tableLock);
   if (index >= d.slots.size()) return nullptr;
   Desktop::Slot& slot = d.slots[index];
   if (slot.generation != generation || !slot.window) return nullptr;
-  return slot.window.get();
+  lastHandle = hwnd;
+  lastWindow = slot.window.get();
+  lastRetired = retired;
+  return lastWindow;
 }
 
 bool ThreadOf(win::HWND hwnd, std::thread::id& thread) {
@@ -118,6 +127,7 @@ void RetireHandle(win::HWND hwnd) {
   std::lock_guard guard(d.tableLock);
   uint32_t index = static_cast<uint32_t>(hwnd & kIndexMask);
   Desktop::Slot& slot = d.slots.at(index);
+  d.retired.fetch_add(1, std::memory_order_release);
   d.graveyard.push_back(std::move(slot.window));
   LayoutChanged();
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;

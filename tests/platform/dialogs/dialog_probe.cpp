@@ -22,16 +22,18 @@ int main() {
   InitApplication();
   Application->Initialize();
   Application->SetTitle("zyk dialog probe");
-  // The first question is answered with the mouse on No: where that is, the probe tells once it shows.
+  // The first question is answered with the mouse on No: where that is, the probe tells once it shows, and again
+  // whenever the window manager moves the dialog after that.
   Application->OnIdle = [](TObject*, bool& done) {
     done = true;
-    static bool told = false;
-    if (told || !Screen) return;
+    static TPoint told{-1, -1};
+    if (!Screen) return;
     for (int i = 0; i < Screen->FormCount(); ++i)
       if (auto* no = Cast<TButton>(Screen->Forms(i)->FindComponent("No")); no && no->Showing()) {
         const TPoint p = no->ClientToScreen({no->Width() / 2, no->Height() / 2});
+        if (p.X == told.X && p.Y == told.Y) continue;
         Say("no at %d %d", p.X, p.Y);
-        told = true;
+        told = p;
       }
   };
   Say("answer %d", MessageDlg("Delete the record?", mtConfirmation, mbYesNoCancel));

@@ -419,6 +419,28 @@ TEST_F(DrawingTest, ASiblingAboveClipsNewDcsWhereverItMovesShowsOrIsShaped) {
   EXPECT_EQ(fill(), "#.#");
 }
 
+TEST_F(DrawingTest, AParentOfManyChildrenDrawsAroundEachOfThemAndThroughTheirShapes) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 200, 100));
+  // A row of twelve, two of them overlapping, and one shaped to its top half.
+  for (int i = 0; i < 12; ++i) Make(WS_CHILD | WS_VISIBLE, Bounds(i * 16, 10, 12, 20), top, 0, "Face");
+  Make(WS_CHILD | WS_VISIBLE, Bounds(6, 20, 12, 20), top, 0, "Face");
+  HWND shaped = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 60, 30, 30), top, 0, "Face");
+  SetWindowRgn(shaped, CreateRectRgn(0, 0, 30, 15), TRUE);
+  ui->Pump();
+  HDC dc = GetDC(top);
+  RECT all{0, 0, 200, 100};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(top, dc);
+  ui->Pump();
+  std::string row;  // along y 15: children at 0-11, 16-27, ...; gaps at 12-15, 28-31, ...
+  for (int x : {5, 13, 20, 30, 180, 190}) row += At(top, x, 15) == 0 ? '.' : '#';
+  EXPECT_EQ(row, "#.#.#.");
+  EXPECT_EQ(At(top, 14, 35), kFace);  // the overlapping child, below the row
+  EXPECT_EQ(At(top, 2, 35), 0u);
+  EXPECT_EQ(At(top, 20, 65), kFace);  // the shape's top half is the child's
+  EXPECT_EQ(At(top, 20, 85), 0u);     // its bottom half the parent's
+}
+
 TEST_F(DrawingTest, WindowRegionsClipDrawingAndHitsAndUncoverTheParent) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(50, 50, 100, 100), top, 0, "Face");

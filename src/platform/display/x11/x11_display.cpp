@@ -573,13 +573,20 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       if (e.window) Push(e);
       break;
     }
+    case XCB_REPARENT_NOTIFY: {
+      auto* x = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
+      if (X11Window* w = Find(owner(x->window))) w->framed = x->parent != screen->root;
+      break;
+    }
     case XCB_CONFIGURE_NOTIFY: {
       auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
       DisplayWindow id = owner(x->window);
       X11Window* w = Find(id);
       if (!w) break;
-      TRect b = (ev->response_type & 0x80) || !haveWm ? Bounds(x->x, x->y, x->width, x->height)
-                                                      : RootBounds(*this, x->window, x->width, x->height);
+      // A window still on the root (not yet framed, or an override-redirect pop-up) and the manager's own
+      // events give root places; a framed window's place is asked of the server.
+      TRect b = (ev->response_type & 0x80) || !w->framed ? Bounds(x->x, x->y, x->width, x->height)
+                                                         : RootBounds(*this, x->window, x->width, x->height);
       if (b == w->bounds) break;
       w->bounds = b;
       e.kind = DisplayEvent::Configured;

@@ -30,6 +30,8 @@ struct X11Window {
   TRect bounds;
   user::WindowKind kind = user::WindowKind::Normal;
   bool mapped = false;
+  /// Inside a window manager's frame: the server's own configure events then give places in the frame.
+  bool framed = false;
   bool topmost = false;
   user::ShowState state = user::ShowState::Normal;
   xcb_gcontext_t gc = 0;
