@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -17,6 +19,52 @@ constexpr size_t kHugePage = size_t{2} << 20;
 TRect Union(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
+
+/// The pixel blocks of small surfaces that went, kept by size: a bitmap made for each drawing (of a control's size)
+/// takes the block the one before it left, instead of asking the heap, which may have given those pages back to the
+/// system meanwhile, so that each new bitmap would fault its pages in again.
+class KeptBlocks {
+ public:
+  static constexpr size_t kLargest = 64 * 1024;  ///< bytes of a block kept at most
+  static constexpr size_t kAll = 1 << 20;        ///< bytes of all blocks kept at most
+
+  static KeptBlocks& The() {
+    static auto* kept = new KeptBlocks;  // never freed: surfaces may go after every static object
+    return *kept;
+  }
+  /// A block of at least `bytes` and at most a page more (surfaces of one size differ in their offset within a
+  /// page); `bytes` becomes its size. Null when none is kept.
+  void* Take(size_t& bytes) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = blocks_.size(); i-- > 0;) {
+      if (blocks_[i].bytes < bytes || blocks_[i].bytes > bytes + kPageWords * 4) continue;
+      void* memory = blocks_[i].memory;
+      bytes = blocks_[i].bytes;
+      blocks_[i] = blocks_.back();
+      blocks_.pop_back();
+      total_ -= bytes;
+      return memory;
+    }
+    return nullptr;
+  }
+  /// False when it is not kept: the caller frees it.
+  bool Keep(void* memory, size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (bytes > kLargest || total_ + bytes > kAll) return false;
+    blocks_.push_back({bytes, memory});
+    total_ += bytes;
+    return true;
+  }
+
+ private:
+  struct Block {
+    size_t bytes;
+    void* memory;
+  };
+  std::mutex mutex_;
+  std::vector<Block> blocks_;
+  size_t total_ = 0;
+};
 }  // namespace
 
 Surface::Surface(int width, int height) { Allocate(width, height); }
@@ -56,7 +104,13 @@ void Surface::Allocate(int width, int height) {
     if (posix_memalign(&memory, kHugePage, whole) != 0) memory = nullptr;
     if (memory) madvise(memory, whole, MADV_HUGEPAGE);
   } else {
-    memory = std::malloc(std::max<size_t>(bytes, 4));
+    size_t block = std::max<size_t>(bytes, 4);
+    memory = KeptBlocks::The().Take(block);
+    if (!memory) memory = std::malloc(block);
+    if (!memory) throw std::bad_alloc();
+    std::memset(memory, 0, bytes);
+    pixels_ = std::unique_ptr<uint32_t[], Release>(static_cast<uint32_t*>(memory), Release{nullptr, block});
+    return;
   }
   if (!memory) throw std::bad_alloc();
   std::memset(memory, 0, bytes);
@@ -64,10 +118,11 @@ void Surface::Allocate(int width, int height) {
 }
 
 void Surface::Release::operator()(uint32_t* p) const {
-  if (from)
+  if (from) {
     from->Give(p);
-  else
+  } else if (!kept || !KeptBlocks::The().Keep(p, kept)) {
     std::free(p);
+  }
 }
 
 void Surface::Resize(int width, int height) {

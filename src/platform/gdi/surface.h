@@ -78,6 +78,7 @@ class Surface {
 
   struct Release {
     std::shared_ptr<PixelMemory> from;  ///< none: the heap
+    size_t kept;                        ///< a small heap block of this many bytes, kept for the next of its size
     void operator()(uint32_t* p) const;
   };
   std::unique_ptr<uint32_t[], Release> pixels_;

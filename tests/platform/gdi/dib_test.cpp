@@ -1,6 +1,7 @@
 // Device-independent bits in and out, palettes, and the rectangle helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -129,6 +130,33 @@ TEST(Bitmaps, EveryDepthAndAbsurdSizesRefused) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(dib);
+}
+
+TEST(Bitmaps, ANewBitmapIsBlackAfterOneOfItsSizeWasDrawnOnAndFreed) {
+  // Small bitmaps take the memory of those that went before them: it must come back cleared.
+  Info info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = 62;
+  info.header.biHeight = -22;
+  info.header.biBitCount = 32;
+  for (int round = 0; round < 3; ++round) {
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(0, info.get(), DIB_RGB_COLORS, &bits, 0, 0);
+    ASSERT_NE(bits, nullptr);
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    EXPECT_TRUE(std::all_of(pixels, pixels + 62 * 22, [](uint32_t p) { return p == 0; })) << round;
+    HBITMAP same = CreateCompatibleBitmap(0, 62, 22);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(dc, same);
+    EXPECT_EQ(GetPixel(dc, 61, 21), RGB(0, 0, 0)) << round;
+    PatBlt(dc, 0, 0, 62, 22, WHITENESS);
+    SelectObject(dc, dib);
+    PatBlt(dc, 0, 0, 62, 22, WHITENESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(same);
+    DeleteObject(dib);
+  }
 }
 
 TEST(Palettes, RealHandlesThatChangeNothingVisible) {

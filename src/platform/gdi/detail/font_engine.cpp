@@ -367,14 +367,20 @@ std::shared_ptr<FontFace> ResolveFace(const win::LOGFONT& lf) {
     recent.push_front(face);
     if (recent.size() > kRecentFaces) recent.pop_back();
   };
+  // Fonts are mostly made alike one after another: the face asked for last (the first in `recent`) is found
+  // without a search.
+  static FaceKey lastKey;
+  static std::shared_ptr<FontFace> lastFace;
+  if (lastFace && key == lastKey) return lastFace;
   std::weak_ptr<FontFace>& cached = cache[key];
-  if (auto hit = cached.lock()) {
-    keep(hit);
-    return hit;
+  std::shared_ptr<FontFace> face = cached.lock();
+  if (!face) {
+    face = MakeFace(lf, key.tenths);
+    cached = face;
   }
-  auto face = MakeFace(lf, key.tenths);
-  cached = face;
   keep(face);
+  lastKey = key;
+  lastFace = face;
   return face;
 }
 
