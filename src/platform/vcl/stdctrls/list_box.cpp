@@ -367,7 +367,6 @@ void TCustomListBox::AppendRows(const TStrings& strings) {
   const int count = strings.Count();
   if (count == 0) return;
   const size_t first = rows_.size();
-  rows_.reserve(first + static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) rows_.push_back(Row{strings[i], strings.Objects(i), itemHeight_, false});
   if (sorted_) SortRows();
   if (Variable() && HandleAllocated())
@@ -383,8 +382,7 @@ void TCustomListBox::SortRows() {
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
     return AnsiCompareText(rows_[static_cast<size_t>(a)].text, rows_[static_cast<size_t>(b)].text) < 0;
   });
-  std::vector<Row> sorted;
-  sorted.reserve(rows_.size());
+  std::deque<Row> sorted;
   std::vector<int> place(rows_.size());
   for (size_t i = 0; i < order.size(); ++i) {
     place[static_cast<size_t>(order[i])] = static_cast<int>(i);

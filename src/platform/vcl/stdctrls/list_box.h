@@ -6,6 +6,7 @@
 // WM_DRAWITEM and WM_MEASUREITEM the same way.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,9 @@ class TCustomListBox : public TCustomControl {
   void DrawText(TCanvas& canvas, const TRect& rect, const std::string& text);
   void CNDrawItem(TMessage& message);
 
-  std::vector<Row> rows_;
+  // In blocks, not one run of memory: a list of many lines made, filled and freed again and again takes its
+  // blocks back from the heap instead of fresh pages from the system each time.
+  std::deque<Row> rows_;
   Owned<TListBoxStrings> items_;
   TListBoxStyle style_ = lbStandard;
   TBorderStyle borderStyle_ = bsSingle;
