@@ -12,7 +12,7 @@
 
 #include <zyk/foundation/compress/lzrw1kh.h>
 #include <zyk/foundation/streams/stream_records.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace {
 

@@ -6,12 +6,13 @@
 
 #include <chrono>
 
-#include <zyk/controls/buttons/glyph_kind.h>
+#include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -19,6 +20,7 @@ using namespace zyk;
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   InitializeUnit(ZYKClassUnit);
   auto* form = New<TForm>(Application);

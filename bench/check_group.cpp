@@ -7,8 +7,9 @@
 #include <chrono>
 #include <string>
 
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/groups/check_group.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 using namespace zyk;
@@ -26,6 +27,7 @@ double Timed(F&& work) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = New<TForm>(Application);
   form->SetBounds(50, 50, 640, 420);

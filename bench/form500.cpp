@@ -7,11 +7,11 @@
 #include <chrono>
 #include <string>
 
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/meters/progress.h>
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -70,7 +70,7 @@ TForm* OpenForm() {
 }  // namespace
 
 int main() {
-  display::UseDefaultDisplay();
+  desktop::UseDefaultDisplay();
   InitApplication();
   Application->Initialize();
   bench::Report("form500_create", 5, [] {

@@ -6,7 +6,7 @@
 
 #include "platform/rtl/form_fixture.h"
 
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -32,6 +33,7 @@ void Fill(TZYKListBox* list, int rows) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = New<TForm>(Application);
   form->SetBounds(50, 50, 420, 460);

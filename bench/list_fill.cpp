@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/vcl/stdctrls/list_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   // One warm-up, then the median of three, as the peers measure it.
   for (const auto& [name, eachLine] : {std::pair{"list_fill", false}, std::pair{"list_fill_each", true}})

@@ -4,7 +4,7 @@
 
 #include <zyk/foundation/containers/string_list.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 #include "support/zyk_bench.h"
 

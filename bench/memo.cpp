@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/display.h>
-#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
-#include <zyk/platform/vcl/stdctrls/memo.h>
+#include <zyk/platform/vcl/stdctrls/edits/memo.h>
 
 using namespace zyk;
 
@@ -59,6 +60,7 @@ TMemo* NewMemo(TForm* form) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = New<TForm>(Application);
   form->SetBounds(50, 50, 620, 440);

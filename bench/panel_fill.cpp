@@ -11,8 +11,9 @@
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -62,6 +63,7 @@ void Measure(int children) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   Measure(50);
   Measure(500);

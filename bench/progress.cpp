@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <zyk/controls/meters/progress.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -26,6 +27,7 @@ using bench::Report;
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = New<TForm>(Application);
   form->SetBounds(50, 50, 400, 120);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
 
 namespace {
 

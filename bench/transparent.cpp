@@ -11,6 +11,7 @@
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -63,6 +64,7 @@ void Measure(int count) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   for (int count : {50, 500}) Measure(count);
   return 0;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/meters/progress.h>
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -33,7 +33,7 @@ long PeakMemoryKb() {
 
 int main(int argc, char** argv) {
   const int idleMs = argc > 1 ? std::atoi(argv[1]) : 0;
-  display::UseDefaultDisplay();
+  desktop::UseDefaultDisplay();
   InitApplication();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();

@@ -70,8 +70,10 @@ function(zyk_room)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${R_NAME})
   # Installed as zyk::NAME of the package zyk, with the room's headers under include/zyk/PATH.
   install(TARGETS ${target} EXPORT zykTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # The headers of detail/ folders belong to the room's own sources: they are not installed.
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zyk/${R_PATH}
-          FILES_MATCHING PATTERN "*.h")
+          FILES_MATCHING PATTERN "*.h" PATTERN "detail" EXCLUDE)
+  set_property(GLOBAL APPEND PROPERTY ZYK_ROOMS ${target})
 endfunction()
 
 # zyk_room_tests(NAME rtl SOURCES ... [LIBS ...]): one test program per room.
@@ -80,6 +82,10 @@ function(zyk_room_tests)
   set(target test_${T_NAME})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE zyk::${T_NAME} zyk_test_main zyk_warnings ${T_LIBS})
+  # The rooms from the display up are tested through the desktop's test driver.
+  if(NOT T_NAME MATCHES "^(rtl|gdi|system|user)$")
+    target_link_libraries(${target} PRIVATE zyk::desktop)
+  endif()
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${ZYK_PCH_HEADERS})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZYK_DISPLAY=headless;LC_ALL=C.UTF-8")

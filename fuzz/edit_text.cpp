@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/vcl/stdctrls/edit_text.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit_text.h>
 
 namespace {
 

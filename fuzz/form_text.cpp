@@ -5,7 +5,7 @@
 
 #include "platform/rtl/form_fixture.h"
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = (zyk::test::RegisterFixtureClasses(), true);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <zyk/platform/system/ini_document.h>
+#include <zyk/platform/system/settings/ini_document.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

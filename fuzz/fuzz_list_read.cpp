@@ -9,7 +9,7 @@
 #include <zyk/foundation/containers/string_list.h>
 #include <zyk/foundation/containers/wave_list.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zyk;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <zyk/platform/system/version_info.h>
+#include <zyk/platform/system/shell/version_info.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto record = zyk::ReadPeVersion(std::span(data, size));

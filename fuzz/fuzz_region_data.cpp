@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/region.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/region.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zyk::win;

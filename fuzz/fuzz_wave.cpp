@@ -6,7 +6,7 @@
 
 #include <zyk/foundation/sound/wave_object.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zyk;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/vcl/controls/img_list.h>
+#include <zyk/platform/rtl/streams/stream.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/png.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/bitmaps/png.h>
 #include <zyk/platform/rtl/resources/resources.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 #include "pages.h"

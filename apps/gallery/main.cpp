@@ -9,6 +9,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     }
   }
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   InitializeUnit(ZYKClassUnit);      // the library's application object, with its timer pool
   InitializeUnit(ZYKContainerUnit);  // the shared lists that container controls fill

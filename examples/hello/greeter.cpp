@@ -2,10 +2,11 @@
 // to a method of the form by name.
 #include <string>
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
 using namespace zyk;
@@ -57,6 +58,7 @@ void TGreeterForm::Describe(ClassBuilder<TGreeterForm>& c) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   RegisterClasses<TGreeterForm, TEdit, TButton, TLabel>();
   auto* form = Application->CreateForm<TGreeterForm>();

@@ -1,11 +1,13 @@
 // Hello: a form that counts the clicks on it.
 #include <string>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 int main() {
   using namespace zyk;
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("Hello"));

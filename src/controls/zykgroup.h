@@ -2,8 +2,8 @@
 #pragma once
 
 #include <zyk/controls/buttons/button_control.h>
-#include <zyk/controls/buttons/check_box.h>
-#include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/buttons/checks/check_box.h>
+#include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/groups/button_group.h>
 #include <zyk/controls/groups/check_group.h>
 #include <zyk/controls/groups/radio_group.h>

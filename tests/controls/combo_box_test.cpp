@@ -6,8 +6,8 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -5,7 +5,7 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -7,7 +7,7 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/labels/glyph_label.h>
 #include <zyk/foundation/containers/image_list.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/base/panels.h>
-#include <zyk/controls/buttons/glyph_kind.h>
+#include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

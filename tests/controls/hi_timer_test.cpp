@@ -9,7 +9,7 @@
 #include <zyk/controls/timers/tick_source.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -9,7 +9,7 @@
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/containers/image_list_item.h>
 #include <zyk/platform/vcl/forms/form.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

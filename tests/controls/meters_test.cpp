@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/meters/progress.h>
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -4,15 +4,15 @@
 // is re-created.
 #include <gtest/gtest.h>
 
-#include <zyk/controls/buttons/dock_button.h>
+#include <zyk/controls/buttons/docking/dock_button.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/windows.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

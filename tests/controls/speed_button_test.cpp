@@ -2,18 +2,18 @@
 // the form file; and the docking speed buttons beside an edit.
 #include <gtest/gtest.h>
 
-#include <zyk/controls/buttons/dock_speed_button.h>
+#include <zyk/controls/buttons/docking/dock_speed_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/image_list.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/windows.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -8,8 +8,8 @@
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include <zyk/controls/sound/wave_comp.h>
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <zyk/extended/edges/draw_edge.h>
 #include <zyk/platform/vcl/graphics/colors.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

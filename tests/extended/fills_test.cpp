@@ -12,7 +12,7 @@
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
 #include <zyk/foundation/containers/image_list.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <zyk/extended/lists/column_text.h>
 #include <zyk/extended/lists/header_list_box.h>
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/graphics/colors.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -13,8 +13,8 @@
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

@@ -11,7 +11,7 @@
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -10,11 +10,11 @@
 
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/system/system_info.h>
-#include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/clock.h>
-#include <zyk/platform/system/shell.h>
+#include <zyk/platform/system/time/clock.h>
+#include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include "../platform/system/child_process.h"
 

@@ -4,7 +4,7 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 #include "pictures.h"

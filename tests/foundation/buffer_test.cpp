@@ -5,7 +5,7 @@
 #include <string>
 
 #include <zyk/foundation/lists/buffer.h>
-#include <zyk/platform/rtl/memory.h>
+#include <zyk/platform/rtl/objects/memory.h>
 
 namespace zyk {
 namespace {

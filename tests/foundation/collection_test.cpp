@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
 
 namespace zyk {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
 
 namespace zyk {
 namespace {

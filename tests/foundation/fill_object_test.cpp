@@ -5,9 +5,9 @@
 
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/system/system_info.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/region.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/region.h>
 
 #include "pictures.h"
 #include "printers.h"

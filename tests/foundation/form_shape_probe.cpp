@@ -3,13 +3,13 @@
 #include <string>
 
 #include <zyk/foundation/regions/form_shape.h>
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 using namespace zyk;
 
 int main() {
-  display::UseDefaultDisplay();
+  desktop::UseDefaultDisplay();
   InitApplication();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();

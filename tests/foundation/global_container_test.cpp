@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <zyk/foundation/base/one_instance.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include "stream_fixture.h"
 

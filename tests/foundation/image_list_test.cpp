@@ -7,7 +7,7 @@
 
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 #include "pictures.h"

@@ -10,7 +10,7 @@
 #include <zyk/foundation/system/info_items.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/datetime/datetime.h>
-#include <zyk/platform/system/version_info.h>
+#include <zyk/platform/system/shell/version_info.h>
 
 namespace zyk {
 namespace {

@@ -12,10 +12,10 @@
 #include <zyk/platform/rtl/datetime/datetime.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/folders.h>
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
-#include <zyk/platform/system/registry_store.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
+#include <zyk/platform/system/settings/registry_store.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include "../platform/system/child_process.h"
 

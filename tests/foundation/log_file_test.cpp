@@ -11,7 +11,7 @@
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/folders.h>
+#include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include "../platform/system/child_process.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <zyk/platform/gdi/png.h>
+#include <zyk/platform/gdi/bitmaps/png.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk::testing {

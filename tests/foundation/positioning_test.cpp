@@ -6,15 +6,15 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/windows/explode.h>
-#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include "../platform/system/child_process.h"
 
 namespace zyk {

@@ -7,9 +7,9 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/windows/positioning.h>
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include "../support/x11_probe.h"
 
@@ -23,7 +23,7 @@ constexpr const char* kFormCaption = "zyk instance form";
 int main(int argc, char** argv) {
   const bool findOnly = argc > 1 && std::strcmp(argv[1], "--find") == 0;
   const bool restore = argc > 1 && std::strcmp(argv[1], "--restore") == 0;
-  display::UseDefaultDisplay();
+  desktop::UseDefaultDisplay();
   InitApplication();
   Application->Initialize();
   Application->SetTitle(kTitle);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/rtl/object.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/objects/object.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 

@@ -14,9 +14,9 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/system/shell_icons.h>
+#include <zyk/platform/system/shell/shell_icons.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/nonclient.h>
+#include <zyk/platform/user/painting/nonclient.h>
 
 namespace zyk {
 namespace {

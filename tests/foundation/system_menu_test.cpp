@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/menus.h>
+#include <zyk/platform/user/menus/menus.h>
 
 namespace zyk {
 namespace {

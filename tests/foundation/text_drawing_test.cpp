@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/font.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 #include "pictures.h"

@@ -14,9 +14,9 @@
 #include <zyk/foundation/graphics/shadow.h>
 #include <zyk/foundation/regions/region_objects.h>
 #include <zyk/foundation/shapes/shape_objects.h>
-#include <zyk/platform/rtl/component.h>
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/rtl/properties.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -8,8 +8,8 @@
 
 #include <zyk/foundation/containers/wave_list.h>
 #include <zyk/foundation/streams/stream_records.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/system/sound.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/system/media/sound.h>
 #include "stream_fixture.h"
 
 namespace zyk {

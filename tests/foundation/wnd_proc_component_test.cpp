@@ -8,10 +8,10 @@
 #include <vector>
 
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {
 

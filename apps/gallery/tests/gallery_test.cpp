@@ -13,8 +13,8 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/system/shell.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/resources/gallery_test_resources.h>
 
 #include "gallery_form.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include <zyk/controls/animation/ani_ctrl.h>
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/images/bitmap_image.h>
 #include <zyk/controls/labels/custom_label.h>

@@ -1,5 +1,5 @@
-#include <zyk/controls/buttons/check_box.h>
-#include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/buttons/checks/check_box.h>
+#include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/meters/progress.h>
 
 #include "wiring.h"

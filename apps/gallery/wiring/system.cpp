@@ -1,6 +1,6 @@
 #include <string>
 
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/labels/custom_label.h>

@@ -2,7 +2,7 @@
 // the library sends them.
 #pragma once
 
-#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 

@@ -6,8 +6,8 @@
 
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <zyk/platform/rtl/event.h>
+#include <zyk/platform/rtl/objects/event.h>
 
 namespace zyk {
 

@@ -1,7 +1,7 @@
 #include <zyk/controls/boxes/group_box.h>
 
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

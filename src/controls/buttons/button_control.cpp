@@ -1,9 +1,9 @@
 #include <zyk/controls/buttons/button_control.h>
 
 #include <zyk/foundation/graphics/button_face.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <zyk/controls/base/custom_control.h>
-#include <zyk/controls/buttons/glyph_kind.h>
+#include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 

@@ -3,9 +3,9 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/containers/global_container.h>
-#include <zyk/platform/gdi/palette.h>
-#include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include <zyk/controls/buttons/button_face.h>
+#include <zyk/controls/buttons/faces/button_face.h>
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/containers/base_container.h>
 #include <zyk/foundation/containers/custom_image_list.h>

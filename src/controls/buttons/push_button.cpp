@@ -2,11 +2,11 @@
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/edit_button_codes.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

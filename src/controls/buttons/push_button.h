@@ -8,7 +8,7 @@
 
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/controls/base/pool_timer.h>
-#include <zyk/controls/buttons/glyph_kind.h>
+#include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/containers/image_list_link.h>
 #include <zyk/foundation/glyphs/glyph_cache.h>
 #include <zyk/platform/vcl/menus/menus.h>

@@ -3,7 +3,7 @@
 // is a transparent office button in the explorer look.
 #pragma once
 
-#include <zyk/controls/buttons/glyph_kind.h>
+#include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/controls/buttons/graphic_button.h>
 
 namespace zyk {

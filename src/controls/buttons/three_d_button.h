@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include <zyk/controls/buttons/button_face.h>
-#include <zyk/controls/buttons/clip.h>
+#include <zyk/controls/buttons/faces/button_face.h>
+#include <zyk/controls/buttons/faces/clip.h>
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/bitmaps/bmp_save.h>
 

@@ -3,11 +3,11 @@
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/list_messages.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

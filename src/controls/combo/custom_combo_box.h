@@ -8,7 +8,7 @@
 #include <string>
 
 #include <zyk/controls/base/pool_timer.h>
-#include <zyk/platform/vcl/stdctrls/combo_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
 
 namespace zyk {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
 
 namespace zyk {
 

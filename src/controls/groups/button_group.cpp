@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/messages/messages.h>
 
 namespace zyk {
 

@@ -1,6 +1,6 @@
 #include <zyk/controls/groups/check_group.h>
 
-#include <zyk/controls/buttons/check_box.h>
+#include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/foundation/numbers/bit_routines.h>
 

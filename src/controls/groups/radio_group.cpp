@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include <zyk/controls/buttons/radio_button.h>
+#include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/platform/rtl/exceptions.h>
 

@@ -1,7 +1,7 @@
 #include <zyk/controls/images/base_image.h>
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
-#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/dc/palette.h>
 
 namespace zyk {
 

@@ -1,7 +1,7 @@
 #include <zyk/controls/labels/custom_label.h>
 
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 
 namespace zyk {
 

@@ -5,10 +5,10 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/system/shell.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/system/shell/shell.h>
 
 namespace zyk {
 

@@ -7,7 +7,7 @@
 
 #include <zyk/controls/labels/base_label.h>
 #include <zyk/foundation/graphics/captions.h>
-#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/text/font.h>
 
 namespace zyk {
 

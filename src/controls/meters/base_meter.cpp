@@ -5,8 +5,8 @@
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 

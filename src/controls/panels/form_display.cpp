@@ -6,8 +6,8 @@
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

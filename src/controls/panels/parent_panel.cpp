@@ -3,7 +3,7 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/regions/form_shape.h>
-#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/dc/palette.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

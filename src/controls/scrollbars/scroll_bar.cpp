@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/rtl/numbers.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -10,7 +10,7 @@
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/thread.h>
 #include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/system/timer_clock.h>
+#include <zyk/platform/system/time/timer_clock.h>
 
 namespace zyk {
 

@@ -5,10 +5,10 @@
 #include <zyk/controls/labels/base_label.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/dialogs/message_dialog.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/user/common_controls.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/controls/common_controls.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

@@ -9,7 +9,7 @@
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/foundation/graphics/captions.h>
-#include <zyk/platform/rtl/collection.h>
+#include <zyk/platform/rtl/objects/collection.h>
 
 namespace zyk {
 

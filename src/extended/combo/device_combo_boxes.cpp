@@ -7,12 +7,12 @@
 #include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/graphics/gradient.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/icon.h>
-#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
-#include <zyk/platform/system/drives.h>
-#include <zyk/platform/system/shell_icons.h>
+#include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/shell/shell_icons.h>
 #include <zyk/platform/vcl/graphics/icon.h>
 #include <zyk/platform/vcl/graphics/printer.h>
 

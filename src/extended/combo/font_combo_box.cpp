@@ -6,13 +6,13 @@
 #include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
-#include <zyk/platform/system/shell.h>
-#include <zyk/platform/user/list_messages.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/printer.h>

@@ -9,7 +9,7 @@
 #include <string>
 
 #include <zyk/controls/combo/custom_combo_box.h>
-#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/vcl/forms/hints.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 

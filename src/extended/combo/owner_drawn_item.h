@@ -4,7 +4,7 @@
 #pragma once
 
 #include <zyk/platform/vcl/graphics/canvas.h>
-#include <zyk/platform/vcl/stdctrls/owner_draw.h>
+#include <zyk/platform/vcl/stdctrls/lists/owner_draw.h>
 
 namespace zyk {
 

@@ -1,7 +1,7 @@
 #include <zyk/extended/edges/draw_edge.h>
 
 #include <zyk/foundation/graphics/frames.h>
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 
 namespace zyk {
 

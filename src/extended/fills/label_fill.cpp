@@ -3,7 +3,7 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 
 namespace zyk {
 

@@ -12,7 +12,7 @@
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
-#include <zyk/platform/vcl/stdctrls/owner_draw.h>
+#include <zyk/platform/vcl/stdctrls/lists/owner_draw.h>
 
 namespace zyk {
 

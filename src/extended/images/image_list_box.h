@@ -4,7 +4,7 @@
 #pragma once
 
 #include <zyk/extended/images/image_items_host.h>
-#include <zyk/platform/vcl/stdctrls/list_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 namespace zyk {
 

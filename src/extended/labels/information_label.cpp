@@ -3,7 +3,7 @@
 #include <zyk/controls/base/panels.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/foundation/timing/timer_pool.h>
-#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
 
 namespace zyk {

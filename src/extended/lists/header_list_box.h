@@ -11,7 +11,7 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>
 #include <zyk/foundation/settings/ini_ctrl.h>
-#include <zyk/platform/vcl/stdctrls/list_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 namespace zyk {
 

@@ -2,7 +2,7 @@
 
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 
 namespace zyk {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include <zyk/foundation/resources/library_strings.h>
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -3,13 +3,13 @@
 
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/system/system_info.h>
-#include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/clock.h>
-#include <zyk/platform/system/kernel_handle.h>
-#include <zyk/platform/system/last_error.h>
-#include <zyk/platform/system/named_mutex.h>
-#include <zyk/platform/system/shell.h>
+#include <zyk/platform/system/time/clock.h>
+#include <zyk/platform/system/process/kernel_handle.h>
+#include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/process/named_mutex.h>
+#include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

@@ -14,11 +14,11 @@
 
 #include <zyk/foundation/settings/ini_ctrl.h>
 #include <zyk/foundation/timing/timer_pool.h>
-#include <zyk/platform/rtl/component.h>
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/set.h>
-#include <zyk/platform/rtl/textfile.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/set.h>
+#include <zyk/platform/rtl/streams/textfile.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/controls/control.h>

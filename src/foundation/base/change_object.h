@@ -7,8 +7,8 @@
 // batch, and changes suppressed meanwhile are not remembered.
 #pragma once
 
-#include <zyk/platform/rtl/component.h>
-#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/objects/persistent.h>
 
 namespace zyk {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
 
 namespace zyk {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include <zyk/foundation/resources/library_strings.h>
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

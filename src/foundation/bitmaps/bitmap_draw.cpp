@@ -6,11 +6,11 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/system/system_info.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
-#include <zyk/platform/gdi/region.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 

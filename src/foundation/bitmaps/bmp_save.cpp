@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/rtl/streams/stream.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {

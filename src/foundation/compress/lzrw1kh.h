@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

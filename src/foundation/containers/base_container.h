@@ -18,8 +18,8 @@
 #include <vector>
 
 #include <zyk/foundation/base/change_object.h>
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

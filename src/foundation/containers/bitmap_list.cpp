@@ -5,11 +5,11 @@
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
-#include <zyk/platform/system/machine.h>
+#include <zyk/platform/system/process/machine.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 

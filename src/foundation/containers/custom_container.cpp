@@ -8,7 +8,7 @@
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/list.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 

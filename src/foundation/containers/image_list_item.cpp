@@ -6,12 +6,12 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/containers/custom_container.h>
 #include <zyk/foundation/streams/stream_records.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>

@@ -2,7 +2,7 @@
 
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/global_container.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {
 

@@ -2,7 +2,7 @@
 
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/streams/stream_records.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 
 namespace zyk {

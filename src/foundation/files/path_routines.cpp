@@ -2,7 +2,7 @@
 
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/system/files.h>
+#include <zyk/platform/system/files/files.h>
 
 namespace zyk {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

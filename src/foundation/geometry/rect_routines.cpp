@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/gdi/shapes/rect.h>
 
 namespace zyk {
 

@@ -13,7 +13,7 @@
 #include <zyk/foundation/graphics/captions.h>
 #include <zyk/foundation/graphics/drawing_types.h>
 #include <zyk/foundation/graphics/layouts.h>
-#include <zyk/platform/rtl/event.h>
+#include <zyk/platform/rtl/objects/event.h>
 
 namespace zyk {
 

@@ -1,7 +1,7 @@
 #include <zyk/foundation/graphics/bevel.h>
 
 #include <zyk/foundation/graphics/frames.h>
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

@@ -7,8 +7,8 @@
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include <zyk/platform/rtl/set.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/set.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

@@ -1,6 +1,6 @@
 #include <zyk/foundation/graphics/gradient.h>
 
-#include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/gdi/dc/surface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include <span>
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
-#include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/gdi/region.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 

@@ -1,7 +1,7 @@
 #include <zyk/foundation/graphics/gradient_object.h>
 
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

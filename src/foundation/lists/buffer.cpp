@@ -1,6 +1,6 @@
 #include <zyk/foundation/lists/buffer.h>
 
-#include <zyk/platform/rtl/memory.h>
+#include <zyk/platform/rtl/objects/memory.h>
 
 namespace zyk {
 

@@ -2,7 +2,7 @@
 // window open on it and closes that window when the collection goes first.
 #pragma once
 
-#include <zyk/platform/rtl/collection.h>
+#include <zyk/platform/rtl/objects/collection.h>
 
 namespace zyk {
 

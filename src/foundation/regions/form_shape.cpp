@@ -4,10 +4,10 @@
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/geometry/rect_routines.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

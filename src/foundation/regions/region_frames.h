@@ -7,7 +7,7 @@
 #pragma once
 
 #include <zyk/platform/rtl/geometry.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
 
 namespace zyk {
 

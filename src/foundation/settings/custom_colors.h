@@ -4,7 +4,7 @@
 #pragma once
 
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/objects/object.h>
 #include <string>
 
 namespace zyk {

@@ -12,8 +12,8 @@
 #include <zyk/platform/rtl/datetime/datetime.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/font.h>
 

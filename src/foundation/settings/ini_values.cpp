@@ -8,7 +8,7 @@
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/system/registry_store.h>
+#include <zyk/platform/system/settings/registry_store.h>
 
 namespace zyk {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include <zyk/foundation/streams/stream_records.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/system/sound.h>
+#include <zyk/platform/rtl/streams/stream.h>
+#include <zyk/platform/system/media/sound.h>
 
 namespace zyk {
 

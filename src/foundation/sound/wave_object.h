@@ -12,9 +12,9 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/object.h>
-#include <zyk/platform/rtl/stream.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/object.h>
+#include <zyk/platform/rtl/streams/stream.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
 

@@ -9,8 +9,8 @@
 #include <zyk/foundation/compress/lzrw1kh.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/rtl/object.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/objects/object.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {

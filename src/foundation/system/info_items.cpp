@@ -10,9 +10,9 @@
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/drives.h>
-#include <zyk/platform/system/files.h>
-#include <zyk/platform/system/version_info.h>
+#include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/files/files.h>
+#include <zyk/platform/system/shell/version_info.h>
 
 namespace zyk {
 

@@ -5,19 +5,19 @@
 
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/resources/library_strings.h>
-#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/objects/object.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/system/drives.h>
-#include <zyk/platform/system/files.h>
-#include <zyk/platform/system/machine.h>
-#include <zyk/platform/system/registry.h>
-#include <zyk/platform/system/shell_icons.h>
+#include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/files/files.h>
+#include <zyk/platform/system/process/machine.h>
+#include <zyk/platform/system/settings/registry.h>
+#include <zyk/platform/system/shell/shell_icons.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
 
 namespace zyk {
 

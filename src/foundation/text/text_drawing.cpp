@@ -5,14 +5,14 @@
 #include <string>
 
 #include <zyk/foundation/geometry/rect_routines.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/font.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/region.h>
-#include <zyk/platform/gdi/text.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/numbers.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

@@ -1,10 +1,10 @@
 #include <zyk/foundation/windows/explode.h>
 
 #include <zyk/foundation/application/application.h>
-#include <zyk/platform/gdi/edge.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

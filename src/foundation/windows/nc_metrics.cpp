@@ -2,8 +2,8 @@
 
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

@@ -4,10 +4,10 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/delay.h>
-#include <zyk/platform/system/clock.h>
+#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

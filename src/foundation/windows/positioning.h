@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include <zyk/foundation/windows/system_menu.h>
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/forms/form.h>

@@ -1,8 +1,8 @@
 #include <zyk/foundation/windows/system_menu.h>
 
-#include <zyk/platform/system/machine.h>
+#include <zyk/platform/system/process/machine.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/menus.h>
+#include <zyk/platform/user/menus/menus.h>
 
 namespace zyk {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <zyk/platform/rtl/set.h>
-#include <zyk/platform/rtl/typeinfo.h>
+#include <zyk/platform/rtl/objects/set.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {

@@ -8,7 +8,7 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 

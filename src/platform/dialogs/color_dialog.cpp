@@ -4,12 +4,12 @@
 
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/dialogs/dialog_static.h>
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 

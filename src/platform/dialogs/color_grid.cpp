@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/user/constants.h>
 
 namespace zyk {

@@ -1,8 +1,8 @@
 #include <zyk/platform/dialogs/common_dialog.h>
 
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 

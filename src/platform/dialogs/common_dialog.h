@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include <zyk/platform/system/show_codes.h>
-#include <zyk/platform/user/edit_button_codes.h>
+#include <zyk/platform/system/process/show_codes.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/user/types.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/list_messages.h>
+#include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 #include <zyk/platform/vcl/stdctrls/scroll_bar.h>
 

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/sys_colors.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

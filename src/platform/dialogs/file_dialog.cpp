@@ -12,13 +12,13 @@
 #include <zyk/platform/dialogs/dialog_template.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/message_dialog.h>
-#include <zyk/platform/user/clipboard.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/dialog_items.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
 namespace zyk {

@@ -1,6 +1,6 @@
 #include <zyk/platform/dialogs/file_toolbar.h>
 
-#include <zyk/platform/gdi/edge.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 
 namespace zyk {
 

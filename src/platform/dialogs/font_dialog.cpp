@@ -9,11 +9,11 @@
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/list_messages.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <zyk/platform/dialogs/common_dialog.h>
-#include <zyk/platform/gdi/font.h>
-#include <zyk/platform/user/list_messages.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/vcl/graphics/font.h>
 
 namespace zyk {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>

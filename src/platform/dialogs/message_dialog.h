@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/sysutils/format.h>
-#include <zyk/platform/system/show_codes.h>
+#include <zyk/platform/system/process/show_codes.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/object.h>
 
 namespace zyk {
 

@@ -2,12 +2,12 @@
 // with their usual names and values.
 #pragma once
 
-#include <zyk/platform/gdi/icon.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
 
-#include <zyk/platform/gdi/sys_colors.h>
+#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/system/kernel_handle.h>
-#include <zyk/platform/system/show_codes.h>
+#include <zyk/platform/system/process/kernel_handle.h>
+#include <zyk/platform/system/process/show_codes.h>
 
 namespace zyk::win {
 

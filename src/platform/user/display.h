@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/gdi/icon.h>
-#include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/dc/surface.h>
 #include <zyk/platform/rtl/geometry.h>
 
 namespace zyk::user {

@@ -6,12 +6,12 @@
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

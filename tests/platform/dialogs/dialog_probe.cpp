@@ -2,6 +2,7 @@
 // what it was answered, so that clicks and keys can be checked from outside.
 #include <cstdio>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/dialogs/input_dialog.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -20,6 +21,7 @@ void Say(const char* format, auto... args) {
 int main() {
   using namespace zyk;
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   Application->SetTitle("zyk dialog probe");
   // The first question is answered with the mouse on No: where that is, the probe tells once it shows, and again

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
-#include <zyk/platform/user/clipboard.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/dialog_items.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
@@ -83,6 +84,7 @@ std::vector<uint8_t> Template() {
 
 int main(int argc, char** argv) {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   Application->SetTitle("zyk file dialog probe");
   Application->OnIdle = &TellPlaces;

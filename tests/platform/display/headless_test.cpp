@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <zyk/platform/display/headless/headless_display.h>
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 
 namespace zyk::display {
 
 using namespace zyk::user;
 
 TEST(HeadlessDisplay, IsChosenByTheEnvironment) {
-  auto d = Open();
+  auto d = desktop::Open();
   ASSERT_TRUE(d);
   EXPECT_STREQ(d->Name(), "headless");
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/display/open.h>
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/user/user.h>
 
@@ -118,7 +118,7 @@ LRESULT FormProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }  // namespace
 
 int main() {
-  display::UseDefaultDisplay();
+  desktop::UseDefaultDisplay();
   WNDCLASSEX form;
   form.style = CS_DBLCLKS;
   form.lpfnWndProc = FormProc;

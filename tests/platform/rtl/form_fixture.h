@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/rtl/collection.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/objects/collection.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk::test {
 

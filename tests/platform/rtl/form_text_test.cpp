@@ -3,7 +3,7 @@
 
 #include "form_fixture.h"
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/rtl/component.h>
-#include <zyk/platform/rtl/persistent.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/objects/persistent.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 namespace {

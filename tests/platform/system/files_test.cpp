@@ -6,9 +6,9 @@
 #include <ctime>
 #include <filesystem>
 
-#include <zyk/platform/system/files.h>
-#include <zyk/platform/system/folders.h>
-#include <zyk/platform/system/last_error.h>
+#include <zyk/platform/system/files/files.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/process/last_error.h>
 
 #include "child_process.h"
 

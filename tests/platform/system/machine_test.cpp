@@ -6,9 +6,9 @@
 #include <cstring>
 #include <fstream>
 
-#include <zyk/platform/system/drives.h>
-#include <zyk/platform/system/last_error.h>
-#include <zyk/platform/system/machine.h>
+#include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/process/machine.h>
 
 namespace zyk {
 namespace {

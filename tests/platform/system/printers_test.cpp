@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/system/last_error.h>
-#include <zyk/platform/system/printers.h>
+#include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/shell/printers.h>
 
 namespace zyk {
 namespace {

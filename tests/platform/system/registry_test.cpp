@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include <zyk/platform/rtl/lists/strings_list.h>
-#include <zyk/platform/system/folders.h>
-#include <zyk/platform/system/ini_file.h>
-#include <zyk/platform/system/registry.h>
-#include <zyk/platform/system/registry_api.h>
-#include <zyk/platform/system/registry_store.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/settings/ini_file.h>
+#include <zyk/platform/system/settings/registry.h>
+#include <zyk/platform/system/settings/registry_api.h>
+#include <zyk/platform/system/settings/registry_store.h>
 
 #include "child_process.h"
 

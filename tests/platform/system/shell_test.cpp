@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/system/last_error.h>
-#include <zyk/platform/system/process.h>
-#include <zyk/platform/system/shell.h>
+#include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/process/process.h>
+#include <zyk/platform/system/shell/shell.h>
 
 #include "child_process.h"
 

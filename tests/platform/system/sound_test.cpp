@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <zyk/platform/system/sound.h>
-#include <zyk/platform/system/wave.h>
+#include <zyk/platform/system/media/sound.h>
+#include <zyk/platform/system/media/wave.h>
 
 #include "child_process.h"
 

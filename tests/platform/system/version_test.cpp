@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include <zyk/platform/system/files.h>
-#include <zyk/platform/system/version_info.h>
+#include <zyk/platform/system/files/files.h>
+#include <zyk/platform/system/shell/version_info.h>
 
 #include "child_process.h"
 

@@ -2,10 +2,10 @@
 // and keyboard, with the notices the owner receives.
 #include <deque>
 
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/png.h>
-#include <zyk/platform/gdi/rect.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/bitmaps/png.h>
+#include <zyk/platform/gdi/shapes/rect.h>
 
 #include "user_fixture.h"
 

@@ -3,15 +3,15 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/comctrls/header_control.h>
 #include <zyk/platform/vcl/comctrls/page_control.h>
 #include <zyk/platform/vcl/comctrls/tabbed_notebook.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

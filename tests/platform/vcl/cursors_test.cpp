@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/user/input.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -2,12 +2,14 @@
 // request, so that typing with dead keys and the clipboard can be checked from outside.
 #include <cstdio>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
 int main() {
   using namespace zyk;
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("zyk edit probe"));

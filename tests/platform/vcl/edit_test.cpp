@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/user/clipboard.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/user/messages/clipboard.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edit.h>
-#include <zyk/platform/vcl/stdctrls/memo.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/memo.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

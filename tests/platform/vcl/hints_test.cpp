@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <cstdlib>
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/list_messages.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
-#include <zyk/platform/vcl/stdctrls/list_box.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/stdctrls/lists/list_box.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

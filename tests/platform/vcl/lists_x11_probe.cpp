@@ -5,8 +5,8 @@
 
 #include "support/x11_probe.h"
 
-#include <zyk/platform/vcl/stdctrls/combo_box.h>
-#include <zyk/platform/vcl/stdctrls/list_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
+#include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 using zyk::probe::Say;
 

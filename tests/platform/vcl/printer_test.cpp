@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/system/printers.h>
+#include <zyk/platform/system/shell/printers.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/graphics/printer.h>
 

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/rtl/form_text.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/scroll_box.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

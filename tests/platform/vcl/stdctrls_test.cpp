@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/edit_button_codes.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/painting.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/image.h>
@@ -18,7 +18,7 @@
 #include <zyk/platform/vcl/stdctrls/panel.h>
 #include <zyk/platform/vcl/stdctrls/scroll_bar.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
-#include <zyk/platform/vcl/testing/ui.h>
+#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

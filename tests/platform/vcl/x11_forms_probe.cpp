@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
@@ -48,6 +49,7 @@ TPanel* MakePanel(TForm* parent, int left, TColor color) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* frame = Application->CreateForm<TForm>();
   frame->SetCaption(TCaption("zyk forms probe"));

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/user/menus.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/menus/menus.h>
@@ -44,6 +45,7 @@ static TForm* Child(const char* caption, int left) {
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* frame = Application->CreateForm<TForm>();
   frame->SetCaption(TCaption("zyk mdi"));

@@ -2,6 +2,7 @@
 // It says on standard output what was chosen.
 #include <cstdio>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/menus/menus.h>
@@ -23,6 +24,7 @@ static TMenuItem* Add(TComponent* owner, TMenuItem* parent, const char* caption)
 
 int main() {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("zyk menus"));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <zyk/platform/gdi/png.h>
-#include <zyk/platform/gdi/surface.h>
-#include <zyk/platform/system/timer_clock.h>
+#include <zyk/platform/gdi/bitmaps/png.h>
+#include <zyk/platform/gdi/dc/surface.h>
+#include <zyk/platform/system/time/timer_clock.h>
 
 #include <zyk/platform/user/user.h>
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <zyk/platform/display/x11/x11_state.h>
+#include <zyk/platform/display/x11/detail/x11_state.h>
 
 namespace zyk::display {
 

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include <zyk/platform/display/x11/x11_display.h>
-#include <zyk/platform/display/x11/x11_state.h>
+#include <zyk/platform/display/x11/detail/x11_state.h>
 
 namespace zyk::display {
 

@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-#include <zyk/platform/display/x11/x11_state.h>
+#include <zyk/platform/display/x11/detail/x11_state.h>
 
 namespace zyk::display {
 

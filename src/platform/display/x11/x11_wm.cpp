@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <cstring>
 
-#include <zyk/platform/display/x11/x11_state.h>
+#include <zyk/platform/display/x11/detail/x11_state.h>
 
 namespace zyk::display {
 

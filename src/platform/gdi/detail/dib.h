@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
 
 namespace zyk::gdi::detail {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include <zyk/platform/gdi/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/detail/region_data.h>
-#include <zyk/platform/gdi/font.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/palette.h>
-#include <zyk/platform/gdi/surface.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/dc/surface.h>
 
 namespace zyk::gdi::detail {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/detail/rop.h>
 
 namespace zyk::gdi::detail {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/objects/object.h>
 
 namespace zyk {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include <zyk/platform/rtl/object.h>
+#include <zyk/platform/rtl/objects/object.h>
 #include <zyk/platform/rtl/resources/string_table.h>
 
 namespace zyk {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include <zyk/platform/rtl/event.h>
-#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/persistent.h>
 #include <zyk/platform/rtl/resources/string_table.h>
 
 namespace zyk {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 

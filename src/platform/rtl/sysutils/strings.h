@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <zyk/platform/rtl/set.h>
+#include <zyk/platform/rtl/objects/set.h>
 
 namespace zyk {
 

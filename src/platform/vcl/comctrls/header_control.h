@@ -1,7 +1,7 @@
 // Header controls: a row of captioned sections above columns, sized by dragging their dividers.
 #pragma once
 
-#include <zyk/platform/rtl/collection.h>
+#include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 
 namespace zyk {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/edge.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/gdi/region.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

@@ -1,14 +1,14 @@
 #include <zyk/platform/vcl/controls/control.h>
 
-#include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/rtl/filer.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/controls/win_control.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/controls/application_link.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -78,7 +78,7 @@ void TControl::Create(TComponent* owner) {
 void TControl::Destroy() {
   // A control that goes takes its drag and its hint with it.
   if (DragControl() == this) drag::End(false);
-  if (Application) Application->ControlDestroyed(this);
+  ApplicationLink().ControlDestroyed(this);
   if (parent_) parent_->RemoveControl(this);
   font_.Reset();
   Inherited::Destroy();
@@ -113,19 +113,17 @@ void TControl::WndProc(TMessage& message) {
   // A control dragged automatically starts at the press, which goes no further.
   if ((message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONDBLCLK) && dragMode_ == dmAutomatic &&
       !ComponentState().Contains(csDesigning)) {
-    if (Application) Application->CancelHint();
+    ApplicationLink().CancelHint();
     BeginDrag(true);
     return;
   }
   // The hint follows the mouse; a press or a key ends it.
-  if (Application) {
-    if ((message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) || message.Msg == CM_MOUSELEAVE) {
-      Weak<TControl> self(this);
-      Application->HintMouseMessage(this, message);
-      if (!self) return;
-    } else if (message.Msg == win::WM_KEYDOWN || message.Msg == win::WM_SYSKEYDOWN) {
-      Application->CancelHint();
-    }
+  if ((message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) || message.Msg == CM_MOUSELEAVE) {
+    Weak<TControl> self(this);
+    ApplicationLink().HintMouseMessage(this, message);
+    if (!self) return;
+  } else if (message.Msg == win::WM_KEYDOWN || message.Msg == win::WM_SYSKEYDOWN) {
+    ApplicationLink().CancelHint();
   }
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST) HandleMouseMessage(message);
   Dispatch(message);
@@ -189,7 +187,7 @@ void TControl::Dispatch(TMessage& message) {
       MouseMove(shift, x, y);
       return;
     case CM_CURSORCHANGED:
-      if (!Screen || Screen->Cursor() == crDefault) ShowCursorUnderPointer();
+      if (ApplicationLink().ScreenCursor() == crDefault) ShowCursorUnderPointer();
       return;
     case CM_HITTEST:
       message.Result = win::HTCLIENT;
@@ -424,7 +422,7 @@ void TControl::SetParentShowHint(bool value) {
 void TControl::SetHint(const std::string& value) {
   if (value == hint_) return;
   hint_ = value;
-  if (Application) Application->HintChanged(this);
+  ApplicationLink().HintChanged(this);
 }
 
 void TControl::SetCursor(TCursor value) {

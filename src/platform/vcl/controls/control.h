@@ -3,9 +3,11 @@
 
 #include <string>
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/caption.h>
+#include <zyk/platform/rtl/shift_state.h>
 #include <zyk/platform/vcl/controls/designer_hook.h>
-#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/font.h>
 
 namespace zyk {
@@ -14,8 +16,6 @@ class TWinControl;
 class TDragObject;
 
 ZYK_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
-ZYK_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
-using TShiftState = Set<TShiftStateItem>;
 ZYK_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
 ZYK_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed,
          csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
@@ -24,7 +24,6 @@ using TControlStyle = Set<TControlStyleItem>;
 ZYK_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing,
          csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
 using TControlState = Set<TControlStateItem>;
-ZYK_NAMED_STRING(TCaption)
 ZYK_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 ZYK_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
 ZYK_ENUM(TDragMode, dmManual, dmAutomatic)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include <zyk/platform/rtl/component.h>
-#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include <zyk/platform/gdi/icon.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/controls/win_control.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/controls/application_link.h>
 
 namespace zyk {
 
@@ -33,9 +33,7 @@ namespace {
 /// The mouse must move this far before a drag that does not start at once does.
 constexpr int kDragThreshold = 5;
 
-win::HCURSOR CursorHandle(TCursor cursor) {
-  return Screen ? Screen->Cursors(cursor) : win::LoadCursor(0, win::IDC_ARROW);
-}
+win::HCURSOR CursorHandle(TCursor cursor) { return ApplicationLink().CursorHandle(cursor); }
 
 }  // namespace
 

@@ -5,13 +5,14 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/user/common_controls.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/painting.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/controls/common_controls.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/controls/drag.h>
-#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/rtl/application_exception.h>
+#include <zyk/platform/vcl/controls/application_link.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -166,11 +167,7 @@ win::LRESULT TWinControl::StdWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM 
   try {
     control->WindowProc(m);
   } catch (...) {
-    if (Application) {
-      Application->HandleException(guard.Get());
-    } else {
-      throw;
-    }
+    if (!ApplicationHandleException(guard.Get())) throw;
   }
   if (msg == win::WM_NCDESTROY) {
     if (TWinControl* c = guard.Get(); c && c->handle_ == hwnd) c->handle_ = 0;
@@ -770,8 +767,9 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_SETCURSOR:
       // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
       // else this control's own; crDefault leaves the choice to the parents and the window class.
-      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT && Screen) {
-        TCursor cursor = Screen->Cursor();
+      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT &&
+          ApplicationLink().HasScreen()) {
+        TCursor cursor = ApplicationLink().ScreenCursor();
         if (cursor == crDefault) {
           win::POINT p;
           win::GetCursorPos(&p);
@@ -780,7 +778,7 @@ void TWinControl::Dispatch(TMessage& message) {
           cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
         }
         if (cursor != crDefault) {
-          win::SetCursor(Screen->Cursors(cursor));
+          win::SetCursor(ApplicationLink().CursorHandle(cursor));
           message.Result = 1;
           return;
         }

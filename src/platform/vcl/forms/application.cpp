@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <zyk/platform/display/open.h>
-#include <zyk/platform/gdi/font.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/thread.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/controls/application_link.h>
 #include <zyk/platform/vcl/controls/cursors.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
@@ -20,9 +22,52 @@ TScreen* Screen = nullptr;
 void TApplication::Describe(ClassBuilder<TApplication>&) {}
 void TScreen::Describe(ClassBuilder<TScreen>&) {}
 
+namespace {
+
+// What the rooms below ask of the application and its screen, for as long as they are there.
+class Link final : public IApplicationLink {
+ public:
+  void ControlDestroyed(TControl* control) override {
+    if (Application) Application->ControlDestroyed(control);
+  }
+  void CancelHint() override {
+    if (Application) Application->CancelHint();
+  }
+  void HintMouseMessage(TControl* control, TMessage& message) override {
+    if (Application) Application->HintMouseMessage(control, message);
+  }
+  void HintChanged(TControl* control) override {
+    if (Application) Application->HintChanged(control);
+  }
+  bool HasScreen() const override { return Screen != nullptr; }
+  TCursor ScreenCursor() const override { return Screen ? Screen->Cursor() : crDefault; }
+  win::HCURSOR CursorHandle(TCursor cursor) const override {
+    return Screen ? Screen->Cursors(cursor) : win::LoadCursor(0, win::IDC_ARROW);
+  }
+};
+
+Link g_link;
+
+void HandleByApplication(TObject* sender) {
+  if (Application) {
+    Application->HandleException(sender);
+  } else {
+    throw;
+  }
+}
+
+void ShowMenuHint(const std::string& hint) {
+  if (Application) Application->SetHint(hint);
+}
+
+}  // namespace
+
 void InitApplication() {
   if (!Application) Application = New<TApplication>(nullptr);
   if (!Screen) Screen = New<TScreen>(nullptr);
+  SetApplicationLink(&g_link);
+  SetApplicationExceptionHandler(&HandleByApplication);
+  SetMenuHintSink(&ShowMenuHint);
 }
 
 void DoneApplication() {
@@ -325,7 +370,7 @@ void TApplication::HintChanged(TControl* control) {
   ActivateHint(p);
 }
 
-void TApplication::Initialize() { display::UseDefaultDisplay(); }
+void TApplication::Initialize() {}
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();

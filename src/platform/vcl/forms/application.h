@@ -30,7 +30,7 @@ class TApplication : public TComponent {
   /// Makes the application object; the display opens only when the first window is made.
   void Create(TComponent* owner) override;
 
-  /// Chooses the display as the environment says (ZYK_DISPLAY, DISPLAY).
+  /// The usual first call of a program; the display itself is chosen before, by desktop::UseDefaultDisplay.
   void Initialize();
   /// Creates a form owned by the application; the first one becomes the main form.
   template <class T>

@@ -4,14 +4,14 @@
 #include <mutex>
 #include <utility>
 
-#include <zyk/platform/rtl/form_text.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/mdi.h>
-#include <zyk/platform/user/menus.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/controls/mdi.h>
+#include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/menus/menus.h>
 

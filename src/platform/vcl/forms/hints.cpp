@@ -1,8 +1,8 @@
 #include <zyk/platform/vcl/forms/hints.h>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
 #include <zyk/platform/vcl/graphics/xpm_file.h>

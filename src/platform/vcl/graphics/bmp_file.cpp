@@ -5,7 +5,7 @@
 #include <map>
 
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/stream.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>
 
 namespace zyk::bmp {

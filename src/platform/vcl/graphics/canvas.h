@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include <zyk/platform/rtl/geometry.h>
-#include <zyk/platform/rtl/persistent.h>
-#include <zyk/platform/rtl/set.h>
+#include <zyk/platform/rtl/objects/persistent.h>
+#include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/font.h>
 #include <zyk/platform/vcl/graphics/pen.h>

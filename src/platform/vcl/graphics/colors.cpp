@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include <zyk/platform/gdi/sys_colors.h>
+#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/text_compare.h>
 

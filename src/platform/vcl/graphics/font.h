@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include <zyk/platform/gdi/font.h>
-#include <zyk/platform/rtl/set.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/graphics_object.h>
 

@@ -1,6 +1,6 @@
 #include <zyk/platform/vcl/graphics/graphic.h>
 
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include <zyk/platform/rtl/geometry.h>
-#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/rtl/objects/persistent.h>
 
 namespace zyk {
 

@@ -1,7 +1,7 @@
 // The base of pens, brushes and fonts: a shared change event.
 #pragma once
 
-#include <zyk/platform/rtl/persistent.h>
+#include <zyk/platform/rtl/objects/persistent.h>
 
 namespace zyk {
 

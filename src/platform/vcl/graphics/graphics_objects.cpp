@@ -1,5 +1,5 @@
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/objects.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/brush.h>

@@ -1,10 +1,10 @@
 #include <zyk/platform/vcl/graphics/printer.h>
 
-#include <zyk/platform/gdi/dc.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/units.h>
-#include <zyk/platform/system/printers.h>
+#include <zyk/platform/system/shell/printers.h>
 
 namespace zyk {
 

@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <set>
 
-#include <zyk/platform/gdi/bitmap.h>
-#include <zyk/platform/gdi/blit.h>
-#include <zyk/platform/gdi/dc.h>
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/objects.h>
-#include <zyk/platform/rtl/filer.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/user/controls/mdi.h>
+#include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
+#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
-#include <zyk/platform/user/mdi.h>
-#include <zyk/platform/user/menus.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/nonclient.h>
-#include <zyk/platform/user/windows.h>
-#include <zyk/platform/vcl/controls/img_list.h>
-#include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/vcl/forms/hints.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 
 namespace zyk {
 
 namespace {
+
+void (*g_hintSink)(const std::string& hint) = nullptr;
 
 /// Command numbers in use: WM_COMMAND carries 16 bits of them.
 std::set<win::UINT>& UsedCommands() {
@@ -61,8 +62,7 @@ win::LRESULT PopupWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, 
           if (std::count(PopupMenus().begin(), PopupMenus().end(), menu) && menu->HandleMessage(message))
             return message.Result;
       } catch (...) {
-        if (!Application) throw;
-        Application->HandleException(nullptr);
+        if (!ApplicationHandleException(nullptr)) throw;
       }
       return 0;
     }
@@ -638,8 +638,7 @@ bool TMenu::HandleMessage(TMessage& message) {
       const auto menu = static_cast<HMENU>(message.LParam);
       TMenuItem* item = nullptr;
       if (flags == 0xFFFF && !menu) {
-        if (!Application) return false;
-        Application->SetHint("");
+        if (g_hintSink) g_hintSink("");
         return false;  // the owner hears of the end too
       }
       if (flags & MF_POPUP) {
@@ -653,7 +652,7 @@ bool TMenu::HandleMessage(TMessage& message) {
         item = FindItem(id, fkCommand);
       }
       if (!item) return false;
-      if (Application) Application->SetHint(GetLongHint(item->Hint()));
+      if (g_hintSink) g_hintSink(GetLongHint(item->Hint()));
       return true;
     }
     case WM_MEASUREITEM: {
@@ -794,5 +793,7 @@ void TPopupMenu::Popup(int x, int y) {
   UINT flags = kAlign[alignment_] | (trackButton_ == tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON);
   TrackPopupMenu(Handle(), flags, x, y, 0, PopupWindow(), nullptr);
 }
+
+void SetMenuHintSink(void (*sink)(const std::string& hint)) { g_hintSink = sink; }
 
 }  // namespace zyk

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/caption.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/types.h>
-#include <zyk/platform/vcl/controls/img_list.h>
-#include <zyk/platform/vcl/controls/messages.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 #include <zyk/platform/vcl/menus/short_cut.h>
@@ -271,5 +272,9 @@ class TPopupMenu : public TMenu {
 
 /// The caption without its "&" prefixes ("&&" stays one "&").
 std::string StripHotkey(std::string_view caption);
+
+/// Where the long hint of the item under the mouse goes (the application's Hint, for a status line), and "" when
+/// a menu closes. The application sets it when it is made; nullptr: nowhere.
+void SetMenuHintSink(void (*sink)(const std::string& hint));
 
 }  // namespace zyk

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include <zyk/platform/vcl/controls/control.h>
+#include <zyk/platform/rtl/shift_state.h>
 
 namespace zyk {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/edge.h>
-#include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/user/edit_button_codes.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
-#include <zyk/platform/user/windows.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/user/controls/edit_button_codes.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

@@ -1,7 +1,7 @@
 #include <zyk/platform/vcl/stdctrls/label.h>
 
-#include <zyk/platform/gdi/draw_text.h>
-#include <zyk/platform/gdi/text.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/edge.h>
-#include <zyk/platform/gdi/rect.h>
-#include <zyk/platform/user/input.h>
-#include <zyk/platform/user/messages.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
 
 namespace zyk {
 

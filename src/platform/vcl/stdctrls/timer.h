@@ -1,7 +1,7 @@
 // Timers: a component that fires OnTimer every Interval milliseconds while it is enabled.
 #pragma once
 
-#include <zyk/platform/rtl/component.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk {

@@ -1,9 +1,0 @@
-#include <zyk/controls/buttons/button_face.h>
-
-namespace zyk {
-
-void TZYKButtonFace::Anchor() {}
-
-void TZYKButtonFace::Describe(ClassBuilder<TZYKButtonFace>&) {}
-
-}  // namespace zyk

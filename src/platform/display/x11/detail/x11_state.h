@@ -1,0 +1,167 @@
+// Inside the X11 display: the connection, its atoms and windows, shared by
+// the files for windows, the keyboard, the clipboard and window-manager hints.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <chrono>
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <zyk/platform/user/display.h>
+
+#include <zyk/platform/display/x11/detail/x11_shm.h>
+
+struct xcb_cursor_context_t;
+
+namespace zyk::display {
+
+struct X11Window {
+  xcb_window_t id = 0;
+  TRect bounds;
+  user::WindowKind kind = user::WindowKind::Normal;
+  bool mapped = false;
+  /// Inside a window manager's frame: the server's own configure events then give places in the frame.
+  bool framed = false;
+  bool topmost = false;
+  user::ShowState state = user::ShowState::Normal;
+  xcb_gcontext_t gc = 0;
+};
+
+struct X11Keyboard {
+  xkb_context* context = nullptr;
+  xkb_keymap* keymap = nullptr;
+  xkb_state* state = nullptr;
+  xkb_compose_table* composeTable = nullptr;
+  xkb_compose_state* compose = nullptr;
+  int32_t device = -1;
+  uint8_t eventBase = 0;
+  std::set<xcb_keycode_t> down;
+};
+
+/// An outgoing clipboard transfer in chunks.
+struct IncrSend {
+  xcb_window_t requestor = 0;
+  xcb_atom_t property = 0;
+  xcb_atom_t type = 0;
+  size_t offset = 0;
+  std::string data;
+  std::chrono::steady_clock::time_point lastActivity;
+  bool done = false;
+};
+
+/// A request of another program, waiting for its sender to repeat the number sent to it.
+struct PendingRequest {
+  user::DisplayWindow window = 0;
+  xcb_window_t sender = 0;
+  uint32_t code = 0;
+  uint32_t time = 0;
+  uint32_t nonce[2] = {};
+  std::chrono::steady_clock::time_point expires;
+};
+
+struct X11State {
+  xcb_connection_t* c = nullptr;
+  xcb_screen_t* screen = nullptr;
+  int wakeFd = -1;
+  bool lost = false;
+  /// The back buffers' memory, when the server can share it.
+  std::shared_ptr<ShmMemory> memory;
+  bool shape = false;
+  bool haveWm = false;
+  bool moveResize = false;
+  std::vector<PendingRequest> pendingRequests;
+  bool activationAsked = false;  ///< a request of another program brings the next activation
+  bool clientIds = false;        ///< the server tells which process made a window (X-Resource 1.2)
+  uint8_t shapeEventBase = 0;
+  uint32_t maxRequestBytes = 0;
+  xcb_window_t helper = 0;  ///< owns the clipboard, receives conversions
+  xcb_timestamp_t lastTime = XCB_CURRENT_TIME;
+  std::map<user::DisplayWindow, X11Window> windows;
+  std::map<xcb_window_t, user::DisplayWindow> byId;
+  user::DisplayWindow nextId = 1;
+  std::deque<user::DisplayEvent> pending;
+  std::deque<xcb_generic_event_t*> deferred;  ///< taken off the wire while waiting for a reply
+  X11Keyboard keyboard;
+  xcb_cursor_context_t* cursorContext = nullptr;
+  std::map<int, xcb_cursor_t> cursors;
+  std::map<uint64_t, xcb_cursor_t> imageCursors;  ///< the program's own cursors, by their key
+  bool barriersPossible = false;
+  std::vector<uint32_t> barriers;  ///< the pointer barriers of ClipCursor
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  /// The desktop's work area as last read; read again when the root window says it changed.
+  std::optional<TRect> workArea;
+
+  // The clipboard.
+  std::string clipboardText;
+  bool clipboardOwned = false;
+  std::vector<IncrSend> incoming;
+  std::vector<IncrSend> outgoing;
+
+  std::map<std::string, xcb_atom_t> atomCache;
+  xcb_atom_t Atom(const char* name);
+  /// Sends a client message of `type` about `window`, with up to five numbers, to `destination` (the window
+  /// itself when 0) for the clients that select `eventMask` there (its maker when 0).
+  void SendClientMessage(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data,
+                         xcb_window_t destination = 0, uint32_t eventMask = 0);
+
+  X11Window* Find(user::DisplayWindow id);
+  void Push(user::DisplayEvent e) { pending.push_back(std::move(e)); }
+  void Handle(xcb_generic_event_t* event);
+  xcb_generic_event_t* NextEvent(bool block);
+  /// Waits for an event that `match` accepts, up to `timeoutMs`; others stay queued.
+  xcb_generic_event_t* WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data);
+  void CheckConnection();
+};
+
+// x11_keyboard.cpp
+bool SetUpKeyboard(X11State& s);
+void TearDownKeyboard(X11State& s);
+void HandleKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press);
+bool HandleXkbEvent(X11State& s, xcb_generic_event_t* e);
+unsigned LockKeyBits(X11State& s);
+
+// x11_clipboard.cpp
+void ClipboardRequest(X11State& s, xcb_selection_request_event_t* e);
+void ClipboardClear(X11State& s, xcb_selection_clear_event_t* e);
+bool ClipboardProperty(X11State& s, xcb_property_notify_event_t* e);
+void ClipboardExpire(X11State& s);
+std::optional<std::string> ClipboardRead(X11State& s);
+void ClipboardOwn(X11State& s, const std::string& text);
+
+// x11_foreign.cpp
+/// The property that holds the layer's class of a window.
+constexpr char kClassProperty[] = "_ZYK_WINDOW_CLASS";
+/// The type of the client message by which one program asks another.
+constexpr char kRequestMessage[] = "_ZYK_REQUEST";
+/// To the sender: data[0] names the window asked, data[1] and data[2] the number to repeat.
+constexpr char kRequestChallenge[] = "_ZYK_REQUEST_CHALLENGE";
+/// From the sender to the window asked: data[0] and data[1] the number, data[2] the sender's window.
+constexpr char kRequestAnswer[] = "_ZYK_REQUEST_ANSWER";
+void SetUpForeign(X11State& s);
+/// A request from another program, pushed as an event once its sender proved to be of this user.
+void ForeignRequestArrived(X11State& s, xcb_client_message_event_t* e, user::DisplayWindow window);
+void ForeignAnswerArrived(X11State& s, xcb_client_message_event_t* e, user::DisplayWindow window);
+user::ForeignWindow FindForeign(X11State& s, const char* className, const char* title, user::ForeignWindow after);
+bool ForeignExists(X11State& s, user::ForeignWindow window);
+bool ForeignIconic(X11State& s, user::ForeignWindow window);
+bool SendRequest(X11State& s, user::ForeignWindow window, user::ForeignRequest request);
+
+// x11_wm.cpp
+void SetWindowHints(X11State& s, X11Window& w, const user::DisplayWindowParams& p);
+void SetNetState(X11State& s, X11Window& w, const char* state, bool on);
+void ReadWmState(X11State& s, X11Window& w, user::DisplayWindow id);
+void SetShapeRects(X11State& s, X11Window& w, std::span<const TRect> rects);
+bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button);
+void Activate(X11State& s, X11Window& w);
+
+}  // namespace zyk::display

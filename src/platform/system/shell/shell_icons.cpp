@@ -1,0 +1,136 @@
+#include <zyk/platform/system/shell/shell_icons.h>
+
+#include <cctype>
+#include <mutex>
+#include <string_view>
+
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/bitmaps/image_list.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/shapes.h>
+#include <zyk/platform/system/files/drives.h>
+
+namespace zyk::win {
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000, kGrey = 0x808080, kSilver = 0xC0C0C0, kWhite = 0xFFFFFF, kGreen = 0x00C000;
+
+/// Draws the drive's picture on a 16-unit grid scaled by `k`; in the mask every filled shape is black.
+void DrawDrive(HDC dc, UINT kind, int k, bool mask) {
+  auto shape = [&](COLORREF fill, COLORREF edge, auto draw) {
+    const HBRUSH brush = CreateSolidBrush(mask ? kBlack : fill);
+    const HPEN pen = CreatePen(PS_SOLID, k, mask ? kBlack : edge);
+    const HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+    draw();
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+  };
+  auto box = [&](int l, int t, int r, int b, COLORREF fill) {
+    shape(fill, kBlack, [&] { Rectangle(dc, l * k, t * k, r * k, b * k); });
+  };
+  auto line = [&](int x1, int y1, int x2, int y2, COLORREF colour) {
+    shape(colour, colour, [&] {
+      MoveToEx(dc, x1 * k, y1 * k, nullptr);
+      LineTo(dc, x2 * k, y2 * k);
+    });
+  };
+  switch (kind) {
+    case DRIVE_CDROM:
+      shape(kSilver, kGrey, [&] { Ellipse(dc, 1 * k, 1 * k, 15 * k, 15 * k); });
+      shape(kWhite, kGrey, [&] { Ellipse(dc, 6 * k, 6 * k, 10 * k, 10 * k); });
+      break;
+    case DRIVE_REMOVABLE:
+      box(1, 4, 15, 12, kSilver);
+      line(3, 7, 13, 7, kBlack);
+      break;
+    case DRIVE_REMOTE:
+      box(1, 2, 15, 9, kSilver);
+      line(8, 9, 8, 13, kBlack);
+      line(3, 13, 14, 13, kBlack);
+      break;
+    case DRIVE_RAMDISK:
+      box(1, 5, 15, 11, kGreen);
+      for (int x = 3; x < 14; x += 3) line(x, 11, x, 13, kBlack);
+      break;
+    default:  // a fixed disk
+      box(1, 5, 15, 11, kSilver);
+      box(11, 8, 13, 9, kGreen);
+      break;
+  }
+}
+
+HICON DriveIcon(UINT kind, int size) {
+  const HDC dc = CreateCompatibleDC(0), maskDc = CreateCompatibleDC(0);
+  const HBITMAP colour = CreateCompatibleBitmap(0, size, size), mask = CreateBitmap(size, size, 1, 1, nullptr);
+  const HGDIOBJ oldColour = SelectObject(dc, colour), oldMask = SelectObject(maskDc, mask);
+  // Outside the picture: black in the image and white in the mask, so the screen shows through.
+  PatBlt(dc, 0, 0, size, size, BLACKNESS);
+  PatBlt(maskDc, 0, 0, size, size, WHITENESS);
+  DrawDrive(maskDc, kind, size / 16, true);
+  DrawDrive(dc, kind, size / 16, false);
+  SelectObject(dc, oldColour);
+  SelectObject(maskDc, oldMask);
+  DeleteDC(dc);
+  DeleteDC(maskDc);
+  ICONINFO info;
+  info.hbmMask = mask;
+  info.hbmColor = colour;
+  const HICON icon = CreateIconIndirect(&info);
+  DeleteObject(colour);
+  DeleteObject(mask);
+  return icon;
+}
+
+/// "C:\", "c:" or "C:/": a drive's root.
+bool IsDriveRoot(std::string_view path) {
+  return path.size() >= 2 && path.size() <= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+         (path.size() == 2 || path[2] == '\\' || path[2] == '/');
+}
+
+/// The drive kinds that have an icon, in the order of the system image lists.
+constexpr UINT kFirstDriveKind = DRIVE_REMOVABLE, kLastDriveKind = DRIVE_RAMDISK;
+
+/// The shell's image list of the size: every picture the shell draws, made once for the program.
+HIMAGELIST SystemImageList(bool small) {
+  static HIMAGELIST lists[2] = {};
+  static std::once_flag made;
+  std::call_once(made, [] {
+    for (int i = 0; i < 2; ++i) {
+      const int size = i ? 16 : 32;
+      lists[i] = ImageList_CreateShared(size, size);
+      for (UINT kind = kFirstDriveKind; kind <= kLastDriveKind; ++kind) {
+        const HICON icon = DriveIcon(kind, size);
+        ImageList_AddIcon(lists[i], icon);
+        DestroyIcon(icon);
+      }
+    }
+  });
+  return lists[small ? 1 : 0];
+}
+
+}  // namespace
+
+UINT_PTR SHGetFileInfo(const char* path, DWORD, SHFILEINFO* info, UINT size, UINT flags) {
+  if (!path || !info || size < sizeof(SHFILEINFO)) return 0;
+  const bool small = (flags & SHGFI_SMALLICON) != 0;
+  const bool listAsked = (flags & SHGFI_SYSICONINDEX) != 0;
+  if (listAsked && !*path) return SystemImageList(small);
+  if (!(flags & (SHGFI_ICON | SHGFI_SYSICONINDEX)) || !IsDriveRoot(path)) return 0;
+  const UINT kind = GetDriveType(path);
+  if (kind < kFirstDriveKind || kind > kLastDriveKind) return 0;
+  if (flags & SHGFI_ICON) {
+    info->hIcon = DriveIcon(kind, small ? 16 : 32);
+    if (!info->hIcon) return 0;
+  }
+  if (!listAsked) return 1;
+  info->iIcon = static_cast<int>(kind - kFirstDriveKind);
+  return SystemImageList(small);
+}
+
+}  // namespace zyk::win

@@ -1,0 +1,394 @@
+// Menus in the classic look: how pop-up menus and the menu bar lay out their
+// items, and how they draw them.
+#include <zyk/platform/user/menus/menu_draw.h>
+
+#include <algorithm>
+
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/user/menus/menu_data.h>
+#include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/windows/window_state.h>
+
+namespace zyk::user::look {
+
+using namespace zyk::win;
+
+// ---------------------------------------------------------------------------
+// Fonts and measures.
+
+namespace {
+
+HFONT MenuFont(bool bold) {
+  static HFONT normal = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  static HFONT heavy = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  return bold ? heavy : normal;
+}
+
+/// A memory DC for measuring; selected into it is the menu font.
+class MeasureDC {
+ public:
+  MeasureDC() : dc_(CreateCompatibleDC(0)) { old_ = SelectObject(dc_, MenuFont(false)); }
+  ~MeasureDC() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  MeasureDC(const MeasureDC&) = delete;
+  MeasureDC& operator=(const MeasureDC&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+/// Width and height of a label with its "&" prefixes, in the given weight.
+TSize LabelSize(HDC dc, const std::string& text, bool bold) {
+  if (text.empty()) return {0, 0};
+  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  RECT r{0, 0, 0, 0};
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+  SelectObject(dc, old);
+  return {r.Width(), r.Height()};
+}
+
+int FontHeight(HDC dc) {
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  return tm.tmHeight;
+}
+
+}  // namespace
+
+/// The label and the short cut of "Label\tShortCut".
+std::pair<std::string, std::string> SplitText(const std::string& text) {
+  size_t tab = text.find('\t');
+  if (tab == std::string::npos) return {text, {}};
+  return {text.substr(0, tab), text.substr(tab + 1)};
+}
+
+TSize BitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  if (!bitmap || !GetObject(bitmap, sizeof(info), &info)) return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+bool IsSeparator(const MenuItem& it) {
+  return (it.flags & MF_SEPARATOR) && !(it.flags & (MF_POPUP | MF_OWNERDRAW | MF_BITMAP));
+}
+bool IsGrey(const MenuItem& it) { return (it.flags & (MF_GRAYED | MF_DISABLED)) != 0; }
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+/// Asks the owner for the size of an owner-drawn item.
+static TSize MeasureOwnerDrawn(HWND owner, const MenuItem& it) {
+  MEASUREITEMSTRUCT mi;
+  mi.CtlType = ODT_MENU;
+  mi.itemID = static_cast<UINT>(it.id);
+  mi.itemData = it.data;
+  mi.itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYMENU) - 2);
+  if (owner) SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mi));
+  return {static_cast<int>(mi.itemWidth), static_cast<int>(mi.itemHeight)};
+}
+
+Layout LayoutPopup(HMENU handle, HWND owner) {
+  Layout l;
+  Menu* m = FindMenu(handle);
+  if (!m) return l;
+  std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
+  MeasureDC measure;
+  HDC dc = measure.Get();
+  const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
+  for (const MenuItem& it : items)
+    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
+
+  struct Cell {
+    int height = 0, label = 0, shortCut = 0, whole = 0;  // whole: owner-drawn and picture widths
+  };
+  std::vector<Cell> cells(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& it = items[i];
+    Cell& c = cells[i];
+    if (it.flags & MF_OWNERDRAW) {
+      TSize s = MeasureOwnerDrawn(owner, it);
+      c.height = s.cy, c.whole = s.cx;
+    } else if (it.flags & MF_BITMAP) {
+      TSize s = BitmapSize(it.bitmap);
+      c.height = std::max(s.cy, 1), c.whole = l.checkColumn + s.cx + kArrowColumn;
+    } else if (IsSeparator(it)) {
+      c.height = kSeparatorHeight;
+    } else {
+      auto [label, shortCut] = SplitText(it.text);
+      c.label = LabelSize(dc, label, (it.flags & MF_DEFAULT) != 0).cx;
+      c.shortCut = LabelSize(dc, shortCut, (it.flags & MF_DEFAULT) != 0).cx;
+      c.height = textHeight;
+      if (it.itemBitmap) c.height = std::max(c.height, BitmapSize(it.itemBitmap).cy + 2);
+    }
+  }
+  l.items.resize(items.size());
+  l.shortCutX.assign(items.size(), 0);
+  int x = kPopupBorder, bottom = kPopupBorder;
+  size_t first = 0;
+  while (first < items.size()) {
+    // A column runs to the next item that breaks.
+    size_t end = first + 1;
+    while (end < items.size() && !(items[end].flags & (MF_MENUBREAK | MF_MENUBARBREAK))) ++end;
+    int labels = 0, shortCuts = 0, wholes = 0;
+    for (size_t i = first; i < end; ++i) {
+      labels = std::max(labels, cells[i].label);
+      shortCuts = std::max(shortCuts, cells[i].shortCut);
+      wholes = std::max(wholes, cells[i].whole);
+    }
+    int width = std::max(wholes, l.checkColumn + labels + (shortCuts ? kShortCutGap + shortCuts : 0) + kArrowColumn);
+    int y = kPopupBorder;
+    for (size_t i = first; i < end; ++i) {
+      l.items[i] = {x, y, x + width, y + cells[i].height};
+      l.shortCutX[i] = x + l.checkColumn + labels + kShortCutGap;
+      y += cells[i].height;
+    }
+    bottom = std::max(bottom, y);
+    x += width;
+    if (end < items.size() && (items[end].flags & MF_MENUBARBREAK)) {
+      l.barBreaks.push_back(x + kBarBreakGap / 2 - 1);
+      x += kBarBreakGap;
+    }
+    first = end;
+  }
+  // Items of a column share its width; the last column's items reach the border.
+  l.size = {x + kPopupBorder, bottom + kPopupBorder};
+  if (items.empty()) l.size = {2 * kPopupBorder + kCheckColumn + kArrowColumn, 2 * kPopupBorder + kSeparatorHeight};
+  return l;
+}
+
+bool HasBar(const Window& w) { return w.menu && !(w.style & WS_CHILD) && FindMenu(w.menu); }
+
+int BarLeft(Window& w) {
+  TRect f = FrameInsets(w.style, w.exStyle & ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+  return f.Left;
+}
+int BarTop(Window& w) {
+  TRect f = FrameInsets(w.style, w.exStyle & ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+  return f.Top;
+}
+
+/// The bar's items in window coordinates for a window `width` wide; `lines` gets the rows.
+Layout LayoutBar(Window& w, int width, int* lines) {
+  Layout l;
+  *lines = 0;
+  Menu* m = FindMenu(w.menu);
+  if (!m) return l;
+  const int row = GetSystemMetrics(SM_CYMENU);
+  int left = BarLeft(w), right = width - left;
+  const int top = BarTop(w);
+  if ((l.mdiChild = MaximizedMdiChild(w.handle))) {
+    l.mdiIcon = {left, top, left + kMdiIconWidth, top + row};
+    const int y = top + (row - kMdiButtonHeight) / 2;
+    l.mdiClose = Bounds(right - 2 - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    l.mdiRestore = Bounds(l.mdiClose.Left - 2 - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    l.mdiMinimize = Bounds(l.mdiRestore.Left - kMdiButtonWidth, y, kMdiButtonWidth, kMdiButtonHeight);
+    left = l.mdiIcon.Right;
+    right = std::max(left, l.mdiMinimize.Left - 2);
+  }
+  MeasureDC measure;
+  l.items.resize(m->items.size());
+  int x = left, y = top;
+  *lines = 1;
+  std::vector<MenuItem> items = m->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& it = items[i];
+    int itemWidth;
+    if (it.flags & MF_OWNERDRAW)
+      itemWidth = MeasureOwnerDrawn(w.handle, it).cx;
+    else if (it.flags & MF_BITMAP)
+      itemWidth = BitmapSize(it.bitmap).cx + 2 * kBarPadding;
+    else
+      itemWidth = LabelSize(measure.Get(), SplitText(it.text).first, false).cx + 2 * kBarPadding;
+    bool wrap = x > left && (x + itemWidth > right || (it.flags & (MF_MENUBREAK | MF_MENUBARBREAK)));
+    if (wrap) {
+      x = left;
+      y += row;
+      ++*lines;
+    }
+    l.items[i] = {x, y, x + itemWidth, y + row};
+    x += itemWidth;
+  }
+  // MFT_RIGHTJUSTIFY takes the item and those after it on its row to the right edge.
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!(items[i].flags & MFT_RIGHTJUSTIFY)) continue;
+    size_t end = i;
+    while (end + 1 < items.size() && l.items[end + 1].Top == l.items[i].Top) ++end;
+    int shift = right - l.items[end].Right;
+    for (size_t k = i; k <= end && shift > 0; ++k) l.items[k] = Offset(l.items[k], {shift, 0});
+    i = end;
+  }
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+void Fill(HDC dc, TRect r, int sysColor) {
+  RECT rc = r;
+  FillRect(dc, &rc, GetSysColorBrush(sysColor));
+}
+
+namespace {
+/// Draws a small glyph given as rows of '#' in one colour.
+void Glyph(HDC dc, std::initializer_list<const char*> rows, int x, int y, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  int row = 0;
+  for (const char* line : rows) {
+    for (int i = 0; line[i];) {
+      if (line[i] != '#') {
+        ++i;
+        continue;
+      }
+      int start = i;
+      while (line[i] == '#') ++i;
+      RECT r{x + start, y + row, x + i, y + row + 1};
+      FillRect(dc, &r, brush);
+    }
+    ++row;
+  }
+  DeleteObject(brush);
+}
+
+void CheckGlyph(HDC dc, TRect cell, bool radio, COLORREF color) {
+  int cx = (cell.Left + cell.Right) / 2, cy = (cell.Top + cell.Bottom) / 2;
+  if (radio)
+    Glyph(dc, {".##.", "####", "####", ".##."}, cx - 2, cy - 2, color);
+  else
+    Glyph(dc, {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."}, cx - 4, cy - 3, color);
+}
+
+void ArrowGlyph(HDC dc, TRect cell, COLORREF color) {
+  int cx = (cell.Left + cell.Right) / 2, cy = (cell.Top + cell.Bottom) / 2;
+  Glyph(dc, {"#", "##", "###", "####", "###", "##", "#"}, cx - 2, cy - 3, color);
+}
+
+}  // namespace
+
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
+  TSize s = BitmapSize(bitmap);
+  if (!s.cx) return;
+  HDC src = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(src, bitmap);
+  BitBlt(dc, x, y, s.cx, s.cy, src, 0, 0, SRCCOPY);
+  SelectObject(src, old);
+  DeleteDC(src);
+}
+
+/// Text in the classic states: normal, highlighted, or grey (etched when not highlighted).
+void MenuText(HDC dc, const std::string& text, TRect r, UINT format, bool grey, bool selected, bool bold,
+              bool hidePrefix) {
+  if (text.empty()) return;
+  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  SetBkMode(dc, TRANSPARENT);
+  format |= DT_SINGLELINE | DT_VCENTER | (hidePrefix ? DT_HIDEPREFIX : 0);
+  RECT rc = r;
+  if (grey && !selected) {
+    RECT etch = Offset(r, {1, 1});
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &etch, format);
+    SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+  } else if (grey) {
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT) == GetSysColor(COLOR_HIGHLIGHT) ? GetSysColor(COLOR_BTNSHADOW)
+                                                                                 : GetSysColor(COLOR_GRAYTEXT));
+  } else {
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+  }
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rc, format);
+  SelectObject(dc, old);
+}
+
+void DrawOwnerItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, TRect r, bool selected) {
+  DRAWITEMSTRUCT di;
+  di.CtlType = ODT_MENU;
+  di.itemID = static_cast<UINT>(it.id);
+  di.itemAction = ODA_DRAWENTIRE;
+  di.itemState = (selected ? ODS_SELECTED : 0) | ((it.flags & MF_GRAYED) ? ODS_GRAYED : 0) |
+                 ((it.flags & MF_DISABLED) ? ODS_DISABLED : 0) | ((it.flags & MF_CHECKED) ? ODS_CHECKED : 0) |
+                 ((it.flags & MF_DEFAULT) ? ODS_DEFAULT : 0);
+  di.hwndItem = static_cast<HWND>(menu);
+  di.hDC = dc;
+  di.rcItem = r;
+  di.itemData = it.data;
+  SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+  if (owner) SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
+}
+
+void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner, bool hidePrefix) {
+  Menu* m = FindMenu(handle);
+  TRect whole{0, 0, l.size.cx, l.size.cy};
+  Fill(dc, whole, COLOR_MENU);
+  RECT edge = whole;
+  DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+  if (!m) return;
+  for (int x : l.barBreaks) {
+    Fill(dc, {x, kPopupBorder, x + 1, l.size.cy - kPopupBorder}, COLOR_BTNSHADOW);
+    Fill(dc, {x + 1, kPopupBorder, x + 2, l.size.cy - kPopupBorder}, COLOR_BTNHIGHLIGHT);
+  }
+  std::vector<MenuItem> items = m->items;
+  for (size_t i = 0; i < items.size() && i < l.items.size(); ++i) {
+    const MenuItem& it = items[i];
+    TRect r = l.items[i];
+    bool sel = static_cast<int>(i) == selected;
+    if (it.flags & MF_OWNERDRAW) {
+      DrawOwnerItem(dc, owner, handle, it, r, sel);
+      continue;
+    }
+    if (IsSeparator(it)) {
+      int y = r.Top + r.Height() / 2 - 1;
+      Fill(dc, {r.Left + 1, y, r.Right - 1, y + 1}, COLOR_BTNSHADOW);
+      Fill(dc, {r.Left + 1, y + 1, r.Right - 1, y + 2}, COLOR_BTNHIGHLIGHT);
+      continue;
+    }
+    bool grey = IsGrey(it);
+    if (sel) Fill(dc, r, COLOR_HIGHLIGHT);
+    COLORREF ink = GetSysColor(grey ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+    TRect check{r.Left, r.Top, r.Left + l.checkColumn, r.Bottom};
+    if (it.itemBitmap) {
+      TSize s = BitmapSize(it.itemBitmap);
+      int bx = check.Left + (check.Width() - s.cx) / 2, by = check.Top + (check.Height() - s.cy) / 2;
+      DrawBitmap(dc, it.itemBitmap, bx, by);
+      if (it.flags & MF_CHECKED) {
+        RECT frame{bx - 1, by - 1, bx + s.cx + 1, by + s.cy + 1};
+        DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+      }
+    } else if (it.flags & MF_CHECKED) {
+      if (grey && !sel)
+        CheckGlyph(dc, Offset(check, {1, 1}), (it.flags & MFT_RADIOCHECK) != 0, GetSysColor(COLOR_BTNHIGHLIGHT));
+      CheckGlyph(dc, check, (it.flags & MFT_RADIOCHECK) != 0, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
+    }
+    if (it.flags & MF_BITMAP) {
+      TSize s = BitmapSize(it.bitmap);
+      DrawBitmap(dc, it.bitmap, r.Left + l.checkColumn, r.Top + (r.Height() - s.cy) / 2);
+    } else {
+      auto [label, shortCut] = SplitText(it.text);
+      bool bold = (it.flags & MF_DEFAULT) != 0;
+      MenuText(dc, label, {r.Left + l.checkColumn, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT, grey, sel, bold,
+               hidePrefix);
+      MenuText(dc, shortCut, {l.shortCutX[i], r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT | DT_NOPREFIX, grey,
+               sel, bold, hidePrefix);
+    }
+    if (it.flags & MF_POPUP) {
+      TRect arrow{r.Right - kArrowColumn, r.Top, r.Right, r.Bottom};
+      if (grey && !sel) ArrowGlyph(dc, Offset(arrow, {1, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
+      ArrowGlyph(dc, arrow, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
+    }
+  }
+}
+
+}  // namespace zyk::user::look
