@@ -1,0 +1,30 @@
+// A window's DC taken for drawing outside a paint message, and given back when the scope ends.
+//
+//   user::TakenDC dc(hwnd);            // GetDC ... ReleaseDC
+//   user::TakenDC frame(hwnd, true);   // GetWindowDC ... ReleaseDC
+#pragma once
+
+#include <zyk/platform/user/painting/painting.h>
+
+namespace zyk::user {
+
+class TakenDC {
+ public:
+  /// The client area's DC (hwnd 0: the screen's), or with `wholeWindow` the DC of the whole window.
+  explicit TakenDC(win::HWND hwnd, bool wholeWindow = false)
+      : hwnd_(hwnd), dc_(wholeWindow ? win::GetWindowDC(hwnd) : win::GetDC(hwnd)) {}
+  ~TakenDC() {
+    if (dc_) win::ReleaseDC(hwnd_, dc_);
+  }
+  TakenDC(const TakenDC&) = delete;
+  TakenDC& operator=(const TakenDC&) = delete;
+
+  win::HDC Get() const { return dc_; }
+  operator win::HDC() const { return dc_; }
+
+ private:
+  win::HWND hwnd_;
+  win::HDC dc_;
+};
+
+}  // namespace zyk::user
