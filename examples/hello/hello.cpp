@@ -6,8 +6,8 @@
 
 int main() {
   using namespace zyk;
+  desktop::UseDefaultDisplay();  // X11 through DISPLAY, or none with ZYK_DISPLAY=headless
   InitApplication();
-  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("Hello"));

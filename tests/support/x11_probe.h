@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk::probe {
@@ -18,6 +19,7 @@ inline void Say(const std::string& line) {
 /// Starts the application and makes its main form, captioned as the check script looks for it.
 inline TForm* OpenForm(const char* caption) {
   InitApplication();
+  desktop::UseDefaultDisplay();
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption(caption));
