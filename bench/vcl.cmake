@@ -1,14 +1,16 @@
 # The twenty-control program on a real X server: start-up to its first painted form, its peak memory, and idling;
 # and how long it takes to compile.
 add_executable(zyk_twenty twenty.cpp)
-target_link_libraries(zyk_twenty PRIVATE zyk::controls zyk_warnings)
+target_link_libraries(zyk_twenty PRIVATE zyk::controls zyk::desktop zyk_warnings)
 zyk_bench(startup SOURCES startup.cpp)
 target_compile_definitions(bench_startup PRIVATE ZYK_TWENTY="$<TARGET_FILE:zyk_twenty>")
 add_dependencies(bench_startup zyk_twenty)
 
 # The compiler as a user calls it: every room's headers on the include path, nothing precompiled.
 set(room_includes)
-foreach(room rtl gdi system user display vcl dialogs foundation controls)
+get_property(rooms GLOBAL PROPERTY ZYK_ROOMS)
+foreach(room ${rooms})
+  string(REGEX REPLACE "^zyk_" "" room ${room})
   string(APPEND room_includes " -I${ZYK_ROOM_INCLUDE}/${room}")
 endforeach()
 zyk_bench(compile SOURCES compile.cpp)
