@@ -1,5 +1,6 @@
 #include <zyk/platform/dialogs/common_dialog.h>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -178,15 +179,12 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   form_ = form.Get();
   // Whatever way the run ends, the dialog forgets its form; a dialog freed during its run is left alone.
   Weak<TCommonDialog> self(this);
-  struct Reset {
-    Weak<TCommonDialog>& self;
-    ~Reset() {
-      if (!self) return;
-      Running().erase(self->Handle());
-      self->form_ = nullptr;
-      self->items_.clear();
-    }
-  } reset{self};
+  ScopeExit forget([&self] {
+    if (!self) return;
+    Running().erase(self->Handle());
+    self->form_ = nullptr;
+    self->items_.clear();
+  });
   // With its window made first, the form's client size is what the dialog lays out in.
   form->HandleNeeded();
   BuildDialog(*form);

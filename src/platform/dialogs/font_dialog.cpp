@@ -11,6 +11,7 @@
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
@@ -114,9 +115,8 @@ int CollectFace(const win::LOGFONT* font, const win::TEXTMETRIC* metrics, win::D
 
 std::vector<std::string> FontFaces(TFontDialogOptions options) {
   FaceFilter filter{options, {}};
-  const win::HDC dc = win::GetDC(0);
-  win::EnumFontFamilies(dc, nullptr, &CollectFace, reinterpret_cast<win::LPARAM>(&filter));
-  win::ReleaseDC(0, dc);
+  const user::TakenDC screen(0);
+  win::EnumFontFamilies(screen, nullptr, &CollectFace, reinterpret_cast<win::LPARAM>(&filter));
   std::sort(filter.faces.begin(), filter.faces.end());
   filter.faces.erase(std::unique(filter.faces.begin(), filter.faces.end()), filter.faces.end());
   return filter.faces;
@@ -321,9 +321,10 @@ void TFontDialog::FillScripts() {
   win::LOGFONT lf{};
   std::strncpy(lf.lfFaceName, face.c_str(), win::LF_FACESIZE - 1);
   lf.lfCharSet = win::DEFAULT_CHARSET;
-  const win::HDC dc = win::GetDC(0);
-  if (!face.empty()) win::EnumFontFamiliesEx(dc, &lf, &CollectCharset, reinterpret_cast<win::LPARAM>(&sets), 0);
-  win::ReleaseDC(0, dc);
+  if (!face.empty()) {
+    const user::TakenDC screen(0);
+    win::EnumFontFamiliesEx(screen, &lf, &CollectCharset, reinterpret_cast<win::LPARAM>(&sets), 0);
+  }
   std::vector<TDialogListItem> items;
   int select = 0;
   for (win::BYTE set : sets) {
