@@ -30,7 +30,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void TDialogList::Describe(ClassBuilder<TDialogList>&) {}
+void TDialogList::Describe(ClassBuilder<TDialogList>& c) {
+  c.Publish({"TabStop", "Visible"});
+  c.Redeclare("TabStop").Default(true);
+}
 
 void TDialogList::Create(TComponent* owner) {
   Inherited::Create(owner);

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/dialogs/dialog_list.h>
-#include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/dialog_template.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/message_dialog.h>
@@ -18,7 +18,6 @@
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/vcl/stdctrls/label.h>
 
 namespace zyk {
 
@@ -187,70 +186,35 @@ bool TOpenDialog::Execute() {
 }
 
 void TOpenDialog::BuildDialog(TForm& form) {
-  form.SetClientSize(430, 282);
-  auto label = [&](int id, const char* caption, int x, int y) {
-    auto* l = New<TDialogStatic>(&form);
-    l->SetParent(&form);
-    l->SetBounds(x, y, 88, 15);
-    l->SetCaption(caption);
-    SetItem(id, l);
-    return l;
-  };
-  auto edit = [&](int id, const char* name, int x, int y, int width) {
-    auto* e = New<TEdit>(&form);
-    e->SetName(name);
-    e->SetParent(&form);
-    e->SetBounds(x, y, width, 21);
-    SetItem(id, e);
-    return e;
-  };
-  TDialogStatic* lookIn = label(win::stc4, "Look &in:", 8, 12);
-  folderBox_ = edit(win::cmb2, "FolderBox", 70, 9, 250);
-  folderBox_->SetReadOnly(true);
-  folderBox_->SetTabStop(false);
-  toolbar_ = New<TFileToolbar>(&form);
-  toolbar_->SetName("ToolBar");
-  toolbar_->SetParent(&form);
-  toolbar_->SetBounds(326, 8, 96, 23);
+  ReadLayout(form, "ZYKFILEDIALOG",
+             {{"LookInLabel", win::stc4},
+              {"FolderBox", win::cmb2},
+              {"FileList", win::lst1},
+              {"NameLabel", win::stc3},
+              {"FileName", win::edt1},
+              {"TypeLabel", win::stc2},
+              {"FileTypes", win::cmb1},
+              {"ReadOnly", win::chx1}});
+  folderBox_ = LayoutPart<TEdit>(form, "FolderBox");
+  toolbar_ = LayoutPart<TFileToolbar>(form, "ToolBar");
+  list_ = LayoutPart<TDialogList>(form, "FileList");
+  name_ = LayoutPart<TEdit>(form, "FileName");
+  types_ = LayoutPart<TDialogList>(form, "FileTypes");
+  readOnly_ = LayoutPart<TCheckBox>(form, "ReadOnly");
+  TakeButtons(form, options_.Contains(ofShowHelp));
+  Cast<TButton>(DlgItem(win::IDOK))->SetCaption(Saving() ? "&Save" : "&Open");
   toolbar_->OnButton = [this](TObject*, TFileToolButton button) { ToolClicked(button); };
-  list_ = New<TDialogList>(&form);
-  list_->SetName("FileList");
-  list_->SetParent(&form);
-  list_->SetBounds(8, 38, 414, 148);
   list_->SetMultiSelect(options_.Contains(ofAllowMultiSelect));
   list_->OnSelect = [this](TObject*) { ListClicked(); };
   list_->OnDblClick = [this](TObject*) { ListDoubleClicked(); };
-  SetItem(win::lst1, list_);
-  lookIn->SetFocusControl(list_);
-  TDialogStatic* nameLabel = label(win::stc3, "File &name:", 8, 199);
-  name_ = edit(win::edt1, "FileName", 100, 196, 240);
   name_->SetText(fs::path(fileName_).filename().string());
-  nameLabel->SetFocusControl(name_);
-  TDialogStatic* typeLabel = label(win::stc2, "Files of &type:", 8, 227);
-  types_ = New<TDialogList>(&form);
-  types_->SetName("FileTypes");
-  types_->SetParent(&form);
-  types_->SetBounds(100, 224, 240, 43);
   std::vector<TDialogListItem> kinds;
   for (const TFileFilter& f : filters_) kinds.push_back({f.description});
   types_->SetItems(std::move(kinds));
   types_->SetItemIndex(filters_.empty() ? -1 : currentFilter_);
   types_->OnSelect = [this](TObject*) { TypeChosen(); };
-  SetItem(win::cmb1, types_);
-  typeLabel->SetFocusControl(types_);
-  readOnly_ = New<TCheckBox>(&form);
-  readOnly_->SetName("ReadOnly");
-  readOnly_->SetParent(&form);
-  readOnly_->SetBounds(100, 268, 160, 13);
-  readOnly_->SetCaption("Open as &read-only");
   readOnly_->SetChecked(options_.Contains(ofReadOnly));
   readOnly_->SetVisible(!options_.Contains(ofHideReadOnly) && !Saving());
-  SetItem(win::chx1, readOnly_);
-  AddButtons(form, options_.Contains(ofShowHelp), Saving() ? "&Save" : "&Open", 346, 76);
-  // The buttons stand in a column beside the name and the type.
-  static constexpr int kButtonIds[] = {win::IDOK, win::IDCANCEL, win::pshHelp};
-  for (int i = 0; i < 3; ++i)
-    if (TControl* button = DlgItem(kButtonIds[i])) button->SetBounds(346, 195 + i * 28, 76, 23);
   form.SetActiveControl(name_);
   ShowFolder(folder_, false);
   if (childMode_ && !MakeChild(form)) throw EInvalidOperation("The dialog's template has an item of an unknown class");
