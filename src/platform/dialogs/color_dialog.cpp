@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <zyk/platform/dialogs/color_grid.h>
-#include <zyk/platform/dialogs/dialog_static.h>
+#include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/user/constants.h>
@@ -11,14 +11,13 @@
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
-#include <zyk/platform/vcl/stdctrls/label.h>
 
 namespace zyk {
 
 namespace {
 
-constexpr int kClosedWidth = 222, kFullWidth = 447, kClientHeight = 299;
-constexpr int kSpectrumLeft = 232, kSpectrumTop = 12, kSpectrumWidth = 200, kSpectrumHeight = 160;
+/// The width of the dialog opened full, with its mixing half.
+constexpr int kFullWidth = 447;
 
 // The basic colours, row by row, as red-green-blue.
 constexpr uint32_t kBasicColors[48] = {0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
@@ -125,46 +124,49 @@ win::BOOL TColorDialog::RunRecord(win::CHOOSECOLOR* cc) {
 
 void TColorDialog::BuildDialog(TForm& form) {
   const bool full = options_.Contains(cdFullOpen) && !options_.Contains(cdPreventFullOpen);
-  form.SetClientSize(kClosedWidth, kClientHeight);
-  auto label = [&](const char* caption, int x, int y, TWinControl* focus) {
-    auto* l = New<TLabel>(&form);
-    l->SetParent(&form);
-    l->SetLeft(x);
-    l->SetTop(y);
-    l->SetCaption(caption);
-    l->SetFocusControl(focus);
-    return l;
-  };
-  basic_ = New<TColorGrid>(&form);
-  basic_->SetName("BasicColors");
-  basic_->SetParent(&form);
-  basic_->SetLeft(12);
-  basic_->SetTop(24);
+  ReadLayout(form, "ZYKCOLORDIALOG",
+             {{"BasicColors", win::COLOR_BOX1},
+              {"CustomColors", win::COLOR_CUSTOM1},
+              {"DefineButton", win::COLOR_MIX},
+              {"Spectrum", win::COLOR_RAINBOW},
+              {"Sample", win::COLOR_CURRENT},
+              {"SolidText", win::COLOR_SOLID},
+              {"ValueR", win::COLOR_RED},
+              {"ValueG", win::COLOR_GREEN},
+              {"ValueB", win::COLOR_BLUE},
+              {"AddButton", win::COLOR_ADD}});
+  FindParts(form);
+  // The buttons stay under the swatches when the dialog opens full.
+  TakeButtons(form, options_.Contains(cdShowHelp));
+  WireSwatches(form);
+  WireMixing();
+  Choose(current_);
+  for (size_t i = 0; i < std::size(kBasicColors); ++i)
+    if (ColorToRGB(basic_->Colors()[i]) == current_) basic_->SetSelected(static_cast<int>(i));
+  form.SetActiveControl(basic_);
+  if (full) OpenFull(form);
+}
+
+void TColorDialog::FindParts(TForm& form) {
+  basic_ = LayoutPart<TColorGrid>(form, "BasicColors");
+  customGrid_ = LayoutPart<TColorGrid>(form, "CustomColors");
+  define_ = LayoutPart<TButton>(form, "DefineButton");
+  spectrum_ = LayoutPart<TPaintBox>(form, "Spectrum");
+  sample_ = LayoutPart<TPaintBox>(form, "Sample");
+  values_ = {LayoutPart<TEdit>(form, "ValueR"), LayoutPart<TEdit>(form, "ValueG"), LayoutPart<TEdit>(form, "ValueB")};
+}
+
+void TColorDialog::WireSwatches(TForm& form) {
   std::vector<TColor> basics;
   for (uint32_t rgb : kBasicColors) basics.push_back(MakeColor(FromRgbHex(rgb)));
   basic_->SetColors(basics, 8);
-  SetItem(win::COLOR_BOX1, basic_);
-  label("&Basic colors:", 12, 8, basic_);
-  customGrid_ = New<TColorGrid>(&form);
-  customGrid_->SetName("CustomColors");
-  customGrid_->SetParent(&form);
-  customGrid_->SetLeft(12);
-  customGrid_->SetTop(basic_->Top() + basic_->Height() + 22);
   std::vector<TColor> customs;
   for (uint32_t c : custom_) customs.push_back(SwatchOf(c));
   customGrid_->SetColors(customs, 8);
-  SetItem(win::COLOR_CUSTOM1, customGrid_);
-  label("&Custom colors:", 12, customGrid_->Top() - 16, customGrid_);
-  define_ = New<TButton>(&form);
-  define_->SetName("DefineButton");
-  define_->SetParent(&form);
-  define_->SetBounds(12, customGrid_->Top() + customGrid_->Height() + 10, 192, 23);
-  define_->SetCaption("&Define Custom Colors >>");
   define_->SetEnabled(!options_.Contains(cdPreventFullOpen));
   define_->OnClick = [this, &form](TObject*) {
     if (!Notify(win::COLOR_MIX, win::BN_CLICKED)) OpenFull(form);
   };
-  SetItem(win::COLOR_MIX, define_);
   basic_->OnSelect = [this](TObject*) {
     Choose(ColorToRGB(basic_->Colors()[static_cast<size_t>(basic_->Selected())]));
     customGrid_->SetSelected(-1);
@@ -175,77 +177,31 @@ void TColorDialog::BuildDialog(TForm& form) {
     if (custom_[static_cast<size_t>(slot)] != kNoCustomColor) Choose(custom_[static_cast<size_t>(slot)] & 0xFFFFFF);
     basic_->SetSelected(-1);
   };
-  // The mixing half, shown when the dialog opens full.
-  spectrum_ = New<TPaintBox>(&form);
-  spectrum_->SetName("Spectrum");
-  spectrum_->SetParent(&form);
-  spectrum_->SetBounds(kSpectrumLeft, kSpectrumTop, kSpectrumWidth, kSpectrumHeight);
+}
+
+void TColorDialog::WireMixing() {
   spectrum_->OnPaint = [this](TObject*) { PaintSpectrum(); };
   spectrum_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) { SpectrumMouse(x, y); };
   spectrum_->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
     if (shift.Contains(ssLeft)) SpectrumMouse(x, y);
   };
-  SetItem(win::COLOR_RAINBOW, spectrum_);
-  sample_ = New<TPaintBox>(&form);
-  sample_->SetName("Sample");
-  sample_->SetParent(&form);
-  sample_->SetBounds(kSpectrumLeft, kSpectrumTop + kSpectrumHeight + 10, 64, 40);
   sample_->OnPaint = [this](TObject*) {
     win::RECT r = Rect(0, 0, sample_->Width(), sample_->Height());
     win::DrawEdge(sample_->Canvas().Handle(), &r, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
     sample_->Canvas().Brush().SetColor(MakeColor(current_));
     sample_->Canvas().FillRect(r);
   };
-  SetItem(win::COLOR_CURRENT, sample_);
-  auto* solid = New<TDialogStatic>(&form);
-  solid->SetName("SolidText");
-  solid->SetParent(&form);
-  solid->SetBounds(kSpectrumLeft, sample_->Top() + sample_->Height() + 4, 64, 15);
-  solid->SetCaption("Color|Solid");
-  SetItem(win::COLOR_SOLID, solid);
-  static constexpr const char* kNames[] = {"&Red:", "&Green:", "Bl&ue:"};
-  static constexpr int kIds[] = {win::COLOR_RED, win::COLOR_GREEN, win::COLOR_BLUE};
-  std::vector<TLabel*> valueLabels;
-  for (int i = 0; i < 3; ++i) {
-    const int y = sample_->Top() + i * 22;
-    auto* value = New<TEdit>(&form);
-    value->SetName(std::string("Value") + "RGB"[i]);
-    value->SetParent(&form);
-    value->SetBounds(kSpectrumLeft + 160, y, 40, 21);
-    value->SetMaxLength(3);
-    value->OnChange = [this](TObject*) { Typed(); };
-    values_[static_cast<size_t>(i)] = value;
-    SetItem(kIds[i], value);
-    valueLabels.push_back(label(kNames[i], kSpectrumLeft + 118, y + 4, value));
-  }
-  auto* add = New<TButton>(&form);
-  add->SetName("AddButton");
-  add->SetParent(&form);
-  add->SetBounds(kSpectrumLeft, kClientHeight - 8 - 23, kSpectrumWidth, 23);
-  add->SetCaption("&Add to Custom Colors");
-  add->OnClick = [this](TObject*) {
+  for (TCustomEdit* value : values_) value->OnChange = [this](TObject*) { Typed(); };
+  Cast<TButton>(DlgItem(win::COLOR_ADD))->OnClick = [this](TObject*) {
     if (Notify(win::COLOR_ADD, win::BN_CLICKED)) return;
     custom_[static_cast<size_t>(nextCustom_)] = current_;
     customGrid_->SetSwatch(nextCustom_, MakeColor(current_));
     nextCustom_ = (nextCustom_ + 1) % 16;
   };
-  SetItem(win::COLOR_ADD, add);
-  for (TControl* c : {static_cast<TControl*>(spectrum_), static_cast<TControl*>(sample_), static_cast<TControl*>(add)})
-    c->SetVisible(false);
-  for (TCustomEdit* v : values_) v->SetVisible(false);
-  for (TLabel* l : valueLabels) l->SetVisible(false);
-  solid->SetVisible(false);
-  // The buttons stay under the swatches when the dialog opens full.
-  AddButtons(form, options_.Contains(cdShowHelp), "OK", 12, 60);
-  Choose(current_);
-  for (size_t i = 0; i < std::size(kBasicColors); ++i)
-    if (ColorToRGB(basic_->Colors()[i]) == current_) basic_->SetSelected(static_cast<int>(i));
-  form.SetActiveControl(basic_);
-  if (full) OpenFull(form);
 }
 
 void TColorDialog::OpenFull(TForm& form) {
-  form.SetClientSize(kFullWidth, kClientHeight);
+  form.SetClientWidth(kFullWidth);
   define_->SetEnabled(false);
   for (int i = 0; i < form.ControlCount(); ++i) form.Controls(i)->SetVisible(true);
 }

@@ -81,6 +81,10 @@ class TColorDialog : public TCommonDialog {
   void Choose(win::COLORREF rgb);
   void Typed();
   void OpenFull(TForm& form);
+  /// The steps of building the dialog on its layout.
+  void FindParts(TForm& form);
+  void WireSwatches(TForm& form);
+  void WireMixing();
   void PaintSpectrum();
   void SpectrumMouse(int x, int y);
 

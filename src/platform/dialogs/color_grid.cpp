@@ -14,7 +14,7 @@ constexpr int kGap = 3;
 
 }  // namespace
 
-void TColorGrid::Describe(ClassBuilder<TColorGrid>&) {}
+void TColorGrid::Describe(ClassBuilder<TColorGrid>& c) { c.Publish({"Visible"}); }
 
 void TColorGrid::Create(TComponent* owner) {
   Inherited::Create(owner);

@@ -1,5 +1,7 @@
 #include <zyk/platform/dialogs/common_dialog.h>
 
+#include <zyk/platform/dialogs/detail/dialog_layout.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -9,8 +11,6 @@
 namespace zyk {
 
 namespace {
-
-constexpr int kButtonHeight = 23, kButtonSpacing = 6, kMargin = 8;
 
 /// The dialogs that run now, by window: a hook reaches its component from the window it is given.
 std::map<win::HWND, TCommonDialog*>& Running() {
@@ -32,7 +32,11 @@ DWORD CommDlgExtendedError() { return lastDialogError; }
 
 void SetDialogError(win::DWORD error) { win::lastDialogError = error; }
 
-void TDialogForm::Describe(ClassBuilder<TDialogForm>&) {}
+void TDialogForm::Describe(ClassBuilder<TDialogForm>& c) {
+  // A dialog's layout gives the client area its controls are placed in; the frame follows from the border.
+  c.Published("ClientWidth", &TDialogForm::ClientWidth, &TDialogForm::SetClientWidth).NoDefault();
+  c.Published("ClientHeight", &TDialogForm::ClientHeight, &TDialogForm::SetClientHeight).NoDefault();
+}
 
 void TDialogForm::Create(TComponent* owner) {
   Inherited::Create(owner);
@@ -140,33 +144,28 @@ void TCommonDialog::Confirm() {
   if (AcceptResult()) form_->SetModalResult(mrOk);
 }
 
-void TCommonDialog::AddButtons(TForm& form, bool help, const std::string& okCaption, int left, int buttonWidth) {
-  const int count = help ? 3 : 2;
-  int x = left >= 0 ? left : form.ClientWidth() - kMargin - count * buttonWidth - (count - 1) * kButtonSpacing;
-  const int y = form.ClientHeight() - kMargin - kButtonHeight;
-  auto add = [&](int id, const std::string& caption, const std::string& name) {
-    auto* button = New<TButton>(&form);
-    button->SetName(name);
-    button->SetParent(&form);
-    button->SetCaption(caption);
-    button->SetBounds(x, y, buttonWidth, kButtonHeight);
-    x += buttonWidth + kButtonSpacing;
-    SetItem(id, button);
-    return button;
-  };
-  TButton* ok = add(win::IDOK, okCaption, "OkButton");
-  ok->SetDefault(true);
+void TCommonDialog::ReadLayout(TForm& form, const char* resource, std::initializer_list<TDialogItemName> items) {
+  ReadDialogLayout(form, resource);
+  for (const TDialogItemName& item : items) SetItem(item.id, LayoutPart<TControl>(form, item.name));
+}
+
+void TCommonDialog::TakeButtons(TForm& form, bool help) {
+  auto* ok = LayoutPart<TButton>(form, "OkButton");
   ok->OnClick = [this](TObject*) { Confirm(); };
-  TButton* cancel = add(win::IDCANCEL, "Cancel", "CancelButton");
-  cancel->SetCancel(true);
+  SetItem(win::IDOK, ok);
+  auto* cancel = LayoutPart<TButton>(form, "CancelButton");
   cancel->OnClick = [this](TObject*) {
     if (form_ && !Notify(win::IDCANCEL, win::BN_CLICKED)) form_->SetModalResult(mrCancel);
   };
-  if (help) {
-    TButton* helpButton = add(win::pshHelp, "&Help", "HelpButton");
-    // There is no help system here: the hook and the dialog's owner hear of the press, nothing else happens.
-    helpButton->OnClick = [this](TObject*) { HelpPressed(); };
+  SetItem(win::IDCANCEL, cancel);
+  auto* helpButton = LayoutPart<TButton>(form, "HelpButton");
+  if (!help) {
+    helpButton->Free();
+    return;
   }
+  // There is no help system here: the hook and the dialog's owner hear of the press, nothing else happens.
+  helpButton->OnClick = [this](TObject*) { HelpPressed(); };
+  SetItem(win::pshHelp, helpButton);
 }
 
 bool TCommonDialog::RunDialog(const std::string& caption) {
@@ -178,15 +177,12 @@ bool TCommonDialog::RunDialog(const std::string& caption) {
   form_ = form.Get();
   // Whatever way the run ends, the dialog forgets its form; a dialog freed during its run is left alone.
   Weak<TCommonDialog> self(this);
-  struct Reset {
-    Weak<TCommonDialog>& self;
-    ~Reset() {
-      if (!self) return;
-      Running().erase(self->Handle());
-      self->form_ = nullptr;
-      self->items_.clear();
-    }
-  } reset{self};
+  ScopeExit forget([&self] {
+    if (!self) return;
+    Running().erase(self->Handle());
+    self->form_ = nullptr;
+    self->items_.clear();
+  });
   // With its window made first, the form's client size is what the dialog lays out in.
   form->HandleNeeded();
   BuildDialog(*form);

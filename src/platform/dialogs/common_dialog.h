@@ -1,9 +1,11 @@
 // Common dialogs: components that run a standard dialog modally and report what the user chose. Each dialog
-// is a form built in code; its controls have the usual dialog identifiers, their notifications go to a hook
+// is a form read from its layout (a text form file among the room's resources) and finished in code with what
+// only the run knows; its controls have the usual dialog identifiers, their notifications go to a hook
 // procedure first, and messages sent to the dialog's window reach the dialog, so that a program can put its
 // own form inside one.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 
 #include <zyk/platform/system/process/show_codes.h>
@@ -66,6 +68,12 @@ bool CheckDialogRecord(const Record* record, Carries carries, win::DWORD missing
   SetDialogError(error);
   return error == 0;
 }
+
+/// A control of a dialog's layout, by its name, and the identifier a program finds it by.
+struct TDialogItemName {
+  const char* name;
+  int id;
+};
 
 /// The form of a standard dialog: Esc and the close box answer mrCancel, whatever its buttons are.
 class TDialogForm : public TForm {
@@ -134,9 +142,12 @@ class TCommonDialog : public TComponent {
   virtual void HelpPressed();
   win::LPARAM InitParam() const { return initParam_ ? initParam_ : reinterpret_cast<win::LPARAM>(this); }
   win::HWND OwnerWindow() const;
-  /// Adds OK, Cancel and (when `help`) Help buttons at the bottom of the form's client area, from `left`
-  /// (-1: to end at the right margin).
-  void AddButtons(TForm& form, bool help, const std::string& okCaption = "OK", int left = -1, int buttonWidth = 75);
+  /// Reads the dialog's layout, a form file kept as the room's resource `resource`, into `form`, and gives the
+  /// controls named in `items` their identifiers.
+  void ReadLayout(TForm& form, const char* resource, std::initializer_list<TDialogItemName> items);
+  /// Makes the layout's OkButton, CancelButton and HelpButton the dialog's IDOK, IDCANCEL and pshHelp: OK
+  /// confirms, Cancel cancels, Help tells. Without `help` the Help button goes.
+  void TakeButtons(TForm& form, bool help);
   /// The OK button's click: unless the hook takes it, ends the run with mrOk when AcceptResult agrees.
   void Confirm();
   /// Whether the choice may close the dialog.

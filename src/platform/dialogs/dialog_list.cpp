@@ -30,7 +30,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void TDialogList::Describe(ClassBuilder<TDialogList>&) {}
+void TDialogList::Describe(ClassBuilder<TDialogList>& c) {
+  c.Publish({"TabStop", "Visible"});
+  c.Redeclare("TabStop").Default(true);
+}
 
 void TDialogList::Create(TComponent* owner) {
   Inherited::Create(owner);
@@ -251,146 +254,157 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix, bool whole
 bool TDialogList::ListMessage(TMessage& message) {
   const win::UINT msg = ListEquivalent(message.Msg);
   if (!msg) return false;
-  const bool combo = msg != message.Msg;
   const auto index = static_cast<int>(static_cast<win::LONG_PTR>(message.WParam));
+  if (!ChangeMessage(msg, index, message) && !QueryMessage(msg, index, message)) {
+    // Of the list box's messages, those the dialogs' lists have no use for.
+    message.Result = msg != message.Msg ? win::CB_ERR : win::LB_ERR;
+  }
+  return true;
+}
+
+bool TDialogList::ChangeMessage(win::UINT msg, int index, TMessage& message) {
   const bool valid = index >= 0 && index < Count();
   const auto* text = reinterpret_cast<const char*>(message.LParam);
-  // A search starts after the row given (-1: from the top) and goes round the list once.
-  auto find = [&](bool whole) -> win::LRESULT {
-    const std::string_view wanted = text ? text : "";
-    for (int n = 0; n < Count(); ++n) {
-      const int row = ((index < -1 ? -1 : index) + 1 + n) % Count();
-      if (StartsWithNoCase(items_[static_cast<size_t>(row)].text, wanted, whole)) return row;
-    }
-    return win::LB_ERR;
-  };
   win::LRESULT& result = message.Result;
   switch (msg) {
     case win::LB_ADDSTRING:
-    case win::LB_INSERTSTRING: {
-      const int at = msg == win::LB_ADDSTRING || index < 0 || index > Count() ? Count() : index;
-      items_.insert(items_.begin() + at, TDialogListItem{text ? text : ""});
-      if (itemIndex_ >= at) ++itemIndex_;
-      if (anchor_ >= at) ++anchor_;
-      UpdateScrollBar();
-      Invalidate();
-      result = at;
-      break;
-    }
+      result = InsertRow(Count(), text);
+      return true;
+    case win::LB_INSERTSTRING:
+      result = InsertRow(index < 0 || index > Count() ? Count() : index, text);
+      return true;
     case win::LB_DELETESTRING:
-      if (!valid) {
-        result = win::LB_ERR;
-        break;
-      }
-      items_.erase(items_.begin() + index);
-      if (itemIndex_ == index) itemIndex_ = -1;
-      if (itemIndex_ > index) --itemIndex_;
-      if (anchor_ >= Count() || anchor_ == index) anchor_ = itemIndex_;
-      SetTopIndex(top_);
-      UpdateScrollBar();
-      Invalidate();
-      result = Count();
-      break;
+      result = valid ? DeleteRow(index) : win::LB_ERR;
+      return true;
     case win::LB_RESETCONTENT:
       SetItems({});
       result = 0;
-      break;
-    case win::LB_GETCOUNT:
-      result = Count();
-      break;
-    case win::LB_GETCURSEL:
-      result = itemIndex_ >= 0 ? itemIndex_ : win::LB_ERR;
-      break;
+      return true;
     case win::LB_SETCURSEL:
       SetItemIndex(valid ? index : -1);
       // Taking the selection away answers as a failure, as the list box does.
       result = valid ? index : win::LB_ERR;
-      break;
-    case win::LB_GETTEXT:
-      if (!valid) {
-        result = win::LB_ERR;
-      } else {
-        const std::string& item = items_[static_cast<size_t>(index)].text;
-        // The caller's buffer holds at least what LB_GETTEXTLEN answered, and its terminating zero.
-        if (auto* buffer = reinterpret_cast<char*>(message.LParam)) {
-          std::memcpy(buffer, item.data(), item.size());
-          buffer[item.size()] = '\0';
-        }
-        result = static_cast<win::LRESULT>(item.size());
-      }
-      break;
-    case win::LB_GETTEXTLEN:
-      result = valid ? static_cast<win::LRESULT>(items_[static_cast<size_t>(index)].text.size()) : win::LB_ERR;
-      break;
-    case win::LB_GETITEMDATA:
-      result = valid ? static_cast<win::LRESULT>(items_[static_cast<size_t>(index)].data) : win::LB_ERR;
-      break;
+      return true;
     case win::LB_SETITEMDATA:
       if (valid) items_[static_cast<size_t>(index)].data = static_cast<intptr_t>(message.LParam);
       result = valid ? 0 : win::LB_ERR;
-      break;
+      return true;
+    case win::LB_SELECTSTRING:
+      result = FindRow(index, text, false);
+      if (result != win::LB_ERR) SetItemIndex(static_cast<int>(result));
+      return true;
+    case win::LB_SETSEL:
+      // wParam: select or not; lParam: the row, -1 for all of them.
+      result = SetSelection(message.WParam != 0, static_cast<int>(message.LParam));
+      return true;
+    case win::LB_SETTOPINDEX:
+      if (valid) SetTopIndex(index);
+      result = valid ? 0 : win::LB_ERR;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TDialogList::QueryMessage(win::UINT msg, int index, TMessage& message) const {
+  const bool valid = index >= 0 && index < Count();
+  const TDialogListItem* item = valid ? &items_[static_cast<size_t>(index)] : nullptr;
+  win::LRESULT& result = message.Result;
+  switch (msg) {
+    case win::LB_GETCOUNT:
+      result = Count();
+      return true;
+    case win::LB_GETCURSEL:
+      result = itemIndex_ >= 0 ? itemIndex_ : win::LB_ERR;
+      return true;
+    case win::LB_GETTEXT:
+      result = item ? CopyText(item->text, reinterpret_cast<char*>(message.LParam)) : win::LB_ERR;
+      return true;
+    case win::LB_GETTEXTLEN:
+      result = item ? static_cast<win::LRESULT>(item->text.size()) : win::LB_ERR;
+      return true;
+    case win::LB_GETITEMDATA:
+      result = item ? static_cast<win::LRESULT>(item->data) : win::LB_ERR;
+      return true;
     case win::LB_FINDSTRING:
     case win::LB_FINDSTRINGEXACT:
-      result = find(msg == win::LB_FINDSTRINGEXACT);
-      break;
-    case win::LB_SELECTSTRING:
-      result = find(false);
-      if (result != win::LB_ERR) SetItemIndex(static_cast<int>(result));
-      break;
+      result = FindRow(index, reinterpret_cast<const char*>(message.LParam), msg == win::LB_FINDSTRINGEXACT);
+      return true;
     case win::LB_GETSEL:
-      result = valid ? (items_[static_cast<size_t>(index)].selected ? 1 : 0) : win::LB_ERR;
-      break;
-    case win::LB_SETSEL: {
-      // wParam: select or not; lParam: the row, -1 for all of them.
-      const auto row = static_cast<int>(message.LParam);
-      if (!multiSelect_ || row < -1 || row >= Count()) {
-        result = win::LB_ERR;
-        break;
-      }
-      for (int i = 0; i < Count(); ++i)
-        if (row == -1 || row == i) items_[static_cast<size_t>(i)].selected = message.WParam != 0;
-      if (row >= 0) itemIndex_ = row;
-      Invalidate();
-      result = 0;
-      break;
-    }
+      result = item ? (item->selected ? 1 : 0) : win::LB_ERR;
+      return true;
     case win::LB_GETSELCOUNT:
       result = multiSelect_ ? std::count_if(items_.begin(), items_.end(), [](const auto& i) { return i.selected; })
                             : win::LB_ERR;
-      break;
-    case win::LB_GETSELITEMS: {
-      if (!multiSelect_) {
-        result = win::LB_ERR;
-        break;
-      }
-      auto* rows = reinterpret_cast<int*>(message.LParam);
-      const auto room = static_cast<int>(message.WParam);
-      int n = 0;
-      for (int i = 0; i < Count() && n < room; ++i)
-        if (items_[static_cast<size_t>(i)].selected) rows[n++] = i;
-      result = n;
-      break;
-    }
+      return true;
+    case win::LB_GETSELITEMS:
+      result = multiSelect_ ? CopySelection(reinterpret_cast<int*>(message.LParam), static_cast<int>(message.WParam))
+                            : win::LB_ERR;
+      return true;
     case win::LB_GETTOPINDEX:
       result = top_;
-      break;
-    case win::LB_SETTOPINDEX:
-      if (!valid) {
-        result = win::LB_ERR;
-        break;
-      }
-      SetTopIndex(index);
-      result = 0;
-      break;
+      return true;
     case win::LB_GETITEMHEIGHT:
       result = ItemHeight();
-      break;
+      return true;
     default:
-      // Of the list box's messages, those the dialogs' lists have no use for.
-      result = combo ? win::CB_ERR : win::LB_ERR;
-      break;
+      return false;
   }
-  return true;
+}
+
+win::LRESULT TDialogList::InsertRow(int at, const char* text) {
+  items_.insert(items_.begin() + at, TDialogListItem{text ? text : ""});
+  if (itemIndex_ >= at) ++itemIndex_;
+  if (anchor_ >= at) ++anchor_;
+  UpdateScrollBar();
+  Invalidate();
+  return at;
+}
+
+win::LRESULT TDialogList::DeleteRow(int index) {
+  items_.erase(items_.begin() + index);
+  if (itemIndex_ == index) itemIndex_ = -1;
+  if (itemIndex_ > index) --itemIndex_;
+  if (anchor_ >= Count() || anchor_ == index) anchor_ = itemIndex_;
+  SetTopIndex(top_);
+  UpdateScrollBar();
+  Invalidate();
+  return Count();
+}
+
+win::LRESULT TDialogList::CopyText(const std::string& text, char* buffer) {
+  // The caller's buffer holds at least what LB_GETTEXTLEN answered, and its terminating zero.
+  if (buffer) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+  }
+  return static_cast<win::LRESULT>(text.size());
+}
+
+win::LRESULT TDialogList::FindRow(int after, const char* text, bool whole) const {
+  // A search starts after the row given (-1: from the top) and goes round the list once.
+  const std::string_view wanted = text ? text : "";
+  for (int n = 0; n < Count(); ++n) {
+    const int row = ((after < -1 ? -1 : after) + 1 + n) % Count();
+    if (StartsWithNoCase(items_[static_cast<size_t>(row)].text, wanted, whole)) return row;
+  }
+  return win::LB_ERR;
+}
+
+win::LRESULT TDialogList::SetSelection(bool select, int row) {
+  if (!multiSelect_ || row < -1 || row >= Count()) return win::LB_ERR;
+  for (int i = 0; i < Count(); ++i)
+    if (row == -1 || row == i) items_[static_cast<size_t>(i)].selected = select;
+  if (row >= 0) itemIndex_ = row;
+  Invalidate();
+  return 0;
+}
+
+win::LRESULT TDialogList::CopySelection(int* rows, int room) const {
+  int n = 0;
+  for (int i = 0; i < Count() && n < room; ++i)
+    if (items_[static_cast<size_t>(i)].selected) rows[n++] = i;
+  return n;
 }
 
 void TDialogList::Dispatch(TMessage& message) {

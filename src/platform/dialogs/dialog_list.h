@@ -65,6 +65,16 @@ class TDialogList : public TCustomControl {
   void UpdateScrollBar();
   void MoveTo(int index, TShiftState shift);
   void DrawGlyph(TCanvas& canvas, TDialogGlyph glyph, int x, int y);
+  /// The list messages that change the list, and those that only read it; false for others.
+  bool ChangeMessage(win::UINT msg, int index, TMessage& message);
+  bool QueryMessage(win::UINT msg, int index, TMessage& message) const;
+  win::LRESULT InsertRow(int at, const char* text);
+  win::LRESULT DeleteRow(int index);
+  static win::LRESULT CopyText(const std::string& text, char* buffer);
+  win::LRESULT FindRow(int after, const char* text, bool whole) const;
+  /// Selects or deselects `row` (-1: every row) of a list that selects several.
+  win::LRESULT SetSelection(bool select, int row);
+  win::LRESULT CopySelection(int* rows, int room) const;
 
   std::vector<TDialogListItem> items_;
   int itemIndex_ = -1;

@@ -7,7 +7,11 @@
 
 namespace zyk {
 
-void TDialogStatic::Describe(ClassBuilder<TDialogStatic>&) {}
+void TDialogStatic::Describe(ClassBuilder<TDialogStatic>& c) {
+  c.Publish({"Caption", "Font", "ParentFont", "Visible"});
+  c.Published("FocusControl", &TDialogStatic::FocusControl, &TDialogStatic::SetFocusControl);
+  c.Published("Centered", &TDialogStatic::Centered, &TDialogStatic::SetCentered).Default(false);
+}
 
 void TDialogStatic::Create(TComponent* owner) {
   Inherited::Create(owner);

@@ -4,7 +4,7 @@
 
 namespace zyk {
 
-void TFileToolbar::Describe(ClassBuilder<TFileToolbar>&) {}
+void TFileToolbar::Describe(ClassBuilder<TFileToolbar>& c) { c.Publish({"Visible"}); }
 
 void TFileToolbar::Create(TComponent* owner) {
   Inherited::Create(owner);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/message_dialog.h>
@@ -11,11 +12,10 @@
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/vcl/stdctrls/label.h>
-#include <zyk/platform/vcl/stdctrls/panel.h>
 
 namespace zyk {
 
@@ -110,13 +110,29 @@ int CollectFace(const win::LOGFONT* font, const win::TEXTMETRIC* metrics, win::D
   return 1;
 }
 
+/// The dialog without its effects: their group is hidden, the sample is shorter, what lies under it moves up
+/// and the dialog ends sooner.
+void LayOutWithoutEffects(TForm& form) {
+  constexpr int kShorterSample = 20, kShorterDialog = 24;
+  for (const char* name : {"Effects", "StrikeOut", "Underline", "ColorLabel", "ColorList"})
+    LayoutPart<TControl>(form, name)->SetVisible(false);
+  for (const char* name : {"SampleBox", "Sample"}) {
+    auto* part = LayoutPart<TControl>(form, name);
+    part->SetHeight(part->Height() - kShorterSample);
+  }
+  for (const char* name : {"ScriptLabel", "ScriptList"}) {
+    auto* part = LayoutPart<TControl>(form, name);
+    part->SetTop(part->Top() - kShorterSample);
+  }
+  form.SetClientHeight(form.ClientHeight() - kShorterDialog);
+}
+
 }  // namespace
 
 std::vector<std::string> FontFaces(TFontDialogOptions options) {
   FaceFilter filter{options, {}};
-  const win::HDC dc = win::GetDC(0);
-  win::EnumFontFamilies(dc, nullptr, &CollectFace, reinterpret_cast<win::LPARAM>(&filter));
-  win::ReleaseDC(0, dc);
+  const user::TakenDC screen(0);
+  win::EnumFontFamilies(screen, nullptr, &CollectFace, reinterpret_cast<win::LPARAM>(&filter));
   std::sort(filter.faces.begin(), filter.faces.end());
   filter.faces.erase(std::unique(filter.faces.begin(), filter.faces.end()), filter.faces.end());
   return filter.faces;
@@ -146,46 +162,94 @@ void TFontDialog::Destroy() {
 bool TFontDialog::Execute() {
   const bool confirmed = RunDialog("Font");
   faceEdit_ = styleEdit_ = sizeEdit_ = nullptr;
-  faces_ = styles_ = sizes_ = colors_ = nullptr;
+  faces_ = styles_ = sizes_ = colors_ = scripts_ = nullptr;
   strikeOut_ = underline_ = nullptr;
   sample_ = nullptr;
   return confirmed;
 }
 
 void TFontDialog::BuildDialog(TForm& form) {
-  const bool effects = options_.Contains(fdEffects);
-  form.SetClientSize(420, effects ? 300 : 276);
-  auto label = [&](int id, const char* caption, int x, int y) {
-    auto* l = New<TLabel>(&form);
-    l->SetParent(&form);
-    l->SetLeft(x);
-    l->SetTop(y);
-    l->SetCaption(caption);
-    if (id) SetItem(id, l);
-    return l;
+  ReadLayout(form, "ZYKFONTDIALOG",
+             {{"FaceLabel", win::stc1},
+              {"StyleLabel", win::stc2},
+              {"SizeLabel", win::stc3},
+              {"FaceList", win::cmb1},
+              {"StyleList", win::cmb2},
+              {"SizeList", win::cmb3},
+              {"Effects", win::grp1},
+              {"StrikeOut", win::chx1},
+              {"Underline", win::chx2},
+              {"ColorLabel", win::stc4},
+              {"ColorList", win::cmb4},
+              {"SampleBox", win::grp2},
+              {"Sample", win::stc5},
+              {"ScriptList", win::cmb5}});
+  FindParts(form);
+  TakeButtons(form, options_.Contains(fdShowHelp));
+  TakeApplyButton(form);
+  if (!options_.Contains(fdEffects)) LayOutWithoutEffects(form);
+  WireParts();
+  FillLists();
+  ShowFont();
+  form.SetActiveControl(faceEdit_);
+}
+
+void TFontDialog::FindParts(TForm& form) {
+  faceEdit_ = LayoutPart<TEdit>(form, "FaceEdit");
+  styleEdit_ = LayoutPart<TEdit>(form, "StyleEdit");
+  sizeEdit_ = LayoutPart<TEdit>(form, "SizeEdit");
+  faces_ = LayoutPart<TDialogList>(form, "FaceList");
+  styles_ = LayoutPart<TDialogList>(form, "StyleList");
+  sizes_ = LayoutPart<TDialogList>(form, "SizeList");
+  colors_ = LayoutPart<TDialogList>(form, "ColorList");
+  scripts_ = LayoutPart<TDialogList>(form, "ScriptList");
+  strikeOut_ = LayoutPart<TCheckBox>(form, "StrikeOut");
+  underline_ = LayoutPart<TCheckBox>(form, "Underline");
+  sample_ = LayoutPart<TDialogStatic>(form, "Sample");
+}
+
+void TFontDialog::TakeApplyButton(TForm& form) {
+  auto* apply = LayoutPart<TButton>(form, "ApplyButton");
+  if (!options_.Contains(fdApplyButton)) {
+    // The Help button, when there is one, closes the column up.
+    if (TControl* help = DlgItem(win::pshHelp)) help->SetTop(apply->Top());
+    apply->Free();
+    return;
+  }
+  apply->OnClick = [this](TObject*) {
+    if (Notify(win::psh3, win::BN_CLICKED) || recordApply_) return;
+    // An exception from the handler is shown, and the dialog stays open.
+    try {
+      if (ReadChoice(*font_, true)) OnApply(this, Handle());
+    } catch (...) {
+      if (Application) Application->HandleException(this);
+    }
   };
+  SetItem(win::psh3, apply);
+}
+
+void TFontDialog::WireParts() {
   // A face, style and size each as a box to type into over a list to pick from.
-  auto pair = [&](int id, const char* name, int x, int width, int listHeight, TCustomEdit*& edit, TDialogList*& list) {
-    auto* e = New<TEdit>(&form);
-    e->SetName(std::string(name) + "Edit");
-    e->SetParent(&form);
-    e->SetBounds(x, 24, width, 21);
-    edit = e;
-    list = New<TDialogList>(&form);
-    list->SetName(std::string(name) + "List");
-    list->SetParent(&form);
-    list->SetBounds(x, 46, width, listHeight);
-    list->SetTabStop(false);
-    SetItem(id, list);
-    list->OnSelect = [this, id](TObject*) { Chosen(id); };
-    e->OnChange = [this, e, l = list](TObject*) { EditTyped(e, l); };
+  const std::pair<TCustomEdit*, TDialogList*> pairs[] = {
+      {faceEdit_, faces_}, {styleEdit_, styles_}, {sizeEdit_, sizes_}};
+  for (const auto& [edit, list] : pairs) {
+    edit->OnChange = [this, edit, list](TObject*) { EditTyped(edit, list); };
+  }
+  faces_->OnSelect = [this](TObject*) { Chosen(win::cmb1); };
+  styles_->OnSelect = [this](TObject*) { Chosen(win::cmb2); };
+  sizes_->OnSelect = [this](TObject*) { Chosen(win::cmb3); };
+  colors_->OnSelect = [this](TObject*) { Chosen(win::cmb4); };
+  scripts_->OnSelect = [this](TObject*) { Chosen(win::cmb5); };
+  // The check boxes lie on the dialog itself, over the group, so that a program finds them by their identifiers.
+  strikeOut_->OnClick = [this](TObject*) {
+    if (!filling_) Chosen(win::chx1);
   };
-  pair(win::cmb1, "Face", 8, 150, 108, faceEdit_, faces_);
-  pair(win::cmb2, "Style", 166, 110, 108, styleEdit_, styles_);
-  pair(win::cmb3, "Size", 284, 50, 108, sizeEdit_, sizes_);
-  label(win::stc1, "&Font:", 8, 8)->SetFocusControl(faceEdit_);
-  label(win::stc2, "Font st&yle:", 166, 8)->SetFocusControl(styleEdit_);
-  label(win::stc3, "&Size:", 284, 8)->SetFocusControl(sizeEdit_);
+  underline_->OnClick = [this](TObject*) {
+    if (!filling_) Chosen(win::chx2);
+  };
+}
+
+void TFontDialog::FillLists() {
   std::vector<TDialogListItem> items;
   for (std::string& face : FontFaces(options_)) items.push_back({std::move(face)});
   faces_->SetItems(std::move(items));
@@ -197,100 +261,12 @@ void TFontDialog::BuildDialog(TForm& form) {
   for (int size : kSizes)
     if (!limited || (size >= minFontSize_ && size <= maxFontSize_)) items.push_back({IntToStr(size), dgNone, size});
   sizes_->SetItems(std::move(items));
-  // Effects and colour.
-  auto* group = New<TGroupBox>(&form);
-  group->SetName("Effects");
-  group->SetParent(&form);
-  group->SetBounds(8, 162, 150, 128);
-  group->SetCaption("Effects");
-  group->SetVisible(effects);
-  SetItem(win::grp1, group);
-  // The items lie on the dialog itself, over the group, so that a program finds them by their identifiers.
-  auto check = [&](int id, const char* name, const char* caption, int y) {
-    auto* c = New<TCheckBox>(&form);
-    c->SetName(name);
-    c->SetParent(&form);
-    c->SetBounds(18, 162 + y, 120, 17);
-    c->SetVisible(effects);
-    c->SetCaption(caption);
-    c->OnClick = [this, id](TObject*) {
-      if (!filling_) Chosen(id);
-    };
-    SetItem(id, c);
-    return c;
-  };
-  strikeOut_ = check(win::chx1, "StrikeOut", "Stri&keout", 18);
-  underline_ = check(win::chx2, "Underline", "&Underline", 38);
-  auto* colorLabel = New<TDialogStatic>(&form);
-  colorLabel->SetParent(&form);
-  colorLabel->SetBounds(18, 221, 60, 15);
-  colorLabel->SetCaption("&Color:");
-  colorLabel->SetVisible(effects);
-  SetItem(win::stc4, colorLabel);
-  colors_ = New<TDialogList>(&form);
-  colors_->SetName("ColorList");
-  colors_->SetParent(&form);
-  colors_->SetBounds(18, 238, 130, 43);
-  colors_->SetVisible(effects);
   items.clear();
   for (const NamedColor& c : kColors) items.push_back({c.name, dgNone, static_cast<intptr_t>(c.color)});
   colors_->SetItems(std::move(items));
-  colors_->OnSelect = [this](TObject*) { Chosen(win::cmb4); };
-  colorLabel->SetFocusControl(colors_);
-  SetItem(win::cmb4, colors_);
-  // The sample.
-  auto* sampleBox = New<TGroupBox>(&form);
-  sampleBox->SetName("SampleBox");
-  sampleBox->SetParent(&form);
-  sampleBox->SetBounds(166, 162, 168, effects ? 80 : 60);
-  sampleBox->SetCaption("Sample");
-  SetItem(win::grp2, sampleBox);
-  sample_ = New<TDialogStatic>(&form);
-  sample_->SetName("Sample");
-  sample_->SetParent(&form);
-  sample_->SetCentered(true);
-  sample_->SetBounds(174, 178, 152, sampleBox->Height() - 24);
-  sample_->SetCaption("AaBbYyZz");
-  sample_->SetParentFont(false);
-  SetItem(win::stc5, sample_);
-  // The scripts the face is made for.
-  const int scriptTop = sampleBox->Top() + sampleBox->Height() + 4;
-  auto* scriptLabel = label(0, "Sc&ript:", 166, scriptTop);
-  scripts_ = New<TDialogList>(&form);
-  scripts_->SetName("ScriptList");
-  scripts_->SetParent(&form);
-  scripts_->SetBounds(166, scriptTop + 16, 168, 30);
-  scripts_->OnSelect = [this](TObject*) { Chosen(win::cmb5); };
-  scriptLabel->SetFocusControl(scripts_);
-  SetItem(win::cmb5, scripts_);
-  // The buttons, in a column at the right.
-  AddButtons(form, options_.Contains(fdShowHelp), "OK", 342, 70);
-  int y = 24;
-  for (int id : {win::IDOK, win::IDCANCEL})
-    if (TControl* b = DlgItem(id)) {
-      b->SetBounds(342, y, 70, 23);
-      y += 28;
-    }
-  if (options_.Contains(fdApplyButton)) {
-    auto* apply = New<TButton>(&form);
-    apply->SetName("ApplyButton");
-    apply->SetParent(&form);
-    apply->SetBounds(342, y, 70, 23);
-    apply->SetCaption("&Apply");
-    apply->OnClick = [this](TObject*) {
-      if (Notify(win::psh3, win::BN_CLICKED) || recordApply_) return;
-      // An exception from the handler is shown, and the dialog stays open.
-      try {
-        if (ReadChoice(*font_, true)) OnApply(this, Handle());
-      } catch (...) {
-        if (Application) Application->HandleException(this);
-      }
-    };
-    SetItem(win::psh3, apply);
-    y += 28;
-  }
-  if (TControl* help = DlgItem(win::pshHelp)) help->SetBounds(342, y, 70, 23);
-  // What the dialog starts from.
+}
+
+void TFontDialog::ShowFont() {
   filling_ = true;
   faceEdit_->SetText(std::string(font_->Name()));
   faces_->SetItemIndex(faces_->IndexStartingWith(std::string(font_->Name())));
@@ -307,7 +283,6 @@ void TFontDialog::BuildDialog(TForm& form) {
   FillScripts();
   filling_ = false;
   UpdateSample();
-  form.SetActiveControl(faceEdit_);
 }
 
 void TFontDialog::FillScripts() {
@@ -321,9 +296,10 @@ void TFontDialog::FillScripts() {
   win::LOGFONT lf{};
   std::strncpy(lf.lfFaceName, face.c_str(), win::LF_FACESIZE - 1);
   lf.lfCharSet = win::DEFAULT_CHARSET;
-  const win::HDC dc = win::GetDC(0);
-  if (!face.empty()) win::EnumFontFamiliesEx(dc, &lf, &CollectCharset, reinterpret_cast<win::LPARAM>(&sets), 0);
-  win::ReleaseDC(0, dc);
+  if (!face.empty()) {
+    const user::TakenDC screen(0);
+    win::EnumFontFamiliesEx(screen, &lf, &CollectCharset, reinterpret_cast<win::LPARAM>(&sets), 0);
+  }
   std::vector<TDialogListItem> items;
   int select = 0;
   for (win::BYTE set : sets) {

@@ -113,6 +113,12 @@ class TFontDialog : public TCommonDialog {
   void EditTyped(TCustomEdit* edit, TDialogList* list);
   /// Lists the scripts of the face in the box, keeping the one chosen where the face has it too.
   void FillScripts();
+  /// The steps of building the dialog on its layout.
+  void FindParts(TForm& form);
+  void TakeApplyButton(TForm& form);
+  void WireParts();
+  void FillLists();
+  void ShowFont();
 
   Owned<TFont> font_;
   TFontDialogDevice device_ = fdScreen;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <zyk/platform/dialogs/common_dialog.h>
+#include <zyk/platform/dialogs/detail/dialog_layout.h>
+#include <zyk/platform/dialogs/detail/input_query_places.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
@@ -10,43 +12,40 @@
 
 namespace zyk {
 
+TInputQueryPlaces InputQueryPlaces(TRect prompt, int editHeight, int buttonWidth, int buttonHeight) {
+  constexpr int kMargin = 8, kEditGap = 6, kButtonGap = 15, kNarrowest = 164, kButtonsApart = 8;
+  TInputQueryPlaces places;
+  // As wide as the prompt needs, and never narrower than two buttons and a gap.
+  const int width = std::max(prompt.Width(), kNarrowest) + 2 * kMargin;
+  places.edit = Rect(kMargin, prompt.Bottom + kEditGap, kMargin + width, prompt.Bottom + kEditGap + editHeight);
+  places.buttonTop = places.edit.Bottom + kButtonGap;
+  places.clientWidth = width + 2 * kMargin;
+  const int centre = places.clientWidth / 2;
+  places.okLeft = centre - buttonWidth - kButtonsApart / 2;
+  places.cancelLeft = centre + kButtonsApart / 2;
+  places.clientHeight = places.buttonTop + buttonHeight + kMargin;
+  return places;
+}
+
 bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) {
   Owned<TForm> form(New<TDialogForm>(Application));
   form->SetBorderStyle(bsDialog);
   form->SetPosition(poScreenCenter);
   form->SetCaption(std::string(caption));
   form->HandleNeeded();
-  auto* label = New<TLabel>(form.Get());
-  label->SetName("Prompt");
-  label->SetParent(form.Get());
-  label->SetLeft(8);
-  label->SetTop(8);
+  ReadDialogLayout(*form, "ZYKINPUTQUERY");
+  auto* label = LayoutPart<TLabel>(*form, "Prompt");
+  auto* edit = LayoutPart<TEdit>(*form, "Edit");
+  auto* ok = LayoutPart<TButton>(*form, "OK");
+  auto* cancel = LayoutPart<TButton>(*form, "Cancel");
   label->SetCaption(std::string(prompt));
-  // As wide as the prompt needs, and never narrower than two buttons and a gap.
-  const int width = std::max(label->Width(), 164) + 16;
-  form->SetClientSize(width + 16, 100);
-  auto* edit = New<TEdit>(form.Get());
-  edit->SetName("Edit");
-  edit->SetParent(form.Get());
-  edit->SetBounds(8, label->Top() + label->Height() + 6, width, 21);
-  edit->SetMaxLength(255);
+  const TInputQueryPlaces places = InputQueryPlaces(label->BoundsRect(), edit->Height(), ok->Width(), ok->Height());
+  edit->SetBounds(places.edit.Left, places.edit.Top, places.edit.Width(), places.edit.Height());
   edit->SetText(value);
   edit->SelectAll();
-  label->SetFocusControl(edit);
-  const int buttonTop = edit->Top() + edit->Height() + 15;
-  auto add = [&](const char* name, const char* text, TModalResult result, int left) {
-    auto* button = New<TButton>(form.Get());
-    button->SetName(name);
-    button->SetParent(form.Get());
-    button->SetCaption(text);
-    button->SetModalResult(result);
-    button->SetBounds(left, buttonTop, 75, 25);
-    return button;
-  };
-  const int centre = (width + 16) / 2;
-  add("OK", "OK", mrOk, centre - 75 - 4)->SetDefault(true);
-  add("Cancel", "Cancel", mrCancel, centre + 4)->SetCancel(true);
-  form->SetClientSize(width + 16, buttonTop + 25 + 8);
+  ok->SetBounds(places.okLeft, places.buttonTop, ok->Width(), ok->Height());
+  cancel->SetBounds(places.cancelLeft, places.buttonTop, cancel->Width(), cancel->Height());
+  form->SetClientSize(places.clientWidth, places.clientHeight);
   form->SetActiveControl(edit);
   if (form->ShowModal() != mrOk) return false;
   value = edit->Text();

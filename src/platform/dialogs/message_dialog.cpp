@@ -1,12 +1,12 @@
 #include <zyk/platform/dialogs/message_dialog.h>
 
-#include <zyk/platform/dialogs/common_dialog.h>
-
 #include <algorithm>
 #include <vector>
 
-#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/dialogs/common_dialog.h>
+#include <zyk/platform/dialogs/detail/message_dialog_places.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -51,6 +51,75 @@ constexpr DialogKind kTypes[] = {{"Warning", win::IDI_EXCLAMATION},
 
 std::string ApplicationTitle() { return Application ? Application->Title() : std::string(); }
 
+/// The size the text needs: it wraps at half the screen's width.
+TSize MessageExtent(TCanvas& canvas, const std::string& text) {
+  const int maxWidth = (Screen ? Screen->Width() : 1024) / 2;
+  win::RECT r = Rect(0, 0, maxWidth, 0);
+  win::DrawText(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &r,
+                win::DT_CALCRECT | win::DT_WORDBREAK | win::DT_NOPREFIX | win::DT_EXPANDTABS);
+  return TSize{r.Width(), r.Height()};
+}
+
+/// The buttons asked for, in the order of the enumeration.
+std::vector<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons) {
+  std::vector<TMsgDlgBtn> kinds;
+  for (int b = mbYes; b <= mbHelp; ++b)
+    if (buttons.Contains(static_cast<TMsgDlgBtn>(b))) kinds.push_back(static_cast<TMsgDlgBtn>(b));
+  return kinds;
+}
+
+/// The buttons are as wide as the widest caption needs.
+int ButtonWidth(TCanvas& canvas, const std::vector<TMsgDlgBtn>& kinds) {
+  int width = kButtonWidth;
+  for (TMsgDlgBtn b : kinds) width = std::max(width, canvas.TextWidth(kButtons[b].caption) + 16);
+  return width;
+}
+
+/// OK, else Yes, else Retry is the default; Cancel presses Cancel (Esc is the form's own).
+TMsgDlgBtn DefaultButton(TMsgDlgButtons buttons) {
+  return buttons.Contains(mbOK) ? mbOK : buttons.Contains(mbYes) ? mbYes : mbRetry;
+}
+
+void AddIcon(TForm& form, TRect place, win::UINT_PTR icon) {
+  auto* image = New<TPaintBox>(&form);
+  image->SetName("Image");
+  image->SetParent(&form);
+  image->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+  image->OnPaint = [image, icon](TObject*) { win::DrawIcon(image->Canvas().Handle(), 0, 0, win::LoadIcon(0, icon)); };
+}
+
+void AddText(TForm& form, TRect place, const std::string& text) {
+  auto* label = New<TLabel>(&form);
+  label->SetName("Message");
+  label->SetParent(&form);
+  label->SetShowAccelChar(false);
+  label->SetWordWrap(true);
+  label->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+  label->SetCaption(text);
+  // Placed again: the caption's own size would otherwise stand.
+  label->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+}
+
+void AddButtons(TForm& form, const TMessageDialogPlaces& places, const std::vector<TMsgDlgBtn>& kinds,
+                TMsgDlgBtn defaultKind) {
+  TRect place = places.firstButton;
+  for (TMsgDlgBtn b : kinds) {
+    auto* button = New<TButton>(&form);
+    button->SetName(kButtons[b].name);
+    button->SetParent(&form);
+    button->SetCaption(kButtons[b].caption);
+    button->SetModalResult(kButtons[b].result);
+    button->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+    if (b == defaultKind) {
+      button->SetDefault(true);
+      form.SetActiveControl(button);
+    }
+    if (b == mbCancel) button->SetCancel(true);
+    place.Left += places.buttonStep;
+    place.Right += places.buttonStep;
+  }
+}
+
 }  // namespace
 
 std::string MessageLines(std::string_view text) {
@@ -66,79 +135,42 @@ std::string MessageLines(std::string_view text) {
   return out;
 }
 
+TMessageDialogPlaces MessageDialogPlaces(TSize textSize, bool icon, int buttonCount, int buttonWidth) {
+  TMessageDialogPlaces places;
+  const int groupWidth = buttonCount * buttonWidth + std::max(0, buttonCount - 1) * kButtonSpacing;
+  const int iconWidth = icon ? kIconSize + kHorzSpacing : 0;
+  const int bodyWidth = textSize.cx + iconWidth;
+  const int bodyHeight = std::max(icon ? kIconSize : 0, static_cast<int>(textSize.cy));
+  places.clientWidth = std::max(bodyWidth, groupWidth) + 2 * kHorzMargin;
+  places.clientHeight = bodyHeight + kVertSpacing + kButtonHeight + 2 * kVertMargin;
+  if (icon) places.icon = Rect(kHorzMargin, kVertMargin, kHorzMargin + kIconSize, kVertMargin + kIconSize);
+  const int textLeft = kHorzMargin + iconWidth;
+  places.text = Rect(textLeft, kVertMargin, textLeft + textSize.cx, kVertMargin + textSize.cy);
+  const int buttonLeft = (places.clientWidth - groupWidth) / 2, buttonTop = bodyHeight + kVertMargin + kVertSpacing;
+  places.firstButton = Rect(buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + kButtonHeight);
+  places.buttonStep = buttonWidth + kButtonSpacing;
+  return places;
+}
+
 TForm* CreateMessageDialog(std::string_view msg, TMsgDlgType type, TMsgDlgButtons buttons) {
-  auto* form = New<TDialogForm>(Application);
-  try {
-    form->SetBorderStyle(bsDialog);
-    form->SetPosition(poScreenCenter);
-    const DialogKind& kind = kTypes[type];
-    form->SetCaption(kind.caption ? kind.caption : ApplicationTitle());
-    // With its window made, the client size set below is the one the window gets.
-    form->HandleNeeded();
-    // The text wraps at half the screen's width.
-    const std::string text = MessageLines(msg);
-    TCanvas& canvas = form->Canvas();
-    canvas.SetFont(&form->Font());
-    const int maxWidth = (Screen ? Screen->Width() : 1024) / 2;
-    win::RECT textRect = Rect(0, 0, maxWidth, 0);
-    win::DrawText(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &textRect,
-                  win::DT_CALCRECT | win::DT_WORDBREAK | win::DT_NOPREFIX | win::DT_EXPANDTABS);
-    // The buttons are as wide as the widest caption needs.
-    std::vector<TMsgDlgBtn> kinds;
-    int buttonWidth = kButtonWidth;
-    for (int b = mbYes; b <= mbHelp; ++b)
-      if (buttons.Contains(static_cast<TMsgDlgBtn>(b))) {
-        kinds.push_back(static_cast<TMsgDlgBtn>(b));
-        buttonWidth = std::max(buttonWidth, canvas.TextWidth(kButtons[b].caption) + 16);
-      }
-    const int count = static_cast<int>(kinds.size());
-    const int groupWidth = count * buttonWidth + std::max(0, count - 1) * kButtonSpacing;
-    const int iconWidth = kind.icon ? kIconSize + kHorzSpacing : 0;
-    const int bodyWidth = textRect.Width() + iconWidth;
-    const int bodyHeight = std::max(kind.icon ? kIconSize : 0, textRect.Height());
-    const int clientWidth = std::max(bodyWidth, groupWidth) + 2 * kHorzMargin;
-    form->SetClientSize(clientWidth, bodyHeight + kVertSpacing + kButtonHeight + 2 * kVertMargin);
-    if (kind.icon) {
-      auto* image = New<TPaintBox>(form);
-      image->SetName("Image");
-      image->SetParent(form);
-      image->SetBounds(kHorzMargin, kVertMargin, kIconSize, kIconSize);
-      const win::UINT_PTR icon = kind.icon;
-      image->OnPaint = [image, icon](TObject*) {
-        win::DrawIcon(image->Canvas().Handle(), 0, 0, win::LoadIcon(0, icon));
-      };
-    }
-    auto* label = New<TLabel>(form);
-    label->SetName("Message");
-    label->SetParent(form);
-    label->SetShowAccelChar(false);
-    label->SetWordWrap(true);
-    label->SetBounds(kHorzMargin + iconWidth, kVertMargin, textRect.Width(), textRect.Height());
-    label->SetCaption(text);
-    label->SetBounds(kHorzMargin + iconWidth, kVertMargin, textRect.Width(), textRect.Height());
-    // OK, else Yes, else Retry is the default; Cancel presses Cancel (Esc is the form's own, above).
-    const TMsgDlgBtn defaultKind = buttons.Contains(mbOK) ? mbOK : buttons.Contains(mbYes) ? mbYes : mbRetry;
-    int x = (clientWidth - groupWidth) / 2;
-    const int y = bodyHeight + kVertMargin + kVertSpacing;
-    for (TMsgDlgBtn b : kinds) {
-      auto* button = New<TButton>(form);
-      button->SetName(kButtons[b].name);
-      button->SetParent(form);
-      button->SetCaption(kButtons[b].caption);
-      button->SetModalResult(kButtons[b].result);
-      button->SetBounds(x, y, buttonWidth, kButtonHeight);
-      if (b == defaultKind) {
-        button->SetDefault(true);
-        form->SetActiveControl(button);
-      }
-      if (b == mbCancel) button->SetCancel(true);
-      x += buttonWidth + kButtonSpacing;
-    }
-  } catch (...) {
-    form->Free();
-    throw;
-  }
-  return form;
+  Owned<TForm> form(New<TDialogForm>(Application));
+  form->SetBorderStyle(bsDialog);
+  form->SetPosition(poScreenCenter);
+  const DialogKind& kind = kTypes[type];
+  form->SetCaption(kind.caption ? kind.caption : ApplicationTitle());
+  // With its window made, the client size set below is the one the window gets.
+  form->HandleNeeded();
+  const std::string text = MessageLines(msg);
+  TCanvas& canvas = form->Canvas();
+  canvas.SetFont(&form->Font());
+  const std::vector<TMsgDlgBtn> kinds = ButtonsOf(buttons);
+  const TMessageDialogPlaces places = MessageDialogPlaces(MessageExtent(canvas, text), kind.icon != 0,
+                                                          static_cast<int>(kinds.size()), ButtonWidth(canvas, kinds));
+  form->SetClientSize(places.clientWidth, places.clientHeight);
+  if (kind.icon) AddIcon(*form, places.icon, kind.icon);
+  AddText(*form, places.text, text);
+  AddButtons(*form, places, kinds, DefaultButton(buttons));
+  return form.Release();
 }
 
 TModalResult MessageDlgPos(std::string_view msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
