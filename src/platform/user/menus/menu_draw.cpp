@@ -7,18 +7,22 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
-#include <zyk/platform/gdi/shapes/edge.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/user/menus/detail/bar_highlight.h>
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/window_state.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk::user::look {
 
@@ -35,30 +39,12 @@ HFONT MenuFont(bool bold) {
   return bold ? heavy : normal;
 }
 
-/// A memory DC for measuring; selected into it is the menu font.
-class MeasureDC {
- public:
-  MeasureDC() : dc_(CreateCompatibleDC(0)) { old_ = SelectObject(dc_, MenuFont(false)); }
-  ~MeasureDC() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  MeasureDC(const MeasureDC&) = delete;
-  MeasureDC& operator=(const MeasureDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
 /// Width and height of a label with its "&" prefixes, in the given weight.
 TSize LabelSize(HDC dc, const std::string& text, bool bold) {
   if (text.empty()) return {0, 0};
-  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  gdi::SelectedObject font(dc, MenuFont(bold));
   RECT r{0, 0, 0, 0};
   DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
-  SelectObject(dc, old);
   return {r.Width(), r.Height()};
 }
 
@@ -107,7 +93,8 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
   Menu* m = FindMenu(handle);
   if (!m) return l;
   std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
-  MeasureDC measure;
+  gdi::MemoryDC measure;                   // measures in the menu font
+  gdi::SelectedObject measureFont(measure, MenuFont(false));
   HDC dc = measure.Get();
   const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
   for (const MenuItem& it : items)
@@ -200,7 +187,8 @@ Layout LayoutBar(Window& w, int width, int* lines) {
     left = l.mdiIcon.Right;
     right = std::max(left, l.mdiMinimize.Left - 2);
   }
-  MeasureDC measure;
+  gdi::MemoryDC measure;  // measures in the menu font
+  gdi::SelectedObject measureFont(measure, MenuFont(false));
   l.items.resize(m->items.size());
   int x = left, y = top;
   *lines = 1;
@@ -246,7 +234,7 @@ void Fill(HDC dc, TRect r, int sysColor) {
 namespace {
 /// Draws a small glyph given as rows of '#' in one colour.
 void Glyph(HDC dc, std::initializer_list<const char*> rows, int x, int y, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  gdi::OwnedObject brush(CreateSolidBrush(color));
   int row = 0;
   for (const char* line : rows) {
     for (int i = 0; line[i];) {
@@ -257,11 +245,10 @@ void Glyph(HDC dc, std::initializer_list<const char*> rows, int x, int y, COLORR
       int start = i;
       while (line[i] == '#') ++i;
       RECT r{x + start, y + row, x + i, y + row + 1};
-      FillRect(dc, &r, brush);
+      FillRect(dc, &r, brush.Get());
     }
     ++row;
   }
-  DeleteObject(brush);
 }
 
 void CheckGlyph(HDC dc, TRect cell, bool radio, COLORREF color) {
@@ -282,18 +269,16 @@ void ArrowGlyph(HDC dc, TRect cell, COLORREF color) {
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
   TSize s = BitmapSize(bitmap);
   if (!s.cx) return;
-  HDC src = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(src, bitmap);
+  gdi::MemoryDC src(dc);
+  gdi::SelectedObject picture(src, bitmap);
   BitBlt(dc, x, y, s.cx, s.cy, src, 0, 0, SRCCOPY);
-  SelectObject(src, old);
-  DeleteDC(src);
 }
 
 /// Text in the classic states: normal, highlighted, or grey (etched when not highlighted).
 void MenuText(HDC dc, const std::string& text, TRect r, UINT format, bool grey, bool selected, bool bold,
               bool hidePrefix) {
   if (text.empty()) return;
-  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  gdi::SelectedObject font(dc, MenuFont(bold));
   SetBkMode(dc, TRANSPARENT);
   format |= DT_SINGLELINE | DT_VCENTER | (hidePrefix ? DT_HIDEPREFIX : 0);
   RECT rc = r;
@@ -309,7 +294,6 @@ void MenuText(HDC dc, const std::string& text, TRect r, UINT format, bool grey, 
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   }
   DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rc, format);
-  SelectObject(dc, old);
 }
 
 void DrawOwnerItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, TRect r, bool selected) {
@@ -392,3 +376,67 @@ void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner,
 }
 
 }  // namespace zyk::user::look
+
+namespace zyk::user {
+
+using namespace zyk::win;
+using namespace zyk::user::look;
+
+namespace {
+
+/// A maximised MDI child's icon at the left of the bar and its Minimize, Restore and Close buttons at the right.
+void PaintMdiChildParts(HDC dc, const Layout& l, int pressedButton) {
+  DrawWindowIcon(dc, {l.mdiIcon.Left + 2, l.mdiIcon.Top + 1, l.mdiIcon.Left + 18, l.mdiIcon.Top + 17});
+  const DWORD childStyle = static_cast<DWORD>(GetWindowLong(l.mdiChild, GWL_STYLE));
+  const TRect parts[] = {l.mdiMinimize, l.mdiRestore, l.mdiClose};
+  static constexpr UINT kGlyphs[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
+  const bool enabled[] = {(childStyle & WS_MINIMIZEBOX) != 0, (childStyle & WS_MAXIMIZEBOX) != 0, true};
+  for (int k = 0; k < 3; ++k) {
+    RECT r = parts[k];
+    const bool down = pressedButton == k;
+    DrawFrameControl(dc, &r, DFC_CAPTION, kGlyphs[k] | (down ? DFCS_PUSHED : 0) | (enabled[k] ? 0 : DFCS_INACTIVE));
+  }
+}
+
+void PaintBarItem(HDC dc, HWND hwnd, HMENU handle, const MenuItem& it, TRect r, bool selected,
+                  const BarHighlight& look) {
+  if (it.flags & MF_OWNERDRAW) {
+    DrawOwnerItem(dc, hwnd, handle, it, r, selected);
+    return;
+  }
+  if (selected && !(look.hot && IsGrey(it))) {
+    RECT edge = r;
+    DrawEdge(dc, &edge, look.open ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  }
+  TRect text = selected && look.open ? Offset(r, {1, 1}) : r;
+  if (it.flags & MF_BITMAP) {
+    TSize s = BitmapSize(it.bitmap);
+    DrawBitmap(dc, it.bitmap, text.Left + kBarPadding, text.Top + (text.Height() - s.cy) / 2);
+    return;
+  }
+  MenuText(dc, SplitText(it.text).first, text, DT_CENTER, IsGrey(it), false, false, !look.keyboard);
+}
+
+}  // namespace
+
+void PaintMenuBar(Window& w, const RectSet& clip) {
+  TRect bar = MenuBarRect(w);
+  if (IsEmpty(bar)) return;
+  HWND hwnd = w.handle;
+  int lines = 0;
+  Layout l = LayoutBar(w, w.rect.Width(), &lines);
+  Window* live = Find(hwnd);
+  if (!live || !live->menu) return;
+  Menu* m = FindMenu(live->menu);
+  if (!m) return;
+  const BarHighlight look = BarHighlightOf(hwnd);
+  TakenDC dc = TakenDC::Adopt(hwnd, MakeWindowDC(*live, false, false, &clip));
+  Fill(dc, bar, COLOR_MENU);
+  if (l.mdiChild) PaintMdiChildParts(dc, l, look.pressedButton);
+  std::vector<MenuItem> items = m->items;
+  HMENU handle = live->menu;
+  for (size_t i = 0; i < items.size() && i < l.items.size(); ++i)
+    PaintBarItem(dc, hwnd, handle, items[i], l.items[i], static_cast<int>(i) == look.selected, look);
+}
+
+}  // namespace zyk::user

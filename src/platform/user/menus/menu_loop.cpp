@@ -9,19 +9,22 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
-#include <zyk/platform/gdi/shapes/edge.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/menus/detail/bar_highlight.h>
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/menus/menu_draw.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/detail/message_kinds.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -609,11 +612,6 @@ void HandleMouse(Tracker& t, UINT msg, TPoint p) {
   }
 }
 
-bool IsMouse(UINT msg) {
-  return (msg >= WM_MOUSEMOVE && msg <= WM_MOUSELAST) || (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
-}
-bool IsKey(UINT msg) { return msg >= WM_KEYDOWN && msg <= WM_SYSDEADCHAR; }
-
 /// The loop itself; returns when the tracker is done.
 void RunLoop(Tracker& t) {
   Desktop& d = TheDesktop();
@@ -687,13 +685,8 @@ void RunLoop(Tracker& t) {
 
 /// What every way into a menu loop shares: the notices before, the loop, the notices after, the choice.
 UINT_PTR Track(Tracker& t, bool popup, std::function<bool()> open) {
-  Tracker* outer = g_tracker;
-  if (outer) return 0;  // one menu at a time
-  g_tracker = &t;
-  struct Reset {
-    Tracker* outer;
-    ~Reset() { g_tracker = outer; }
-  } reset{outer};
+  if (g_tracker) return 0;  // one menu at a time
+  Restore<Tracker*> tracking(g_tracker, &t);
   HWND owner = t.owner;
   Notify(t, WM_ENTERMENULOOP, popup ? TRUE : FALSE, 0);
   if (IsWindow(owner) && open()) RunLoop(t);
@@ -706,7 +699,7 @@ UINT_PTR Track(Tracker& t, bool popup, std::function<bool()> open) {
     w->ncPaint = true;
     PaintNonClient(*w);
   }
-  g_tracker = outer;
+  g_tracker = nullptr;
   if (!t.chose || !IsWindow(owner)) {
     for (const MSG& m : t.held) PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
     return 0;
@@ -887,64 +880,17 @@ TRect MenuBarRect(Window& w) {
   return {left, top, w.rect.Width() - left, top + std::max(0, height)};
 }
 
-void PaintMenuBar(Window& w, const RectSet& clip) {
-  TRect bar = MenuBarRect(w);
-  if (IsEmpty(bar)) return;
-  HWND hwnd = w.handle;
-  int lines = 0;
-  Layout l = LayoutBar(w, w.rect.Width(), &lines);
-  Window* live = Find(hwnd);
-  if (!live || !live->menu) return;
-  Menu* m = FindMenu(live->menu);
-  if (!m) return;
-  int selected = -1;
-  bool open = false, keyboard = false;
+BarHighlight BarHighlightOf(HWND hwnd) {
+  BarHighlight h;
   if (g_tracker && g_tracker->bar && g_tracker->owner == hwnd && !g_tracker->levels.empty()) {
-    selected = g_tracker->levels[0].selected;
-    open = g_tracker->levels.size() > 1;
-    keyboard = g_tracker->keyboard;
+    h.selected = g_tracker->levels[0].selected;
+    h.open = g_tracker->levels.size() > 1;
+    h.keyboard = g_tracker->keyboard;
   }
-  const bool hot = selected < 0 && g_hotBar == hwnd && !g_tracker;
-  if (hot) selected = g_hotItem;
-  HDC dc = MakeWindowDC(*live, false, false, &clip);
-  Fill(dc, bar, COLOR_MENU);
-  if (l.mdiChild) {
-    DrawWindowIcon(dc, {l.mdiIcon.Left + 2, l.mdiIcon.Top + 1, l.mdiIcon.Left + 18, l.mdiIcon.Top + 17});
-    const DWORD childStyle = static_cast<DWORD>(GetWindowLong(l.mdiChild, GWL_STYLE));
-    const TRect parts[] = {l.mdiMinimize, l.mdiRestore, l.mdiClose};
-    static constexpr UINT kGlyphs[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
-    const bool enabled[] = {(childStyle & WS_MINIMIZEBOX) != 0, (childStyle & WS_MAXIMIZEBOX) != 0, true};
-    for (int k = 0; k < 3; ++k) {
-      RECT r = parts[k];
-      const bool down = g_pressedBar == hwnd && g_pressedButton == k;
-      DrawFrameControl(dc, &r, DFC_CAPTION, kGlyphs[k] | (down ? DFCS_PUSHED : 0) | (enabled[k] ? 0 : DFCS_INACTIVE));
-    }
-  }
-  bool active = live->active;
-  std::vector<MenuItem> items = m->items;
-  HMENU handle = live->menu;
-  for (size_t i = 0; i < items.size() && i < l.items.size(); ++i) {
-    const MenuItem& it = items[i];
-    TRect r = l.items[i];
-    bool sel = static_cast<int>(i) == selected;
-    if (it.flags & MF_OWNERDRAW) {
-      DrawOwnerItem(dc, hwnd, handle, it, r, sel);
-      continue;
-    }
-    if (sel && !(hot && IsGrey(it))) {
-      RECT edge = r;
-      DrawEdge(dc, &edge, open ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-    }
-    TRect text = sel && open ? Offset(r, {1, 1}) : r;
-    if (it.flags & MF_BITMAP) {
-      TSize s = BitmapSize(it.bitmap);
-      DrawBitmap(dc, it.bitmap, text.Left + kBarPadding, text.Top + (text.Height() - s.cy) / 2);
-      continue;
-    }
-    (void)active;
-    MenuText(dc, SplitText(it.text).first, text, DT_CENTER, IsGrey(it), false, false, !keyboard);
-  }
-  ReleaseDC(hwnd, dc);
+  h.hot = h.selected < 0 && g_hotBar == hwnd && !g_tracker;
+  if (h.hot) h.selected = g_hotItem;
+  if (g_pressedBar == hwnd) h.pressedButton = g_pressedButton;
+  return h;
 }
 
 void TrackMenuBarByMouse(HWND hwnd, TPoint screen, bool system) {
@@ -1046,74 +992,6 @@ void TrackMenuBarByKey(HWND hwnd, char32_t key) {
     return t.levels[0].selected >= 0;
   });
   FollowMove(root, t.moveTo);
-}
-
-// ---------------------------------------------------------------------------
-// Moving and sizing by keyboard.
-
-void RunKeyboardMoveSize(HWND hwnd, bool size) {
-  Window* w = Find(hwnd);
-  if (!w) return;
-  constexpr int kStep = 8;
-  TRect start = w->rect;
-  SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
-  SetCapture(hwnd);
-  bool done = false;
-  Desktop& d = TheDesktop();
-  while (!done && IsWindow(hwnd) && !d.displayLost) {
-    MSG m;
-    if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-      WaitMessage();
-      continue;
-    }
-    if (m.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
-    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
-      Window* now = Find(hwnd);
-      if (!now) break;
-      TRect r = now->rect;
-      int dx = 0, dy = 0;
-      switch (m.wParam) {
-        case VK_LEFT:
-          dx = -kStep;
-          break;
-        case VK_RIGHT:
-          dx = kStep;
-          break;
-        case VK_UP:
-          dy = -kStep;
-          break;
-        case VK_DOWN:
-          dy = kStep;
-          break;
-        case VK_RETURN:
-          done = true;
-          break;
-        case VK_ESCAPE:
-          SetWindowPos(hwnd, 0, start.Left, start.Top, start.Width(), start.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-          done = true;
-          break;
-        default:
-          break;
-      }
-      if (dx || dy) {
-        if (size)
-          SetWindowPos(hwnd, 0, 0, 0, std::max(1, r.Width() + dx), std::max(1, r.Height() + dy),
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-          SetWindowPos(hwnd, 0, r.Left + dx, r.Top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      }
-    } else if (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN || m.message == WM_RBUTTONDOWN) {
-      done = true;
-    } else if (!IsMouse(m.message) && !IsKey(m.message)) {
-      TranslateMessage(&m);
-      DispatchMessage(&m);
-    }
-  }
-  if (GetCapture() == hwnd) ReleaseCapture();
-  if (IsWindow(hwnd)) SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
 bool MenuLoopActive() { return g_tracker != nullptr; }
