@@ -88,21 +88,16 @@ static TSize MeasureOwnerDrawn(HWND owner, const MenuItem& it) {
   return {static_cast<int>(mi.itemWidth), static_cast<int>(mi.itemHeight)};
 }
 
-Layout LayoutPopup(HMENU handle, HWND owner) {
-  Layout l;
-  Menu* m = FindMenu(handle);
-  if (!m) return l;
-  std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
-  gdi::MemoryDC measure;                   // measures in the menu font
-  gdi::SelectedObject measureFont(measure, MenuFont(false));
-  HDC dc = measure.Get();
-  const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
-  for (const MenuItem& it : items)
-    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
+namespace {
 
-  struct Cell {
-    int height = 0, label = 0, shortCut = 0, whole = 0;  // whole: owner-drawn and picture widths
-  };
+/// What an item of a pop-up needs: its height, and the widths of its label, its short cut, or the whole of it
+/// (owner-drawn items and pictures).
+struct Cell {
+  int height = 0, label = 0, shortCut = 0, whole = 0;
+};
+
+std::vector<Cell> MeasureCells(const std::vector<MenuItem>& items, HWND owner, HDC dc, int checkColumn) {
+  const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
   std::vector<Cell> cells(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const MenuItem& it = items[i];
@@ -112,7 +107,7 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
       c.height = s.cy, c.whole = s.cx;
     } else if (it.flags & MF_BITMAP) {
       TSize s = BitmapSize(it.bitmap);
-      c.height = std::max(s.cy, 1), c.whole = l.checkColumn + s.cx + kArrowColumn;
+      c.height = std::max(s.cy, 1), c.whole = checkColumn + s.cx + kArrowColumn;
     } else if (IsSeparator(it)) {
       c.height = kSeparatorHeight;
     } else {
@@ -123,12 +118,16 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
       if (it.itemBitmap) c.height = std::max(c.height, BitmapSize(it.itemBitmap).cy + 2);
     }
   }
+  return cells;
+}
+
+/// Lays the items out in columns, a new one at each item that breaks; items of a column share its width.
+void PlaceColumns(Layout& l, const std::vector<MenuItem>& items, const std::vector<Cell>& cells) {
   l.items.resize(items.size());
   l.shortCutX.assign(items.size(), 0);
   int x = kPopupBorder, bottom = kPopupBorder;
   size_t first = 0;
   while (first < items.size()) {
-    // A column runs to the next item that breaks.
     size_t end = first + 1;
     while (end < items.size() && !(items[end].flags & (MF_MENUBREAK | MF_MENUBARBREAK))) ++end;
     int labels = 0, shortCuts = 0, wholes = 0;
@@ -152,8 +151,22 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
     }
     first = end;
   }
-  // Items of a column share its width; the last column's items reach the border.
+  // The last column's items reach the border.
   l.size = {x + kPopupBorder, bottom + kPopupBorder};
+}
+
+}  // namespace
+
+Layout LayoutPopup(HMENU handle, HWND owner) {
+  Layout l;
+  Menu* m = FindMenu(handle);
+  if (!m) return l;
+  std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
+  gdi::MemoryDC measure;                   // measures in the menu font
+  gdi::SelectedObject measureFont(measure, MenuFont(false));
+  for (const MenuItem& it : items)
+    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
+  PlaceColumns(l, items, MeasureCells(items, owner, measure.Get(), l.checkColumn));
   if (items.empty()) l.size = {2 * kPopupBorder + kCheckColumn + kArrowColumn, 2 * kPopupBorder + kSeparatorHeight};
   return l;
 }
@@ -313,6 +326,52 @@ void DrawOwnerItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, TRect r, 
   if (owner) SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
 }
 
+namespace {
+
+/// The item's own picture, or its check or radio mark, in the column left of the text.
+void PaintCheckColumn(HDC dc, const MenuItem& it, TRect check, bool grey, bool selected, COLORREF ink) {
+  if (it.itemBitmap) {
+    TSize s = BitmapSize(it.itemBitmap);
+    int bx = check.Left + (check.Width() - s.cx) / 2, by = check.Top + (check.Height() - s.cy) / 2;
+    DrawBitmap(dc, it.itemBitmap, bx, by);
+    if (it.flags & MF_CHECKED) {
+      RECT frame{bx - 1, by - 1, bx + s.cx + 1, by + s.cy + 1};
+      DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+    }
+  } else if (it.flags & MF_CHECKED) {
+    if (grey && !selected)
+      CheckGlyph(dc, Offset(check, {1, 1}), (it.flags & MFT_RADIOCHECK) != 0, GetSysColor(COLOR_BTNHIGHLIGHT));
+    CheckGlyph(dc, check, (it.flags & MFT_RADIOCHECK) != 0, grey && !selected ? GetSysColor(COLOR_BTNSHADOW) : ink);
+  }
+}
+
+/// An item that is neither owner-drawn nor a separator: its mark, its picture or text and short cut, its arrow.
+void PaintPopupItem(HDC dc, const MenuItem& it, TRect r, int shortCutX, int checkColumn, bool selected,
+                    bool hidePrefix) {
+  bool grey = IsGrey(it);
+  if (selected) Fill(dc, r, COLOR_HIGHLIGHT);
+  COLORREF ink = GetSysColor(grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+  PaintCheckColumn(dc, it, {r.Left, r.Top, r.Left + checkColumn, r.Bottom}, grey, selected, ink);
+  if (it.flags & MF_BITMAP) {
+    TSize s = BitmapSize(it.bitmap);
+    DrawBitmap(dc, it.bitmap, r.Left + checkColumn, r.Top + (r.Height() - s.cy) / 2);
+  } else {
+    auto [label, shortCut] = SplitText(it.text);
+    bool bold = (it.flags & MF_DEFAULT) != 0;
+    MenuText(dc, label, {r.Left + checkColumn, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT, grey, selected, bold,
+             hidePrefix);
+    MenuText(dc, shortCut, {shortCutX, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT | DT_NOPREFIX, grey, selected,
+             bold, hidePrefix);
+  }
+  if (it.flags & MF_POPUP) {
+    TRect arrow{r.Right - kArrowColumn, r.Top, r.Right, r.Bottom};
+    if (grey && !selected) ArrowGlyph(dc, Offset(arrow, {1, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
+    ArrowGlyph(dc, arrow, grey && !selected ? GetSysColor(COLOR_BTNSHADOW) : ink);
+  }
+}
+
+}  // namespace
+
 void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner, bool hidePrefix) {
   Menu* m = FindMenu(handle);
   TRect whole{0, 0, l.size.cx, l.size.cy};
@@ -331,46 +390,12 @@ void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner,
     bool sel = static_cast<int>(i) == selected;
     if (it.flags & MF_OWNERDRAW) {
       DrawOwnerItem(dc, owner, handle, it, r, sel);
-      continue;
-    }
-    if (IsSeparator(it)) {
+    } else if (IsSeparator(it)) {
       int y = r.Top + r.Height() / 2 - 1;
       Fill(dc, {r.Left + 1, y, r.Right - 1, y + 1}, COLOR_BTNSHADOW);
       Fill(dc, {r.Left + 1, y + 1, r.Right - 1, y + 2}, COLOR_BTNHIGHLIGHT);
-      continue;
-    }
-    bool grey = IsGrey(it);
-    if (sel) Fill(dc, r, COLOR_HIGHLIGHT);
-    COLORREF ink = GetSysColor(grey ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
-    TRect check{r.Left, r.Top, r.Left + l.checkColumn, r.Bottom};
-    if (it.itemBitmap) {
-      TSize s = BitmapSize(it.itemBitmap);
-      int bx = check.Left + (check.Width() - s.cx) / 2, by = check.Top + (check.Height() - s.cy) / 2;
-      DrawBitmap(dc, it.itemBitmap, bx, by);
-      if (it.flags & MF_CHECKED) {
-        RECT frame{bx - 1, by - 1, bx + s.cx + 1, by + s.cy + 1};
-        DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
-      }
-    } else if (it.flags & MF_CHECKED) {
-      if (grey && !sel)
-        CheckGlyph(dc, Offset(check, {1, 1}), (it.flags & MFT_RADIOCHECK) != 0, GetSysColor(COLOR_BTNHIGHLIGHT));
-      CheckGlyph(dc, check, (it.flags & MFT_RADIOCHECK) != 0, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
-    }
-    if (it.flags & MF_BITMAP) {
-      TSize s = BitmapSize(it.bitmap);
-      DrawBitmap(dc, it.bitmap, r.Left + l.checkColumn, r.Top + (r.Height() - s.cy) / 2);
     } else {
-      auto [label, shortCut] = SplitText(it.text);
-      bool bold = (it.flags & MF_DEFAULT) != 0;
-      MenuText(dc, label, {r.Left + l.checkColumn, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT, grey, sel, bold,
-               hidePrefix);
-      MenuText(dc, shortCut, {l.shortCutX[i], r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT | DT_NOPREFIX, grey,
-               sel, bold, hidePrefix);
-    }
-    if (it.flags & MF_POPUP) {
-      TRect arrow{r.Right - kArrowColumn, r.Top, r.Right, r.Bottom};
-      if (grey && !sel) ArrowGlyph(dc, Offset(arrow, {1, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
-      ArrowGlyph(dc, arrow, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
+      PaintPopupItem(dc, it, r, l.shortCutX[i], l.checkColumn, sel, hidePrefix);
     }
   }
 }
