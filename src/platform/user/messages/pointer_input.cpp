@@ -191,7 +191,42 @@ void NotifyParentsOfPress(HWND target, int button, TPoint p) {
   }
 }
 
+/// The wheel turns for the window with the focus, else the active one, else the one under the pointer.
+void QueueWheel(ThreadQueue& q, HWND target, TPoint p, const DisplayEvent& e) {
+  Desktop& d = TheDesktop();
+  HWND to = d.focus ? d.focus : d.active ? d.active : target;
+  WPARAM wp = static_cast<WPARAM>(MAKELONG(static_cast<WORD>(MouseKeys()), static_cast<WORD>(e.delta)));
+  QueueInput(q, to, WM_MOUSEWHEEL, wp, PackPoint(p), e);
+}
+
+/// A press or release, a double click when it counts as one; a press in a client area tells the ancestors first.
+void QueueButton(ThreadQueue& q, Window& w, const PointerTarget& at, bool client, TPoint p, TPoint local,
+                 const DisplayEvent& e) {
+  const HWND target = at.window;
+  const bool press = e.kind == DisplayEvent::ButtonDown;
+  UINT msg = ButtonMessage(e.button, press, client);
+  if (press) {
+    msg = CountClick(w, target, msg, client, p, e);
+    if (client) {
+      NotifyParentsOfPress(target, e.button, p);
+      if (!Find(target)) return;
+    }
+  }
+  if (client)
+    QueueInput(q, target, msg, MouseKeys(), PackPoint(local), e);
+  else
+    QueueInput(q, target, msg, static_cast<WPARAM>(at.hit), PackPoint(p), e);
+}
+
 }  // namespace
+
+/// The press or release waits in the raw queue while a move to its point goes first.
+static void MoveBeforePress(ThreadQueue& q, const DisplayEvent& e) {
+  DisplayEvent move = e;
+  move.kind = DisplayEvent::MouseMove;
+  TheDesktop().rawInput.push_front(e);
+  HandlePointer(q, move);
+}
 
 void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   Desktop& d = TheDesktop();
@@ -205,10 +240,7 @@ void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
 
   // A press comes after a move to its point.
   if (button.Any() && d.pointer.lastMovePoint != p) {
-    DisplayEvent move = e;
-    move.kind = DisplayEvent::MouseMove;
-    d.rawInput.push_front(e);
-    HandlePointer(q, move);
+    MoveBeforePress(q, e);
     return;
   }
 
@@ -237,9 +269,7 @@ void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   }
 
   if (e.kind == DisplayEvent::Wheel) {
-    HWND to = d.focus ? d.focus : d.active ? d.active : target;
-    WPARAM wp = static_cast<WPARAM>(MAKELONG(static_cast<WORD>(MouseKeys()), static_cast<WORD>(e.delta)));
-    QueueInput(q, to, WM_MOUSEWHEEL, wp, PackPoint(p), e);
+    QueueWheel(q, target, p, e);
     return;
   }
 
@@ -263,18 +293,7 @@ void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
     return;
   }
 
-  UINT msg = ButtonMessage(e.button, press, client);
-  if (press) {
-    msg = CountClick(*w, target, msg, client, p, e);
-    if (client) {
-      NotifyParentsOfPress(target, e.button, p);
-      if (!Find(target)) return;
-    }
-  }
-  if (client)
-    QueueInput(q, target, msg, MouseKeys(), PackPoint(local), e);
-  else
-    QueueInput(q, target, msg, static_cast<WPARAM>(at.hit), PackPoint(p), e);
+  QueueButton(q, *w, at, client, p, local, e);
 }
 
 }  // namespace zyk::user

@@ -138,6 +138,46 @@ void ShowAsCreated(HWND hwnd, DWORD style) {
     ShowWindow(hwnd, SW_SHOW);
 }
 
+/// A parent given to a top-level window is its owner, the owner's top-level ancestor. False when the parent is
+/// no window, or a child has none.
+bool ResolveParent(DWORD style, HWND& parent, Window*& parentWindow, HWND& owner) {
+  if (parent == HWND_MESSAGE) parent = 0;
+  if (parent) {
+    parentWindow = Find(parent);
+    if (!parentWindow) return false;
+    if (!(style & WS_CHILD)) {
+      owner = RootOf(*parentWindow)->handle;
+      parentWindow = nullptr;
+      parent = 0;
+    }
+  } else if (style & WS_CHILD) {
+    return false;
+  }
+  return true;
+}
+
+/// The messages of creation, from WM_GETMINMAXINFO to WM_PARENTNOTIFY, and the display's window between; the
+/// window as it was asked to show. 0 when it died or refused.
+HWND Create(HWND hwnd, CREATESTRUCT& cs, DWORD style, DWORD exStyle, HWND parent, HWND owner) {
+  if (!parent && ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD)))) {
+    MINMAXINFO info{};
+    Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!Find(hwnd)) return 0;
+  }
+  Window* live = AskNonClientCreate(hwnd, cs);
+  if (!live) return 0;
+  if (!parent) MakeDisplayWindow(*live, style, exStyle, owner);
+  if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    if (Find(hwnd)) DestroyWindow(hwnd);
+    return 0;
+  }
+  if (!Find(hwnd) || !TellFirstPlace(hwnd)) return 0;
+  if (parent && !(exStyle & WS_EX_NOPARENTNOTIFY) && !NotifyParentsOfCreation(hwnd, parent)) return 0;
+  if (!Find(hwnd)) return 0;
+  ShowAsCreated(hwnd, style);
+  return Find(hwnd) ? hwnd : 0;
+}
+
 }  // namespace
 
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
@@ -148,19 +188,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   Desktop& d = TheDesktop();
   Window* parentWindow = nullptr;
   HWND owner = 0;
-  if (parent == HWND_MESSAGE) parent = 0;
-  if (parent) {
-    parentWindow = Find(parent);
-    if (!parentWindow) return 0;
-    if (!(style & WS_CHILD)) {
-      // A parent given to a top-level window is its owner, the owner's top-level ancestor.
-      owner = RootOf(*parentWindow)->handle;
-      parentWindow = nullptr;
-      parent = 0;
-    }
-  } else if (style & WS_CHILD) {
-    return 0;
-  }
+  if (!ResolveParent(style, parent, parentWindow, owner)) return 0;
 
   std::unique_ptr<Window> record = NewRecord(cls, exStyle, windowName, style, parent, owner, menu, instance);
   Window& w = *record;
@@ -194,24 +222,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   cs.lpszName = windowName;
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
-
-  if (!parent && ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD)))) {
-    MINMAXINFO info{};
-    Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    if (!Find(hwnd)) return 0;
-  }
-  Window* live = AskNonClientCreate(hwnd, cs);
-  if (!live) return 0;
-  if (!parent) MakeDisplayWindow(*live, style, exStyle, owner);
-  if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    if (Find(hwnd)) DestroyWindow(hwnd);
-    return 0;
-  }
-  if (!Find(hwnd) || !TellFirstPlace(hwnd)) return 0;
-  if (parent && !(exStyle & WS_EX_NOPARENTNOTIFY) && !NotifyParentsOfCreation(hwnd, parent)) return 0;
-  if (!Find(hwnd)) return 0;
-  ShowAsCreated(hwnd, style);
-  return Find(hwnd) ? hwnd : 0;
+  return Create(hwnd, cs, style, exStyle, parent, owner);
 }
 
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width, int height,
