@@ -18,6 +18,27 @@ using namespace zyk::win;
 
 namespace {
 
+/// What a nested loop that holds the pointer for a window got: an event, the window or its capture lost, or the
+/// display gone.
+enum class Held { Event, Lost, DisplayGone };
+
+/// Waits for the next raw input event, showing what was drawn meanwhile.
+Held NextHeldEvent(HWND hwnd, DisplayEvent& e) {
+  Desktop& d = TheDesktop();
+  for (;;) {
+    if (!Find(hwnd) || d.capture != hwnd) return Held::Lost;
+    PumpDisplay();
+    if (!d.rawInput.empty()) {
+      e = d.rawInput.front();
+      d.rawInput.pop_front();
+      return Held::Event;
+    }
+    if (!TheDisplay().Live()) return Held::DisplayGone;
+    PresentAll();
+    TheDisplay().Wait(-1);
+  }
+}
+
 TRect TrackedRect(TRect start, LRESULT hit, int dx, int dy, const MINMAXINFO& mm) {
   TRect r = start;
   if (hit == HTCAPTION) return Offset(r, {dx, dy});
@@ -82,17 +103,8 @@ void RunMoveSizeLoop(HWND hwnd, LRESULT hit, TPoint start) {
   w = Find(hwnd);
   if (!w) return;
   TRect startRect = w->rect;
-  for (;;) {
-    if (!Find(hwnd) || d.capture != hwnd) break;
-    PumpDisplay();
-    if (d.rawInput.empty()) {
-      if (!TheDisplay().Live()) break;
-      PresentAll();
-      TheDisplay().Wait(-1);
-      continue;
-    }
-    DisplayEvent e = d.rawInput.front();
-    d.rawInput.pop_front();
+  DisplayEvent e;
+  while (NextHeldEvent(hwnd, e) == Held::Event) {
     if (e.kind == DisplayEvent::ButtonUp) {
       d.keys[VK_LBUTTON] &= ~0x80;
       break;
@@ -117,17 +129,11 @@ bool TrackButtonPress(HWND hwnd, const std::function<bool(TPoint)>& over, const 
   SetCapture(hwnd);
   bool inside = true;
   if (show) show(true);
+  DisplayEvent e;
   for (;;) {
-    if (!Find(hwnd) || d.capture != hwnd) return false;
-    PumpDisplay();
-    if (d.rawInput.empty()) {
-      if (!TheDisplay().Live()) break;
-      PresentAll();
-      TheDisplay().Wait(-1);
-      continue;
-    }
-    DisplayEvent e = d.rawInput.front();
-    d.rawInput.pop_front();
+    const Held next = NextHeldEvent(hwnd, e);
+    if (next == Held::Lost) return false;
+    if (next == Held::DisplayGone) break;
     if (!Find(hwnd)) return false;
     if (e.kind == DisplayEvent::MouseMove || e.kind == DisplayEvent::ButtonUp) {
       const bool now = over(e.point);
