@@ -54,10 +54,9 @@ bool IsNewProperty(xcb_generic_event_t* e, void* data) {
 void ClipboardOwn(X11State& s, const std::string& text) {
   s.clipboardText = text;
   xcb_set_selection_owner(s.c, s.helper, s.Atom("CLIPBOARD"), s.lastTime);
-  xcb_get_selection_owner_reply_t* r =
-      xcb_get_selection_owner_reply(s.c, xcb_get_selection_owner(s.c, s.Atom("CLIPBOARD")), nullptr);
+  XcbReply<xcb_get_selection_owner_reply_t> r(
+      xcb_get_selection_owner_reply(s.c, xcb_get_selection_owner(s.c, s.Atom("CLIPBOARD")), nullptr));
   s.clipboardOwned = r && r->owner == s.helper;
-  free(r);
 }
 
 void ClipboardRequest(X11State& s, xcb_selection_request_event_t* r) {
@@ -131,72 +130,74 @@ void ClipboardClear(X11State& s, xcb_selection_clear_event_t* e) {
   s.Push(lost);
 }
 
+/// The value of our own selection property, or none when it cannot be read.
+static XcbReply<xcb_get_property_reply_t> ReadSelectionProperty(X11State& s, xcb_atom_t property) {
+  return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 1, s.helper, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxText / 4), nullptr));
+}
+
+/// Reads an INCR transfer: the announced size is only a hint, so chunks are read until the empty one, within
+/// limits.
+static std::optional<std::string> ReadChunks(X11State& s, xcb_atom_t property) {
+  std::string text;
+  PropertyMatch pm{s.helper, property};
+  for (;;) {
+    if (!s.WaitFor(static_cast<int>(kTransferLimit.count() * 1000), IsNewProperty, &pm)) return std::nullopt;
+    XcbReply<xcb_get_property_reply_t> chunk = ReadSelectionProperty(s, property);
+    if (!chunk) return std::nullopt;
+    int len = xcb_get_property_value_length(chunk.get());
+    if (len <= 0) break;
+    if (text.size() + static_cast<size_t>(len) > kMaxText) return std::nullopt;
+    text.append(static_cast<const char*>(xcb_get_property_value(chunk.get())), static_cast<size_t>(len));
+  }
+  return text;
+}
+
+/// Latin-1 from older programs, as UTF-8.
+static std::string Utf8FromLatin1(const std::string& text) {
+  std::string utf8;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 /// Asks the owner for one target; nullopt when refused or too slow.
 static std::optional<std::string> Convert(X11State& s, xcb_atom_t target) {
   xcb_atom_t property = s.Atom("ZYK_SELECTION");
   xcb_delete_property(s.c, s.helper, property);
   xcb_convert_selection(s.c, s.helper, s.Atom("CLIPBOARD"), target, property, s.lastTime);
   NotifyMatch match{s.helper};
-  xcb_generic_event_t* ev = s.WaitFor(2000, IsSelectionNotify, &match);
+  XcbReply<xcb_generic_event_t> ev = s.WaitFor(2000, IsSelectionNotify, &match);
   if (!ev) return std::nullopt;
-  auto* n = reinterpret_cast<xcb_selection_notify_event_t*>(ev);
-  bool refused = n->property == XCB_ATOM_NONE;
-  free(ev);
+  bool refused = reinterpret_cast<xcb_selection_notify_event_t*>(ev.get())->property == XCB_ATOM_NONE;
+  ev.reset();
   if (refused) return std::nullopt;
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      s.c, xcb_get_property(s.c, 1, s.helper, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxText / 4), nullptr);
+  XcbReply<xcb_get_property_reply_t> r = ReadSelectionProperty(s, property);
   if (!r) return std::nullopt;
-  std::string text;
   if (r->type == s.Atom("INCR")) {
-    free(r);
-    // The announced size is only a hint: chunks are read until the empty one, within limits.
-    PropertyMatch pm{s.helper, property};
-    for (;;) {
-      xcb_generic_event_t* pe = s.WaitFor(static_cast<int>(kTransferLimit.count() * 1000), IsNewProperty, &pm);
-      if (!pe) return std::nullopt;
-      free(pe);
-      xcb_get_property_reply_t* chunk = xcb_get_property_reply(
-          s.c, xcb_get_property(s.c, 1, s.helper, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxText / 4), nullptr);
-      if (!chunk) return std::nullopt;
-      int len = xcb_get_property_value_length(chunk);
-      if (len <= 0) {
-        free(chunk);
-        break;
-      }
-      if (text.size() + static_cast<size_t>(len) > kMaxText) {
-        free(chunk);
-        return std::nullopt;
-      }
-      text.append(static_cast<const char*>(xcb_get_property_value(chunk)), static_cast<size_t>(len));
-      free(chunk);
-    }
-    return text;
+    r.reset();
+    return ReadChunks(s, property);
   }
-  int len = xcb_get_property_value_length(r);
-  if (len > 0) text.assign(static_cast<const char*>(xcb_get_property_value(r)), static_cast<size_t>(len));
-  free(r);
-  if (target == XCB_ATOM_STRING) {
-    // Latin-1 from older programs.
-    std::string utf8;
-    for (unsigned char c : text) {
-      if (c < 0x80) {
-        utf8 += static_cast<char>(c);
-      } else {
-        utf8 += static_cast<char>(0xC0 | (c >> 6));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    return utf8;
-  }
+  std::string text;
+  int len = xcb_get_property_value_length(r.get());
+  if (len > 0) text.assign(static_cast<const char*>(xcb_get_property_value(r.get())), static_cast<size_t>(len));
+  r.reset();
+  if (target == XCB_ATOM_STRING) return Utf8FromLatin1(text);
   return text;
 }
 
 std::optional<std::string> ClipboardRead(X11State& s) {
   if (s.clipboardOwned) return s.clipboardText;
-  xcb_get_selection_owner_reply_t* r =
-      xcb_get_selection_owner_reply(s.c, xcb_get_selection_owner(s.c, s.Atom("CLIPBOARD")), nullptr);
+  XcbReply<xcb_get_selection_owner_reply_t> r(
+      xcb_get_selection_owner_reply(s.c, xcb_get_selection_owner(s.c, s.Atom("CLIPBOARD")), nullptr));
   bool anyone = r && r->owner != XCB_WINDOW_NONE;
-  free(r);
+  r.reset();
   if (!anyone) return std::nullopt;
   if (auto text = Convert(s, s.Atom("UTF8_STRING"))) return text;
   return Convert(s, XCB_ATOM_STRING);

@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <zyk/platform/display/x11/x11_display.h>
 #include <zyk/platform/display/x11/detail/x11_state.h>
+#include <zyk/platform/display/x11/x11_display.h>
 
 namespace zyk::display {
 
@@ -39,10 +39,9 @@ void X11State::SendClientMessage(xcb_window_t window, const char* type, std::ini
 xcb_atom_t X11State::Atom(const char* name) {
   auto it = atomCache.find(name);
   if (it != atomCache.end()) return it->second;
-  xcb_intern_atom_reply_t* r =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  XcbReply<xcb_intern_atom_reply_t> r(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
   xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(r);
   atomCache[name] = a;
   return a;
 }
@@ -61,22 +60,22 @@ void X11State::CheckConnection() {
   Push(e);
 }
 
-xcb_generic_event_t* X11State::NextEvent(bool) {
+XcbReply<xcb_generic_event_t> X11State::NextEvent(bool) {
   if (!deferred.empty()) {
-    xcb_generic_event_t* e = deferred.front();
+    XcbReply<xcb_generic_event_t> e = std::move(deferred.front());
     deferred.pop_front();
     return e;
   }
-  return xcb_poll_for_event(c);
+  return XcbReply<xcb_generic_event_t>(xcb_poll_for_event(c));
 }
 
-xcb_generic_event_t* X11State::WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data) {
+XcbReply<xcb_generic_event_t> X11State::WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   xcb_flush(c);
   for (;;) {
-    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-      if (match(e, data)) return e;
-      deferred.push_back(e);
+    while (XcbReply<xcb_generic_event_t> e{xcb_poll_for_event(c)}) {
+      if (match(e.get(), data)) return e;
+      deferred.push_back(std::move(e));
     }
     CheckConnection();
     if (lost) return nullptr;
@@ -88,6 +87,23 @@ xcb_generic_event_t* X11State::WaitFor(int timeoutMs, bool (*match)(xcb_generic_
 }
 
 X11Display::X11Display() : s_(std::make_unique<X11State>()) {}
+
+/// A window manager announces itself on the root window, with what it supports.
+static void FindWindowManager(X11State& s) {
+  xcb_connection_t* c = s.c;
+  XcbReply<xcb_get_property_reply_t> check(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+  s.haveWm = check && xcb_get_property_value_length(check.get()) == 4;
+  check.reset();
+  if (!s.haveWm) return;
+  XcbReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr));
+  if (!supported) return;
+  auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(supported.get()));
+  int n = xcb_get_property_value_length(supported.get()) / 4;
+  xcb_atom_t want = s.Atom("_NET_WM_MOVERESIZE");
+  s.moveResize = std::find(atoms, atoms + n, want) != atoms + n;
+}
 
 std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   const char* name = std::getenv("DISPLAY");
@@ -111,29 +127,13 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   s.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   s.maxRequestBytes = xcb_get_maximum_request_length(c) * 4;
 
-  if (auto* r = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)) {
+  if (XcbReply<xcb_shm_query_version_reply_t>(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)))
     s.memory = std::make_shared<ShmMemory>(c);
-    free(r);
-  }
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
   s.shape = shape && shape->present;
 
   // A window manager announces itself on the root window.
-  xcb_get_property_reply_t* check = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-  s.haveWm = check && xcb_get_property_value_length(check) == 4;
-  free(check);
-  if (s.haveWm) {
-    xcb_get_property_reply_t* supported = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, s.screen->root, s.Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (supported) {
-      auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(supported));
-      int n = xcb_get_property_value_length(supported) / 4;
-      xcb_atom_t want = s.Atom("_NET_WM_MOVERESIZE");
-      s.moveResize = std::find(atoms, atoms + n, want) != atoms + n;
-      free(supported);
-    }
-  }
+  FindWindowManager(s);
 
   s.helper = xcb_generate_id(c);
   uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -144,9 +144,9 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   xcb_cursor_context_new(c, s.screen, &s.cursorContext);
   // Pointer barriers keep the pointer inside a rectangle without grabbing it.
   if (const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id); fixes && fixes->present) {
-    xcb_xfixes_query_version_reply_t* v = xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr);
+    XcbReply<xcb_xfixes_query_version_reply_t> v(
+        xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
     s.barriersPossible = v && v->major_version >= 5;
-    free(v);
   }
   SetUpForeign(s);
   if (!SetUpKeyboard(s)) {
@@ -161,7 +161,7 @@ X11Display::~X11Display() {
   X11State& s = *s_;
   // Buffers that outlive the connection keep their memory until they go.
   if (s.memory) s.memory->Disconnect(!s.lost);
-  for (xcb_generic_event_t* e : s.deferred) free(e);
+  s.deferred.clear();
   TearDownKeyboard(s);
   if (s.cursorContext) xcb_cursor_context_free(s.cursorContext);
   if (s.c) {
@@ -418,10 +418,8 @@ void X11Display::SetCursor(DisplayWindow window, CursorShape shape) {
 
 TPoint X11Display::CursorPos() {
   X11State& s = *s_;
-  xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(s.c, xcb_query_pointer(s.c, s.screen->root), nullptr);
-  TPoint p = r ? TPoint{r->root_x, r->root_y} : TPoint{};
-  free(r);
-  return p;
+  XcbReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(s.c, xcb_query_pointer(s.c, s.screen->root), nullptr));
+  return r ? TPoint{r->root_x, r->root_y} : TPoint{};
 }
 
 void X11Display::SetCursorPos(TPoint p) {
@@ -508,14 +506,14 @@ TRect X11Display::ScreenRect() { return {0, 0, s_->screen->width_in_pixels, s_->
 TRect X11Display::WorkArea() {
   X11State& s = *s_;
   if (s.workArea) return *s.workArea;
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      s.c, xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4), nullptr));
   TRect area = ScreenRect();
-  if (r && xcb_get_property_value_length(r) >= 16) {
-    auto* v = static_cast<uint32_t*>(xcb_get_property_value(r));
+  if (r && xcb_get_property_value_length(r.get()) >= 16) {
+    auto* v = static_cast<uint32_t*>(xcb_get_property_value(r.get()));
     area = Bounds(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
   }
-  free(r);
+  r.reset();
   s.workArea = area;
   return area;
 }
@@ -535,10 +533,11 @@ void X11Display::GrabPointer(DisplayWindow window, bool grab) {
   X11Window* w = s.Find(window);
   if (!w) return;
   uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
-  free(xcb_grab_pointer_reply(s.c,
-                              xcb_grab_pointer(s.c, 1, w->id, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
-                                               XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
-                              nullptr));
+  XcbReply<xcb_grab_pointer_reply_t>(
+      xcb_grab_pointer_reply(s.c,
+                             xcb_grab_pointer(s.c, 1, w->id, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                              XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+                             nullptr));
 }
 
 unsigned X11Display::LockKeys() { return LockKeyBits(*s_); }
@@ -547,77 +546,135 @@ unsigned X11Display::LockKeys() { return LockKeyBits(*s_); }
 // Events.
 
 static TRect RootBounds(X11State& s, xcb_window_t id, int width, int height) {
-  xcb_translate_coordinates_reply_t* r =
-      xcb_translate_coordinates_reply(s.c, xcb_translate_coordinates(s.c, id, s.screen->root, 0, 0), nullptr);
-  TRect b = r ? Bounds(r->dst_x, r->dst_y, width, height) : Bounds(0, 0, width, height);
-  free(r);
-  return b;
+  XcbReply<xcb_translate_coordinates_reply_t> r(
+      xcb_translate_coordinates_reply(s.c, xcb_translate_coordinates(s.c, id, s.screen->root, 0, 0), nullptr));
+  return r ? Bounds(r->dst_x, r->dst_y, width, height) : Bounds(0, 0, width, height);
 }
 
 static int Button(uint8_t detail) { return detail == 1 ? 1 : detail == 3 ? 2 : detail == 2 ? 3 : 0; }
 
+namespace {
+
+/// Our window of a server window; 0 for any other.
+DisplayWindow OwnerOf(X11State& s, xcb_window_t id) {
+  auto it = s.byId.find(id);
+  return it == s.byId.end() ? 0 : it->second;
+}
+
+void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+  DisplayWindow id = OwnerOf(s, x->window);
+  X11Window* w = s.Find(id);
+  if (!w) return;
+  // A window still on the root (not yet framed, or an override-redirect pop-up) and the manager's own
+  // events give root places; a framed window's place is asked of the server.
+  TRect b = (ev->response_type & 0x80) || !w->framed ? Bounds(x->x, x->y, x->width, x->height)
+                                                     : RootBounds(s, x->window, x->width, x->height);
+  if (b == w->bounds) return;
+  w->bounds = b;
+  DisplayEvent e;
+  e.kind = DisplayEvent::Configured;
+  e.window = id;
+  e.bounds = b;
+  s.Push(e);
+}
+
+/// A press or release; buttons 4 and 5 are the wheel, which only presses turn.
+void OnButton(X11State& s, xcb_generic_event_t* ev, bool press) {
+  auto* x = reinterpret_cast<xcb_button_press_event_t*>(ev);
+  s.lastTime = x->time;
+  DisplayEvent e;
+  e.window = OwnerOf(s, x->event);
+  e.point = {x->root_x, x->root_y};
+  e.time = x->time;
+  if (x->detail == 4 || x->detail == 5) {
+    if (!press) return;
+    e.kind = DisplayEvent::Wheel;
+    e.delta = x->detail == 4 ? 120 : -120;
+  } else {
+    e.button = Button(x->detail);
+    if (!e.button) return;
+    e.kind = press ? DisplayEvent::ButtonDown : DisplayEvent::ButtonUp;
+  }
+  s.Push(e);
+}
+
+void OnFocus(X11State& s, xcb_generic_event_t* ev, bool in) {
+  auto* x = reinterpret_cast<xcb_focus_in_event_t*>(ev);
+  if (x->mode == XCB_NOTIFY_MODE_GRAB || x->mode == XCB_NOTIFY_MODE_UNGRAB) return;
+  if (x->detail == XCB_NOTIFY_DETAIL_POINTER || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) return;
+  DisplayEvent e;
+  e.kind = in ? DisplayEvent::FocusIn : DisplayEvent::FocusOut;
+  e.window = OwnerOf(s, x->event);
+  if (e.window) s.Push(e);
+}
+
+/// Another program's request and its answer, the manager's close request, and its ping, answered at once.
+void OnClientMessage(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
+  if (x->type == s.Atom(kRequestMessage)) {
+    if (DisplayWindow to = OwnerOf(s, x->window)) ForeignRequestArrived(s, x, to);
+    return;
+  }
+  if (x->type == s.Atom(kRequestAnswer)) {
+    if (DisplayWindow to = OwnerOf(s, x->window)) ForeignAnswerArrived(s, x, to);
+    return;
+  }
+  if (x->type != s.Atom("WM_PROTOCOLS")) return;
+  if (x->data.data32[0] == s.Atom("WM_DELETE_WINDOW")) {
+    DisplayEvent e;
+    e.kind = DisplayEvent::CloseRequest;
+    e.window = OwnerOf(s, x->window);
+    if (e.window) s.Push(e);
+  } else if (x->data.data32[0] == s.Atom("_NET_WM_PING")) {
+    xcb_client_message_event_t reply = *x;
+    reply.window = s.screen->root;
+    xcb_send_event(s.c, 0, s.screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&reply));
+  }
+}
+
+void OnProperty(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+  if (ClipboardProperty(s, x)) return;
+  if (x->window == s.screen->root && x->atom == s.Atom("_NET_WORKAREA")) s.workArea.reset();
+  if (x->atom == s.Atom("WM_STATE") || x->atom == s.Atom("_NET_WM_STATE")) {
+    DisplayWindow id = OwnerOf(s, x->window);
+    if (X11Window* w = s.Find(id)) ReadWmState(s, *w, id);
+  }
+}
+
+}  // namespace
+
 void X11State::Handle(xcb_generic_event_t* ev) {
   uint8_t type = ev->response_type & 0x7F;
   if (HandleXkbEvent(*this, ev)) return;
-  auto owner = [&](xcb_window_t id) -> DisplayWindow {
-    auto it = byId.find(id);
-    return it == byId.end() ? 0 : it->second;
-  };
   DisplayEvent e;
   switch (type) {
     case XCB_EXPOSE: {
       auto* x = reinterpret_cast<xcb_expose_event_t*>(ev);
       e.kind = DisplayEvent::Exposed;
-      e.window = owner(x->window);
+      e.window = OwnerOf(*this, x->window);
       e.bounds = Bounds(x->x, x->y, x->width, x->height);
       if (e.window) Push(e);
       break;
     }
     case XCB_REPARENT_NOTIFY: {
       auto* x = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
-      if (X11Window* w = Find(owner(x->window))) w->framed = x->parent != screen->root;
+      if (X11Window* w = Find(OwnerOf(*this, x->window))) w->framed = x->parent != screen->root;
       break;
     }
-    case XCB_CONFIGURE_NOTIFY: {
-      auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
-      DisplayWindow id = owner(x->window);
-      X11Window* w = Find(id);
-      if (!w) break;
-      // A window still on the root (not yet framed, or an override-redirect pop-up) and the manager's own
-      // events give root places; a framed window's place is asked of the server.
-      TRect b = (ev->response_type & 0x80) || !w->framed ? Bounds(x->x, x->y, x->width, x->height)
-                                                         : RootBounds(*this, x->window, x->width, x->height);
-      if (b == w->bounds) break;
-      w->bounds = b;
-      e.kind = DisplayEvent::Configured;
-      e.window = id;
-      e.bounds = b;
-      Push(e);
+    case XCB_CONFIGURE_NOTIFY:
+      OnConfigure(*this, ev);
       break;
-    }
     case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE: {
-      auto* x = reinterpret_cast<xcb_button_press_event_t*>(ev);
-      lastTime = x->time;
-      e.window = owner(x->event);
-      e.point = {x->root_x, x->root_y};
-      e.time = x->time;
-      if (x->detail == 4 || x->detail == 5) {
-        if (type == XCB_BUTTON_RELEASE) break;
-        e.kind = DisplayEvent::Wheel;
-        e.delta = x->detail == 4 ? 120 : -120;
-      } else {
-        e.button = Button(x->detail);
-        if (!e.button) break;
-        e.kind = type == XCB_BUTTON_PRESS ? DisplayEvent::ButtonDown : DisplayEvent::ButtonUp;
-      }
-      Push(e);
+    case XCB_BUTTON_RELEASE:
+      OnButton(*this, ev, type == XCB_BUTTON_PRESS);
       break;
-    }
     case XCB_MOTION_NOTIFY: {
       auto* x = reinterpret_cast<xcb_motion_notify_event_t*>(ev);
       e.kind = DisplayEvent::MouseMove;
-      e.window = owner(x->event);
+      e.window = OwnerOf(*this, x->event);
       e.point = {x->root_x, x->root_y};
       e.time = x->time;
       Push(e);
@@ -627,7 +684,7 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       auto* x = reinterpret_cast<xcb_leave_notify_event_t*>(ev);
       if (x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) break;
       e.kind = DisplayEvent::PointerLeft;
-      e.window = owner(x->event);
+      e.window = OwnerOf(*this, x->event);
       Push(e);
       break;
     }
@@ -636,48 +693,15 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       HandleKeyEvent(*this, reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);
       break;
     case XCB_FOCUS_IN:
-    case XCB_FOCUS_OUT: {
-      auto* x = reinterpret_cast<xcb_focus_in_event_t*>(ev);
-      if (x->mode == XCB_NOTIFY_MODE_GRAB || x->mode == XCB_NOTIFY_MODE_UNGRAB) break;
-      if (x->detail == XCB_NOTIFY_DETAIL_POINTER || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) break;
-      e.kind = type == XCB_FOCUS_IN ? DisplayEvent::FocusIn : DisplayEvent::FocusOut;
-      e.window = owner(x->event);
-      if (e.window) Push(e);
+    case XCB_FOCUS_OUT:
+      OnFocus(*this, ev, type == XCB_FOCUS_IN);
       break;
-    }
-    case XCB_CLIENT_MESSAGE: {
-      auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
-      if (x->type == Atom(kRequestMessage)) {
-        if (DisplayWindow to = owner(x->window)) ForeignRequestArrived(*this, x, to);
-        break;
-      }
-      if (x->type == Atom(kRequestAnswer)) {
-        if (DisplayWindow to = owner(x->window)) ForeignAnswerArrived(*this, x, to);
-        break;
-      }
-      if (x->type != Atom("WM_PROTOCOLS")) break;
-      if (x->data.data32[0] == Atom("WM_DELETE_WINDOW")) {
-        e.kind = DisplayEvent::CloseRequest;
-        e.window = owner(x->window);
-        if (e.window) Push(e);
-      } else if (x->data.data32[0] == Atom("_NET_WM_PING")) {
-        xcb_client_message_event_t reply = *x;
-        reply.window = screen->root;
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&reply));
-      }
+    case XCB_CLIENT_MESSAGE:
+      OnClientMessage(*this, ev);
       break;
-    }
-    case XCB_PROPERTY_NOTIFY: {
-      auto* x = reinterpret_cast<xcb_property_notify_event_t*>(ev);
-      if (ClipboardProperty(*this, x)) break;
-      if (x->window == screen->root && x->atom == Atom("_NET_WORKAREA")) workArea.reset();
-      if (x->atom == Atom("WM_STATE") || x->atom == Atom("_NET_WM_STATE")) {
-        DisplayWindow id = owner(x->window);
-        if (X11Window* w = Find(id)) ReadWmState(*this, *w, id);
-      }
+    case XCB_PROPERTY_NOTIFY:
+      OnProperty(*this, ev);
       break;
-    }
     case XCB_SELECTION_REQUEST:
       ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev));
       break;
@@ -692,10 +716,7 @@ void X11State::Handle(xcb_generic_event_t* ev) {
 void X11Display::Poll(std::vector<DisplayEvent>& out) {
   X11State& s = *s_;
   if (!s.lost) {
-    while (xcb_generic_event_t* e = s.NextEvent(false)) {
-      s.Handle(e);
-      free(e);
-    }
+    while (XcbReply<xcb_generic_event_t> e = s.NextEvent(false)) s.Handle(e.get());
     ClipboardExpire(s);
     s.CheckConnection();
   }
@@ -709,8 +730,8 @@ void X11Display::Wait(int64_t timeoutMs) {
   X11State& s = *s_;
   if (s.lost || !s.pending.empty() || !s.deferred.empty()) return;
   xcb_flush(s.c);
-  if (xcb_generic_event_t* e = xcb_poll_for_queued_event(s.c)) {
-    s.deferred.push_back(e);
+  if (XcbReply<xcb_generic_event_t> e{xcb_poll_for_queued_event(s.c)}) {
+    s.deferred.push_back(std::move(e));
     return;
   }
   pollfd p[2] = {{xcb_get_file_descriptor(s.c), POLLIN, 0}, {s.wakeFd, POLLIN, 0}};
@@ -740,7 +761,7 @@ void X11Display::Flush() {
 
 void X11Display::Sync() {
   if (s_->lost) return;
-  free(xcb_get_input_focus_reply(s_->c, xcb_get_input_focus(s_->c), nullptr));
+  XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(s_->c, xcb_get_input_focus(s_->c), nullptr));
   if (s_->memory) s_->memory->Settled();
 }
 

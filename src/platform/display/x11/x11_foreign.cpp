@@ -40,15 +40,14 @@ void SendMessage(X11State& s, xcb_window_t to, const char* type, uint32_t d0, ui
 pid_t ClientProcess(X11State& s, xcb_window_t resource) {
   if (!s.clientIds || resource == 0) return 0;
   xcb_res_client_id_spec_t spec{resource, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-  xcb_res_query_client_ids_reply_t* r =
-      xcb_res_query_client_ids_reply(s.c, xcb_res_query_client_ids(s.c, 1, &spec), nullptr);
+  XcbReply<xcb_res_query_client_ids_reply_t> r(
+      xcb_res_query_client_ids_reply(s.c, xcb_res_query_client_ids(s.c, 1, &spec), nullptr));
   if (!r) return 0;
   pid_t pid = 0;
-  for (auto it = xcb_res_query_client_ids_ids_iterator(r); it.rem; xcb_res_client_id_value_next(&it))
+  for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem; xcb_res_client_id_value_next(&it))
     if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
         xcb_res_client_id_value_value_length(it.data) == 1)
       pid = static_cast<pid_t>(*xcb_res_client_id_value_value(it.data));
-  free(r);
   return pid;
 }
 
@@ -79,16 +78,14 @@ std::vector<xcb_window_t> TopLevelWindows(X11State& s) {
   auto tree = xcb_query_tree_cookie_t(xcb_query_tree(s.c, s.screen->root));
   auto clients =
       xcb_get_property(s.c, 0, s.screen->root, s.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096);
-  if (xcb_get_property_reply_t* r = xcb_get_property_reply(s.c, clients, nullptr)) {
-    auto* ids = static_cast<xcb_window_t*>(xcb_get_property_value(r));
-    const int n = r->format == 32 ? xcb_get_property_value_length(r) / 4 : 0;
+  if (XcbReply<xcb_get_property_reply_t> r{xcb_get_property_reply(s.c, clients, nullptr)}) {
+    auto* ids = static_cast<xcb_window_t*>(xcb_get_property_value(r.get()));
+    const int n = r->format == 32 ? xcb_get_property_value_length(r.get()) / 4 : 0;
     for (int i = n - 1; i >= 0; --i) out.push_back(ids[i]);  // the list runs bottom to top
-    free(r);
   }
-  if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(s.c, tree, nullptr)) {
-    xcb_window_t* ids = xcb_query_tree_children(r);
-    for (int i = xcb_query_tree_children_length(r) - 1; i >= 0; --i) out.push_back(ids[i]);
-    free(r);
+  if (XcbReply<xcb_query_tree_reply_t> r{xcb_query_tree_reply(s.c, tree, nullptr)}) {
+    xcb_window_t* ids = xcb_query_tree_children(r.get());
+    for (int i = xcb_query_tree_children_length(r.get()) - 1; i >= 0; --i) out.push_back(ids[i]);
   }
   std::set<xcb_window_t> seen;
   std::erase_if(out, [&](xcb_window_t w) { return !seen.insert(w).second; });
@@ -100,10 +97,9 @@ std::vector<xcb_window_t> TopLevelWindows(X11State& s) {
 void SetUpForeign(X11State& s) {
   const xcb_query_extension_reply_t* res = xcb_get_extension_data(s.c, &xcb_res_id);
   if (!res || !res->present) return;
-  if (xcb_res_query_version_reply_t* v = xcb_res_query_version_reply(s.c, xcb_res_query_version(s.c, 1, 2), nullptr)) {
+  if (XcbReply<xcb_res_query_version_reply_t> v{
+          xcb_res_query_version_reply(s.c, xcb_res_query_version(s.c, 1, 2), nullptr)})
     s.clientIds = v->server_major > 1 || (v->server_major == 1 && v->server_minor >= 2);
-    free(v);
-  }
 }
 
 ForeignWindow FindForeign(X11State& s, const char* className, const char* title, ForeignWindow after) {
@@ -120,10 +116,10 @@ ForeignWindow FindForeign(X11State& s, const char* className, const char* title,
   for (xcb_window_t w : windows) classes.push_back(xcb_get_property(s.c, 0, w, classAtom, utf8, 0, 256));
   std::vector<xcb_window_t> candidates;
   for (size_t i = 0; i < windows.size(); ++i) {
-    xcb_get_property_reply_t* r = xcb_get_property_reply(s.c, classes[i], nullptr);
+    XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(s.c, classes[i], nullptr));
     const bool ours = r && r->type == utf8;
-    const std::string name = PropertyText(r);
-    free(r);
+    const std::string name = PropertyText(r.get());
+    r.reset();
     if (ours && (!className || strcasecmp(name.c_str(), className) == 0)) candidates.push_back(windows[i]);
   }
   std::vector<xcb_get_property_cookie_t> titles;
@@ -131,28 +127,24 @@ ForeignWindow FindForeign(X11State& s, const char* className, const char* title,
     titles.push_back(xcb_get_property(s.c, 0, w, s.Atom("_NET_WM_NAME"), utf8, 0, 1024));
   ForeignWindow found = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
-    xcb_get_property_reply_t* r = xcb_get_property_reply(s.c, titles[i], nullptr);
-    const bool match = !title || PropertyText(r) == title;
-    free(r);
+    XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(s.c, titles[i], nullptr));
+    const bool match = !title || PropertyText(r.get()) == title;
+    r.reset();
     if (!found && match && OtherProgramOfThisUser(s, candidates[i])) found = candidates[i];
   }
   return found;
 }
 
 bool ForeignExists(X11State& s, ForeignWindow window) {
-  xcb_get_window_attributes_reply_t* r =
-      xcb_get_window_attributes_reply(s.c, xcb_get_window_attributes(s.c, window), nullptr);
-  free(r);
-  return r != nullptr;
+  return XcbReply<xcb_get_window_attributes_reply_t>(
+             xcb_get_window_attributes_reply(s.c, xcb_get_window_attributes(s.c, window), nullptr)) != nullptr;
 }
 
 bool ForeignIconic(X11State& s, ForeignWindow window) {
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      s.c, xcb_get_property(s.c, 0, window, s.Atom("WM_STATE"), s.Atom("WM_STATE"), 0, 2), nullptr);
-  const bool iconic = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
-                      *static_cast<uint32_t*>(xcb_get_property_value(r)) == 3;  // IconicState
-  free(r);
-  return iconic;
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 0, window, s.Atom("WM_STATE"), s.Atom("WM_STATE"), 0, 2), nullptr));
+  return r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4 &&
+         *static_cast<uint32_t*>(xcb_get_property_value(r.get())) == 3;  // IconicState
 }
 
 bool SendRequest(X11State& s, ForeignWindow window, ForeignRequest request) {
@@ -165,7 +157,7 @@ bool SendRequest(X11State& s, ForeignWindow window, ForeignRequest request) {
     xcb_atom_t type;
     xcb_window_t to, about;
   } awaited{s.Atom(kRequestChallenge), s.helper, window};
-  xcb_generic_event_t* challenge = s.WaitFor(
+  XcbReply<xcb_generic_event_t> challenge = s.WaitFor(
       kRequestTimeoutMs,
       [](xcb_generic_event_t* ev, void* data) {
         const auto* a = static_cast<Awaited*>(data);
@@ -175,9 +167,9 @@ bool SendRequest(X11State& s, ForeignWindow window, ForeignRequest request) {
       },
       &awaited);
   if (!challenge) return false;
-  const auto* m = reinterpret_cast<xcb_client_message_event_t*>(challenge);
+  const auto* m = reinterpret_cast<xcb_client_message_event_t*>(challenge.get());
   SendMessage(s, window, kRequestAnswer, m->data.data32[1], m->data.data32[2], s.helper);
-  free(challenge);
+  challenge.reset();
   xcb_flush(s.c);
   return true;
 }

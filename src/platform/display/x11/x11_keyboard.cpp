@@ -27,6 +27,81 @@ namespace vk = zyk::win;
 
 namespace {
 
+/// The keys that are not in a run of letters, digits or numbered keys.
+struct KeyOfSym {
+  xkb_keysym_t sym;
+  int vk;
+};
+constexpr KeyOfSym kKeysOfSyms[] = {
+    {XKB_KEY_BackSpace, vk::VK_BACK},
+    {XKB_KEY_Tab, vk::VK_TAB},
+    {XKB_KEY_ISO_Left_Tab, vk::VK_TAB},
+    {XKB_KEY_Return, vk::VK_RETURN},
+    {XKB_KEY_KP_Enter, vk::VK_RETURN},
+    {XKB_KEY_Escape, vk::VK_ESCAPE},
+    {XKB_KEY_space, vk::VK_SPACE},
+    {XKB_KEY_Prior, vk::VK_PRIOR},
+    {XKB_KEY_KP_Prior, vk::VK_PRIOR},
+    {XKB_KEY_Next, vk::VK_NEXT},
+    {XKB_KEY_KP_Next, vk::VK_NEXT},
+    {XKB_KEY_End, vk::VK_END},
+    {XKB_KEY_KP_End, vk::VK_END},
+    {XKB_KEY_Home, vk::VK_HOME},
+    {XKB_KEY_KP_Home, vk::VK_HOME},
+    {XKB_KEY_Left, vk::VK_LEFT},
+    {XKB_KEY_KP_Left, vk::VK_LEFT},
+    {XKB_KEY_Up, vk::VK_UP},
+    {XKB_KEY_KP_Up, vk::VK_UP},
+    {XKB_KEY_Right, vk::VK_RIGHT},
+    {XKB_KEY_KP_Right, vk::VK_RIGHT},
+    {XKB_KEY_Down, vk::VK_DOWN},
+    {XKB_KEY_KP_Down, vk::VK_DOWN},
+    {XKB_KEY_Insert, vk::VK_INSERT},
+    {XKB_KEY_KP_Insert, vk::VK_INSERT},
+    {XKB_KEY_Delete, vk::VK_DELETE},
+    {XKB_KEY_KP_Delete, vk::VK_DELETE},
+    {XKB_KEY_Shift_L, vk::VK_LSHIFT},
+    {XKB_KEY_Shift_R, vk::VK_RSHIFT},
+    {XKB_KEY_Control_L, vk::VK_LCONTROL},
+    {XKB_KEY_Control_R, vk::VK_RCONTROL},
+    {XKB_KEY_Alt_L, vk::VK_LMENU},
+    {XKB_KEY_Meta_L, vk::VK_LMENU},
+    {XKB_KEY_Alt_R, vk::VK_RMENU},
+    {XKB_KEY_Meta_R, vk::VK_RMENU},
+    {XKB_KEY_ISO_Level3_Shift, 0},  // AltGr: neither Ctrl nor Alt
+    {XKB_KEY_Mode_switch, 0},
+    {XKB_KEY_Super_L, vk::VK_LWIN},
+    {XKB_KEY_Super_R, vk::VK_RWIN},
+    {XKB_KEY_Menu, vk::VK_APPS},
+    {XKB_KEY_Caps_Lock, vk::VK_CAPITAL},
+    {XKB_KEY_Num_Lock, vk::VK_NUMLOCK},
+    {XKB_KEY_Scroll_Lock, vk::VK_SCROLL},
+    {XKB_KEY_Pause, vk::VK_PAUSE},
+    {XKB_KEY_Print, vk::VK_SNAPSHOT},
+    {XKB_KEY_KP_Multiply, vk::VK_MULTIPLY},
+    {XKB_KEY_KP_Add, vk::VK_ADD},
+    {XKB_KEY_KP_Subtract, vk::VK_SUBTRACT},
+    {XKB_KEY_KP_Decimal, vk::VK_DECIMAL},
+    {XKB_KEY_KP_Divide, vk::VK_DIVIDE},
+    {XKB_KEY_semicolon, vk::VK_OEM_1},
+    {XKB_KEY_equal, vk::VK_OEM_PLUS},
+    {XKB_KEY_comma, vk::VK_OEM_COMMA},
+    {XKB_KEY_minus, vk::VK_OEM_MINUS},
+    {XKB_KEY_period, vk::VK_OEM_PERIOD},
+    {XKB_KEY_slash, vk::VK_OEM_2},
+    {XKB_KEY_grave, vk::VK_OEM_3},
+    {XKB_KEY_dead_grave, vk::VK_OEM_3},
+    {XKB_KEY_dead_tilde, vk::VK_OEM_3},
+    {XKB_KEY_bracketleft, vk::VK_OEM_4},
+    {XKB_KEY_backslash, vk::VK_OEM_5},
+    {XKB_KEY_bracketright, vk::VK_OEM_6},
+    {XKB_KEY_dead_circumflex, vk::VK_OEM_6},
+    {XKB_KEY_apostrophe, vk::VK_OEM_7},
+    {XKB_KEY_dead_acute, vk::VK_OEM_7},
+    {XKB_KEY_dead_diaeresis, vk::VK_OEM_7},
+    {XKB_KEY_less, vk::VK_OEM_102},
+};
+
 int VirtualKey(xkb_keysym_t sym) {
   if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) return static_cast<int>(sym - XKB_KEY_a) + 'A';
   if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z) return static_cast<int>(sym - XKB_KEY_A) + 'A';
@@ -35,124 +110,9 @@ int VirtualKey(xkb_keysym_t sym) {
   if (sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9) return vk::VK_NUMPAD0 + static_cast<int>(sym - XKB_KEY_KP_0);
   // Letters of other alphabets keep the position's Latin number where the layout has one.
   if (sym >= 0xC0 && sym <= 0xFF) return vk::VK_OEM_7;
-  switch (sym) {
-    case XKB_KEY_BackSpace:
-      return vk::VK_BACK;
-    case XKB_KEY_Tab:
-    case XKB_KEY_ISO_Left_Tab:
-      return vk::VK_TAB;
-    case XKB_KEY_Return:
-    case XKB_KEY_KP_Enter:
-      return vk::VK_RETURN;
-    case XKB_KEY_Escape:
-      return vk::VK_ESCAPE;
-    case XKB_KEY_space:
-      return vk::VK_SPACE;
-    case XKB_KEY_Prior:
-    case XKB_KEY_KP_Prior:
-      return vk::VK_PRIOR;
-    case XKB_KEY_Next:
-    case XKB_KEY_KP_Next:
-      return vk::VK_NEXT;
-    case XKB_KEY_End:
-    case XKB_KEY_KP_End:
-      return vk::VK_END;
-    case XKB_KEY_Home:
-    case XKB_KEY_KP_Home:
-      return vk::VK_HOME;
-    case XKB_KEY_Left:
-    case XKB_KEY_KP_Left:
-      return vk::VK_LEFT;
-    case XKB_KEY_Up:
-    case XKB_KEY_KP_Up:
-      return vk::VK_UP;
-    case XKB_KEY_Right:
-    case XKB_KEY_KP_Right:
-      return vk::VK_RIGHT;
-    case XKB_KEY_Down:
-    case XKB_KEY_KP_Down:
-      return vk::VK_DOWN;
-    case XKB_KEY_Insert:
-    case XKB_KEY_KP_Insert:
-      return vk::VK_INSERT;
-    case XKB_KEY_Delete:
-    case XKB_KEY_KP_Delete:
-      return vk::VK_DELETE;
-    case XKB_KEY_Shift_L:
-      return vk::VK_LSHIFT;
-    case XKB_KEY_Shift_R:
-      return vk::VK_RSHIFT;
-    case XKB_KEY_Control_L:
-      return vk::VK_LCONTROL;
-    case XKB_KEY_Control_R:
-      return vk::VK_RCONTROL;
-    case XKB_KEY_Alt_L:
-    case XKB_KEY_Meta_L:
-      return vk::VK_LMENU;
-    case XKB_KEY_Alt_R:
-    case XKB_KEY_Meta_R:
-      return vk::VK_RMENU;
-    case XKB_KEY_ISO_Level3_Shift:
-    case XKB_KEY_Mode_switch:
-      return 0;  // AltGr: neither Ctrl nor Alt
-    case XKB_KEY_Super_L:
-      return vk::VK_LWIN;
-    case XKB_KEY_Super_R:
-      return vk::VK_RWIN;
-    case XKB_KEY_Menu:
-      return vk::VK_APPS;
-    case XKB_KEY_Caps_Lock:
-      return vk::VK_CAPITAL;
-    case XKB_KEY_Num_Lock:
-      return vk::VK_NUMLOCK;
-    case XKB_KEY_Scroll_Lock:
-      return vk::VK_SCROLL;
-    case XKB_KEY_Pause:
-      return vk::VK_PAUSE;
-    case XKB_KEY_Print:
-      return vk::VK_SNAPSHOT;
-    case XKB_KEY_KP_Multiply:
-      return vk::VK_MULTIPLY;
-    case XKB_KEY_KP_Add:
-      return vk::VK_ADD;
-    case XKB_KEY_KP_Subtract:
-      return vk::VK_SUBTRACT;
-    case XKB_KEY_KP_Decimal:
-      return vk::VK_DECIMAL;
-    case XKB_KEY_KP_Divide:
-      return vk::VK_DIVIDE;
-    case XKB_KEY_semicolon:
-      return vk::VK_OEM_1;
-    case XKB_KEY_equal:
-      return vk::VK_OEM_PLUS;
-    case XKB_KEY_comma:
-      return vk::VK_OEM_COMMA;
-    case XKB_KEY_minus:
-      return vk::VK_OEM_MINUS;
-    case XKB_KEY_period:
-      return vk::VK_OEM_PERIOD;
-    case XKB_KEY_slash:
-      return vk::VK_OEM_2;
-    case XKB_KEY_grave:
-    case XKB_KEY_dead_grave:
-    case XKB_KEY_dead_tilde:
-      return vk::VK_OEM_3;
-    case XKB_KEY_bracketleft:
-      return vk::VK_OEM_4;
-    case XKB_KEY_backslash:
-      return vk::VK_OEM_5;
-    case XKB_KEY_bracketright:
-    case XKB_KEY_dead_circumflex:
-      return vk::VK_OEM_6;
-    case XKB_KEY_apostrophe:
-    case XKB_KEY_dead_acute:
-    case XKB_KEY_dead_diaeresis:
-      return vk::VK_OEM_7;
-    case XKB_KEY_less:
-      return vk::VK_OEM_102;
-    default:
-      return 0;
-  }
+  for (const KeyOfSym& k : kKeysOfSyms)
+    if (k.sym == sym) return k.vk;
+  return 0;
 }
 
 /// The spacing form of a dead key's accent, in UTF-8; nullptr for other keys.
@@ -209,11 +169,12 @@ bool SetUpKeyboard(X11State& s) {
                   XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
   xcb_xkb_select_events(s.c, static_cast<xcb_xkb_device_spec_t>(k.device), events, 0, events, maps, maps, nullptr);
   // Held keys repeat as presses without releases in between.
-  free(xcb_xkb_per_client_flags_reply(s.c,
-                                      xcb_xkb_per_client_flags(s.c, static_cast<xcb_xkb_device_spec_t>(k.device),
-                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-                                                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
-                                      nullptr));
+  XcbReply<xcb_xkb_per_client_flags_reply_t>(
+      xcb_xkb_per_client_flags_reply(s.c,
+                                     xcb_xkb_per_client_flags(s.c, static_cast<xcb_xkb_device_spec_t>(k.device),
+                                                              XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                                              XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+                                     nullptr));
   return true;
 }
 
@@ -257,6 +218,59 @@ bool HandleXkbEvent(X11State& s, xcb_generic_event_t* ev) {
   return true;
 }
 
+namespace {
+
+/// The key's number comes from its unshifted symbol, so that Shift+1 is still '1'; AltGr has none.
+int KeyNumber(X11Keyboard& k, xkb_keycode_t code, xkb_keysym_t sym) {
+  const xkb_keysym_t* plain = nullptr;
+  xkb_layout_index_t layout = xkb_state_key_get_layout(k.state, code);
+  int n = xkb_keymap_key_get_syms_by_level(k.keymap, code, layout, 0, &plain);
+  int number = VirtualKey(n > 0 ? plain[0] : sym);
+  if (!number) number = VirtualKey(sym);
+  if (sym == XKB_KEY_ISO_Level3_Shift || sym == XKB_KEY_Mode_switch) number = 0;
+  return number;
+}
+
+uint8_t ModifiersOf(X11Keyboard& k) {
+  uint8_t modifiers = 0;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0) modifiers |= modShift;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_CTRL, XKB_STATE_MODS_EFFECTIVE) > 0) modifiers |= modControl;
+  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_ALT, XKB_STATE_MODS_EFFECTIVE) > 0) modifiers |= modAlt;
+  if (xkb_state_mod_name_is_active(k.state, "Mod5", XKB_STATE_MODS_EFFECTIVE) > 0) modifiers |= modAltGr;
+  return modifiers;
+}
+
+/// Feeds a press to the compose state: true when that decides the text (a dead key's accent, a composed
+/// character, or nothing once cancelled), false when the key types as usual.
+bool Compose(X11Keyboard& k, xkb_keysym_t sym, DisplayEvent& e) {
+  xkb_compose_state_feed(k.compose, sym);
+  switch (xkb_compose_state_get_status(k.compose)) {
+    case XKB_COMPOSE_COMPOSING:
+      // A dead key tells which accent waits for the next character.
+      if (const char* accent = DeadKeyAccent(sym)) {
+        e.text = accent;
+        e.dead = true;
+      }
+      return true;
+    case XKB_COMPOSE_COMPOSED: {
+      char text[64];
+      int len = xkb_compose_state_get_utf8(k.compose, text, sizeof text);
+      e.text.assign(text, static_cast<size_t>(std::max(0, len)));
+      xkb_compose_state_reset(k.compose);
+      if (e.text.empty()) e.text = " ";
+      return true;
+    }
+    case XKB_COMPOSE_CANCELLED:
+      xkb_compose_state_reset(k.compose);
+      e.text.clear();  // nothing typed
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
   X11Keyboard& k = s.keyboard;
   if (!k.state) return;
@@ -268,18 +282,9 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
   e.scan = static_cast<int>(code) - 8;
   e.point = {x->root_x, x->root_y};
   xkb_keysym_t sym = xkb_state_key_get_one_sym(k.state, code);
-  // The key's number comes from its unshifted symbol, so that Shift+1 is still '1'.
-  const xkb_keysym_t* plain = nullptr;
-  xkb_layout_index_t layout = xkb_state_key_get_layout(k.state, code);
-  int n = xkb_keymap_key_get_syms_by_level(k.keymap, code, layout, 0, &plain);
-  int number = VirtualKey(n > 0 ? plain[0] : sym);
-  if (!number) number = VirtualKey(sym);
-  if (sym == XKB_KEY_ISO_Level3_Shift || sym == XKB_KEY_Mode_switch) number = 0;
+  const int number = KeyNumber(k, code, sym);
   e.vk = number;
-  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modShift;
-  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_CTRL, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modControl;
-  if (xkb_state_mod_name_is_active(k.state, XKB_MOD_NAME_ALT, XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modAlt;
-  if (xkb_state_mod_name_is_active(k.state, "Mod5", XKB_STATE_MODS_EFFECTIVE) > 0) e.modifiers |= modAltGr;
+  e.modifiers = ModifiersOf(k);
 
   if (!press) {
     k.down.erase(x->detail);
@@ -290,37 +295,8 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
   e.kind = DisplayEvent::KeyDown;
   e.repeat = k.down.count(x->detail) > 0;
   k.down.insert(x->detail);
-  bool composing = false;
-  if (k.compose && !e.repeat) {
-    xkb_compose_state_feed(k.compose, sym);
-    switch (xkb_compose_state_get_status(k.compose)) {
-      case XKB_COMPOSE_COMPOSING:
-        composing = true;
-        // A dead key tells which accent waits for the next character.
-        if (const char* accent = DeadKeyAccent(sym)) {
-          e.text = accent;
-          e.dead = true;
-        }
-        break;
-      case XKB_COMPOSE_COMPOSED: {
-        char text[64];
-        int len = xkb_compose_state_get_utf8(k.compose, text, sizeof text);
-        e.text.assign(text, static_cast<size_t>(std::max(0, len)));
-        xkb_compose_state_reset(k.compose);
-        composing = true;  // the text is set
-        if (e.text.empty()) e.text = " ";
-        break;
-      }
-      case XKB_COMPOSE_CANCELLED:
-        xkb_compose_state_reset(k.compose);
-        composing = true;  // nothing typed
-        e.text.clear();
-        break;
-      default:
-        break;
-    }
-  }
-  if (!composing) {
+  const bool composed = k.compose && !e.repeat && Compose(k, sym, e);
+  if (!composed) {
     char text[64];
     int len = xkb_state_key_get_utf8(k.state, code, text, sizeof text);
     e.text.assign(text, static_cast<size_t>(std::max(0, len)));

@@ -73,13 +73,13 @@ void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
     return;
   }
   // Before mapping the property itself is read by the manager.
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      s.c, xcb_get_property(s.c, 0, w.id, s.Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 0, w.id, s.Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
   std::vector<xcb_atom_t> atoms;
   if (r) {
-    auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(r));
-    atoms.assign(v, v + xcb_get_property_value_length(r) / 4);
-    free(r);
+    auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(r.get()));
+    atoms.assign(v, v + xcb_get_property_value_length(r.get()) / 4);
+    r.reset();
   }
   std::erase(atoms, s.Atom(state));
   if (on) atoms.push_back(s.Atom(state));
@@ -92,16 +92,16 @@ void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
 }
 
 void ReadWmState(X11State& s, X11Window& w, DisplayWindow id) {
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      s.c, xcb_get_property(s.c, 0, w.id, s.Atom("WM_STATE"), s.Atom("WM_STATE"), 0, 2), nullptr);
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      s.c, xcb_get_property(s.c, 0, w.id, s.Atom("WM_STATE"), s.Atom("WM_STATE"), 0, 2), nullptr));
   bool iconic = false;
   bool known = false;
-  if (r && xcb_get_property_value_length(r) >= 4) {
-    uint32_t state = *static_cast<uint32_t*>(xcb_get_property_value(r));
+  if (r && xcb_get_property_value_length(r.get()) >= 4) {
+    uint32_t state = *static_cast<uint32_t*>(xcb_get_property_value(r.get()));
     iconic = state == 3;
     known = state == 1 || state == 3;
   }
-  free(r);
+  r.reset();
   if (!known) return;
   ShowState now = iconic ? ShowState::Minimized : ShowState::Normal;
   bool wasIconic = w.state == ShowState::Minimized;

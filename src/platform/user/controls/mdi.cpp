@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <zyk/platform/gdi/gdi.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -481,19 +481,75 @@ void ChildrenChanged(HWND client) {
   UpdateScrollBars(client);
 }
 
+LRESULT ClientCreated(HWND hwnd, LPARAM lParam) {
+  ClientState s;
+  auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+  if (cs && cs->lpCreateParams) {
+    const auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams);
+    s.idFirstChild = ccs->idFirstChild;
+    s.windowMenu = static_cast<HMENU>(ccs->hWindowMenu);
+  }
+  Clients()[hwnd] = s;
+  return 0;
+}
+
+/// A child going, however it went: the one behind it takes over when it was in front, maximised when this one
+/// was; with none, this one hears it is no longer active.
+void ChildGoing(HWND hwnd, HWND child) {
+  ClientState* s = StateOf(hwnd);
+  if (!s || !IsMdiChild(child)) return;
+  std::erase(s->order, child);
+  if (s->active == child) {
+    const bool maximized = s->maximized && IsZoomed(child);
+    s->active = 0;
+    if (HWND next = NextInLine(hwnd, child)) {
+      if (maximized) ShowWindow(next, SW_MAXIMIZE);
+      Activate(hwnd, next);
+    } else {
+      SendMessage(child, WM_MDIACTIVATE, static_cast<WPARAM>(child), 0);
+    }
+  }
+  // The child is still there, for its last messages: the lists leave it out.
+  if (ClientState* now = StateOf(hwnd)) {
+    now->going = child;
+    ChildrenChanged(hwnd);
+    if ((now = StateOf(hwnd))) now->going = 0;
+  }
+}
+
+/// wParam: the frame's new menu bar (0 keeps it), lParam: the submenu that lists the children (0 keeps it).
+LRESULT SetClientMenu(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  ClientState* s = StateOf(hwnd);
+  if (!s) return 0;
+  const HWND frame = GetParent(hwnd);
+  const HMENU old = GetMenu(frame);
+  if (const auto windowMenu = static_cast<HMENU>(lParam); windowMenu && windowMenu != s->windowMenu) {
+    if (s->windowMenu && IsMenu(s->windowMenu) && s->idFirstChild) RemoveListed(s->windowMenu, s->idFirstChild);
+    s->windowMenu = windowMenu;
+  }
+  if (const auto frameMenu = static_cast<HMENU>(wParam); frameMenu && frameMenu != old) SetMenu(frame, frameMenu);
+  UpdateWindowMenu(hwnd, true);
+  return static_cast<LRESULT>(old);
+}
+
+void MaximizeChild(HWND hwnd, HWND child) {
+  if (!IsWindow(child) || GetParent(child) != hwnd) return;
+  if (ClientState* s = StateOf(hwnd)) s->maximized = true;
+  Activate(hwnd, child);
+  ShowWindow(child, SW_MAXIMIZE);
+}
+
+void RestoreChild(HWND hwnd, HWND child) {
+  if (!IsWindow(child) || GetParent(child) != hwnd) return;
+  if (ClientState* s = StateOf(hwnd); s && IsZoomed(child)) s->maximized = false;
+  ShowWindow(child, SW_RESTORE);
+  Activate(hwnd, child);
+}
+
 LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_CREATE: {
-      ClientState s;
-      auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-      if (cs && cs->lpCreateParams) {
-        const auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams);
-        s.idFirstChild = ccs->idFirstChild;
-        s.windowMenu = static_cast<HMENU>(ccs->hWindowMenu);
-      }
-      Clients()[hwnd] = s;
-      return 0;
-    }
+    case WM_CREATE:
+      return ClientCreated(hwnd, lParam);
     case WM_NCDESTROY:
       Clients().erase(hwnd);
       return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -505,47 +561,14 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PARENTNOTIFY:
       // A child going, however it went: the one behind it takes over when it was in front.
-      if (LOWORD(static_cast<DWORD>(wParam)) == WM_DESTROY) {
-        const auto child = static_cast<HWND>(lParam);
-        if (ClientState* s = StateOf(hwnd); s && IsMdiChild(child)) {
-          std::erase(s->order, child);
-          if (s->active == child) {
-            // The one behind takes over, maximised when this one was; with none, this one hears it is no longer
-            // active.
-            const bool maximized = s->maximized && IsZoomed(child);
-            s->active = 0;
-            if (HWND next = NextInLine(hwnd, child)) {
-              if (maximized) ShowWindow(next, SW_MAXIMIZE);
-              Activate(hwnd, next);
-            } else {
-              SendMessage(child, WM_MDIACTIVATE, static_cast<WPARAM>(child), 0);
-            }
-          }
-          // The child is still there, for its last messages: the lists leave it out.
-          if (ClientState* now = StateOf(hwnd)) {
-            now->going = child;
-            ChildrenChanged(hwnd);
-            if ((now = StateOf(hwnd))) now->going = 0;
-          }
-        }
-      } else if (LOWORD(static_cast<DWORD>(wParam)) == WM_CREATE) {
+      if (LOWORD(static_cast<DWORD>(wParam)) == WM_DESTROY)
+        ChildGoing(hwnd, static_cast<HWND>(lParam));
+      else if (LOWORD(static_cast<DWORD>(wParam)) == WM_CREATE) {
         ChildrenChanged(hwnd);
       }
       return 0;
-    case WM_MDISETMENU: {
-      // wParam: the frame's new menu bar (0 keeps it), lParam: the submenu that lists the children (0 keeps it).
-      ClientState* s = StateOf(hwnd);
-      if (!s) return 0;
-      const HWND frame = GetParent(hwnd);
-      const HMENU old = GetMenu(frame);
-      if (const auto windowMenu = static_cast<HMENU>(lParam); windowMenu && windowMenu != s->windowMenu) {
-        if (s->windowMenu && IsMenu(s->windowMenu) && s->idFirstChild) RemoveListed(s->windowMenu, s->idFirstChild);
-        s->windowMenu = windowMenu;
-      }
-      if (const auto frameMenu = static_cast<HMENU>(wParam); frameMenu && frameMenu != old) SetMenu(frame, frameMenu);
-      UpdateWindowMenu(hwnd, true);
-      return static_cast<LRESULT>(old);
-    }
+    case WM_MDISETMENU:
+      return SetClientMenu(hwnd, wParam, lParam);
     case WM_MDIREFRESHMENU:
       UpdateWindowMenu(hwnd, true);
       return static_cast<LRESULT>(GetMenu(GetParent(hwnd)));
@@ -571,18 +594,10 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       Next(hwnd, static_cast<HWND>(wParam), lParam != 0);
       return 0;
     case WM_MDIMAXIMIZE:
-      if (HWND child = static_cast<HWND>(wParam); IsWindow(child) && GetParent(child) == hwnd) {
-        if (ClientState* s = StateOf(hwnd)) s->maximized = true;
-        Activate(hwnd, child);
-        ShowWindow(child, SW_MAXIMIZE);
-      }
+      MaximizeChild(hwnd, static_cast<HWND>(wParam));
       return 0;
     case WM_MDIRESTORE:
-      if (HWND child = static_cast<HWND>(wParam); IsWindow(child) && GetParent(child) == hwnd) {
-        if (ClientState* s = StateOf(hwnd); s && IsZoomed(child)) s->maximized = false;
-        ShowWindow(child, SW_RESTORE);
-        Activate(hwnd, child);
-      }
+      RestoreChild(hwnd, static_cast<HWND>(wParam));
       return 0;
     case WM_MDICASCADE:
       return Cascade(hwnd, static_cast<UINT>(wParam));
@@ -591,13 +606,12 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MDIICONARRANGE:
       ArrangeIcons(hwnd);
       return 0;
-    case WM_SIZE: {
+    case WM_SIZE:
       // A maximised child fills the client area as it changes.
       for (HWND h : Children(hwnd))
         if (IsZoomed(h)) FitMaximized(hwnd, h);
       UpdateScrollBars(hwnd);
       return DefWindowProc(hwnd, msg, wParam, lParam);
-    }
     case WM_SETFOCUS:
       if (HWND active = ActiveChild(hwnd)) SetFocus(active);
       return 0;

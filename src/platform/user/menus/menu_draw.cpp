@@ -7,18 +7,22 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
-#include <zyk/platform/gdi/shapes/edge.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/user/menus/detail/bar_highlight.h>
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/window_state.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk::user::look {
 
@@ -35,30 +39,12 @@ HFONT MenuFont(bool bold) {
   return bold ? heavy : normal;
 }
 
-/// A memory DC for measuring; selected into it is the menu font.
-class MeasureDC {
- public:
-  MeasureDC() : dc_(CreateCompatibleDC(0)) { old_ = SelectObject(dc_, MenuFont(false)); }
-  ~MeasureDC() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  MeasureDC(const MeasureDC&) = delete;
-  MeasureDC& operator=(const MeasureDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
 /// Width and height of a label with its "&" prefixes, in the given weight.
 TSize LabelSize(HDC dc, const std::string& text, bool bold) {
   if (text.empty()) return {0, 0};
-  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  gdi::SelectedObject font(dc, MenuFont(bold));
   RECT r{0, 0, 0, 0};
   DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
-  SelectObject(dc, old);
   return {r.Width(), r.Height()};
 }
 
@@ -102,20 +88,16 @@ static TSize MeasureOwnerDrawn(HWND owner, const MenuItem& it) {
   return {static_cast<int>(mi.itemWidth), static_cast<int>(mi.itemHeight)};
 }
 
-Layout LayoutPopup(HMENU handle, HWND owner) {
-  Layout l;
-  Menu* m = FindMenu(handle);
-  if (!m) return l;
-  std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
-  MeasureDC measure;
-  HDC dc = measure.Get();
-  const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
-  for (const MenuItem& it : items)
-    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
+namespace {
 
-  struct Cell {
-    int height = 0, label = 0, shortCut = 0, whole = 0;  // whole: owner-drawn and picture widths
-  };
+/// What an item of a pop-up needs: its height, and the widths of its label, its short cut, or the whole of it
+/// (owner-drawn items and pictures).
+struct Cell {
+  int height = 0, label = 0, shortCut = 0, whole = 0;
+};
+
+std::vector<Cell> MeasureCells(const std::vector<MenuItem>& items, HWND owner, HDC dc, int checkColumn) {
+  const int textHeight = std::max(GetSystemMetrics(SM_CYMENU) - 2, FontHeight(dc) + 4);
   std::vector<Cell> cells(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const MenuItem& it = items[i];
@@ -125,7 +107,7 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
       c.height = s.cy, c.whole = s.cx;
     } else if (it.flags & MF_BITMAP) {
       TSize s = BitmapSize(it.bitmap);
-      c.height = std::max(s.cy, 1), c.whole = l.checkColumn + s.cx + kArrowColumn;
+      c.height = std::max(s.cy, 1), c.whole = checkColumn + s.cx + kArrowColumn;
     } else if (IsSeparator(it)) {
       c.height = kSeparatorHeight;
     } else {
@@ -136,12 +118,16 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
       if (it.itemBitmap) c.height = std::max(c.height, BitmapSize(it.itemBitmap).cy + 2);
     }
   }
+  return cells;
+}
+
+/// Lays the items out in columns, a new one at each item that breaks; items of a column share its width.
+void PlaceColumns(Layout& l, const std::vector<MenuItem>& items, const std::vector<Cell>& cells) {
   l.items.resize(items.size());
   l.shortCutX.assign(items.size(), 0);
   int x = kPopupBorder, bottom = kPopupBorder;
   size_t first = 0;
   while (first < items.size()) {
-    // A column runs to the next item that breaks.
     size_t end = first + 1;
     while (end < items.size() && !(items[end].flags & (MF_MENUBREAK | MF_MENUBARBREAK))) ++end;
     int labels = 0, shortCuts = 0, wholes = 0;
@@ -165,8 +151,22 @@ Layout LayoutPopup(HMENU handle, HWND owner) {
     }
     first = end;
   }
-  // Items of a column share its width; the last column's items reach the border.
+  // The last column's items reach the border.
   l.size = {x + kPopupBorder, bottom + kPopupBorder};
+}
+
+}  // namespace
+
+Layout LayoutPopup(HMENU handle, HWND owner) {
+  Layout l;
+  Menu* m = FindMenu(handle);
+  if (!m) return l;
+  std::vector<MenuItem> items = m->items;  // owners answering WM_MEASUREITEM may change the menu
+  gdi::MemoryDC measure;                   // measures in the menu font
+  gdi::SelectedObject measureFont(measure, MenuFont(false));
+  for (const MenuItem& it : items)
+    if (it.itemBitmap) l.checkColumn = std::max(l.checkColumn, BitmapSize(it.itemBitmap).cx + 6);
+  PlaceColumns(l, items, MeasureCells(items, owner, measure.Get(), l.checkColumn));
   if (items.empty()) l.size = {2 * kPopupBorder + kCheckColumn + kArrowColumn, 2 * kPopupBorder + kSeparatorHeight};
   return l;
 }
@@ -200,7 +200,8 @@ Layout LayoutBar(Window& w, int width, int* lines) {
     left = l.mdiIcon.Right;
     right = std::max(left, l.mdiMinimize.Left - 2);
   }
-  MeasureDC measure;
+  gdi::MemoryDC measure;  // measures in the menu font
+  gdi::SelectedObject measureFont(measure, MenuFont(false));
   l.items.resize(m->items.size());
   int x = left, y = top;
   *lines = 1;
@@ -246,7 +247,7 @@ void Fill(HDC dc, TRect r, int sysColor) {
 namespace {
 /// Draws a small glyph given as rows of '#' in one colour.
 void Glyph(HDC dc, std::initializer_list<const char*> rows, int x, int y, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  gdi::OwnedObject brush(CreateSolidBrush(color));
   int row = 0;
   for (const char* line : rows) {
     for (int i = 0; line[i];) {
@@ -257,11 +258,10 @@ void Glyph(HDC dc, std::initializer_list<const char*> rows, int x, int y, COLORR
       int start = i;
       while (line[i] == '#') ++i;
       RECT r{x + start, y + row, x + i, y + row + 1};
-      FillRect(dc, &r, brush);
+      FillRect(dc, &r, brush.Get());
     }
     ++row;
   }
-  DeleteObject(brush);
 }
 
 void CheckGlyph(HDC dc, TRect cell, bool radio, COLORREF color) {
@@ -282,18 +282,16 @@ void ArrowGlyph(HDC dc, TRect cell, COLORREF color) {
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
   TSize s = BitmapSize(bitmap);
   if (!s.cx) return;
-  HDC src = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(src, bitmap);
+  gdi::MemoryDC src(dc);
+  gdi::SelectedObject picture(src, bitmap);
   BitBlt(dc, x, y, s.cx, s.cy, src, 0, 0, SRCCOPY);
-  SelectObject(src, old);
-  DeleteDC(src);
 }
 
 /// Text in the classic states: normal, highlighted, or grey (etched when not highlighted).
 void MenuText(HDC dc, const std::string& text, TRect r, UINT format, bool grey, bool selected, bool bold,
               bool hidePrefix) {
   if (text.empty()) return;
-  HGDIOBJ old = SelectObject(dc, MenuFont(bold));
+  gdi::SelectedObject font(dc, MenuFont(bold));
   SetBkMode(dc, TRANSPARENT);
   format |= DT_SINGLELINE | DT_VCENTER | (hidePrefix ? DT_HIDEPREFIX : 0);
   RECT rc = r;
@@ -309,7 +307,6 @@ void MenuText(HDC dc, const std::string& text, TRect r, UINT format, bool grey, 
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   }
   DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rc, format);
-  SelectObject(dc, old);
 }
 
 void DrawOwnerItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, TRect r, bool selected) {
@@ -329,6 +326,52 @@ void DrawOwnerItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, TRect r, 
   if (owner) SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
 }
 
+namespace {
+
+/// The item's own picture, or its check or radio mark, in the column left of the text.
+void PaintCheckColumn(HDC dc, const MenuItem& it, TRect check, bool grey, bool selected, COLORREF ink) {
+  if (it.itemBitmap) {
+    TSize s = BitmapSize(it.itemBitmap);
+    int bx = check.Left + (check.Width() - s.cx) / 2, by = check.Top + (check.Height() - s.cy) / 2;
+    DrawBitmap(dc, it.itemBitmap, bx, by);
+    if (it.flags & MF_CHECKED) {
+      RECT frame{bx - 1, by - 1, bx + s.cx + 1, by + s.cy + 1};
+      DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+    }
+  } else if (it.flags & MF_CHECKED) {
+    if (grey && !selected)
+      CheckGlyph(dc, Offset(check, {1, 1}), (it.flags & MFT_RADIOCHECK) != 0, GetSysColor(COLOR_BTNHIGHLIGHT));
+    CheckGlyph(dc, check, (it.flags & MFT_RADIOCHECK) != 0, grey && !selected ? GetSysColor(COLOR_BTNSHADOW) : ink);
+  }
+}
+
+/// An item that is neither owner-drawn nor a separator: its mark, its picture or text and short cut, its arrow.
+void PaintPopupItem(HDC dc, const MenuItem& it, TRect r, int shortCutX, int checkColumn, bool selected,
+                    bool hidePrefix) {
+  bool grey = IsGrey(it);
+  if (selected) Fill(dc, r, COLOR_HIGHLIGHT);
+  COLORREF ink = GetSysColor(grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+  PaintCheckColumn(dc, it, {r.Left, r.Top, r.Left + checkColumn, r.Bottom}, grey, selected, ink);
+  if (it.flags & MF_BITMAP) {
+    TSize s = BitmapSize(it.bitmap);
+    DrawBitmap(dc, it.bitmap, r.Left + checkColumn, r.Top + (r.Height() - s.cy) / 2);
+  } else {
+    auto [label, shortCut] = SplitText(it.text);
+    bool bold = (it.flags & MF_DEFAULT) != 0;
+    MenuText(dc, label, {r.Left + checkColumn, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT, grey, selected, bold,
+             hidePrefix);
+    MenuText(dc, shortCut, {shortCutX, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT | DT_NOPREFIX, grey, selected,
+             bold, hidePrefix);
+  }
+  if (it.flags & MF_POPUP) {
+    TRect arrow{r.Right - kArrowColumn, r.Top, r.Right, r.Bottom};
+    if (grey && !selected) ArrowGlyph(dc, Offset(arrow, {1, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
+    ArrowGlyph(dc, arrow, grey && !selected ? GetSysColor(COLOR_BTNSHADOW) : ink);
+  }
+}
+
+}  // namespace
+
 void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner, bool hidePrefix) {
   Menu* m = FindMenu(handle);
   TRect whole{0, 0, l.size.cx, l.size.cy};
@@ -347,48 +390,78 @@ void PaintPopup(HDC dc, HMENU handle, const Layout& l, int selected, HWND owner,
     bool sel = static_cast<int>(i) == selected;
     if (it.flags & MF_OWNERDRAW) {
       DrawOwnerItem(dc, owner, handle, it, r, sel);
-      continue;
-    }
-    if (IsSeparator(it)) {
+    } else if (IsSeparator(it)) {
       int y = r.Top + r.Height() / 2 - 1;
       Fill(dc, {r.Left + 1, y, r.Right - 1, y + 1}, COLOR_BTNSHADOW);
       Fill(dc, {r.Left + 1, y + 1, r.Right - 1, y + 2}, COLOR_BTNHIGHLIGHT);
-      continue;
-    }
-    bool grey = IsGrey(it);
-    if (sel) Fill(dc, r, COLOR_HIGHLIGHT);
-    COLORREF ink = GetSysColor(grey ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
-    TRect check{r.Left, r.Top, r.Left + l.checkColumn, r.Bottom};
-    if (it.itemBitmap) {
-      TSize s = BitmapSize(it.itemBitmap);
-      int bx = check.Left + (check.Width() - s.cx) / 2, by = check.Top + (check.Height() - s.cy) / 2;
-      DrawBitmap(dc, it.itemBitmap, bx, by);
-      if (it.flags & MF_CHECKED) {
-        RECT frame{bx - 1, by - 1, bx + s.cx + 1, by + s.cy + 1};
-        DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
-      }
-    } else if (it.flags & MF_CHECKED) {
-      if (grey && !sel)
-        CheckGlyph(dc, Offset(check, {1, 1}), (it.flags & MFT_RADIOCHECK) != 0, GetSysColor(COLOR_BTNHIGHLIGHT));
-      CheckGlyph(dc, check, (it.flags & MFT_RADIOCHECK) != 0, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
-    }
-    if (it.flags & MF_BITMAP) {
-      TSize s = BitmapSize(it.bitmap);
-      DrawBitmap(dc, it.bitmap, r.Left + l.checkColumn, r.Top + (r.Height() - s.cy) / 2);
     } else {
-      auto [label, shortCut] = SplitText(it.text);
-      bool bold = (it.flags & MF_DEFAULT) != 0;
-      MenuText(dc, label, {r.Left + l.checkColumn, r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT, grey, sel, bold,
-               hidePrefix);
-      MenuText(dc, shortCut, {l.shortCutX[i], r.Top, r.Right - kArrowColumn, r.Bottom}, DT_LEFT | DT_NOPREFIX, grey,
-               sel, bold, hidePrefix);
-    }
-    if (it.flags & MF_POPUP) {
-      TRect arrow{r.Right - kArrowColumn, r.Top, r.Right, r.Bottom};
-      if (grey && !sel) ArrowGlyph(dc, Offset(arrow, {1, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
-      ArrowGlyph(dc, arrow, grey && !sel ? GetSysColor(COLOR_BTNSHADOW) : ink);
+      PaintPopupItem(dc, it, r, l.shortCutX[i], l.checkColumn, sel, hidePrefix);
     }
   }
 }
 
 }  // namespace zyk::user::look
+
+namespace zyk::user {
+
+using namespace zyk::win;
+using namespace zyk::user::look;
+
+namespace {
+
+/// A maximised MDI child's icon at the left of the bar and its Minimize, Restore and Close buttons at the right.
+void PaintMdiChildParts(HDC dc, const Layout& l, int pressedButton) {
+  DrawWindowIcon(dc, {l.mdiIcon.Left + 2, l.mdiIcon.Top + 1, l.mdiIcon.Left + 18, l.mdiIcon.Top + 17});
+  const DWORD childStyle = static_cast<DWORD>(GetWindowLong(l.mdiChild, GWL_STYLE));
+  const TRect parts[] = {l.mdiMinimize, l.mdiRestore, l.mdiClose};
+  static constexpr UINT kGlyphs[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
+  const bool enabled[] = {(childStyle & WS_MINIMIZEBOX) != 0, (childStyle & WS_MAXIMIZEBOX) != 0, true};
+  for (int k = 0; k < 3; ++k) {
+    RECT r = parts[k];
+    const bool down = pressedButton == k;
+    DrawFrameControl(dc, &r, DFC_CAPTION, kGlyphs[k] | (down ? DFCS_PUSHED : 0) | (enabled[k] ? 0 : DFCS_INACTIVE));
+  }
+}
+
+void PaintBarItem(HDC dc, HWND hwnd, HMENU handle, const MenuItem& it, TRect r, bool selected,
+                  const BarHighlight& look) {
+  if (it.flags & MF_OWNERDRAW) {
+    DrawOwnerItem(dc, hwnd, handle, it, r, selected);
+    return;
+  }
+  if (selected && !(look.hot && IsGrey(it))) {
+    RECT edge = r;
+    DrawEdge(dc, &edge, look.open ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  }
+  TRect text = selected && look.open ? Offset(r, {1, 1}) : r;
+  if (it.flags & MF_BITMAP) {
+    TSize s = BitmapSize(it.bitmap);
+    DrawBitmap(dc, it.bitmap, text.Left + kBarPadding, text.Top + (text.Height() - s.cy) / 2);
+    return;
+  }
+  MenuText(dc, SplitText(it.text).first, text, DT_CENTER, IsGrey(it), false, false, !look.keyboard);
+}
+
+}  // namespace
+
+void PaintMenuBar(Window& w, const RectSet& clip) {
+  TRect bar = MenuBarRect(w);
+  if (IsEmpty(bar)) return;
+  HWND hwnd = w.handle;
+  int lines = 0;
+  Layout l = LayoutBar(w, w.rect.Width(), &lines);
+  Window* live = Find(hwnd);
+  if (!live || !live->menu) return;
+  Menu* m = FindMenu(live->menu);
+  if (!m) return;
+  const BarHighlight look = BarHighlightOf(hwnd);
+  TakenDC dc = TakenDC::Adopt(hwnd, MakeWindowDC(*live, false, false, &clip));
+  Fill(dc, bar, COLOR_MENU);
+  if (l.mdiChild) PaintMdiChildParts(dc, l, look.pressedButton);
+  std::vector<MenuItem> items = m->items;
+  HMENU handle = live->menu;
+  for (size_t i = 0; i < items.size() && i < l.items.size(); ++i)
+    PaintBarItem(dc, hwnd, handle, items[i], l.items[i], static_cast<int>(i) == look.selected, look);
+}
+
+}  // namespace zyk::user

@@ -1,6 +1,7 @@
 // Sending and posting, the queues, fetching, dispatch and timers.
 #include <poll.h>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/thread.h>
 #include <algorithm>
 
@@ -20,12 +21,6 @@ namespace {
 std::function<bool()> g_mainWork;
 std::mutex g_mainWorkLock;
 std::thread::id g_mainThread;
-
-struct DepthGuard {
-  Desktop& d;
-  explicit DepthGuard(Desktop& desktop) : d(desktop) { ++d.dispatchDepth; }
-  ~DepthGuard() { --d.dispatchDepth; }
-};
 
 void WakeQueue(ThreadQueue& q) {
   { std::lock_guard guard(q.lock); }
@@ -104,7 +99,8 @@ static void ReceiveSent(ThreadQueue& q) {
     try {
       if (Window* w = Find(item->hwnd)) {
         Desktop& d = TheDesktop();
-        DepthGuard depth(d);
+        ++d.dispatchDepth;
+        ScopeExit leave([&d] { --d.dispatchDepth; });
         result = w->proc ? w->proc(item->hwnd, item->msg, item->wParam, item->lParam) : 0;
       }
     } catch (...) {
@@ -293,10 +289,7 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
   if (!proc) return 0;
   Desktop& d = TheDesktop();
   ++d.dispatchDepth;
-  struct Leave {
-    Desktop& d;
-    ~Leave() { --d.dispatchDepth; }
-  } leave{d};
+  ScopeExit leave([&d] { --d.dispatchDepth; });
   return proc(hwnd, msg, wParam, lParam);
 }
 
@@ -442,10 +435,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
     Desktop& d = TheDesktop();
     ++d.dispatchDepth;
-    struct Leave {
-      Desktop& d;
-      ~Leave() { --d.dispatchDepth; }
-    } leave{d};
+    ScopeExit leave([&d] { --d.dispatchDepth; });
     proc(msg->hwnd, WM_TIMER, msg->wParam, static_cast<DWORD>(msg->time));
     return 0;
   }

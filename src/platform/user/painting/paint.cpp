@@ -4,6 +4,7 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
 
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -479,9 +480,8 @@ BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height) {
     info.bmiHeader.biWidth = c.width;
     info.bmiHeader.biHeight = -c.height;  // top-down
     info.bmiHeader.biBitCount = 32;
-    HDC dc = CreateCompatibleDC(0);
+    gdi::MemoryDC dc;
     GetDIBits(dc, bitmap, 0, static_cast<UINT>(c.height), c.pattern.data(), &info, DIB_RGB_COLORS);
-    DeleteDC(dc);
   }
   return TRUE;
 }

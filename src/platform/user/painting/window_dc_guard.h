@@ -2,6 +2,7 @@
 //
 //   user::TakenDC dc(hwnd);            // GetDC ... ReleaseDC
 //   user::TakenDC frame(hwnd, true);   // GetWindowDC ... ReleaseDC
+//   auto dc = user::TakenDC::Adopt(hwnd, MakeWindowDC(...));   // ... ReleaseDC
 #pragma once
 
 #include <zyk/platform/user/painting/painting.h>
@@ -13,6 +14,8 @@ class TakenDC {
   /// The client area's DC (hwnd 0: the screen's), or with `wholeWindow` the DC of the whole window.
   explicit TakenDC(win::HWND hwnd, bool wholeWindow = false)
       : hwnd_(hwnd), dc_(wholeWindow ? win::GetWindowDC(hwnd) : win::GetDC(hwnd)) {}
+  /// A DC that the layer made itself for a part of the window (MakeWindowDC), given back the same way.
+  static TakenDC Adopt(win::HWND hwnd, win::HDC dc) { return TakenDC(hwnd, dc, Adopted{}); }
   ~TakenDC() {
     if (dc_) win::ReleaseDC(hwnd_, dc_);
   }
@@ -23,6 +26,9 @@ class TakenDC {
   operator win::HDC() const { return dc_; }
 
  private:
+  struct Adopted {};
+  TakenDC(win::HWND hwnd, win::HDC dc, Adopted) : hwnd_(hwnd), dc_(dc) {}
+
   win::HWND hwnd_;
   win::HDC dc_;
 };

@@ -1,5 +1,6 @@
 // Where windows are, how large, in which order and whether they show.
 #include <algorithm>
+#include <optional>
 
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -81,6 +82,144 @@ static void SyncDisplayBounds(Window& w) {
     TheDisplay().SetBounds(w.buffer->display, w.rect);
 }
 
+namespace {
+
+/// The window stands where `insertAfter` would put it already.
+bool AlreadyStacked(Window& w, HWND insertAfter) {
+  std::vector<HWND>* list = Siblings(w);
+  if (!list || list->empty()) return false;
+  HWND hwnd = w.handle;
+  if (insertAfter == HWND_TOP) return list->front() == hwnd;
+  if (insertAfter == HWND_BOTTOM) return list->back() == hwnd;
+  if (insertAfter == HWND_TOPMOST) return (w.exStyle & WS_EX_TOPMOST) && list->front() == hwnd;
+  if (insertAfter == HWND_NOTOPMOST) return !(w.exStyle & WS_EX_TOPMOST) && w.parent;
+  if (insertAfter == hwnd) return true;
+  auto it = std::find(list->begin(), list->end(), insertAfter);
+  return it != list->end() && it + 1 != list->end() && *(it + 1) == hwnd;
+}
+
+/// The change as asked, held to what the server takes, with the flags of what does not change set.
+WINDOWPOS AskedChange(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  WINDOWPOS pos{w.handle, insertAfter, HeldCoordinate(x), HeldCoordinate(y), HeldExtent(cx), HeldExtent(cy), flags};
+  if ((flags & SWP_SHOWWINDOW) && (w.style & WS_VISIBLE)) pos.flags &= ~SWP_SHOWWINDOW;
+  if ((flags & SWP_HIDEWINDOW) && !(w.style & WS_VISIBLE)) pos.flags &= ~SWP_HIDEWINDOW;
+  if (!(pos.flags & SWP_NOMOVE) && pos.x == w.rect.Left && pos.y == w.rect.Top) pos.flags |= SWP_NOMOVE;
+  if (!(pos.flags & SWP_NOSIZE) && pos.cx == w.rect.Width() && pos.cy == w.rect.Height()) pos.flags |= SWP_NOSIZE;
+  if (pos.flags & SWP_NOMOVE) pos.x = w.rect.Left, pos.y = w.rect.Top;
+  if (pos.flags & SWP_NOSIZE) pos.cx = w.rect.Width(), pos.cy = w.rect.Height();
+  if (!(pos.flags & SWP_NOZORDER) && AlreadyStacked(w, insertAfter)) pos.flags |= SWP_NOZORDER;
+  return pos;
+}
+
+/// WM_WINDOWPOSCHANGING, whose handler may change the place; the window, or none when it died.
+Window* AskChanging(HWND hwnd, WINDOWPOS& pos) {
+  Send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  Window* w = Find(hwnd);
+  if (!w) return nullptr;
+  if (pos.flags & SWP_NOMOVE) pos.x = w->rect.Left, pos.y = w->rect.Top;
+  if (pos.flags & SWP_NOSIZE) pos.cx = w->rect.Width(), pos.cy = w->rect.Height();
+  pos.x = HeldCoordinate(pos.x);
+  pos.y = HeldCoordinate(pos.y);
+  pos.cx = HeldExtent(pos.cx);
+  pos.cy = HeldExtent(pos.cy);
+  return w;
+}
+
+/// A change of place, size, stacking or visibility, before and after.
+struct PlacementChange {
+  TRect oldRect, oldClient, newRect, newClient;
+  bool moved = false, sized = false, restacked = false, wasShowing = false;
+};
+
+/// The client area for the new rectangle: the default first, then the window's own answer to WM_NCCALCSIZE.
+/// None when the window died.
+std::optional<TRect> AskClientArea(HWND hwnd, const WINDOWPOS& pos, const PlacementChange& c) {
+  if (!c.sized && !c.moved && !(pos.flags & SWP_FRAMECHANGED)) return c.oldClient;
+  NCCALCSIZE_PARAMS nc{};
+  nc.rgrc[0] = c.newRect;
+  nc.rgrc[1] = c.oldRect;
+  nc.rgrc[2] = Offset(c.oldClient, c.oldRect.TopLeft());
+  WINDOWPOS copy = pos;
+  nc.lppos = &copy;
+  Send(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
+  if (!Find(hwnd)) return std::nullopt;
+  return Offset(nc.rgrc[0], {-c.newRect.Left, -c.newRect.Top});
+}
+
+/// What must be painted again: what the window left in its parent and its lower siblings, and of itself what
+/// came into view, grew, or must be drawn whole.
+void InvalidateChanged(Window& w, const WINDOWPOS& pos, const PlacementChange& c) {
+  if (pos.flags & SWP_NOREDRAW) return;
+  bool showing = IsShowing(w);
+  if (w.parent && c.wasShowing && (c.moved || c.sized || !showing || c.restacked)) {
+    InvalidateParentArea(w, c.oldRect);
+    InvalidateLowerSiblings(w, c.oldRect);
+  }
+  if (!showing) return;
+  UINT classStyle = w.cls->info.style;
+  bool whole = !c.wasShowing || (pos.flags & SWP_FRAMECHANGED) || !w.parent || c.restacked ||
+               (c.newClient.Width() != c.oldClient.Width() && (classStyle & CS_HREDRAW)) ||
+               (c.newClient.Height() != c.oldClient.Height() && (classStyle & CS_VREDRAW)) ||
+               c.newClient.TopLeft() != c.oldClient.TopLeft() || c.moved;
+  if (!whole && !c.sized) return;
+  if (!c.wasShowing) {
+    InvalidateUncovered(w);
+  } else if (whole) {
+    InvalidateWindow(w, nullptr, true, true, true);
+  } else {
+    RectSet grown(c.newClient);
+    grown.Subtract(c.oldClient);
+    InvalidateWindow(w, &grown, true, true, false);
+    w.ncPaint = true;
+  }
+}
+
+/// A top-level window's place, stacking, topmost state and visibility on the display.
+void TellDisplay(Window& w, const WINDOWPOS& pos, bool restacked) {
+  SyncDisplayBounds(w);
+  if (!HasDisplay() || !w.buffer) return;
+  if (restacked) TheDisplay().Restack(w.buffer->display, pos.hwndInsertAfter != HWND_BOTTOM);
+  if (!(pos.flags & SWP_NOZORDER) && (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST))
+    TheDisplay().SetTopmost(w.buffer->display, (w.exStyle & WS_EX_TOPMOST) != 0);
+  if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
+    TheDisplay().SetVisible(w.buffer->display, (pos.flags & SWP_SHOWWINDOW) != 0, !(pos.flags & SWP_NOACTIVATE));
+}
+
+/// Focus and capture leave a window that was hidden: the focus to its parent.
+void LeaveHiddenWindow(HWND hwnd, Window& w) {
+  Desktop& d = TheDesktop();
+  if (d.focus && (d.focus == hwnd || IsChild(hwnd, d.focus))) {
+    if (w.parent)
+      SetFocus(w.parent);
+    else
+      d.focus = 0;
+  }
+  if (d.capture && (d.capture == hwnd || IsChild(hwnd, d.capture))) ReleaseCapture();
+}
+
+/// A top-level window shown activates; one hidden while active hands activation to its owner, or to the front
+/// window that may take it.
+void ActivateAfterChange(HWND hwnd, Window& w, const WINDOWPOS& pos, bool nothing) {
+  if ((pos.flags & SWP_SHOWWINDOW) && !w.parent && !(pos.flags & SWP_NOACTIVATE) && !(w.exStyle & WS_EX_NOACTIVATE) &&
+      !(w.style & WS_DISABLED) && w.state != ShowState::Minimized)
+    SetActive(hwnd, WA_ACTIVE);
+  else if (!(pos.flags & SWP_NOACTIVATE) && !w.parent && nothing && TheDesktop().active != hwnd && IsShowing(w))
+    SetActive(hwnd, WA_ACTIVE);
+  if (!(pos.flags & SWP_HIDEWINDOW) || w.parent || TheDesktop().active != hwnd) return;
+  HWND next = 0;
+  if (Window* o = Find(w.owner); o && IsShowing(*o)) next = w.owner;
+  for (HWND top : TheDesktop().topLevels) {
+    if (next) break;
+    Window* t = Find(top);
+    if (t && top != hwnd && IsShowing(*t) && !(t->exStyle & WS_EX_NOACTIVATE) && !(t->style & WS_DISABLED) &&
+        !(t->style & WS_CHILD))
+      next = top;
+  }
+  SetActive(next, WA_ACTIVE);
+}
+
+}  // namespace
+
 }  // namespace zyk::user
 
 namespace zyk::win {
@@ -90,165 +229,55 @@ using namespace zyk::user;
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  WINDOWPOS pos{hwnd, insertAfter, HeldCoordinate(x), HeldCoordinate(y), HeldExtent(cx), HeldExtent(cy), flags};
-  if ((flags & SWP_SHOWWINDOW) && (w->style & WS_VISIBLE)) pos.flags &= ~SWP_SHOWWINDOW;
-  if ((flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE)) pos.flags &= ~SWP_HIDEWINDOW;
-  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.Left && pos.y == w->rect.Top) pos.flags |= SWP_NOMOVE;
-  if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.Width() && pos.cy == w->rect.Height()) pos.flags |= SWP_NOSIZE;
-  if (pos.flags & SWP_NOMOVE) pos.x = w->rect.Left, pos.y = w->rect.Top;
-  if (pos.flags & SWP_NOSIZE) pos.cx = w->rect.Width(), pos.cy = w->rect.Height();
-  if (!(pos.flags & SWP_NOZORDER)) {
-    std::vector<HWND>* list = Siblings(*w);
-    bool alreadyThere = false;
-    if (list && !list->empty()) {
-      if (insertAfter == HWND_TOP)
-        alreadyThere = list->front() == hwnd;
-      else if (insertAfter == HWND_BOTTOM)
-        alreadyThere = list->back() == hwnd;
-      else if (insertAfter == HWND_TOPMOST)
-        alreadyThere = (w->exStyle & WS_EX_TOPMOST) && list->front() == hwnd;
-      else if (insertAfter == HWND_NOTOPMOST)
-        alreadyThere = !(w->exStyle & WS_EX_TOPMOST) && w->parent;
-      else if (insertAfter == hwnd)
-        alreadyThere = true;
-      else {
-        auto it = std::find(list->begin(), list->end(), insertAfter);
-        alreadyThere = it != list->end() && it + 1 != list->end() && *(it + 1) == hwnd;
-      }
-    }
-    if (alreadyThere) pos.flags |= SWP_NOZORDER;
-  }
+  WINDOWPOS pos = AskedChange(*w, insertAfter, x, y, cx, cy, flags);
   constexpr UINT kChanges = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
   bool nothing =
       (pos.flags & kChanges) == kChanges && !(pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
   if (nothing && ((flags & SWP_NOACTIVATE) || w->parent)) return TRUE;
+  if (!(pos.flags & SWP_NOSENDCHANGING) && !nothing && !(w = AskChanging(hwnd, pos))) return FALSE;
 
-  if (!(pos.flags & SWP_NOSENDCHANGING) && !nothing) {
-    Send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    w = Find(hwnd);
-    if (!w) return FALSE;
-    if (pos.flags & SWP_NOMOVE) pos.x = w->rect.Left, pos.y = w->rect.Top;
-    if (pos.flags & SWP_NOSIZE) pos.cx = w->rect.Width(), pos.cy = w->rect.Height();
-    pos.x = HeldCoordinate(pos.x);
-    pos.y = HeldCoordinate(pos.y);
-    pos.cx = HeldExtent(pos.cx);
-    pos.cy = HeldExtent(pos.cy);
-  }
-
-  TRect oldRect = w->rect;
-  TRect oldClient = w->client;
+  PlacementChange c;
+  c.oldRect = w->rect;
+  c.oldClient = w->client;
   const TPoint oldOrigin = WindowOriginInRoot(*w);
-  bool wasShowing = IsShowing(*w);
-  TRect newRect = Bounds(pos.x, pos.y, pos.cx, pos.cy);
-  bool moved = newRect.TopLeft() != oldRect.TopLeft();
-  bool sized = newRect.Width() != oldRect.Width() || newRect.Height() != oldRect.Height();
+  c.wasShowing = IsShowing(*w);
+  c.newRect = Bounds(pos.x, pos.y, pos.cx, pos.cy);
+  c.moved = c.newRect.TopLeft() != c.oldRect.TopLeft();
+  c.sized = c.newRect.Width() != c.oldRect.Width() || c.newRect.Height() != c.oldRect.Height();
+  std::optional<TRect> client = AskClientArea(hwnd, pos, c);
+  if (!client) return FALSE;
+  c.newClient = *client;
+  w = Find(hwnd);
 
-  // The client area: the default first, then the window's own answer.
-  TRect newClient = oldClient;
-  if (sized || moved || (pos.flags & SWP_FRAMECHANGED)) {
-    NCCALCSIZE_PARAMS nc{};
-    nc.rgrc[0] = newRect;
-    nc.rgrc[1] = oldRect;
-    nc.rgrc[2] = Offset(oldClient, oldRect.TopLeft());
-    WINDOWPOS copy = pos;
-    nc.lppos = &copy;
-    Send(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
-    w = Find(hwnd);
-    if (!w) return FALSE;
-    newClient = Offset(nc.rgrc[0], {-newRect.Left, -newRect.Top});
-  }
-
-  w->rect = newRect;
-  w->client = newClient;
-  if (w->state == ShowState::Normal && !(w->style & WS_MAXIMIZE) && !(w->style & WS_MINIMIZE)) w->normalRect = newRect;
-  bool restacked = false;
-  if (!(pos.flags & SWP_NOZORDER)) restacked = Restack(*w, pos.hwndInsertAfter);
+  w->rect = c.newRect;
+  w->client = c.newClient;
+  if (w->state == ShowState::Normal && !(w->style & WS_MAXIMIZE) && !(w->style & WS_MINIMIZE))
+    w->normalRect = c.newRect;
+  if (!(pos.flags & SWP_NOZORDER)) c.restacked = Restack(*w, pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
   LayoutChanged();
-  if (!(pos.flags & SWP_NOCLIENTSIZE) && newClient.Width() == oldClient.Width() &&
-      newClient.Height() == oldClient.Height())
+  if (!(pos.flags & SWP_NOCLIENTSIZE) && c.newClient.Width() == c.oldClient.Width() &&
+      c.newClient.Height() == c.oldClient.Height())
     pos.flags |= SWP_NOCLIENTSIZE;
-  if (newClient.TopLeft() == oldClient.TopLeft() && !moved) pos.flags |= SWP_NOCLIENTMOVE;
+  if (c.newClient.TopLeft() == c.oldClient.TopLeft() && !c.moved) pos.flags |= SWP_NOCLIENTMOVE;
   if (w->buffer) ResizeBuffer(*w);
   // Inside a parent that does not show, nothing this change touches shows before or after: no DC draws elsewhere.
   const Window* parent = w->parent ? Find(w->parent) : nullptr;
   const bool hidden = parent && !IsShowing(*parent);
-  if (!hidden && (moved || sized || restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))) {
-    const TRect before = Bounds(oldOrigin.X, oldOrigin.Y, oldRect.Width(), oldRect.Height());
+  if (!hidden && (c.moved || c.sized || c.restacked || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))) {
+    const TRect before = Bounds(oldOrigin.X, oldOrigin.Y, c.oldRect.Width(), c.oldRect.Height());
     RefreshWindowDCs(0, hwnd, &before);
   }
 
-  // What must be painted again.
-  bool showing = IsShowing(*w);
-  if (!(pos.flags & SWP_NOREDRAW)) {
-    if (w->parent && wasShowing && (moved || sized || !showing || restacked)) {
-      InvalidateParentArea(*w, oldRect);
-      InvalidateLowerSiblings(*w, oldRect);
-    }
-    if (showing) {
-      UINT classStyle = w->cls->info.style;
-      bool whole = !wasShowing || (pos.flags & SWP_FRAMECHANGED) || !w->parent || restacked ||
-                   (newClient.Width() != oldClient.Width() && (classStyle & CS_HREDRAW)) ||
-                   (newClient.Height() != oldClient.Height() && (classStyle & CS_VREDRAW)) ||
-                   newClient.TopLeft() != oldClient.TopLeft() || moved;
-      if (whole || sized) {
-        if (!wasShowing) {
-          InvalidateUncovered(*w);
-        } else if (whole) {
-          InvalidateWindow(*w, nullptr, true, true, true);
-        } else {
-          RectSet grown(newClient);
-          grown.Subtract(oldClient);
-          InvalidateWindow(*w, &grown, true, true, false);
-          w->ncPaint = true;
-        }
-      }
-    }
-  }
-  if (!w->parent) {
-    SyncDisplayBounds(*w);
-    if (HasDisplay() && w->buffer) {
-      if (restacked) TheDisplay().Restack(w->buffer->display, pos.hwndInsertAfter != HWND_BOTTOM);
-      if (!(pos.flags & SWP_NOZORDER) && (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST))
-        TheDisplay().SetTopmost(w->buffer->display, (w->exStyle & WS_EX_TOPMOST) != 0);
-      if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
-        TheDisplay().SetVisible(w->buffer->display, (pos.flags & SWP_SHOWWINDOW) != 0, !(pos.flags & SWP_NOACTIVATE));
-    }
-  }
-  if ((pos.flags & SWP_HIDEWINDOW) && wasShowing) {
-    Desktop& d = TheDesktop();
-    if (d.focus && (d.focus == hwnd || IsChild(hwnd, d.focus))) {
-      if (w->parent)
-        SetFocus(w->parent);
-      else
-        d.focus = 0;
-    }
-    if (d.capture && (d.capture == hwnd || IsChild(hwnd, d.capture))) ReleaseCapture();
-  }
-  w = Find(hwnd);
-  if (!w) return TRUE;
-
+  InvalidateChanged(*w, pos, c);
+  if (!w->parent) TellDisplay(*w, pos, c.restacked);
+  if ((pos.flags & SWP_HIDEWINDOW) && c.wasShowing) LeaveHiddenWindow(hwnd, *w);
+  if (!Find(hwnd)) return TRUE;
   if (!nothing) Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   w = Find(hwnd);
   if (!w) return TRUE;
-  if ((pos.flags & SWP_SHOWWINDOW) && !w->parent && !(pos.flags & SWP_NOACTIVATE) && !(w->exStyle & WS_EX_NOACTIVATE) &&
-      !(w->style & WS_DISABLED) && w->state != ShowState::Minimized)
-    SetActive(hwnd, WA_ACTIVE);
-  else if (!(pos.flags & SWP_NOACTIVATE) && !w->parent && nothing && TheDesktop().active != hwnd && IsShowing(*w))
-    SetActive(hwnd, WA_ACTIVE);
-  if ((pos.flags & SWP_HIDEWINDOW) && !w->parent && TheDesktop().active == hwnd) {
-    HWND next = 0;
-    if (Window* o = Find(w->owner); o && IsShowing(*o)) next = w->owner;
-    for (HWND top : TheDesktop().topLevels) {
-      if (next) break;
-      Window* t = Find(top);
-      if (t && top != hwnd && IsShowing(*t) && !(t->exStyle & WS_EX_NOACTIVATE) && !(t->style & WS_DISABLED) &&
-          !(t->style & WS_CHILD))
-        next = top;
-    }
-    SetActive(next, WA_ACTIVE);
-  }
+  ActivateAfterChange(hwnd, *w, pos, nothing);
   return TRUE;
 }
 
@@ -315,6 +344,70 @@ static void ChangeState(HWND hwnd, ShowState state, UINT swpFlags) {
   }
 }
 
+namespace {
+
+/// The commands that show a window without activating it; a child never activates.
+UINT ActivationOf(int cmd, bool child) {
+  if (child) return SWP_NOACTIVATE;
+  switch (cmd) {
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+    case SW_SHOWMINNOACTIVE:
+    case SW_MINIMIZE:
+    case SW_FORCEMINIMIZE:
+      return SWP_NOACTIVATE;
+    default:
+      return 0;
+  }
+}
+
+/// Minimises the window, shown first; a top-level window that was active hands activation to the front one.
+void ShowMinimized(HWND hwnd, bool wasVisible, UINT activate) {
+  if (!wasVisible)
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (Window* live = Find(hwnd); live && live->state != ShowState::Minimized)
+    ChangeState(hwnd, ShowState::Minimized, activate);
+  if (Window* live = Find(hwnd); live && !live->parent && TheDesktop().active == hwnd) {
+    HWND next = 0;
+    for (HWND top : TheDesktop().topLevels)
+      if (Window* t = Find(top); t && top != hwnd && IsShowing(*t) && !(t->exStyle & WS_EX_NOACTIVATE)) {
+        next = top;
+        break;
+      }
+    SetActive(next, WA_ACTIVE);
+  }
+}
+
+/// Maximises the window; a hidden one counts as visible while it grows, and shows once it has.
+void ShowMaximized(HWND hwnd, bool wasVisible, UINT activate) {
+  if (!wasVisible) {
+    if (Window* live = Find(hwnd)) live->style |= WS_VISIBLE;
+    LayoutChanged();
+  }
+  if (Window* live = Find(hwnd); live && live->state != ShowState::Maximized)
+    ChangeState(hwnd, ShowState::Maximized, activate);
+  if (Window* live = Find(hwnd); live && !wasVisible) {
+    live->style &= ~WS_VISIBLE;
+    LayoutChanged();
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | activate);
+  }
+}
+
+/// Back to the normal size, or from minimised to maximised when it was so before, and shown on top.
+void ShowRestored(HWND hwnd, int cmd, UINT activate) {
+  if (Window* live = Find(hwnd); live && live->state != ShowState::Normal) {
+    ShowState target = (cmd == SW_RESTORE && live->state == ShowState::Minimized && live->restoreToMaximized)
+                           ? ShowState::Maximized
+                           : ShowState::Normal;
+    ChangeState(hwnd, target, activate);
+  }
+  SetWindowPos(
+      hwnd, HWND_TOP, 0, 0, 0, 0,
+      SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate | (Find(hwnd) && Find(hwnd)->parent ? SWP_NOZORDER : 0));
+}
+
+}  // namespace
+
 BOOL ShowWindow(HWND hwnd, int cmd) {
   // Another program's window can only be asked to restore; the answer says whether it was visible, which is not
   // known here.
@@ -326,19 +419,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   if (!w) return FALSE;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = cmd != SW_HIDE;
-  UINT activate = 0;
-  switch (cmd) {
-    case SW_SHOWNOACTIVATE:
-    case SW_SHOWNA:
-    case SW_SHOWMINNOACTIVE:
-    case SW_MINIMIZE:
-    case SW_FORCEMINIMIZE:
-      activate = SWP_NOACTIVATE;
-      break;
-    default:
-      break;
-  }
-  if (w->parent) activate = SWP_NOACTIVATE;
+  const UINT activate = ActivationOf(cmd, w->parent != 0);
   if (show != wasVisible) {
     Send(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     w = Find(hwnd);
@@ -353,46 +434,16 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
     case SW_FORCEMINIMIZE:
-      if (!wasVisible)
-        SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      if (Window* live = Find(hwnd); live && live->state != ShowState::Minimized)
-        ChangeState(hwnd, ShowState::Minimized, activate);
-      if (Window* live = Find(hwnd); live && !live->parent && TheDesktop().active == hwnd) {
-        HWND next = 0;
-        for (HWND top : TheDesktop().topLevels)
-          if (Window* t = Find(top); t && top != hwnd && IsShowing(*t) && !(t->exStyle & WS_EX_NOACTIVATE)) {
-            next = top;
-            break;
-          }
-        SetActive(next, WA_ACTIVE);
-      }
+      ShowMinimized(hwnd, wasVisible, activate);
       break;
     case SW_SHOWMAXIMIZED:
-      if (!wasVisible) {
-        if (Window* live = Find(hwnd)) live->style |= WS_VISIBLE;
-        LayoutChanged();
-      }
-      if (Window* live = Find(hwnd); live && live->state != ShowState::Maximized)
-        ChangeState(hwnd, ShowState::Maximized, activate);
-      if (Window* live = Find(hwnd); live && !wasVisible) {
-        live->style &= ~WS_VISIBLE;
-        LayoutChanged();
-        SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | activate);
-      }
+      ShowMaximized(hwnd, wasVisible, activate);
       break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
     case SW_SHOWNOACTIVATE:
-      if (Window* live = Find(hwnd); live && live->state != ShowState::Normal) {
-        ShowState target = (cmd == SW_RESTORE && live->state == ShowState::Minimized && live->restoreToMaximized)
-                               ? ShowState::Maximized
-                               : ShowState::Normal;
-        ChangeState(hwnd, target, activate);
-      }
-      SetWindowPos(
-          hwnd, HWND_TOP, 0, 0, 0, 0,
-          SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | activate | (Find(hwnd) && Find(hwnd)->parent ? SWP_NOZORDER : 0));
+      ShowRestored(hwnd, cmd, activate);
       break;
     case SW_SHOW:
     case SW_SHOWNA:

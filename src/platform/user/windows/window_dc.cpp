@@ -8,8 +8,9 @@
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/gdi/dc/surface.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -70,9 +71,11 @@ HDC MakeScreenDC() {
     ours.Add(area);
   }
   ours.Translate({-screen.Left, -screen.Top});
-  HRGN region = MakeRegion(ours);
-  HDC dc = gdi::CreateSurfaceDC(*surface, {-screen.Left, -screen.Top}, region);
-  DeleteObject(region);
+  HDC dc;
+  {
+    gdi::OwnedObject region(MakeRegion(ours));
+    dc = gdi::CreateSurfaceDC(*surface, {-screen.Left, -screen.Top}, region.Get());
+  }
   g_screenDCs[dc] = std::move(surface);
   return dc;
 }
@@ -143,12 +146,11 @@ RectSet RegionRects(HRGN region) {
 }
 
 RectSet CutOut(const RectSet& area, std::span<const TRect> cuts) {
-  HRGN have = MakeRegion(area);
-  HRGN gone = MakeRegion(cuts);
-  CombineRgn(have, have, gone, RGN_DIFF);
-  RectSet out = RegionRects(have);
-  DeleteObject(have);
-  DeleteObject(gone);
+  gdi::OwnedObject have(MakeRegion(area));
+  gdi::OwnedObject gone(MakeRegion(cuts));
+  CombineRgn(have.Get(), have.Get(), gone.Get(), RGN_DIFF);
+  RectSet out = RegionRects(have.Get());
+  have.Reset();  // given back in the order they were made
   return out;
 }
 
@@ -158,27 +160,27 @@ namespace {
 void Target(HDC dc, Window* w, const WindowDC& how, bool gone, bool limitVisible = false) {
   Window* root = w && !gone ? RootOf(*w) : nullptr;
   if (!root || !root->buffer || !IsShowing(*w)) {
-    HRGN none = CreateRectRgn(0, 0, 0, 0);
-    gdi::SetSurfaceDCGeometry(dc, Nowhere(), {0, 0}, none);
-    DeleteObject(none);
+    gdi::OwnedObject none(CreateRectRgn(0, 0, 0, 0));
+    gdi::SetSurfaceDCGeometry(dc, Nowhere(), {0, 0}, none.Get());
     return;
   }
   RectSet visible = limitVisible && how.limit ? *how.limit : VisibleArea(*w, how.client, how.clipChildren);
   if (how.limit && !limitVisible) visible.IntersectWith(*how.limit);
   TPoint origin = WindowOriginInRoot(*w);
   if (how.client) origin = {origin.X + w->client.Left, origin.Y + w->client.Top};
-  HRGN region = MakeRegion(visible);
-  gdi::SetSurfaceDCGeometry(dc, root->buffer->ToDrawOn(), origin, region);
-  DeleteObject(region);
+  gdi::OwnedObject region(MakeRegion(visible));
+  gdi::SetSurfaceDCGeometry(dc, root->buffer->ToDrawOn(), origin, region.Get());
 }
 
 }  // namespace
 
 HDC MakeWindowDC(Window& w, bool client, bool clipChildren, const RectSet* limit, bool limitVisible) {
   WindowDC how{w.handle, client, clipChildren, limit ? std::optional<RectSet>(*limit) : std::nullopt};
-  HRGN none = CreateRectRgn(0, 0, 0, 0);
-  HDC dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none);
-  DeleteObject(none);
+  HDC dc;
+  {
+    gdi::OwnedObject none(CreateRectRgn(0, 0, 0, 0));
+    dc = gdi::CreateSurfaceDC(Nowhere(), {0, 0}, none.Get());
+  }
   if (!dc) return 0;
   Target(dc, &w, how, false, limitVisible);
   g_windowDCs[dc] = std::move(how);
@@ -301,9 +303,8 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN
   if (update) {
     SetRectRgn(update, 0, 0, 0, 0);
     for (const TRect& r : exposed.Rects()) {
-      HRGN part = CreateRectRgnIndirect(&r);
-      CombineRgn(update, update, part, RGN_OR);
-      DeleteObject(part);
+      gdi::OwnedObject part(CreateRectRgnIndirect(&r));
+      CombineRgn(update, update, part.Get(), RGN_OR);
     }
   }
   return TRUE;
@@ -339,9 +340,11 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
   if (!w || !region) return ERROR;
   RectSet area = w->update;
   area.Translate({-w->client.Left, -w->client.Top});
-  HRGN copy = MakeRegion(area);
-  int kind = CombineRgn(region, copy, 0, RGN_COPY);
-  DeleteObject(copy);
+  int kind;
+  {
+    gdi::OwnedObject copy(MakeRegion(area));
+    kind = CombineRgn(region, copy.Get(), 0, RGN_COPY);
+  }
   if (erase && w->erase && !w->update.Empty()) {
     w->erase = false;
     SendMessage(hwnd, WM_ERASEBKGND, 0, 0);

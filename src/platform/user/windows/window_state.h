@@ -277,6 +277,8 @@ ThreadQueue* QueueOf(std::thread::id thread);
 win::LRESULT Send(win::HWND hwnd, win::UINT msg, win::WPARAM wParam = 0, win::LPARAM lParam = 0);
 
 // Geometry in the top-level window's buffer.
+/// Takes the window out of its parent's children, or out of the top-level windows.
+void Unlink(Window& w);
 Window* RootOf(Window& w);
 TPoint WindowOriginInRoot(const Window& w);
 TPoint ScreenOrigin(const Window& w);  ///< the window's top-left on the screen

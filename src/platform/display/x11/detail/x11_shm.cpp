@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <zyk/platform/display/x11/detail/xcb_reply.h>
+
 namespace zyk::display {
 
 // Every buffer has given its segment back by now: each holds this.
@@ -31,9 +33,9 @@ void* ShmMemory::Take(size_t bytes) {
   shmctl(id, IPC_RMID, nullptr);  // gone once both sides detach
   if (at == reinterpret_cast<void*>(-1)) return nullptr;
   const uint32_t seg = xcb_generate_id(c_);
-  if (xcb_generic_error_t* err = xcb_request_check(c_, xcb_shm_attach_checked(c_, seg, static_cast<uint32_t>(id), 0))) {
+  if (XcbReply<xcb_generic_error_t>(
+          xcb_request_check(c_, xcb_shm_attach_checked(c_, seg, static_cast<uint32_t>(id), 0)))) {
     // A server on another machine cannot share memory with us: buffers stay in our own memory.
-    free(err);
     shmdt(at);
     shares_ = false;
     return nullptr;
@@ -62,7 +64,7 @@ const ShmSegment* ShmMemory::Holding(const void* at, size_t size) const {
 
 void ShmMemory::Settle() {
   if (!reading_ || !c_) return;
-  free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
   reading_ = false;
 }
 

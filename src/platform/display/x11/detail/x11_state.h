@@ -20,6 +20,7 @@
 #include <zyk/platform/user/display.h>
 
 #include <zyk/platform/display/x11/detail/x11_shm.h>
+#include <zyk/platform/display/x11/detail/xcb_reply.h>
 
 struct xcb_cursor_context_t;
 
@@ -90,7 +91,7 @@ struct X11State {
   std::map<xcb_window_t, user::DisplayWindow> byId;
   user::DisplayWindow nextId = 1;
   std::deque<user::DisplayEvent> pending;
-  std::deque<xcb_generic_event_t*> deferred;  ///< taken off the wire while waiting for a reply
+  std::deque<XcbReply<xcb_generic_event_t>> deferred;  ///< taken off the wire while waiting for a reply
   X11Keyboard keyboard;
   xcb_cursor_context_t* cursorContext = nullptr;
   std::map<int, xcb_cursor_t> cursors;
@@ -117,9 +118,9 @@ struct X11State {
   X11Window* Find(user::DisplayWindow id);
   void Push(user::DisplayEvent e) { pending.push_back(std::move(e)); }
   void Handle(xcb_generic_event_t* event);
-  xcb_generic_event_t* NextEvent(bool block);
+  XcbReply<xcb_generic_event_t> NextEvent(bool block);
   /// Waits for an event that `match` accepts, up to `timeoutMs`; others stay queued.
-  xcb_generic_event_t* WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data);
+  XcbReply<xcb_generic_event_t> WaitFor(int timeoutMs, bool (*match)(xcb_generic_event_t*, void*), void* data);
   void CheckConnection();
 };
 
