@@ -1,10 +1,15 @@
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
+#include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
+#include <zyk/platform/vcl/stdctrls/notifications.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <span>
 
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/sysutils/char_classes.h>
@@ -363,15 +368,7 @@ void TCustomEdit::ModelChanged(EditText::Splice splice) {
 }
 
 void TCustomEdit::Notify(win::WORD code) {
-  if (HandleAllocated()) {
-    if (const win::HWND parent = win::GetParent(Handle())) {
-      const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
-      win::SendMessage(parent, win::WM_COMMAND,
-                       static_cast<win::WPARAM>(static_cast<win::DWORD>(win::MAKELONG(id, code))),
-                       static_cast<win::LPARAM>(Handle()));
-      return;
-    }
-  }
+  if (NotifyParent(*this, code)) return;
   // Without a window the change is told at once.
   if (code == win::EN_CHANGE && !ComponentState().Contains(csLoading)) Change();
 }
@@ -1023,7 +1020,7 @@ void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
       win::GetTextMetrics(dc, &metrics);
       tab = std::max(1, 8 * static_cast<int>(metrics.tmAveCharWidth));
     }
-    base = (base / tab + 1) * tab;
+    base = edit_layout::NextTabStop(base, tab);
     out.push_back(base);
     begin = tabAt + 1;
   }
@@ -1096,25 +1093,8 @@ void TCustomEdit::LayoutLines(int first, int count) const {
     const auto blank = [&](size_t i) {
       return ascii ? IsBlank(static_cast<unsigned char>(shown[i])) : IsBlank(CharAt(shown, bytes[i]));
     };
-    // Break after the last blank that fits; a word longer than the row breaks where it must.
-    size_t rowStart = 0;
-    int base = 0;
-    while (rowStart < chars) {
-      size_t fit = rowStart;
-      while (fit < chars && extents[fit] - base <= width) ++fit;
-      if (fit >= chars) break;
-      size_t cut = fit;
-      if (blank(fit)) {
-        while (cut < chars && blank(cut)) ++cut;  // blanks hang past the edge
-      } else {
-        while (cut > rowStart && !blank(cut - 1)) --cut;
-        if (cut == rowStart) cut = std::max(fit, rowStart + 1);
-      }
-      if (cut >= chars) break;
+    for (const size_t cut : edit_layout::WrapPoints(extents, width, blank))
       starts.push_back(byteOf(cut));
-      base = extents[cut - 1];
-      rowStart = cut;
-    }
   }
 }
 
@@ -1156,12 +1136,9 @@ int TCustomEdit::RowWidth(int row) const {
 
 int TCustomEdit::RowLeft(int row) const {
   const TRect format = FormatRect();
-  int left = format.Left - scrollX_;
-  if (style_ & (win::ES_CENTER | win::ES_RIGHT)) {
-    const int room = std::max(0, format.Width() - RowWidth(row) - kCaretWidth);
-    left += (style_ & win::ES_RIGHT) ? room : room / 2;
-  }
-  return left;
+  const bool center = (style_ & win::ES_CENTER) != 0, right = (style_ & win::ES_RIGHT) != 0;
+  const int offset = center || right ? edit_layout::AlignedOffset(format.Width(), RowWidth(row), kCaretWidth, center, right) : 0;
+  return format.Left - scrollX_ + offset;
 }
 
 TPoint TCustomEdit::PointOf(int offset) const {
@@ -1190,21 +1167,15 @@ int TCustomEdit::OffsetAt(TPoint point) const {
   const std::string shown = ShownText(r.line);
   const std::string_view part = std::string_view(shown).substr(r.begin, r.end - r.begin);
   const int x = point.X - RowLeft(row);
-  size_t chars = CharCount(part);
+  const size_t chars = CharCount(part);
   // A wrapped row ends before the blank that carries on to the next row.
   const bool lastRow = row + 1 >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row) + 1].line != r.line;
-  size_t hit = 0;
+  std::vector<int> extents;
   if (x > 0 && chars > 0) {
-    std::vector<int> extents;
     Advances(part, extents);
-    chars = std::min(chars, extents.size());
-    while (hit < chars) {
-      const int left = hit ? extents[hit - 1] : 0;
-      if (x < (left + extents[hit] + 1) / 2) break;
-      ++hit;
-    }
-    if (!lastRow && hit == chars) hit = chars - 1;
+    extents.resize(std::min(chars, extents.size()));
   }
+  const size_t hit = edit_layout::CharAt(extents, x, lastRow);
   size_t byte = r.begin + CharIndexToByte(part, hit);
   if (Password()) byte = CharIndexToByte(text_.Line(r.line), hit);
   return text_.OffsetOf({r.line, byte});
@@ -1214,19 +1185,11 @@ void TCustomEdit::ScrollCaret() {
   EnsureLayout();
   const TRect format = FormatRect();
   int top = topRow_;
-  if (MultiLine()) {
-    const int row = RowOf(caret_);
-    const int visible = VisibleRows();
-    if (row < top) top = row;
-    if (row >= top + visible) top = row - visible + 1;
-  }
+  if (MultiLine()) top = edit_layout::TopRowShowing(top, RowOf(caret_), VisibleRows());
   int x = scrollX_;
   if (!WrapsLines()) {
     const int caretX = PointOf(caret_).X + scrollX_ - format.Left;  // in text coordinates
-    const int width = std::max(1, format.Width() - kCaretWidth);
-    const int jump = std::max(1, format.Width() / 4);
-    if (caretX < x) x = std::max(0, caretX - jump);
-    if (caretX > x + width) x = caretX - width + jump;
+    x = edit_layout::ScrollXShowing(x, caretX, format.Width(), kCaretWidth);
   }
   ScrollTo(top, x);
 }
@@ -1294,14 +1257,13 @@ void TCustomEdit::Paint() {
   EnsureLayout();
   const TRect format = FormatRect();
   const win::HDC dc = canvas.Handle();
-  const int saved = win::SaveDC(dc);
+  const gdi::SavedDC state(dc);
   win::IntersectClipRect(dc, format.Left, format.Top, format.Right, format.Bottom);
   win::SetBkMode(dc, win::TRANSPARENT);
   const int lineHeight = LineHeight();
   // Only the rows in view are drawn.
   const int last = std::min(static_cast<int>(rows_.size()), topRow_ + format.Height() / lineHeight + 1);
   for (int row = topRow_; row < last; ++row) PaintRow(canvas, row, format.Top + (row - topRow_) * lineHeight);
-  win::RestoreDC(dc, saved);
 }
 
 void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {

@@ -1,11 +1,16 @@
 #include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
+#include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
+#include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
+#include <zyk/platform/vcl/stdctrls/notifications.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
@@ -17,12 +22,15 @@
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 
 namespace {
 constexpr int kTextIndent = 2;
+/// The height the sunken client edge takes, top and bottom together.
+constexpr int kSingleBorderFrame = 4;
 constexpr int kWheelLines = 3;
 /// Keys typed closer together than this search on with what was typed before.
 constexpr win::DWORD kTypeAheadPause = 1000;
@@ -194,10 +202,7 @@ void TCustomListBox::CreateWnd() {
 
 void TCustomListBox::SetBounds(int left, int top, int width, int height) {
   if (integralHeight_ && !Variable() && columns_ == 0) {
-    const int frame = borderStyle_ == bsSingle ? 4 : 0;
-    const int row = std::max(1, FixedHeight());
-    const int rows = std::max(1, (height - frame) / row);
-    height = std::min(height, frame + rows * row);
+    height = list_rows::IntegralHeight(height, borderStyle_ == bsSingle ? kSingleBorderFrame : 0, FixedHeight());
   }
   const bool resized = width != Width() || height != Height();
   Inherited::SetBounds(left, top, width, height);
@@ -354,9 +359,12 @@ int TCustomListBox::SortedPlace(std::string_view text) const {
 int TCustomListBox::InsertRow(int index, std::string text, TObject* object) {
   if (index < 0) index = sorted_ ? SortedPlace(text) : static_cast<int>(rows_.size());
   rows_.insert(rows_.begin() + index, Row{std::move(text), object, itemHeight_, false});
-  if (cursel_ >= index) ++cursel_;
-  if (caret_ >= index && rows_.size() > 1) ++caret_;
-  if (anchor_ >= index && rows_.size() > 1) ++anchor_;
+  cursel_ = list_rows::AfterInsert(cursel_, index);
+  // Into an empty list the first line comes where the focus stands already, at 0.
+  if (rows_.size() > 1) {
+    caret_ = list_rows::AfterInsert(caret_, index);
+    anchor_ = list_rows::AfterInsert(anchor_, index);
+  }
   // The line is readable before it is measured.
   MeasureRow(index);
   RowsChanged(index);
@@ -406,12 +414,8 @@ void TCustomListBox::DeleteRow(int index) {
   } else if (cursel_ > index) {
     --cursel_;
   }
-  auto shift = [&](int& i) {
-    if (i > index) --i;
-    i = std::clamp(i, 0, std::max(0, count - 1));
-  };
-  shift(caret_);
-  shift(anchor_);
+  caret_ = list_rows::AfterDelete(caret_, index, count);
+  anchor_ = list_rows::AfterDelete(anchor_, index, count);
   if (top_ > index) --top_;
   RowsChanged(index);
 }
@@ -519,131 +523,49 @@ void TCustomListBox::MoveCaretByUser(int index, TShiftState shift) {
 
 int TCustomListBox::FontHeight() const {
   if (fontHeight_ > 0) return fontHeight_;
-  const win::HDC dc = win::GetDC(0);
-  const win::HGDIOBJ old = win::SelectObject(dc, Font().Handle());
+  const user::TakenDC dc(0);
+  const gdi::SelectedObject font(dc, Font().Handle());
   win::TEXTMETRIC tm;
   win::GetTextMetrics(dc, &tm);
-  win::SelectObject(dc, old);
-  win::ReleaseDC(0, dc);
   fontHeight_ = tm.tmHeight;
   return fontHeight_;
 }
 
 int TCustomListBox::FixedHeight() const { return style_ == lbStandard ? FontHeight() : itemHeight_; }
 
-int TCustomListBox::RowHeight(int index) const {
-  if (Variable() && index >= 0 && index < static_cast<int>(rows_.size()))
-    return rows_[static_cast<size_t>(index)].height;
-  return FixedHeight();
+int TCustomListBox::ColumnWidth() const { return list_rows::ColumnWidth(Width(), columns_); }
+
+list_rows::Layout TCustomListBox::Geometry() const {
+  const TRect client = ClientRect();
+  list_rows::Layout layout;
+  layout.count = static_cast<int>(rows_.size());
+  layout.top = top_;
+  layout.clientWidth = client.Width();
+  layout.clientHeight = client.Height();
+  layout.fixedHeight = FixedHeight();
+  layout.columns = columns_;
+  layout.columnWidth = ColumnWidth();
+  if (Variable()) layout.heightOf = [this](int index) { return rows_[static_cast<size_t>(index)].height; };
+  return layout;
 }
 
-int TCustomListBox::RowsPerColumn() const { return std::max(1, ClientRect().Height() / std::max(1, FixedHeight())); }
+int TCustomListBox::RowsPerColumn() const { return list_rows::RowsPerColumn(Geometry()); }
 
-int TCustomListBox::ColumnWidth() const {
-  if (columns_ <= 0) return 0;
-  return std::max(1, static_cast<int>((int64_t{Width()} + columns_ - 3) / columns_));  // no wrap for many columns
-}
+int TCustomListBox::PageRows(int top) const { return list_rows::PageRows(Geometry(), top); }
 
-int TCustomListBox::PageRows(int top) const {
-  const int height = ClientRect().Height();
-  if (columns_ > 0) return RowsPerColumn() * std::max(1, ClientRect().Width() / ColumnWidth());
-  if (!Variable()) return std::max(1, height / std::max(1, FixedHeight()));
-  int rows = 0, y = 0;
-  for (int i = top; i < static_cast<int>(rows_.size()); ++i) {
-    y += rows_[static_cast<size_t>(i)].height;
-    if (y > height) break;
-    ++rows;
-  }
-  return std::max(1, rows);
-}
-
-int TCustomListBox::LastTop() const {
-  const int count = static_cast<int>(rows_.size());
-  if (count == 0) return 0;
-  if (columns_ > 0) {
-    const int perColumn = RowsPerColumn();
-    const int shown = std::max(1, ClientRect().Width() / ColumnWidth());
-    const int columns = (count + perColumn - 1) / perColumn;
-    return std::max(0, columns - shown) * perColumn;
-  }
-  if (!Variable()) return std::max(0, count - PageRows(0));
-  // The highest top from which the last rows still fill the window.
-  const int height = ClientRect().Height();
-  int y = 0, top = count;
-  while (top > 0 && y + rows_[static_cast<size_t>(top - 1)].height <= height)
-    y += rows_[static_cast<size_t>(--top)].height;
-  return std::min(top, count - 1);
-}
+int TCustomListBox::LastTop() const { return list_rows::LastTop(Geometry()); }
 
 void TCustomListBox::EnsureVisible(int index) {
-  if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-  if (index < top_) {
-    SetTopIndex(index);
-  } else if (columns_ > 0) {
-    const int page = PageRows(top_);
-    if (index >= top_ + page) SetTopIndex(index - index % RowsPerColumn() - (page - RowsPerColumn()));
-  } else if (!Variable()) {
-    const int page = PageRows(top_);
-    if (index >= top_ + page) SetTopIndex(index - page + 1);
-  } else {
-    const int height = ClientRect().Height();
-    int top = index, y = rows_[static_cast<size_t>(index)].height;
-    while (top > top_ && y + rows_[static_cast<size_t>(top - 1)].height <= height)
-      y += rows_[static_cast<size_t>(--top)].height;
-    if (top > top_) SetTopIndex(top);
-  }
+  if (const std::optional<int> top = list_rows::TopToShow(Geometry(), index)) SetTopIndex(*top);
 }
 
-TRect TCustomListBox::ItemRect(int index) const {
-  const int count = static_cast<int>(rows_.size());
-  if (index < 0 || index > count) return {};
-  const int width = ClientRect().Width();
-  if (columns_ > 0) {
-    const int perColumn = RowsPerColumn(), h = FixedHeight(), w = ColumnWidth();
-    const int offset = index - top_;
-    const int column = offset >= 0 ? offset / perColumn : -((-offset + perColumn - 1) / perColumn);
-    const int row = offset - column * perColumn;
-    return Rect(column * w, row * h, column * w + w, row * h + h);
-  }
-  if (!Variable()) {
-    const int h = FixedHeight();
-    return Rect(0, (index - top_) * h, width, (index - top_ + 1) * h);
-  }
-  int y = 0;
-  for (int i = top_; i < index; ++i) y += RowHeight(i);
-  for (int i = index; i < top_; ++i) y -= RowHeight(i);
-  return Rect(0, y, width, y + (index < count ? RowHeight(index) : RowHeight(index - 1)));
-}
+TRect TCustomListBox::ItemRect(int index) const { return list_rows::ItemRect(Geometry(), index); }
 
 int TCustomListBox::ItemAtPos(TPoint pos, bool existing) const {
-  const TRect client = ClientRect();
-  if (pos.X < client.Left || pos.Y < client.Top || pos.X >= client.Right || pos.Y >= client.Bottom) return -1;
-  const int count = static_cast<int>(rows_.size());
-  int index;
-  if (columns_ > 0) {
-    index = top_ + pos.X / ColumnWidth() * RowsPerColumn() + pos.Y / std::max(1, FixedHeight());
-    if (pos.Y / std::max(1, FixedHeight()) >= RowsPerColumn()) index = count;
-  } else if (!Variable()) {
-    index = top_ + pos.Y / std::max(1, FixedHeight());
-  } else {
-    index = top_;
-    for (int y = 0; index < count; ++index) {
-      y += rows_[static_cast<size_t>(index)].height;
-      if (pos.Y < y) break;
-    }
-  }
-  if (index < count) return index;
-  return existing ? -1 : count;
+  return list_rows::ItemAtPos(Geometry(), pos, existing);
 }
 
-int TCustomListBox::RowAtPoint(TPoint pos) const {
-  if (rows_.empty()) return -1;
-  const TRect client = ClientRect();
-  pos.X = std::clamp(pos.X, client.Left, client.Right - 1);
-  pos.Y = std::clamp(pos.Y, client.Top, client.Bottom - 1);
-  const int index = ItemAtPos(pos, false);
-  return std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
-}
+int TCustomListBox::RowAtPoint(TPoint pos) const { return list_rows::RowAtPoint(Geometry(), pos); }
 
 void TCustomListBox::UpdateScrollBars() {
   if (!HandleAllocated() || updating_) return;
@@ -692,14 +614,7 @@ void TCustomListBox::MeasureAll() {
 
 // ---- Talking to the parent ----
 
-void TCustomListBox::Notify(win::WORD code) {
-  if (!HandleAllocated()) return;
-  const win::HWND parent = win::GetParent(Handle());
-  if (!parent) return;
-  const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
-  win::SendMessage(parent, win::WM_COMMAND, static_cast<win::WPARAM>(win::MAKELONG(id, code)),
-                   static_cast<win::LPARAM>(Handle()));
-}
+void TCustomListBox::Notify(win::WORD code) { NotifyParent(*this, code); }
 
 win::LRESULT TCustomListBox::AskParent(win::UINT msg, win::WORD key) {
   if (!HandleAllocated() || !(win::GetWindowLongPtr(Handle(), win::GWL_STYLE) & win::LBS_WANTKEYBOARDINPUT)) return -1;
@@ -710,22 +625,18 @@ win::LRESULT TCustomListBox::AskParent(win::UINT msg, win::WORD key) {
                           static_cast<win::LPARAM>(Handle()));
 }
 
-void TCustomListBox::RequestDraw(win::DRAWITEMSTRUCT& draw) {
-  const win::HWND parent = win::GetParent(Handle());
-  if (parent) win::SendMessage(parent, win::WM_DRAWITEM, draw.CtlID, reinterpret_cast<win::LPARAM>(&draw));
-}
+void TCustomListBox::RequestDraw(win::DRAWITEMSTRUCT& draw) { RequestDrawItem(Handle(), draw); }
 
 int TCustomListBox::RequestMeasure(int index, int height) {
   win::MEASUREITEMSTRUCT measure;
   measure.CtlType = win::ODT_LISTBOX;
-  measure.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
+  measure.CtlID = ControlId(Handle());
   measure.itemID = static_cast<win::UINT>(index);
   measure.itemWidth = static_cast<win::UINT>(ClientRect().Width());
   measure.itemHeight = static_cast<win::UINT>(height);
   if (index >= 0 && index < static_cast<int>(rows_.size()))
     measure.itemData = reinterpret_cast<win::UINT_PTR>(rows_[static_cast<size_t>(index)].object);
-  const win::HWND parent = win::GetParent(Handle());
-  if (parent) win::SendMessage(parent, win::WM_MEASUREITEM, measure.CtlID, reinterpret_cast<win::LPARAM>(&measure));
+  RequestMeasureItem(Handle(), measure);
   return static_cast<int>(measure.itemHeight);
 }
 
@@ -759,7 +670,8 @@ void TCustomListBox::DrawText(TCanvas& canvas, const TRect& rect, const std::str
   win::GetTextMetrics(canvas.Handle(), &tm);
   const int stop = std::max(1, tabWidth_ * tm.tmAveCharWidth / 4);
   canvas.FillRect(rect);
-  int x = rect.Left + kTextIndent;
+  const int origin = rect.Left + kTextIndent;
+  int x = origin;
   size_t from = 0;
   while (from <= text.size()) {
     const size_t tab = text.find('\t', from);
@@ -769,7 +681,7 @@ void TCustomListBox::DrawText(TCanvas& canvas, const TRect& rect, const std::str
                     nullptr);
     if (tab == std::string::npos) break;
     x += canvas.TextWidth(part);
-    x = rect.Left + kTextIndent + ((x - rect.Left - kTextIndent) / stop + 1) * stop;
+    x = origin + edit_layout::NextTabStop(x - origin, stop);
     from = tab + 1;
   }
 }
@@ -783,7 +695,7 @@ void TCustomListBox::PaintRow(int index, const TRect& rect) {
   if (style_ != lbStandard) {
     win::DRAWITEMSTRUCT draw;
     draw.CtlType = win::ODT_LISTBOX;
-    draw.CtlID = static_cast<win::UINT_PTR>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
+    draw.CtlID = ControlId(Handle());
     draw.itemID = index >= 0 ? static_cast<win::UINT>(index) : kNoItem;
     draw.itemAction = index >= 0 ? win::ODA_DRAWENTIRE : win::ODA_FOCUS;
     draw.itemState = static_cast<win::UINT>(state.Bits());
@@ -791,9 +703,8 @@ void TCustomListBox::PaintRow(int index, const TRect& rect) {
     draw.hDC = canvas.Handle();
     draw.rcItem = rect;
     if (index >= 0) draw.itemData = reinterpret_cast<win::UINT_PTR>(rows_[static_cast<size_t>(index)].object);
-    const int saved = win::SaveDC(draw.hDC);
+    const gdi::SavedDC state(draw.hDC);
     RequestDraw(draw);
-    win::RestoreDC(draw.hDC, saved);
     return;
   }
   canvas.SetFont(&Font());
@@ -915,55 +826,30 @@ void TCustomListBox::ButtonUp() {
 void TCustomListBox::KeyNavigate(uint16_t key, TShiftState shift) {
   const int count = static_cast<int>(rows_.size());
   if (count == 0) return;
+  if (key == win::VK_SPACE) {
+    if (multiSelect_) SpaceOnCaret(shift);
+    return;
+  }
   const int from = multiSelect_ || cursel_ < 0 ? caret_ : cursel_;
   const int page = std::max(1, PageRows(top_) - (columns_ > 0 ? 0 : 1));
   const int across = columns_ > 0 ? RowsPerColumn() : 0;
-  int to = from;
-  switch (key) {
-    case win::VK_UP:
-      to = from - 1;
-      break;
-    case win::VK_DOWN:
-      to = from + 1;
-      break;
-    case win::VK_LEFT:
-      if (across == 0) return;
-      to = from - across;
-      break;
-    case win::VK_RIGHT:
-      if (across == 0) return;
-      to = from + across;
-      break;
-    case win::VK_PRIOR:
-      to = from - page;
-      break;
-    case win::VK_NEXT:
-      to = from + page;
-      break;
-    case win::VK_HOME:
-      to = 0;
-      break;
-    case win::VK_END:
-      to = count - 1;
-      break;
-    case win::VK_SPACE:
-      if (!multiSelect_) return;
-      if (!extendedSelect_ || shift.Contains(ssCtrl)) {
-        SelectRange(caret_, caret_, !rows_[static_cast<size_t>(caret_)].selected);
-        anchor_ = caret_;
-        Notify(win::LBN_SELCHANGE);
-      } else {
-        MoveCaretByUser(caret_, shift);
-      }
-      return;
-    default:
-      return;
-  }
+  std::optional<int> to = list_rows::KeyTarget(key, from, count, page, across);
+  if (!to) return;
   // Without a selection the first key selects the focused line.
   if (!multiSelect_ && cursel_ < 0 &&
       (key == win::VK_UP || key == win::VK_DOWN || key == win::VK_LEFT || key == win::VK_RIGHT))
     to = from;
-  MoveCaretByUser(to, shift);
+  MoveCaretByUser(*to, shift);
+}
+
+void TCustomListBox::SpaceOnCaret(TShiftState shift) {
+  if (!extendedSelect_ || shift.Contains(ssCtrl)) {
+    SelectRange(caret_, caret_, !rows_[static_cast<size_t>(caret_)].selected);
+    anchor_ = caret_;
+    Notify(win::LBN_SELCHANGE);
+  } else {
+    MoveCaretByUser(caret_, shift);
+  }
 }
 
 void TCustomListBox::TypeAhead(char32_t key) {
@@ -978,52 +864,25 @@ void TCustomListBox::TypeAhead(char32_t key) {
   const int count = static_cast<int>(rows_.size());
   const int current = multiSelect_ || cursel_ < 0 ? caret_ : cursel_;
   const int start = before == 0 ? current + 1 : current;
-  for (int k = 0; k < count; ++k) {
-    const int i = (start + k) % count;
-    if (StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_)) {
-      MoveCaretByUser(i, {});
-      return;
-    }
-  }
+  const int found = list_rows::FindFrom(
+      count, start, [&](int i) { return StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_); });
+  if (found >= 0) MoveCaretByUser(found, {});
 }
 
 void TCustomListBox::Scroll(bool vertical, int code) {
-  const int count = static_cast<int>(rows_.size());
   const int unit = vertical ? 1 : RowsPerColumn();
   const int page = vertical ? std::max(1, PageRows(top_) - 1) : PageRows(top_);
-  int top = top_;
-  switch (code) {
-    case win::SB_LINEUP:
-      top -= unit;
-      break;
-    case win::SB_LINEDOWN:
-      top += unit;
-      break;
-    case win::SB_PAGEUP:
-      top -= page;
-      break;
-    case win::SB_PAGEDOWN:
-      top += page;
-      break;
-    case win::SB_TOP:
-      top = 0;
-      break;
-    case win::SB_BOTTOM:
-      top = count;
-      break;
-    case win::SB_THUMBTRACK:
-    case win::SB_THUMBPOSITION: {
-      // The full position: sixteen bits of WParam do not reach far into a long list.
-      win::SCROLLINFO info;
-      info.fMask = win::SIF_TRACKPOS;
-      win::GetScrollInfo(Handle(), vertical ? win::SB_VERT : win::SB_HORZ, &info);
-      top = info.nTrackPos * unit;
-      break;
-    }
-    default:
-      return;
+  int trackPos = 0;
+  if (code == win::SB_THUMBTRACK || code == win::SB_THUMBPOSITION) {
+    // The full position: sixteen bits of WParam do not reach far into a long list.
+    win::SCROLLINFO info;
+    info.fMask = win::SIF_TRACKPOS;
+    win::GetScrollInfo(Handle(), vertical ? win::SB_VERT : win::SB_HORZ, &info);
+    trackPos = info.nTrackPos;
   }
-  SetTopIndex(top);
+  if (const std::optional<int> top =
+          list_rows::ScrolledTop(top_, code, static_cast<int>(rows_.size()), unit, page, trackPos))
+    SetTopIndex(*top);
 }
 
 // ---- Messages ----
@@ -1065,19 +924,10 @@ void TCustomListBox::Dispatch(TMessage& message) {
       return;
     }
     case CN_COMMAND:
-      switch (win::HIWORD(message.WParam)) {
-        case win::LBN_SELCHANGE: {
-          Weak<TCustomListBox> self(this);
-          Changed();
-          if (self) Click();
-          return;
-        }
-        case win::LBN_DBLCLK:
-          DblClick();
-          return;
-        default:
-          break;
-      }
+      if (FireNotificationEvents<TCustomListBox>(*this, message,
+                                                 {{win::LBN_SELCHANGE, {&TCustomListBox::Changed, &TCustomListBox::Click}},
+                                                  {win::LBN_DBLCLK, {&TCustomListBox::DblClick}}}))
+        return;
       break;
     case kScrollBarsDue:
       if (scrollBarsDue_) UpdateScrollBars();
@@ -1167,12 +1017,11 @@ bool TCustomListBox::ListMessage(TMessage& message) {
     if (count == 0) return win::LB_ERR;
     const std::string wanted = text();
     const int start = index >= 0 && index < count ? index + 1 : 0;
-    for (int k = 0; k < count; ++k) {
-      const int i = (start + k) % count;
+    const int found = list_rows::FindFrom(count, start, [&](int i) {
       const std::string& t = rows_[static_cast<size_t>(i)].text;
-      if (exact ? AnsiCompareText(t, wanted) == 0 : StartsWithIgnoringCase(t, wanted)) return i;
-    }
-    return win::LB_ERR;
+      return exact ? AnsiCompareText(t, wanted) == 0 : StartsWithIgnoringCase(t, wanted);
+    });
+    return found >= 0 ? found : win::LB_ERR;
   };
   win::LRESULT& result = message.Result;
   switch (message.Msg) {

@@ -25,6 +25,9 @@ using TDrawItemEvent = Event<void(TWinControl* control, int index, TRect rect, T
 using TMeasureItemEvent = Event<void(TWinControl* control, int index, int& height)>;
 
 class TCustomListBox;
+namespace list_rows {
+struct Layout;
+}
 
 /// The lines of a list box, bound to it: every change shows at once.
 class TListBoxStrings : public TStrings {
@@ -170,7 +173,8 @@ class TCustomListBox : public TCustomControl {
 
   // Geometry.
   bool Variable() const { return style_ == lbOwnerDrawVariable; }
-  int RowHeight(int index) const;
+  /// The sizes the rows are laid out by now.
+  list_rows::Layout Geometry() const;
   int FixedHeight() const;
   int FontHeight() const;
   int RowsPerColumn() const;
@@ -189,6 +193,8 @@ class TCustomListBox : public TCustomControl {
   void ButtonUp();
   void TrackTo(TPoint pos);
   void KeyNavigate(uint16_t key, TShiftState shift);
+  /// Space in a multiple selection: toggles the focused line, or in an extended one selects it alone.
+  void SpaceOnCaret(TShiftState shift);
   void TypeAhead(char32_t key);
   void Scroll(bool vertical, int code);
   bool ListMessage(TMessage& message);
