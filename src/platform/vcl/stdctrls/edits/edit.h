@@ -140,6 +140,18 @@ class TCustomEdit : public TCustomControl {
   int StepRight(int offset) const;
   int Limit() const;
   void HandleKey(uint16_t key, TShiftState shift);
+  /// Up, Down and the page keys: the caret keeps its column in pixels.
+  void MoveCaretByRows(int rows, bool extend);
+  /// Where Home and End go: the caret's row's ends, or with `wholeText` (Ctrl) the text's.
+  int EndOffset(bool home, bool wholeText) const;
+  void FocusGained(TMessage& message);
+  void FocusLost(TMessage& message);
+  void StyleChanged(const win::STYLESTRUCT& change);
+  void FontChanged();
+  /// WM_SETTEXT: the text as code sets it; an equal text does nothing.
+  void TextSet(const char* value);
+  /// WM_GETTEXT: as much of the text as fits `size` bytes with the terminating zero, cut between characters.
+  size_t CopyTextTo(char* buffer, size_t size) const;
   void HandleChar(char32_t c);
   void MoveCaret(int offset, bool extend);
   void Select(int anchor, int caret);
@@ -150,6 +162,12 @@ class TCustomEdit : public TCustomControl {
   void TextChanged();
   void AdjustHeight();
   void HandleEditMessage(TMessage& message);
+  /// The text, its selection, limit, undo step and password character.
+  bool TextEditMessage(TMessage& message);
+  /// The rows as lines: where they start, how long they are, their text.
+  bool LineEditMessage(TMessage& message);
+  /// The format rectangle, margins, scrolling and the places of characters.
+  bool ViewEditMessage(TMessage& message);
   void HandleMouse(TMessage& message);
   void HandleScroll(bool vertical, win::WORD code);
 

@@ -357,14 +357,8 @@ void TCustomComboBox::CNDrawItem(TMessage& message) {
 }
 
 void TCustomComboBox::CNMeasureItem(TMessage& message) {
-  auto& measure = *reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
-  measure.itemHeight = static_cast<win::UINT>(itemHeight_);
-  if (style_ == csOwnerDrawVariable) {
-    int height = itemHeight_;
-    MeasureItem(static_cast<int>(static_cast<int32_t>(measure.itemID)), height);
-    measure.itemHeight = static_cast<win::UINT>(std::max(0, height));
-  }
-  message.Result = 1;
+  AnswerMeasureItem(message, itemHeight_, style_ == csOwnerDrawVariable,
+                    [this](int index, int& height) { MeasureItem(index, height); });
 }
 
 // ---- Painting ----

@@ -112,22 +112,9 @@ void TCustomComboBox::ComboWndProc(TMessage& message, win::HWND comboWnd) {
   const bool fromEdit = edit_ && comboWnd == EditHandle();
   switch (message.Msg) {
     case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN: {
-      // The box's key events come first; a key they clear goes no further.
-      auto key = static_cast<uint16_t>(message.WParam);
-      const TShiftState shift = KeyboardShiftState();
-      KeyDown(key, shift);
-      if (!self || key == 0) return;
-      message.WParam = key;
-      if (SteerList(key)) return;
-      const bool alt = shift.Contains(ssAlt);
-      if (key == win::VK_F4 || key == win::VK_UP || key == win::VK_DOWN || key == win::VK_PRIOR ||
-          key == win::VK_NEXT || (alt && (key == win::VK_UP || key == win::VK_DOWN))) {
-        KeyInField(key, shift);
-        return;
-      }
+    case win::WM_SYSKEYDOWN:
+      if (KeyDownInEdit(message)) return;
       break;
-    }
     case win::WM_KEYUP:
     case win::WM_SYSKEYUP: {
       auto key = static_cast<uint16_t>(message.WParam);
@@ -151,21 +138,8 @@ void TCustomComboBox::ComboWndProc(TMessage& message, win::HWND comboWnd) {
     case win::WM_LBUTTONUP:
     case win::WM_RBUTTONUP:
     case win::WM_MBUTTONUP: {
-      // The box's mouse events, in its own coordinates.
       if (fromEdit) {
-        const int x = win::GET_X_LPARAM(message.LParam) + edit_->Left();
-        const int y = win::GET_Y_LPARAM(message.LParam) + edit_->Top();
-        const TShiftState shift = KeysToShiftState(message.WParam);
-        const TMouseButton button = message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONUP   ? mbLeft
-                                    : message.Msg == win::WM_RBUTTONDOWN || message.Msg == win::WM_RBUTTONUP ? mbRight
-                                                                                                             : mbMiddle;
-        const bool down = message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_RBUTTONDOWN ||
-                          message.Msg == win::WM_MBUTTONDOWN;
-        if (down) {
-          MouseDown(button, shift, x, y);
-        } else {
-          MouseUp(button, shift, x, y);
-        }
+        MouseInEdit(message);
         if (!self) return;
       }
       break;
@@ -179,6 +153,41 @@ void TCustomComboBox::ComboWndProc(TMessage& message, win::HWND comboWnd) {
   if (fromEdit && message.Msg == win::WM_SETFOCUS) Entered(true);
   if (fromEdit && message.Msg == win::WM_KILLFOCUS && static_cast<win::HWND>(message.WParam) != Handle())
     Entered(false);
+}
+
+bool TCustomComboBox::KeyDownInEdit(TMessage& message) {
+  Weak<TCustomComboBox> self(this);
+  // The box's key events come first; a key they clear goes no further.
+  auto key = static_cast<uint16_t>(message.WParam);
+  const TShiftState shift = KeyboardShiftState();
+  KeyDown(key, shift);
+  if (!self || key == 0) return true;
+  message.WParam = key;
+  if (SteerList(key)) return true;
+  const bool alt = shift.Contains(ssAlt);
+  if (key == win::VK_F4 || key == win::VK_UP || key == win::VK_DOWN || key == win::VK_PRIOR || key == win::VK_NEXT ||
+      (alt && (key == win::VK_UP || key == win::VK_DOWN))) {
+    KeyInField(key, shift);
+    return true;
+  }
+  return false;
+}
+
+void TCustomComboBox::MouseInEdit(const TMessage& message) {
+  // The box's mouse events, in its own coordinates.
+  const int x = win::GET_X_LPARAM(message.LParam) + edit_->Left();
+  const int y = win::GET_Y_LPARAM(message.LParam) + edit_->Top();
+  const TShiftState shift = KeysToShiftState(message.WParam);
+  const TMouseButton button = message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONUP   ? mbLeft
+                              : message.Msg == win::WM_RBUTTONDOWN || message.Msg == win::WM_RBUTTONUP ? mbRight
+                                                                                                       : mbMiddle;
+  const bool down =
+      message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_RBUTTONDOWN || message.Msg == win::WM_MBUTTONDOWN;
+  if (down) {
+    MouseDown(button, shift, x, y);
+  } else {
+    MouseUp(button, shift, x, y);
+  }
 }
 
 void TCustomComboBox::Entered(bool entered) {

@@ -102,7 +102,10 @@ void TCustomComboBox::DefaultHandler(TMessage& message) {
 }
 
 bool TCustomComboBox::ComboMessage(TMessage& message) {
-  // The list's own questions, asked of the box.
+  return ListQuestion(message) || SelectionMessage(message) || DropMessage(message) || FieldMessage(message);
+}
+
+bool TCustomComboBox::ListQuestion(TMessage& message) {
   static constexpr std::pair<win::UINT, win::UINT> kToList[] = {
       {win::CB_GETCOUNT, win::LB_GETCOUNT},
       {win::CB_GETLBTEXT, win::LB_GETTEXT},
@@ -122,6 +125,10 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       message.Result = list_->Perform(lb, message.WParam, message.LParam);
       return true;
     }
+  return false;
+}
+
+bool TCustomComboBox::SelectionMessage(TMessage& message) {
   win::LRESULT& result = message.Result;
   switch (message.Msg) {
     case win::CB_RESETCONTENT:
@@ -142,6 +149,14 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
       result = found;
       return true;
     }
+    default:
+      return false;
+  }
+}
+
+bool TCustomComboBox::DropMessage(TMessage& message) {
+  win::LRESULT& result = message.Result;
+  switch (message.Msg) {
     case win::CB_SHOWDROPDOWN:
       SetDroppedDown(message.WParam != 0);
       result = win::TRUE;
@@ -167,6 +182,14 @@ bool TCustomComboBox::ComboMessage(TMessage& message) {
     case win::CB_GETDROPPEDWIDTH:
       result = std::max(Width(), droppedWidth_);
       return true;
+    default:
+      return false;
+  }
+}
+
+bool TCustomComboBox::FieldMessage(TMessage& message) {
+  win::LRESULT& result = message.Result;
+  switch (message.Msg) {
     case win::CB_SETITEMHEIGHT:
       if (static_cast<int>(message.WParam) == -1) {
         fieldHeight_ = win::LOWORD(message.LParam);

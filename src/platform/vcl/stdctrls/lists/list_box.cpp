@@ -35,14 +35,8 @@ constexpr int kWheelLines = 3;
 /// Keys typed closer together than this search on with what was typed before.
 constexpr win::DWORD kTypeAheadPause = 1000;
 constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
-/// The tallest row the window system's list box takes; it refuses a taller one, and holds a measured one to it.
-constexpr int kMaxItemHeight = 255;
 /// Posted to itself: the lines changed, and the scroll bar is to follow.
 constexpr win::UINT kScrollBarsDue = win::WM_USER + 0x7F0;
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
-}
 }  // namespace
 
 void TListBoxStrings::Describe(ClassBuilder<TListBoxStrings>&) {}
@@ -334,7 +328,7 @@ void TCustomListBox::SetStyle(TListBoxStyle value) {
 int TCustomListBox::ItemHeight() const { return style_ == lbStandard ? FontHeight() : itemHeight_; }
 
 void TCustomListBox::SetItemHeight(int value) {
-  if (value <= 0 || value > kMaxItemHeight || value == itemHeight_) return;
+  if (value <= 0 || value > list_rows::kMaxItemHeight || value == itemHeight_) return;
   itemHeight_ = value;
   if (style_ == lbStandard) return;
   RecreateWnd();
@@ -599,14 +593,14 @@ void TCustomListBox::InvalidateRow(int index) {
 
 void TCustomListBox::MeasureRow(int index) {
   if (!Variable() || !HandleAllocated()) return;
-  rows_[static_cast<size_t>(index)].height = std::clamp(RequestMeasure(index, itemHeight_), 0, kMaxItemHeight);
+  rows_[static_cast<size_t>(index)].height = std::clamp(RequestMeasure(index, itemHeight_), 0, list_rows::kMaxItemHeight);
 }
 
 void TCustomListBox::MeasureAll() {
   if (!HandleAllocated() || style_ == lbStandard) return;
   if (style_ == lbOwnerDrawFixed) {
     const int h = RequestMeasure(0, itemHeight_);
-    if (h > 0) itemHeight_ = std::min(h, kMaxItemHeight);
+    if (h > 0) itemHeight_ = std::min(h, list_rows::kMaxItemHeight);
     return;
   }
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) MeasureRow(i);
@@ -865,7 +859,7 @@ void TCustomListBox::TypeAhead(char32_t key) {
   const int current = multiSelect_ || cursel_ < 0 ? caret_ : cursel_;
   const int start = before == 0 ? current + 1 : current;
   const int found = list_rows::FindFrom(
-      count, start, [&](int i) { return StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_); });
+      count, start, [&](int i) { return list_rows::StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_); });
   if (found >= 0) MoveCaretByUser(found, {});
 }
 
@@ -890,15 +884,9 @@ void TCustomListBox::Scroll(bool vertical, int code) {
 void TCustomListBox::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK: {
-      // The list selects first, so that OnMouseDown sees the new selection.
-      Weak<TCustomListBox> self(this);
-      const bool doubleClick = message.Msg == win::WM_LBUTTONDBLCLK;
-      ButtonDown(message, doubleClick);
-      if (self && doubleClick) Notify(win::LBN_DBLCLK);
-      if (self) Inherited::Dispatch(message);
+    case win::WM_LBUTTONDBLCLK:
+      Pressed(message);
       return;
-    }
     case win::WM_LBUTTONUP: {
       Weak<TCustomListBox> self(this);
       ButtonUp();
@@ -914,15 +902,9 @@ void TCustomListBox::Dispatch(TMessage& message) {
       tracking_ = false;
       break;
     case win::WM_SETFOCUS:
-    case win::WM_KILLFOCUS: {
-      Weak<TCustomListBox> self(this);
-      Inherited::Dispatch(message);
-      if (!self) return;
-      if (rows_.empty()) Invalidate();
-      InvalidateRow(caret_);
-      Notify(message.Msg == win::WM_SETFOCUS ? win::LBN_SETFOCUS : win::LBN_KILLFOCUS);
+    case win::WM_KILLFOCUS:
+      FocusChanged(message);
       return;
-    }
     case CN_COMMAND:
       if (FireNotificationEvents<TCustomListBox>(*this, message,
                                                  {{win::LBN_SELCHANGE, {&TCustomListBox::Changed, &TCustomListBox::Click}},
@@ -938,17 +920,10 @@ void TCustomListBox::Dispatch(TMessage& message) {
     case CN_DRAWITEM:
       CNDrawItem(message);
       return;
-    case CN_MEASUREITEM: {
-      auto& measure = *reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
-      measure.itemHeight = static_cast<win::UINT>(itemHeight_);
-      if (style_ == lbOwnerDrawVariable) {
-        int height = itemHeight_;
-        MeasureItem(static_cast<int>(measure.itemID), height);
-        measure.itemHeight = static_cast<win::UINT>(std::max(0, height));
-      }
-      message.Result = 1;
+    case CN_MEASUREITEM:
+      AnswerMeasureItem(message, itemHeight_, style_ == lbOwnerDrawVariable,
+                        [this](int index, int& height) { MeasureItem(index, height); });
       return;
-    }
     case CM_FONTCHANGED:
     case CM_PARENTFONTCHANGED:
       fontHeight_ = 0;
@@ -961,6 +936,24 @@ void TCustomListBox::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
+}
+
+void TCustomListBox::Pressed(TMessage& message) {
+  // The list selects first, so that OnMouseDown sees the new selection.
+  Weak<TCustomListBox> self(this);
+  const bool doubleClick = message.Msg == win::WM_LBUTTONDBLCLK;
+  ButtonDown(message, doubleClick);
+  if (self && doubleClick) Notify(win::LBN_DBLCLK);
+  if (self) Inherited::Dispatch(message);
+}
+
+void TCustomListBox::FocusChanged(TMessage& message) {
+  Weak<TCustomListBox> self(this);
+  Inherited::Dispatch(message);
+  if (!self) return;
+  if (rows_.empty()) Invalidate();
+  InvalidateRow(caret_);
+  Notify(message.Msg == win::WM_SETFOCUS ? win::LBN_SETFOCUS : win::LBN_KILLFOCUS);
 }
 
 void TCustomListBox::DefaultHandler(TMessage& message) {
@@ -1006,206 +999,6 @@ void TCustomListBox::DefaultHandler(TMessage& message) {
       break;
   }
   Inherited::DefaultHandler(message);
-}
-
-bool TCustomListBox::ListMessage(TMessage& message) {
-  const int count = static_cast<int>(rows_.size());
-  const auto index = static_cast<int>(message.WParam);
-  const bool valid = index >= 0 && index < count;
-  auto text = [&] { return std::string(message.LParam ? reinterpret_cast<const char*>(message.LParam) : ""); };
-  auto find = [&](bool exact) -> win::LRESULT {
-    if (count == 0) return win::LB_ERR;
-    const std::string wanted = text();
-    const int start = index >= 0 && index < count ? index + 1 : 0;
-    const int found = list_rows::FindFrom(count, start, [&](int i) {
-      const std::string& t = rows_[static_cast<size_t>(i)].text;
-      return exact ? AnsiCompareText(t, wanted) == 0 : StartsWithIgnoringCase(t, wanted);
-    });
-    return found >= 0 ? found : win::LB_ERR;
-  };
-  win::LRESULT& result = message.Result;
-  switch (message.Msg) {
-    case win::LB_ADDSTRING:
-      result = InsertRow(-1, text(), nullptr);
-      return true;
-    case win::LB_INSERTSTRING:
-      if (index > count) {
-        result = win::LB_ERR;
-      } else {
-        result = InsertRow(index < 0 ? count : index, text(), nullptr);
-      }
-      return true;
-    case win::LB_DELETESTRING:
-      if (valid) DeleteRow(index);
-      result = valid ? static_cast<win::LRESULT>(rows_.size()) : win::LB_ERR;
-      return true;
-    case win::LB_RESETCONTENT:
-      ResetRows();
-      return true;
-    case win::LB_GETCOUNT:
-      result = count;
-      return true;
-    case win::LB_GETTEXTLEN:
-      result = valid ? static_cast<win::LRESULT>(rows_[static_cast<size_t>(index)].text.size()) : win::LB_ERR;
-      return true;
-    case win::LB_GETTEXT:
-      // The buffer must hold LB_GETTEXTLEN bytes and the terminating zero.
-      if (!valid || !message.LParam) {
-        result = win::LB_ERR;
-      } else {
-        const std::string& t = rows_[static_cast<size_t>(index)].text;
-        std::memcpy(reinterpret_cast<char*>(message.LParam), t.c_str(), t.size() + 1);
-        result = static_cast<win::LRESULT>(t.size());
-      }
-      return true;
-    case win::LB_GETITEMDATA:
-      result = valid ? reinterpret_cast<win::LRESULT>(rows_[static_cast<size_t>(index)].object) : win::LB_ERR;
-      return true;
-    case win::LB_SETITEMDATA:
-      if (valid) rows_[static_cast<size_t>(index)].object = reinterpret_cast<TObject*>(message.LParam);
-      result = valid ? win::LB_OKAY : win::LB_ERR;
-      return true;
-    case win::LB_GETCURSEL:
-      result = multiSelect_ ? (count ? caret_ : win::LB_ERR) : cursel_;
-      return true;
-    case win::LB_SETCURSEL:
-      if (multiSelect_) {
-        result = win::LB_ERR;
-      } else {
-        SetCurSel(index);
-        result = valid ? index : win::LB_ERR;
-      }
-      return true;
-    case win::LB_GETSEL:
-      result = valid ? IsSelected(index) : win::LB_ERR;
-      return true;
-    case win::LB_SETSEL: {
-      // LParam is the line; -1 stands for every line.
-      const auto line = static_cast<int>(message.LParam);
-      if (!multiSelect_ || line < -1 || line >= count) {
-        result = win::LB_ERR;
-      } else if (line == -1) {
-        SelectRange(0, count - 1, message.WParam != 0);
-      } else {
-        SetSelected(line, message.WParam != 0);
-      }
-      return true;
-    }
-    case win::LB_GETSELCOUNT:
-      result = multiSelect_ ? SelCount() : win::LB_ERR;
-      return true;
-    case win::LB_GETSELITEMS: {
-      if (!multiSelect_) {
-        result = win::LB_ERR;
-        return true;
-      }
-      auto* out = reinterpret_cast<int*>(message.LParam);
-      int n = 0;
-      for (int i = 0; i < count && n < index; ++i)
-        if (rows_[static_cast<size_t>(i)].selected) out[n++] = i;
-      result = n;
-      return true;
-    }
-    case win::LB_SELITEMRANGE:
-    case win::LB_SELITEMRANGEEX: {
-      if (!multiSelect_) {
-        result = win::LB_ERR;
-        return true;
-      }
-      int from = message.Msg == win::LB_SELITEMRANGE ? win::LOWORD(message.LParam) : index;
-      int to = message.Msg == win::LB_SELITEMRANGE ? win::HIWORD(message.LParam) : static_cast<int>(message.LParam);
-      bool select = message.Msg == win::LB_SELITEMRANGE ? message.WParam != 0 : from <= to;
-      SelectRange(from, to, select);
-      return true;
-    }
-    case win::LB_GETTOPINDEX:
-      result = top_;
-      return true;
-    case win::LB_SETTOPINDEX:
-      SetTopIndex(index);
-      result = valid || count == 0 ? win::LB_OKAY : win::LB_ERR;
-      return true;
-    case win::LB_GETCARETINDEX:
-      result = caret_;
-      return true;
-    case win::LB_SETCARETINDEX:
-      if (valid) SetCaret(index);
-      result = valid ? win::LB_OKAY : win::LB_ERR;
-      return true;
-    case win::LB_GETANCHORINDEX:
-      result = anchor_;
-      return true;
-    case win::LB_SETANCHORINDEX:
-      if (valid) anchor_ = index;
-      result = valid ? win::LB_OKAY : win::LB_ERR;
-      return true;
-    case win::LB_GETITEMRECT: {
-      auto* r = reinterpret_cast<win::RECT*>(message.LParam);
-      if (!r || (index != 0 && !valid)) {
-        result = win::LB_ERR;
-      } else {
-        *r = ItemRect(index);
-      }
-      return true;
-    }
-    case win::LB_ITEMFROMPOINT: {
-      const TPoint p{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
-      const int at = ItemAtPos(p, true);
-      result = at >= 0 ? at : win::MAKELONG(static_cast<win::WORD>(std::max(0, count - 1)), 1);
-      return true;
-    }
-    case win::LB_GETITEMHEIGHT:
-      result = Variable() && valid ? rows_[static_cast<size_t>(index)].height : FixedHeight();
-      return true;
-    case win::LB_SETITEMHEIGHT: {
-      const int h = win::LOWORD(message.LParam);
-      if (h <= 0 || h > 255) {
-        result = win::LB_ERR;
-      } else if (Variable() && valid) {
-        rows_[static_cast<size_t>(index)].height = h;
-        RowsChanged();
-      } else if (style_ != lbStandard) {
-        itemHeight_ = h;
-        RowsChanged();
-      }
-      return true;
-    }
-    case win::LB_FINDSTRING:
-      result = find(false);
-      return true;
-    case win::LB_FINDSTRINGEXACT:
-      result = find(true);
-      return true;
-    case win::LB_SELECTSTRING: {
-      const win::LRESULT found = find(false);
-      if (found != win::LB_ERR) {
-        if (multiSelect_) {
-          SetSelected(static_cast<int>(found), true);
-        } else {
-          SetCurSel(static_cast<int>(found));
-        }
-      }
-      result = found;
-      return true;
-    }
-    case win::LB_SETTABSTOPS:
-      if (message.WParam == 0) {
-        tabWidth_ = 0;
-      } else if (message.LParam) {
-        tabWidth_ = *reinterpret_cast<const int*>(message.LParam);
-      }
-      Invalidate();
-      result = win::TRUE;
-      return true;
-    case win::LB_SETCOLUMNWIDTH:
-    case win::LB_INITSTORAGE:
-    case win::LB_SETHORIZONTALEXTENT:
-    case win::LB_GETHORIZONTALEXTENT:
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace zyk

@@ -189,6 +189,10 @@ class TCustomListBox : public TCustomControl {
   void MeasureAll();
 
   // Input.
+  /// WM_LBUTTONDOWN and WM_LBUTTONDBLCLK: the selection, then the mouse events.
+  void Pressed(TMessage& message);
+  /// WM_SETFOCUS and WM_KILLFOCUS: the focus rectangle repainted and the parent told.
+  void FocusChanged(TMessage& message);
   void ButtonDown(TMessage& message, bool doubleClick);
   void ButtonUp();
   void TrackTo(TPoint pos);
@@ -198,6 +202,14 @@ class TCustomListBox : public TCustomControl {
   void TypeAhead(char32_t key);
   void Scroll(bool vertical, int code);
   bool ListMessage(TMessage& message);
+  bool LineMessage(TMessage& message);
+  bool SelectionMessage(TMessage& message);
+  /// Those that only a MultiSelect list takes.
+  bool MultipleSelectionMessage(TMessage& message);
+  bool PlaceMessage(TMessage& message);
+  bool SizeMessage(TMessage& message);
+  /// LB_FINDSTRING and its kin: the line after WParam on, round again, that starts with or is LParam's text.
+  win::LRESULT FindLine(const TMessage& message, bool exact) const;
 
   void PaintRow(int index, const TRect& rect);
   void DrawText(TCanvas& canvas, const TRect& rect, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
 
@@ -186,6 +187,10 @@ int FindFrom(int count, int start, const std::function<bool(int index)>& matches
     if (matches(i)) return i;
   }
   return -1;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && AnsiCompareText(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 int AfterInsert(int index, int at) { return index >= at ? index + 1 : index; }

@@ -10,6 +10,9 @@
 
 namespace zyk::edit_layout {
 
+/// The caret is one pixel wide; a row keeps room for it after its last character.
+constexpr int kCaretWidth = 1;
+
 /// The characters at which a line of `advances` (the advance after each character, from the line's start)
 /// breaks into rows `width` wide: after the last blank that fits, blanks hanging past the edge; a word longer
 /// than a row breaks where it must, one character a row at least.

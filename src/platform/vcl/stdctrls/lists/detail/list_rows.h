@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include <zyk/platform/rtl/geometry.h>
 
 namespace zyk::list_rows {
+
+/// The tallest row the window system's list box takes; it refuses a taller one, and holds a measured one to it.
+constexpr int kMaxItemHeight = 255;
 
 /// The sizes a list's rows are laid out by. The client area starts at 0, 0.
 struct Layout {
@@ -53,6 +57,9 @@ std::optional<int> ScrolledTop(int top, int code, int count, int unit, int page,
 
 /// The first of `count` lines, from `start` on and round again, that `matches`; -1 for none.
 int FindFrom(int count, int start, const std::function<bool(int index)>& matches);
+
+/// Whether a line starts with what was typed or asked for, ignoring case.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
 /// Where a line index stands after a line is inserted at `at` (indices at or after it move down).
 int AfterInsert(int index, int at);

@@ -1,0 +1,291 @@
+// The messages an edit answers in its default handler: keys, characters, text, the clipboard and the EM_ messages.
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+
+#include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <span>
+
+#include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/sysutils/char_classes.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/user/messages/clipboard.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/windows/windows.h>
+
+namespace zyk {
+
+void TCustomEdit::DefaultHandler(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_KEYDOWN:
+      HandleKey(static_cast<uint16_t>(message.WParam), KeyboardShiftState());
+      return;
+    case win::WM_CHAR:
+      HandleChar(static_cast<char32_t>(message.WParam));
+      return;
+    case win::WM_SETTEXT:
+      message.Result = 1;
+      TextSet(reinterpret_cast<const char*>(message.LParam));
+      return;
+    case win::WM_GETTEXT:
+      if (auto* buffer = reinterpret_cast<char*>(message.LParam); buffer && message.WParam != 0)
+        message.Result = static_cast<win::LRESULT>(CopyTextTo(buffer, static_cast<size_t>(message.WParam)));
+      return;
+    case win::WM_GETTEXTLENGTH:
+      message.Result = static_cast<win::LRESULT>(text_.Text().size());
+      return;
+    case win::WM_COPY:
+      if (!Password() && SelLength() > 0) user::SetClipboardText(SelText());
+      return;
+    case win::WM_CUT:
+      if (Password()) return;  // a password never leaves the edit
+      if (SelLength() > 0) user::SetClipboardText(SelText());
+      if (!ReadOnly()) ReplaceSelectionWith({}, false, false);
+      return;
+    case win::WM_PASTE: {
+      if (ReadOnly()) return;
+      std::string text = user::ClipboardText();
+      if (!MultiLine()) text.resize(std::min(text.size(), text.find_first_of("\r\n")));
+      InsertText(text, false);
+      return;
+    }
+    case win::WM_CLEAR:
+      if (!ReadOnly()) ReplaceSelectionWith({}, false, false);
+      return;
+    case win::WM_UNDO:
+    case win::EM_UNDO:
+      message.Result = undo_.can && !ReadOnly();
+      if (message.Result) DoUndo();
+      return;
+    default:
+      if (message.Msg >= win::EM_GETSEL && message.Msg <= win::EM_CHARFROMPOS) {
+        HandleEditMessage(message);
+        return;
+      }
+      Inherited::DefaultHandler(message);
+  }
+}
+
+void TCustomEdit::TextSet(const char* value) {
+  const std::string text = ApplyCase(value ? value : "");
+  if (text == text_.Text()) return;
+  text_.SetText(text);
+  undo_ = {};
+  modified_ = false;
+  anchor_ = caret_ = 0;
+  topRow_ = 0;
+  scrollX_ = 0;
+  RelayoutAll();
+  UpdateScrollBars();
+  UpdateCaret();
+  Invalidate();
+  TextChanged();
+}
+
+size_t TCustomEdit::CopyTextTo(char* buffer, size_t size) const {
+  const std::string text = text_.Text();
+  const size_t n = CharBoundary(text, std::min(text.size(), size - 1));
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = 0;
+  return n;
+}
+
+void TCustomEdit::HandleEditMessage(TMessage& message) {
+  if (!TextEditMessage(message) && !LineEditMessage(message)) ViewEditMessage(message);
+}
+
+bool TCustomEdit::TextEditMessage(TMessage& message) {
+  const auto w = message.WParam;
+  const auto l = message.LParam;
+  auto& result = message.Result;
+  switch (message.Msg) {
+    case win::EM_GETSEL: {
+      if (auto* start = reinterpret_cast<win::DWORD*>(w)) *start = static_cast<win::DWORD>(SelStart());
+      if (auto* end = reinterpret_cast<win::DWORD*>(l)) *end = static_cast<win::DWORD>(SelStart() + SelLength());
+      result = win::MAKELONG(static_cast<win::WORD>(std::min(SelStart(), 0xFFFF)),
+                             static_cast<win::WORD>(std::min(SelStart() + SelLength(), 0xFFFF)));
+      return true;
+    }
+    case win::EM_SETSEL: {
+      const auto start = static_cast<int>(static_cast<intptr_t>(w));
+      const auto end = static_cast<int>(l);
+      if (start < 0) {
+        Select(caret_, caret_);  // -1 takes the selection away
+      } else {
+        Select(start, end < 0 ? text_.Length() : end);
+      }
+      return true;
+    }
+    case win::EM_REPLACESEL: {
+      const char* text = reinterpret_cast<const char*>(l);
+      const std::string value = ApplyCase(text ? text : "");
+      if (value.empty() && SelLength() == 0) return true;
+      // wParam says whether the replacement can be undone; if not, no older step fits the text any more.
+      ReplaceRange(SelStart(), SelStart() + SelLength(), value, w != 0, false);
+      if (!w) undo_ = {};
+      modified_ = true;
+      TextChanged();
+      return true;
+    }
+    case win::EM_LIMITTEXT:
+      maxLength_ = static_cast<int>(std::min<win::WPARAM>(w, INT_MAX - 1));
+      return true;
+    case win::EM_GETLIMITTEXT:
+      result = Limit();
+      return true;
+    case win::EM_SETREADONLY:
+      SetReadOnly(w != 0);
+      result = 1;
+      return true;
+    case win::EM_GETMODIFY:
+      result = modified_;
+      return true;
+    case win::EM_SETMODIFY:
+      modified_ = w != 0;
+      return true;
+    case win::EM_CANUNDO:
+      result = undo_.can;
+      return true;
+    case win::EM_EMPTYUNDOBUFFER:
+      undo_ = {};
+      return true;
+    case win::EM_SETPASSWORDCHAR:
+      SetPasswordChar(static_cast<char32_t>(w));
+      return true;
+    case win::EM_GETPASSWORDCHAR:
+      result = static_cast<win::LRESULT>(passwordChar_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+
+bool TCustomEdit::LineEditMessage(TMessage& message) {
+  const auto w = message.WParam;
+  const auto l = message.LParam;
+  auto& result = message.Result;
+  switch (message.Msg) {
+    case win::EM_LINEFROMCHAR: {
+      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      result = RowOf(offset < 0 ? SelStart() : offset);
+      return true;
+    }
+    case win::EM_LINEINDEX: {
+      const int row = static_cast<int>(static_cast<intptr_t>(w));
+      EnsureLayout();
+      if (row >= static_cast<int>(rows_.size())) {
+        result = -1;
+        return true;
+      }
+      const Row& r = rows_[static_cast<size_t>(row < 0 ? RowOf(caret_) : row)];
+      result = text_.OffsetOf({r.line, r.begin});
+      return true;
+    }
+    case win::EM_LINELENGTH: {
+      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      EnsureLayout();
+      const Row& r = rows_[static_cast<size_t>(RowOf(offset < 0 ? caret_ : offset))];
+      result =
+          static_cast<win::LRESULT>(CharCount(std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin)));
+      return true;
+    }
+    case win::EM_GETLINECOUNT:
+      result = RowCount();
+      return true;
+    case win::EM_GETLINE: {
+      EnsureLayout();
+      const auto row = static_cast<size_t>(w);
+      auto* buffer = reinterpret_cast<char*>(l);
+      if (!buffer || row >= rows_.size()) return true;
+      win::WORD size;
+      std::memcpy(&size, buffer, sizeof size);
+      const Row& r = rows_[row];
+      const std::string_view line = std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin);
+      const size_t n = CharBoundary(line, std::min<size_t>(line.size(), size));
+      std::memcpy(buffer, line.data(), n);  // no terminating 0, as the message has it
+      result = static_cast<win::LRESULT>(n);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+
+bool TCustomEdit::ViewEditMessage(TMessage& message) {
+  const auto w = message.WParam;
+  const auto l = message.LParam;
+  auto& result = message.Result;
+  switch (message.Msg) {
+    case win::EM_SETRECT:
+    case win::EM_SETRECTNP:
+      if (const auto* r = reinterpret_cast<const win::RECT*>(l)) {
+        formatRect_ = *r;
+      } else {
+        formatRect_.reset();
+      }
+      RelayoutAll();
+      if (message.Msg == win::EM_SETRECT) Invalidate();
+      return true;
+    case win::EM_GETRECT:
+      if (auto* r = reinterpret_cast<win::RECT*>(l)) *r = FormatRect();
+      return true;
+    case win::EM_SCROLLCARET:
+      ScrollCaret();
+      UpdateCaret();
+      result = 1;
+      return true;
+    case win::EM_POSFROMCHAR: {
+      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      if (offset < 0 || offset > text_.Length()) {
+        result = -1;
+        return true;
+      }
+      const TPoint p = PointOf(offset);
+      result = win::MAKELONG(static_cast<win::WORD>(p.X), static_cast<win::WORD>(p.Y));
+      return true;
+    }
+    case win::EM_CHARFROMPOS: {
+      const TPoint p{win::GET_X_LPARAM(l), win::GET_Y_LPARAM(l)};
+      const int offset = OffsetAt(p);
+      result = win::MAKELONG(static_cast<win::WORD>(std::min(offset, 0xFFFF)),
+                             static_cast<win::WORD>(std::min(RowOf(offset), 0xFFFF)));
+      return true;
+    }
+    case win::EM_GETFIRSTVISIBLELINE:
+      result = MultiLine() ? topRow_ : OffsetAt({FormatRect().Left, FormatRect().Top});
+      return true;
+    case win::EM_LINESCROLL:
+      if (MultiLine()) {
+        const int columns = static_cast<int>(static_cast<intptr_t>(w));
+        ScrollTo(topRow_ + static_cast<int>(l), scrollX_ + columns * TextWidth("x"));
+        result = 1;
+      }
+      return true;
+    case win::EM_SETMARGINS: {
+      const int font = TextWidth("x") / 2;
+      if (w & win::EC_LEFTMARGIN)
+        leftMargin_ = w == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(l));
+      if (w & win::EC_RIGHTMARGIN)
+        rightMargin_ = w == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(l));
+      RelayoutAll();
+      Invalidate();
+      return true;
+    }
+    case win::EM_GETMARGINS:
+      result = win::MAKELONG(static_cast<win::WORD>(leftMargin_), static_cast<win::WORD>(rightMargin_));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zyk
