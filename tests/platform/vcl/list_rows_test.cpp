@@ -1,4 +1,4 @@
-// Where a list box's rows stand and where keys, scrolling and deletions take it, as plain values.
+// Where a list box's rows stand and where keys, the scroll bar and deletions take it, as plain values.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,6 +6,7 @@
 
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/vcl/stdctrls/detail/scroll_codes.h>
 #include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
 
 namespace zyk {
@@ -102,12 +103,12 @@ TEST(ListRows, KeysMoveTheFocusByLinePageColumnAndToTheEnds) {
 }
 
 TEST(ListRows, TheScrollBarAsksForATopByLinePageThumbAndEnds) {
-  EXPECT_EQ(list_rows::ScrolledTop(6, win::SB_LINEUP, 30, 1, 4, 0), 5);
-  EXPECT_EQ(list_rows::ScrolledTop(6, win::SB_PAGEDOWN, 30, 1, 4, 0), 10);
-  EXPECT_EQ(list_rows::ScrolledTop(6, win::SB_BOTTOM, 30, 1, 4, 0), 30);
-  // A column of three lines a step: the thumb counts columns.
-  EXPECT_EQ(list_rows::ScrolledTop(6, win::SB_THUMBTRACK, 30, 3, 6, 4), 12);
-  EXPECT_EQ(list_rows::ScrolledTop(6, win::SB_ENDSCROLL, 30, 1, 4, 0), std::nullopt);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_LINEUP, 1, 4, 0, 30), 5);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_PAGEDOWN, 1, 4, 0, 30), 10);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_TOP, 1, 4, 0, 30), 0);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_BOTTOM, 1, 4, 0, 30), 30);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_THUMBPOSITION, 1, 4, 12, 30), 12);
+  EXPECT_EQ(scrolling::ScrolledPosition(6, win::SB_ENDSCROLL, 1, 4, 0, 30), std::nullopt);
 }
 
 TEST(ListRows, SearchesGoRoundFromTheStartAndIndicesFollowTheirLines) {

@@ -1,6 +1,7 @@
 // What keys, characters, the mouse and the scroll bars do to an edit.
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
+#include <zyk/platform/vcl/stdctrls/detail/scroll_codes.h>
 #include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
 
 #include <algorithm>
@@ -202,37 +203,14 @@ void TCustomEdit::HandleScroll(bool vertical, win::WORD code) {
   win::GetScrollInfo(Handle(), vertical ? win::SB_VERT : win::SB_HORZ, &info);
   const int line = vertical ? 1 : TextWidth("x");
   const int page = vertical ? VisibleRows() : FormatRect().Width();
-  int pos = vertical ? topRow_ : scrollX_;
-  switch (code) {
-    case win::SB_LINEUP:
-      pos -= line;
-      break;
-    case win::SB_LINEDOWN:
-      pos += line;
-      break;
-    case win::SB_PAGEUP:
-      pos -= page;
-      break;
-    case win::SB_PAGEDOWN:
-      pos += page;
-      break;
-    case win::SB_THUMBTRACK:
-    case win::SB_THUMBPOSITION:
-      pos = info.nTrackPos;
-      break;
-    case win::SB_TOP:
-      pos = 0;
-      break;
-    case win::SB_BOTTOM:
-      pos = INT_MAX / 2;
-      break;
-    default:
-      return;
-  }
+  // The bottom lies as far as ScrollTo takes it.
+  const std::optional<int> pos =
+      scrolling::ScrolledPosition(vertical ? topRow_ : scrollX_, code, line, page, info.nTrackPos, INT_MAX / 2);
+  if (!pos) return;
   if (vertical) {
-    ScrollTo(pos, scrollX_);
+    ScrollTo(*pos, scrollX_);
   } else {
-    ScrollTo(topRow_, pos);
+    ScrollTo(topRow_, *pos);
   }
 }
 

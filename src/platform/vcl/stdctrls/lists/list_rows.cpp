@@ -159,28 +159,6 @@ std::optional<int> KeyTarget(uint16_t key, int from, int count, int page, int ac
   }
 }
 
-std::optional<int> ScrolledTop(int top, int code, int count, int unit, int page, int trackPos) {
-  switch (code) {
-    case win::SB_LINEUP:
-      return top - unit;
-    case win::SB_LINEDOWN:
-      return top + unit;
-    case win::SB_PAGEUP:
-      return top - page;
-    case win::SB_PAGEDOWN:
-      return top + page;
-    case win::SB_TOP:
-      return 0;
-    case win::SB_BOTTOM:
-      return count;
-    case win::SB_THUMBTRACK:
-    case win::SB_THUMBPOSITION:
-      return trackPos * unit;
-    default:
-      return std::nullopt;
-  }
-}
-
 int FindFrom(int count, int start, const std::function<bool(int index)>& matches) {
   for (int k = 0; k < count; ++k) {
     const int i = (start + k) % count;

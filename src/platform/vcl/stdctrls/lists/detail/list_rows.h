@@ -52,8 +52,6 @@ int RowAtPoint(const Layout& layout, TPoint pos);
 /// What a navigation key does to the focused line `from`: the line it goes to, or nothing for a key that does
 /// not move it. `page` is the step of Page Up and Page Down, `across` that of Left and Right (0: they do nothing).
 std::optional<int> KeyTarget(uint16_t key, int from, int count, int page, int across);
-/// The top a scroll-bar code asks for; `unit` lines a step, `page` a page, `trackPos` the thumb's position.
-std::optional<int> ScrolledTop(int top, int code, int count, int unit, int page, int trackPos);
 
 /// The first of `count` lines, from `start` on and round again, that `matches`; -1 for none.
 int FindFrom(int count, int start, const std::function<bool(int index)>& matches);
