@@ -397,12 +397,9 @@ void TCustomEdit::Dispatch(TMessage& message) {
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
     case win::WM_MOUSEMOVE:
-    case win::WM_LBUTTONUP: {
-      Weak<TCustomEdit> self(this);
-      HandleMouse(message);
-      if (self) Inherited::Dispatch(message);
+    case win::WM_LBUTTONUP:
+      MouseMessage(message);
       return;
-    }
     case win::WM_SETFOCUS:
       FocusGained(message);
       return;
@@ -410,23 +407,18 @@ void TCustomEdit::Dispatch(TMessage& message) {
       FocusLost(message);
       return;
     case win::WM_SETCURSOR:
-      if (win::LOWORD(static_cast<uintptr_t>(message.LParam)) == win::HTCLIENT) {
-        win::SetCursor(win::LoadCursor(0, win::IDC_IBEAM));
-        message.Result = 1;
-        return;
-      }
-      break;
+      if (win::LOWORD(static_cast<uintptr_t>(message.LParam)) != win::HTCLIENT) break;
+      win::SetCursor(win::LoadCursor(0, win::IDC_IBEAM));
+      message.Result = 1;
+      return;
     case win::WM_HSCROLL:
     case win::WM_VSCROLL:
-      if (message.LParam == 0) {
-        HandleScroll(message.Msg == win::WM_VSCROLL, win::LOWORD(message.WParam));
-        return;
-      }
-      break;
+      if (message.LParam != 0) break;  // a scroll bar control's, not the window's own
+      HandleScroll(message.Msg == win::WM_VSCROLL, win::LOWORD(message.WParam));
+      return;
     case win::WM_MOUSEWHEEL:
       if (MultiLine()) {
-        const int notches = static_cast<int16_t>(win::HIWORD(message.WParam)) / win::WHEEL_DELTA;
-        ScrollTo(topRow_ - notches * kWheelRows, scrollX_);
+        Wheeled(static_cast<int16_t>(win::HIWORD(message.WParam)));
         message.Result = 0;
         return;
       }
@@ -448,7 +440,7 @@ void TCustomEdit::Dispatch(TMessage& message) {
       selecting_ = false;
       break;
     case CN_COMMAND:
-      if (win::HIWORD(message.WParam) == win::EN_CHANGE) Change();
+      if (NotificationCode(message) == win::EN_CHANGE) Change();
       return;
     case CM_FONTCHANGED:
     case CM_PARENTFONTCHANGED:
@@ -459,6 +451,18 @@ void TCustomEdit::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
+}
+
+void TCustomEdit::MouseMessage(TMessage& message) {
+  // The selection follows first, so that the mouse events see it.
+  Weak<TCustomEdit> self(this);
+  HandleMouse(message);
+  if (self) Inherited::Dispatch(message);
+}
+
+void TCustomEdit::Wheeled(int delta) {
+  const int notches = delta / win::WHEEL_DELTA;
+  ScrollTo(topRow_ - notches * kWheelRows, scrollX_);
 }
 
 void TCustomEdit::FocusGained(TMessage& message) {

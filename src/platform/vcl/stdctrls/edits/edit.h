@@ -144,6 +144,10 @@ class TCustomEdit : public TCustomControl {
   void MoveCaretByRows(int rows, bool extend);
   /// Where Home and End go: the caret's row's ends, or with `wholeText` (Ctrl) the text's.
   int EndOffset(bool home, bool wholeText) const;
+  /// A press, move or release: the selection first, then the mouse events.
+  void MouseMessage(TMessage& message);
+  /// The wheel scrolls a multi-line edit by rows; `delta` as WM_MOUSEWHEEL gives it.
+  void Wheeled(int delta);
   void FocusGained(TMessage& message);
   void FocusLost(TMessage& message);
   void StyleChanged(const win::STYLESTRUCT& change);
@@ -162,11 +166,15 @@ class TCustomEdit : public TCustomControl {
   void TextChanged();
   void AdjustHeight();
   void HandleEditMessage(TMessage& message);
-  /// The text, its selection, limit, undo step and password character.
+  /// The selection and its replacement.
   bool TextEditMessage(TMessage& message);
+  /// The limit, read-only, modified, the undo step and the password character.
+  bool StateEditMessage(TMessage& message);
   /// The rows as lines: where they start, how long they are, their text.
   bool LineEditMessage(TMessage& message);
-  /// The format rectangle, margins, scrolling and the places of characters.
+  /// The format rectangle and the margins.
+  bool FormatEditMessage(TMessage& message);
+  /// Scrolling and the places of characters.
   bool ViewEditMessage(TMessage& message);
   void HandleMouse(TMessage& message);
   void HandleScroll(bool vertical, win::WORD code);

@@ -98,7 +98,10 @@ size_t TCustomEdit::CopyTextTo(char* buffer, size_t size) const {
 }
 
 void TCustomEdit::HandleEditMessage(TMessage& message) {
-  if (!TextEditMessage(message) && !LineEditMessage(message)) ViewEditMessage(message);
+  if (TextEditMessage(message) || StateEditMessage(message) || LineEditMessage(message) ||
+      FormatEditMessage(message))
+    return;
+  ViewEditMessage(message);
 }
 
 bool TCustomEdit::TextEditMessage(TMessage& message) {
@@ -134,6 +137,16 @@ bool TCustomEdit::TextEditMessage(TMessage& message) {
       TextChanged();
       return true;
     }
+    default:
+      return false;
+  }
+}
+
+
+bool TCustomEdit::StateEditMessage(TMessage& message) {
+  const auto w = message.WParam;
+  auto& result = message.Result;
+  switch (message.Msg) {
     case win::EM_LIMITTEXT:
       maxLength_ = static_cast<int>(std::min<win::WPARAM>(w, INT_MAX - 1));
       return true;
@@ -220,7 +233,7 @@ bool TCustomEdit::LineEditMessage(TMessage& message) {
 }
 
 
-bool TCustomEdit::ViewEditMessage(TMessage& message) {
+bool TCustomEdit::FormatEditMessage(TMessage& message) {
   const auto w = message.WParam;
   const auto l = message.LParam;
   auto& result = message.Result;
@@ -238,6 +251,30 @@ bool TCustomEdit::ViewEditMessage(TMessage& message) {
     case win::EM_GETRECT:
       if (auto* r = reinterpret_cast<win::RECT*>(l)) *r = FormatRect();
       return true;
+    case win::EM_SETMARGINS: {
+      const int font = TextWidth("x") / 2;
+      if (w & win::EC_LEFTMARGIN)
+        leftMargin_ = w == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(l));
+      if (w & win::EC_RIGHTMARGIN)
+        rightMargin_ = w == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(l));
+      RelayoutAll();
+      Invalidate();
+      return true;
+    }
+    case win::EM_GETMARGINS:
+      result = win::MAKELONG(static_cast<win::WORD>(leftMargin_), static_cast<win::WORD>(rightMargin_));
+      return true;
+    default:
+      return false;
+  }
+}
+
+
+bool TCustomEdit::ViewEditMessage(TMessage& message) {
+  const auto w = message.WParam;
+  const auto l = message.LParam;
+  auto& result = message.Result;
+  switch (message.Msg) {
     case win::EM_SCROLLCARET:
       ScrollCaret();
       UpdateCaret();
@@ -269,19 +306,6 @@ bool TCustomEdit::ViewEditMessage(TMessage& message) {
         ScrollTo(topRow_ + static_cast<int>(l), scrollX_ + columns * TextWidth("x"));
         result = 1;
       }
-      return true;
-    case win::EM_SETMARGINS: {
-      const int font = TextWidth("x") / 2;
-      if (w & win::EC_LEFTMARGIN)
-        leftMargin_ = w == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(l));
-      if (w & win::EC_RIGHTMARGIN)
-        rightMargin_ = w == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(l));
-      RelayoutAll();
-      Invalidate();
-      return true;
-    }
-    case win::EM_GETMARGINS:
-      result = win::MAKELONG(static_cast<win::WORD>(leftMargin_), static_cast<win::WORD>(rightMargin_));
       return true;
     default:
       return false;

@@ -2,6 +2,7 @@
 #include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
@@ -9,6 +10,7 @@
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
 
 namespace zyk {
 
@@ -25,39 +27,11 @@ void TCustomComboBox::KeyInField(uint16_t key, TShiftState shift) {
     SetDroppedDown(!droppedDown_);
     return;
   }
-  const int page = std::max(1, dropDownCount_ - 1);
-  int to;
-  switch (key) {
-    case win::VK_UP:
-      to = current - 1;
-      break;
-    case win::VK_DOWN:
-      to = current + 1;
-      break;
-    case win::VK_LEFT:
-    case win::VK_RIGHT:
-      if (HasEdit()) return;
-      to = key == win::VK_LEFT ? current - 1 : current + 1;
-      break;
-    case win::VK_PRIOR:
-      to = current - page;
-      break;
-    case win::VK_NEXT:
-      to = current + page;
-      break;
-    case win::VK_HOME:
-      if (HasEdit()) return;
-      to = 0;
-      break;
-    case win::VK_END:
-      if (HasEdit()) return;
-      to = count - 1;
-      break;
-    default:
-      return;
-  }
-  if (current < 0 && (key == win::VK_UP || key == win::VK_DOWN)) to = 0;
-  SelectByUser(to);
+  if (HasEdit() && (key == win::VK_LEFT || key == win::VK_RIGHT || key == win::VK_HOME || key == win::VK_END)) return;
+  // Left and Right step as Up and Down do.
+  const std::optional<int> to = list_rows::KeyTarget(key, current, count, std::max(1, dropDownCount_ - 1), 1);
+  if (!to) return;
+  SelectByUser(current < 0 && (key == win::VK_UP || key == win::VK_DOWN) ? 0 : *to);
 }
 
 void TCustomComboBox::TypeInField(char32_t key) {
@@ -76,34 +50,15 @@ bool TCustomComboBox::SteerList(uint16_t key) {
   const int count = Items().Count();
   const int page = std::max(1, std::min(count, dropDownCount_) - 1);
   const int current = ItemIndex();
-  int to;
-  switch (key) {
-    case win::VK_UP:
-      to = current - 1;
-      break;
-    case win::VK_DOWN:
-      to = current + 1;
-      break;
-    case win::VK_PRIOR:
-      to = current - page;
-      break;
-    case win::VK_NEXT:
-      to = current + page;
-      break;
-    case win::VK_HOME:
-    case win::VK_END:
-      // With an edit these move its caret.
-      if (edit_) return false;
-      to = key == win::VK_HOME ? 0 : count - 1;
-      break;
-    case win::VK_RETURN:
-    case win::VK_ESCAPE:
-      HideList(key == win::VK_RETURN && current != droppedIndex_);
-      return true;
-    default:
-      return false;
+  if (key == win::VK_RETURN || key == win::VK_ESCAPE) {
+    HideList(key == win::VK_RETURN && current != droppedIndex_);
+    return true;
   }
-  SelectByUser(current < 0 && key != win::VK_END ? 0 : to);
+  // With an edit Home and End move its caret; Left and Right move it always.
+  if (edit_ && (key == win::VK_HOME || key == win::VK_END)) return false;
+  const std::optional<int> to = list_rows::KeyTarget(key, current, count, page, 0);
+  if (!to) return false;
+  SelectByUser(current < 0 && key != win::VK_END ? 0 : *to);
   return true;
 }
 
