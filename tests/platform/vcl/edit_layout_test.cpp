@@ -27,12 +27,12 @@ TEST(EditLayout, ALongLineBreaksAfterTheLastBlankThatFits) {
     std::vector<size_t> points;
   };
   const Case cases[] = {
-      {"ab cd ef", 80, {}},         // it fits
-      {"ab cd ef", 35, {3, 6}},     // "ab ", "cd ", "ef"
-      {"ab   cd", 20, {5}},         // the blanks hang past the edge
-      {"abcdef", 25, {2, 4}},       // a long word breaks where it must
+      {"ab cd ef", 80, {}},            // it fits
+      {"ab cd ef", 35, {3, 6}},        // "ab ", "cd ", "ef"
+      {"ab   cd", 20, {5}},            // the blanks hang past the edge
+      {"abcdef", 25, {2, 4}},          // a long word breaks where it must
       {"abcdef", 5, {1, 2, 3, 4, 5}},  // one character a row at least
-      {"ab cdefgh", 45, {3, 7}},    // a word too long for a row of its own
+      {"ab cdefgh", 45, {3, 7}},       // a word too long for a row of its own
   };
   for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.points) << c.text << " in " << c.width;
 }

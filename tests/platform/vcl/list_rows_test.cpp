@@ -95,8 +95,8 @@ TEST(ListRows, KeysMoveTheFocusByLinePageColumnAndToTheEnds) {
     std::optional<int> to;
   };
   const Case cases[] = {
-      {win::VK_UP, 0, 4},    {win::VK_DOWN, 0, 6}, {win::VK_PRIOR, 0, 2},        {win::VK_NEXT, 0, 8},
-      {win::VK_HOME, 0, 0},  {win::VK_END, 0, 19}, {win::VK_LEFT, 0, std::nullopt}, {win::VK_LEFT, 4, 1},
+      {win::VK_UP, 0, 4},    {win::VK_DOWN, 0, 6},   {win::VK_PRIOR, 0, 2},           {win::VK_NEXT, 0, 8},
+      {win::VK_HOME, 0, 0},  {win::VK_END, 0, 19},   {win::VK_LEFT, 0, std::nullopt}, {win::VK_LEFT, 4, 1},
       {win::VK_RIGHT, 4, 9}, {'A', 0, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(list_rows::KeyTarget(c.key, 5, 20, 3, c.across), c.to) << c.key;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
@@ -20,7 +21,6 @@
 #include <zyk/platform/vcl/stdctrls/panel.h>
 #include <zyk/platform/vcl/stdctrls/scroll_bar.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

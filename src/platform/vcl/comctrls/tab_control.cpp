@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
-#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
@@ -113,8 +113,8 @@ TTabLayout LayoutTabs(const TTabMetrics& m) {
     const int sideHeight = side.far ? layout.farHeight : layout.nearHeight;
     // Rows on the top are stacked upwards from the display area, rows at the bottom downwards.
     const bool onTop = top != side.far;
-    const int y = onTop ? sideHeight - (side.distance + 1) * m.height
-                        : m.clientHeight - sideHeight + side.distance * m.height;
+    const int y =
+        onTop ? sideHeight - (side.distance + 1) * m.height : m.clientHeight - sideHeight + side.distance * m.height;
     layout.tabs[static_cast<size_t>(i)] = Rect(left, y, left + m.widths[static_cast<size_t>(i)], y + m.height);
   }
   return layout;

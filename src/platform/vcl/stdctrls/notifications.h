@@ -36,8 +36,7 @@ struct NotificationEvents {
 /// Fires the events the table gives for the command notification in `message`, stopping when one of them frees
 /// the control. False when the table has no row for it.
 template <class T>
-bool FireNotificationEvents(T& control, const TMessage& message,
-                            std::initializer_list<NotificationEvents<T>> table) {
+bool FireNotificationEvents(T& control, const TMessage& message, std::initializer_list<NotificationEvents<T>> table) {
   const win::WORD code = NotificationCode(message);
   for (const NotificationEvents<T>& row : table) {
     if (row.code != code) continue;

@@ -98,8 +98,7 @@ size_t TCustomEdit::CopyTextTo(char* buffer, size_t size) const {
 }
 
 void TCustomEdit::HandleEditMessage(TMessage& message) {
-  if (TextEditMessage(message) || StateEditMessage(message) || LineEditMessage(message) ||
-      FormatEditMessage(message))
+  if (TextEditMessage(message) || StateEditMessage(message) || LineEditMessage(message) || FormatEditMessage(message))
     return;
   ViewEditMessage(message);
 }
@@ -142,7 +141,6 @@ bool TCustomEdit::TextEditMessage(TMessage& message) {
   }
 }
 
-
 bool TCustomEdit::StateEditMessage(TMessage& message) {
   const auto w = message.WParam;
   auto& result = message.Result;
@@ -179,7 +177,6 @@ bool TCustomEdit::StateEditMessage(TMessage& message) {
       return false;
   }
 }
-
 
 bool TCustomEdit::LineEditMessage(TMessage& message) {
   const auto w = message.WParam;
@@ -232,7 +229,6 @@ bool TCustomEdit::LineEditMessage(TMessage& message) {
   }
 }
 
-
 bool TCustomEdit::FormatEditMessage(TMessage& message) {
   const auto w = message.WParam;
   const auto l = message.LParam;
@@ -268,7 +264,6 @@ bool TCustomEdit::FormatEditMessage(TMessage& message) {
       return false;
   }
 }
-
 
 bool TCustomEdit::ViewEditMessage(TMessage& message) {
   const auto w = message.WParam;

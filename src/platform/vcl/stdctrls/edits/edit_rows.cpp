@@ -185,8 +185,7 @@ void TCustomEdit::LayoutLines(int first, int count) const {
     const auto blank = [&](size_t i) {
       return ascii ? IsBlank(static_cast<unsigned char>(shown[i])) : IsBlank(CharAt(shown, bytes[i]));
     };
-    for (const size_t cut : edit_layout::WrapPoints(extents, width, blank))
-      starts.push_back(byteOf(cut));
+    for (const size_t cut : edit_layout::WrapPoints(extents, width, blank)) starts.push_back(byteOf(cut));
   }
 }
 
@@ -229,7 +228,8 @@ int TCustomEdit::RowWidth(int row) const {
 int TCustomEdit::RowLeft(int row) const {
   const TRect format = FormatRect();
   const bool center = (style_ & win::ES_CENTER) != 0, right = (style_ & win::ES_RIGHT) != 0;
-  const int offset = center || right ? edit_layout::AlignedOffset(format.Width(), RowWidth(row), kCaretWidth, center, right) : 0;
+  const int offset =
+      center || right ? edit_layout::AlignedOffset(format.Width(), RowWidth(row), kCaretWidth, center, right) : 0;
   return format.Left - scrollX_ + offset;
 }
 

@@ -47,12 +47,13 @@ void TCustomComboBox::Dispatch(TMessage& message) {
       HideList(false);
       break;
     case CN_COMMAND:
-      if (FireNotificationEvents<TCustomComboBox>(*this, message,
-                                                  {{win::CBN_SELCHANGE, {&TCustomComboBox::Click, &TCustomComboBox::Change}},
-                                                   {win::CBN_EDITCHANGE, {&TCustomComboBox::Change}},
-                                                   {win::CBN_DROPDOWN, {&TCustomComboBox::DropDown}},
-                                                   {win::CBN_CLOSEUP, {&TCustomComboBox::CloseUp}},
-                                                   {win::CBN_DBLCLK, {&TCustomComboBox::DblClick}}}))
+      if (FireNotificationEvents<TCustomComboBox>(
+              *this, message,
+              {{win::CBN_SELCHANGE, {&TCustomComboBox::Click, &TCustomComboBox::Change}},
+               {win::CBN_EDITCHANGE, {&TCustomComboBox::Change}},
+               {win::CBN_DROPDOWN, {&TCustomComboBox::DropDown}},
+               {win::CBN_CLOSEUP, {&TCustomComboBox::CloseUp}},
+               {win::CBN_DBLCLK, {&TCustomComboBox::DblClick}}}))
         return;
       break;
     case CN_DRAWITEM:

@@ -8,17 +8,17 @@
 #include <cstring>
 #include <numeric>
 
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -304,7 +304,8 @@ void TCustomListBox::InvalidateRow(int index) {
 
 void TCustomListBox::MeasureRow(int index) {
   if (!Variable() || !HandleAllocated()) return;
-  rows_[static_cast<size_t>(index)].height = std::clamp(RequestMeasure(index, itemHeight_), 0, list_rows::kMaxItemHeight);
+  rows_[static_cast<size_t>(index)].height =
+      std::clamp(RequestMeasure(index, itemHeight_), 0, list_rows::kMaxItemHeight);
 }
 
 void TCustomListBox::MeasureAll() {
@@ -496,9 +497,10 @@ void TCustomListBox::Dispatch(TMessage& message) {
       FocusChanged(message);
       return;
     case CN_COMMAND:
-      if (FireNotificationEvents<TCustomListBox>(*this, message,
-                                                 {{win::LBN_SELCHANGE, {&TCustomListBox::Changed, &TCustomListBox::Click}},
-                                                  {win::LBN_DBLCLK, {&TCustomListBox::DblClick}}}))
+      if (FireNotificationEvents<TCustomListBox>(
+              *this, message,
+              {{win::LBN_SELCHANGE, {&TCustomListBox::Changed, &TCustomListBox::Click}},
+               {win::LBN_DBLCLK, {&TCustomListBox::DblClick}}}))
         return;
       break;
     case kScrollBarsDue:

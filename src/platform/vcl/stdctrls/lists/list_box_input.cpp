@@ -127,8 +127,9 @@ void TCustomListBox::TypeAhead(char32_t key) {
   const int count = static_cast<int>(rows_.size());
   const int current = multiSelect_ || cursel_ < 0 ? caret_ : cursel_;
   const int start = before == 0 ? current + 1 : current;
-  const int found = list_rows::FindFrom(
-      count, start, [&](int i) { return list_rows::StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_); });
+  const int found = list_rows::FindFrom(count, start, [&](int i) {
+    return list_rows::StartsWithIgnoringCase(rows_[static_cast<size_t>(i)].text, typed_);
+  });
   if (found >= 0) MoveCaretByUser(found, {});
 }
 

@@ -37,9 +37,7 @@ int IntegralHeight(int height, int frame, int rowHeight) {
   return std::min(height, frame + rows * row);
 }
 
-int RowsPerColumn(const Layout& layout) {
-  return std::max(1, layout.clientHeight / std::max(1, layout.fixedHeight));
-}
+int RowsPerColumn(const Layout& layout) { return std::max(1, layout.clientHeight / std::max(1, layout.fixedHeight)); }
 
 int PageRows(const Layout& layout, int top) {
   if (layout.columns > 0) return RowsPerColumn(layout) * ShownColumns(layout);
