@@ -104,20 +104,20 @@ void TCustomEdit::HandleEditMessage(TMessage& message) {
 }
 
 bool TCustomEdit::TextEditMessage(TMessage& message) {
-  const auto w = message.WParam;
-  const auto l = message.LParam;
+  const auto wParam = message.WParam;
+  const auto lParam = message.LParam;
   auto& result = message.Result;
   switch (message.Msg) {
     case win::EM_GETSEL: {
-      if (auto* start = reinterpret_cast<win::DWORD*>(w)) *start = static_cast<win::DWORD>(SelStart());
-      if (auto* end = reinterpret_cast<win::DWORD*>(l)) *end = static_cast<win::DWORD>(SelStart() + SelLength());
+      if (auto* start = reinterpret_cast<win::DWORD*>(wParam)) *start = static_cast<win::DWORD>(SelStart());
+      if (auto* end = reinterpret_cast<win::DWORD*>(lParam)) *end = static_cast<win::DWORD>(SelStart() + SelLength());
       result = win::MAKELONG(static_cast<win::WORD>(std::min(SelStart(), 0xFFFF)),
                              static_cast<win::WORD>(std::min(SelStart() + SelLength(), 0xFFFF)));
       return true;
     }
     case win::EM_SETSEL: {
-      const auto start = static_cast<int>(static_cast<intptr_t>(w));
-      const auto end = static_cast<int>(l);
+      const auto start = static_cast<int>(static_cast<intptr_t>(wParam));
+      const auto end = static_cast<int>(lParam);
       if (start < 0) {
         Select(caret_, caret_);  // -1 takes the selection away
       } else {
@@ -126,12 +126,12 @@ bool TCustomEdit::TextEditMessage(TMessage& message) {
       return true;
     }
     case win::EM_REPLACESEL: {
-      const char* text = reinterpret_cast<const char*>(l);
+      const char* text = reinterpret_cast<const char*>(lParam);
       const std::string value = ApplyCase(text ? text : "");
       if (value.empty() && SelLength() == 0) return true;
       // wParam says whether the replacement can be undone; if not, no older step fits the text any more.
-      ReplaceRange(SelStart(), SelStart() + SelLength(), value, w != 0, false);
-      if (!w) undo_ = {};
+      ReplaceRange(SelStart(), SelStart() + SelLength(), value, wParam != 0, false);
+      if (!wParam) undo_ = {};
       modified_ = true;
       TextChanged();
       return true;
@@ -142,24 +142,24 @@ bool TCustomEdit::TextEditMessage(TMessage& message) {
 }
 
 bool TCustomEdit::StateEditMessage(TMessage& message) {
-  const auto w = message.WParam;
+  const auto wParam = message.WParam;
   auto& result = message.Result;
   switch (message.Msg) {
     case win::EM_LIMITTEXT:
-      maxLength_ = static_cast<int>(std::min<win::WPARAM>(w, INT_MAX - 1));
+      maxLength_ = static_cast<int>(std::min<win::WPARAM>(wParam, INT_MAX - 1));
       return true;
     case win::EM_GETLIMITTEXT:
       result = Limit();
       return true;
     case win::EM_SETREADONLY:
-      SetReadOnly(w != 0);
+      SetReadOnly(wParam != 0);
       result = 1;
       return true;
     case win::EM_GETMODIFY:
       result = modified_;
       return true;
     case win::EM_SETMODIFY:
-      modified_ = w != 0;
+      modified_ = wParam != 0;
       return true;
     case win::EM_CANUNDO:
       result = undo_.can;
@@ -168,7 +168,7 @@ bool TCustomEdit::StateEditMessage(TMessage& message) {
       undo_ = {};
       return true;
     case win::EM_SETPASSWORDCHAR:
-      SetPasswordChar(static_cast<char32_t>(w));
+      SetPasswordChar(static_cast<char32_t>(wParam));
       return true;
     case win::EM_GETPASSWORDCHAR:
       result = static_cast<win::LRESULT>(passwordChar_);
@@ -179,17 +179,17 @@ bool TCustomEdit::StateEditMessage(TMessage& message) {
 }
 
 bool TCustomEdit::LineEditMessage(TMessage& message) {
-  const auto w = message.WParam;
-  const auto l = message.LParam;
+  const auto wParam = message.WParam;
+  const auto lParam = message.LParam;
   auto& result = message.Result;
   switch (message.Msg) {
     case win::EM_LINEFROMCHAR: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      const int offset = static_cast<int>(static_cast<intptr_t>(wParam));
       result = RowOf(offset < 0 ? SelStart() : offset);
       return true;
     }
     case win::EM_LINEINDEX: {
-      const int row = static_cast<int>(static_cast<intptr_t>(w));
+      const int row = static_cast<int>(static_cast<intptr_t>(wParam));
       EnsureLayout();
       if (row >= static_cast<int>(rows_.size())) {
         result = -1;
@@ -200,7 +200,7 @@ bool TCustomEdit::LineEditMessage(TMessage& message) {
       return true;
     }
     case win::EM_LINELENGTH: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      const int offset = static_cast<int>(static_cast<intptr_t>(wParam));
       EnsureLayout();
       const Row& r = rows_[static_cast<size_t>(RowOf(offset < 0 ? caret_ : offset))];
       result =
@@ -212,8 +212,8 @@ bool TCustomEdit::LineEditMessage(TMessage& message) {
       return true;
     case win::EM_GETLINE: {
       EnsureLayout();
-      const auto row = static_cast<size_t>(w);
-      auto* buffer = reinterpret_cast<char*>(l);
+      const auto row = static_cast<size_t>(wParam);
+      auto* buffer = reinterpret_cast<char*>(lParam);
       if (!buffer || row >= rows_.size()) return true;
       win::WORD size;
       std::memcpy(&size, buffer, sizeof size);
@@ -230,13 +230,13 @@ bool TCustomEdit::LineEditMessage(TMessage& message) {
 }
 
 bool TCustomEdit::FormatEditMessage(TMessage& message) {
-  const auto w = message.WParam;
-  const auto l = message.LParam;
+  const auto wParam = message.WParam;
+  const auto lParam = message.LParam;
   auto& result = message.Result;
   switch (message.Msg) {
     case win::EM_SETRECT:
     case win::EM_SETRECTNP:
-      if (const auto* r = reinterpret_cast<const win::RECT*>(l)) {
+      if (const auto* r = reinterpret_cast<const win::RECT*>(lParam)) {
         formatRect_ = *r;
       } else {
         formatRect_.reset();
@@ -245,14 +245,14 @@ bool TCustomEdit::FormatEditMessage(TMessage& message) {
       if (message.Msg == win::EM_SETRECT) Invalidate();
       return true;
     case win::EM_GETRECT:
-      if (auto* r = reinterpret_cast<win::RECT*>(l)) *r = FormatRect();
+      if (auto* r = reinterpret_cast<win::RECT*>(lParam)) *r = FormatRect();
       return true;
     case win::EM_SETMARGINS: {
       const int font = TextWidth("x") / 2;
-      if (w & win::EC_LEFTMARGIN)
-        leftMargin_ = w == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(l));
-      if (w & win::EC_RIGHTMARGIN)
-        rightMargin_ = w == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(l));
+      if (wParam & win::EC_LEFTMARGIN)
+        leftMargin_ = wParam == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(lParam));
+      if (wParam & win::EC_RIGHTMARGIN)
+        rightMargin_ = wParam == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(lParam));
       RelayoutAll();
       Invalidate();
       return true;
@@ -266,8 +266,8 @@ bool TCustomEdit::FormatEditMessage(TMessage& message) {
 }
 
 bool TCustomEdit::ViewEditMessage(TMessage& message) {
-  const auto w = message.WParam;
-  const auto l = message.LParam;
+  const auto wParam = message.WParam;
+  const auto lParam = message.LParam;
   auto& result = message.Result;
   switch (message.Msg) {
     case win::EM_SCROLLCARET:
@@ -276,7 +276,7 @@ bool TCustomEdit::ViewEditMessage(TMessage& message) {
       result = 1;
       return true;
     case win::EM_POSFROMCHAR: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
+      const int offset = static_cast<int>(static_cast<intptr_t>(wParam));
       if (offset < 0 || offset > text_.Length()) {
         result = -1;
         return true;
@@ -286,7 +286,7 @@ bool TCustomEdit::ViewEditMessage(TMessage& message) {
       return true;
     }
     case win::EM_CHARFROMPOS: {
-      const TPoint p{win::GET_X_LPARAM(l), win::GET_Y_LPARAM(l)};
+      const TPoint p{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
       const int offset = OffsetAt(p);
       result = win::MAKELONG(static_cast<win::WORD>(std::min(offset, 0xFFFF)),
                              static_cast<win::WORD>(std::min(RowOf(offset), 0xFFFF)));
@@ -297,8 +297,8 @@ bool TCustomEdit::ViewEditMessage(TMessage& message) {
       return true;
     case win::EM_LINESCROLL:
       if (MultiLine()) {
-        const int columns = static_cast<int>(static_cast<intptr_t>(w));
-        ScrollTo(topRow_ + static_cast<int>(l), scrollX_ + columns * TextWidth("x"));
+        const int columns = static_cast<int>(static_cast<intptr_t>(wParam));
+        ScrollTo(topRow_ + static_cast<int>(lParam), scrollX_ + columns * TextWidth("x"));
         result = 1;
       }
       return true;

@@ -86,16 +86,16 @@ TRect ItemRect(const Layout& layout, int index) {
   const int count = layout.count, top = layout.top;
   if (index < 0 || index > count) return {};
   if (layout.columns > 0) {
-    const int perColumn = RowsPerColumn(layout), h = layout.fixedHeight, w = layout.columnWidth;
+    const int perColumn = RowsPerColumn(layout), height = layout.fixedHeight, width = layout.columnWidth;
     const int offset = index - top;
     const int column = offset >= 0 ? offset / perColumn : -((-offset + perColumn - 1) / perColumn);
     const int row = offset - column * perColumn;
-    return Rect(column * w, row * h, column * w + w, row * h + h);
+    return Rect(column * width, row * height, column * width + width, row * height + height);
   }
   const int width = layout.clientWidth;
   if (!layout.Variable()) {
-    const int h = layout.fixedHeight;
-    return Rect(0, (index - top) * h, width, (index - top + 1) * h);
+    const int height = layout.fixedHeight;
+    return Rect(0, (index - top) * height, width, (index - top + 1) * height);
   }
   int y = 0;
   for (int i = top; i < index; ++i) y += HeightOf(layout, i);
