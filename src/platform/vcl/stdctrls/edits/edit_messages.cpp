@@ -1,24 +1,12 @@
 // The messages an edit answers in its default handler: keys, characters, text, the clipboard and the EM_ messages.
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
-#include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <span>
 
-#include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/gdi/text/text.h>
-#include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/messages/clipboard.h>
-#include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/painting/nonclient.h>
-#include <zyk/platform/user/painting/painting.h>
-#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 

@@ -5,19 +5,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <span>
 
-#include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
-#include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
-#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/edge.h>
-#include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
-#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/notifications.h>
 

@@ -1,10 +1,8 @@
 // The list of a combo box: dropped under the field as a pop-up that tracks the mouse, or shown under it always.
 #include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
 
-#include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/notifications.h>
 

@@ -5,11 +5,7 @@
 #include <optional>
 
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
-#include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
 
 namespace zyk {

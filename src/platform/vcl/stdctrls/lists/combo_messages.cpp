@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
-#include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/notifications.h>
 
 namespace zyk {

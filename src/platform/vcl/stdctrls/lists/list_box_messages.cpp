@@ -6,8 +6,6 @@
 
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/controls/list_messages.h>
-#include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
 
 namespace zyk {

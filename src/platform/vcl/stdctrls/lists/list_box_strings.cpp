@@ -2,22 +2,9 @@
 #include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 #include <algorithm>
-#include <numeric>
 
-#include <zyk/platform/gdi/guards.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
-#include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
-#include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/controls/list_messages.h>
-#include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/painting/nonclient.h>
-#include <zyk/platform/user/painting/window_dc_guard.h>
-#include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/stdctrls/lists/detail/list_rows.h>
 
 namespace zyk {
 
