@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
-#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
@@ -25,65 +26,95 @@ bool IsEmpty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
 
 }  // namespace
 
+namespace {
+
+/// Where each tab stands before the rows are stacked: its row, and its left edge in it (-1: scrolled out of view).
+struct TabPlaces {
+  std::vector<int> rowOf, leftOf;
+  int rows = 1;
+  bool scrolls = false;
+};
+
+/// One row, scrolled to the first visible tab.
+TabPlaces PlaceInOneRow(const TTabMetrics& m) {
+  const size_t count = m.widths.size();
+  TabPlaces places{std::vector<int>(count, 0), std::vector<int>(count, 0)};
+  int total = 0;
+  for (int w : m.widths) total += w;
+  places.scrolls = total > m.width - 2 * kMargin;
+  int x = kMargin;
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    places.leftOf[static_cast<size_t>(i)] = i < m.firstVisible ? -1 : x;
+    if (i >= m.firstVisible) x += m.widths[static_cast<size_t>(i)];
+  }
+  return places;
+}
+
+/// As many rows as the tabs need, a tab going to the next row when it does not fit.
+TabPlaces PlaceInRows(const TTabMetrics& m) {
+  const size_t count = m.widths.size();
+  TabPlaces places{std::vector<int>(count, 0), std::vector<int>(count, 0)};
+  int row = 0, x = kMargin;
+  for (size_t i = 0; i < count; ++i) {
+    const int w = m.widths[i];
+    if (x > kMargin && x + w > m.width - kMargin) {
+      ++row;
+      x = kMargin;
+    }
+    places.rowOf[i] = row;
+    places.leftOf[i] = x;
+    x += w;
+  }
+  places.rows = row + 1;
+  return places;
+}
+
+/// A row's distance from the display area, and whether it stands on the far side of it.
+struct RowSide {
+  int distance = 0;
+  bool far = false;
+};
+
+/// The selected tab's row comes next to the display area; with ScrollOpposite the rows before it go to the far side.
+std::vector<RowSide> RowSides(const TTabMetrics& m, int rows, int selectedRow) {
+  std::vector<RowSide> sides(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    RowSide& side = sides[static_cast<size_t>(r)];
+    if (m.scrollOpposite && r < selectedRow) {
+      side = {selectedRow - 1 - r, true};
+    } else {
+      side = {(r - selectedRow + rows) % rows, false};
+    }
+  }
+  return sides;
+}
+
+}  // namespace
+
 TTabLayout LayoutTabs(const TTabMetrics& m) {
   TTabLayout layout;
   const int count = static_cast<int>(m.widths.size());
   layout.tabs.assign(static_cast<size_t>(count), TRect{});
   if (count == 0 || m.height <= 0) return layout;
-  // Which row each tab is in, and its left edge within the row.
-  std::vector<int> rowOf(static_cast<size_t>(count), 0), leftOf(static_cast<size_t>(count), 0);
-  int total = 0;
-  for (int w : m.widths) total += w;
-  if (!m.multiLine) {
-    layout.rows = 1;
-    layout.scrolls = total > m.width - 2 * kMargin;
-    int x = kMargin;
-    for (int i = 0; i < count; ++i) {
-      leftOf[static_cast<size_t>(i)] = i < m.firstVisible ? -1 : x;
-      if (i >= m.firstVisible) x += m.widths[static_cast<size_t>(i)];
-    }
-  } else {
-    int row = 0, x = kMargin;
-    for (int i = 0; i < count; ++i) {
-      const int w = m.widths[static_cast<size_t>(i)];
-      if (x > kMargin && x + w > m.width - kMargin) {
-        ++row;
-        x = kMargin;
-      }
-      rowOf[static_cast<size_t>(i)] = row;
-      leftOf[static_cast<size_t>(i)] = x;
-      x += w;
-    }
-    layout.rows = row + 1;
-  }
-  const int selectedRow = m.selected >= 0 && m.selected < count ? rowOf[static_cast<size_t>(m.selected)] : 0;
-  // Each row's distance from the display area, and its side.
-  std::vector<int> distance(static_cast<size_t>(layout.rows));
-  std::vector<bool> far(static_cast<size_t>(layout.rows), false);
-  int nearRows = 0, farRows = 0;
-  for (int r = 0; r < layout.rows; ++r) {
-    if (m.scrollOpposite && r < selectedRow) {
-      far[static_cast<size_t>(r)] = true;
-      distance[static_cast<size_t>(r)] = selectedRow - 1 - r;
-      ++farRows;
-    } else {
-      distance[static_cast<size_t>(r)] = (r - selectedRow + layout.rows) % layout.rows;
-      ++nearRows;
-    }
-  }
+  const TabPlaces places = m.multiLine ? PlaceInRows(m) : PlaceInOneRow(m);
+  layout.rows = places.rows;
+  layout.scrolls = places.scrolls;
+  const int selectedRow = m.selected >= 0 && m.selected < count ? places.rowOf[static_cast<size_t>(m.selected)] : 0;
+  const std::vector<RowSide> sides = RowSides(m, layout.rows, selectedRow);
+  const int farRows = static_cast<int>(std::count_if(sides.begin(), sides.end(), [](RowSide s) { return s.far; }));
+  const int nearRows = layout.rows - farRows;
   layout.nearHeight = nearRows * m.height + kLift;
   layout.farHeight = farRows > 0 ? farRows * m.height + kLift : 0;
   const bool top = m.position == tpTop;
   for (int i = 0; i < count; ++i) {
-    const int left = leftOf[static_cast<size_t>(i)];
+    const int left = places.leftOf[static_cast<size_t>(i)];
     if (left < 0) continue;
-    const int r = rowOf[static_cast<size_t>(i)];
-    const int k = distance[static_cast<size_t>(r)];
+    const RowSide side = sides[static_cast<size_t>(places.rowOf[static_cast<size_t>(i)])];
+    const int sideHeight = side.far ? layout.farHeight : layout.nearHeight;
     // Rows on the top are stacked upwards from the display area, rows at the bottom downwards.
-    const bool onTop = top != far[static_cast<size_t>(r)];
+    const bool onTop = top != side.far;
     const int y =
-        onTop ? (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) - (k + 1) * m.height
-              : m.clientHeight - (far[static_cast<size_t>(r)] ? layout.farHeight : layout.nearHeight) + k * m.height;
+        onTop ? sideHeight - (side.distance + 1) * m.height : m.clientHeight - sideHeight + side.distance * m.height;
     layout.tabs[static_cast<size_t>(i)] = Rect(left, y, left + m.widths[static_cast<size_t>(i)], y + m.height);
   }
   return layout;
@@ -433,15 +464,14 @@ void TCustomTabControl::Paint() {
   win::RECT frame = Rect(display.Left - kFrame, display.Top - kFrame, display.Right + kFrame, display.Bottom + kFrame);
   win::DrawEdge(canvas.Handle(), &frame, win::EDGE_RAISED, win::BF_RECT | win::BF_SOFT);
   const TRect clip = layout.scrolls ? Rect(0, 0, ArrowRect(false).Left, Height()) : ClientRect();
-  win::HRGN region = win::CreateRectRgn(clip.Left, clip.Top, clip.Right, clip.Bottom);
-  win::SelectClipRgn(canvas.Handle(), region);
+  const gdi::OwnedObject region(win::CreateRectRgn(clip.Left, clip.Top, clip.Right, clip.Bottom));
+  win::SelectClipRgn(canvas.Handle(), region.Get());
   for (int i = 0; i < static_cast<int>(layout.tabs.size()); ++i)
     if (i != tabIndex_ && !IsEmpty(layout.tabs[static_cast<size_t>(i)]))
       DrawTab(i, layout.tabs[static_cast<size_t>(i)], false);
   if (tabIndex_ >= 0 && !IsEmpty(layout.tabs[static_cast<size_t>(tabIndex_)]))
     DrawTab(tabIndex_, layout.tabs[static_cast<size_t>(tabIndex_)], true);
   win::SelectClipRgn(canvas.Handle(), 0);
-  win::DeleteObject(region);
   if (layout.scrolls) {
     win::RECT left = ArrowRect(false), right = ArrowRect(true);
     const bool canLeft = firstVisible_ > 0;

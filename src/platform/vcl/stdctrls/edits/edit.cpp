@@ -1,18 +1,16 @@
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
+#include <zyk/platform/vcl/stdctrls/edits/detail/edit_layout.h>
+#include <zyk/platform/vcl/stdctrls/notifications.h>
+
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
-#include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 
@@ -20,15 +18,9 @@ namespace zyk {
 
 namespace {
 
-constexpr int kCaretWidth = 1;
+constexpr int kCaretWidth = edit_layout::kCaretWidth;
 constexpr int kWheelRows = 3;
 constexpr win::DWORD kCaseBits = win::ES_UPPERCASE | win::ES_LOWERCASE;
-
-bool IsBlank(char32_t c) { return c == ' ' || c == '\t'; }
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 }  // namespace
 
@@ -363,15 +355,7 @@ void TCustomEdit::ModelChanged(EditText::Splice splice) {
 }
 
 void TCustomEdit::Notify(win::WORD code) {
-  if (HandleAllocated()) {
-    if (const win::HWND parent = win::GetParent(Handle())) {
-      const auto id = static_cast<win::WORD>(win::GetWindowLongPtr(Handle(), win::GWLP_ID));
-      win::SendMessage(parent, win::WM_COMMAND,
-                       static_cast<win::WPARAM>(static_cast<win::DWORD>(win::MAKELONG(id, code))),
-                       static_cast<win::LPARAM>(Handle()));
-      return;
-    }
-  }
+  if (NotifyParent(*this, code)) return;
   // Without a window the change is told at once.
   if (code == win::EN_CHANGE && !ComponentState().Contains(csLoading)) Change();
 }
@@ -406,54 +390,28 @@ void TCustomEdit::Dispatch(TMessage& message) {
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
     case win::WM_MOUSEMOVE:
-    case win::WM_LBUTTONUP: {
-      Weak<TCustomEdit> self(this);
-      HandleMouse(message);
-      if (self) Inherited::Dispatch(message);
+    case win::WM_LBUTTONUP:
+      MouseMessage(message);
       return;
-    }
-    case win::WM_SETFOCUS: {
-      Weak<TCustomEdit> self(this);
-      Inherited::Dispatch(message);
-      if (!self || !HandleAllocated()) return;
-      win::CreateCaret(Handle(), 0, kCaretWidth, LineHeight());
-      caretMade_ = true;
-      UpdateCaret();
-      win::ShowCaret(Handle());
-      Invalidate();
-      Notify(win::EN_SETFOCUS);
+    case win::WM_SETFOCUS:
+      FocusGained(message);
       return;
-    }
-    case win::WM_KILLFOCUS: {
-      if (caretMade_) {
-        win::DestroyCaret();
-        caretMade_ = false;
-      }
-      selecting_ = false;
-      Invalidate();
-      Weak<TCustomEdit> self(this);
-      Inherited::Dispatch(message);
-      if (self) Notify(win::EN_KILLFOCUS);
+    case win::WM_KILLFOCUS:
+      FocusLost(message);
       return;
-    }
     case win::WM_SETCURSOR:
-      if (win::LOWORD(static_cast<uintptr_t>(message.LParam)) == win::HTCLIENT) {
-        win::SetCursor(win::LoadCursor(0, win::IDC_IBEAM));
-        message.Result = 1;
-        return;
-      }
-      break;
+      if (win::LOWORD(static_cast<uintptr_t>(message.LParam)) != win::HTCLIENT) break;
+      win::SetCursor(win::LoadCursor(0, win::IDC_IBEAM));
+      message.Result = 1;
+      return;
     case win::WM_HSCROLL:
     case win::WM_VSCROLL:
-      if (message.LParam == 0) {
-        HandleScroll(message.Msg == win::WM_VSCROLL, win::LOWORD(message.WParam));
-        return;
-      }
-      break;
+      if (message.LParam != 0) break;  // a scroll bar control's, not the window's own
+      HandleScroll(message.Msg == win::WM_VSCROLL, win::LOWORD(message.WParam));
+      return;
     case win::WM_MOUSEWHEEL:
       if (MultiLine()) {
-        const int notches = static_cast<int16_t>(win::HIWORD(message.WParam)) / win::WHEEL_DELTA;
-        ScrollTo(topRow_ - notches * kWheelRows, scrollX_);
+        Wheeled(static_cast<int16_t>(win::HIWORD(message.WParam)));
         message.Result = 0;
         return;
       }
@@ -467,32 +425,20 @@ void TCustomEdit::Dispatch(TMessage& message) {
       UpdateScrollBars();
       return;
     case win::WM_STYLECHANGED:
-      if (message.WParam == static_cast<win::WPARAM>(static_cast<intptr_t>(win::GWL_STYLE))) {
-        const auto* change = reinterpret_cast<const win::STYLESTRUCT*>(message.LParam);
-        const win::DWORD old = style_;
-        style_ = change->styleNew & 0xFFFF;
-        if ((old ^ style_) & win::ES_MULTILINE) text_.SetMultiLine(MultiLine());
-        if (old != style_) RelayoutAll();
-      }
+      if (message.WParam == static_cast<win::WPARAM>(static_cast<intptr_t>(win::GWL_STYLE)))
+        StyleChanged(*reinterpret_cast<const win::STYLESTRUCT*>(message.LParam));
       break;
     case win::WM_CAPTURECHANGED:
     case win::WM_CANCELMODE:
       selecting_ = false;
       break;
     case CN_COMMAND:
-      if (win::HIWORD(message.WParam) == win::EN_CHANGE) Change();
+      if (NotificationCode(message) == win::EN_CHANGE) Change();
       return;
     case CM_FONTCHANGED:
     case CM_PARENTFONTCHANGED:
       Inherited::Dispatch(message);
-      Canvas().SetFont(&Font());
-      RelayoutAll();
-      AdjustHeight();
-      if (caretMade_ && Focused()) {
-        win::CreateCaret(Handle(), 0, kCaretWidth, LineHeight());
-        UpdateCaret();
-        win::ShowCaret(Handle());
-      }
+      FontChanged();
       return;
     default:
       break;
@@ -500,785 +446,58 @@ void TCustomEdit::Dispatch(TMessage& message) {
   Inherited::Dispatch(message);
 }
 
-void TCustomEdit::DefaultHandler(TMessage& message) {
-  switch (message.Msg) {
-    case win::WM_KEYDOWN:
-      HandleKey(static_cast<uint16_t>(message.WParam), KeyboardShiftState());
-      return;
-    case win::WM_CHAR:
-      HandleChar(static_cast<char32_t>(message.WParam));
-      return;
-    case win::WM_SETTEXT: {
-      const char* value = reinterpret_cast<const char*>(message.LParam);
-      const std::string text = ApplyCase(value ? value : "");
-      message.Result = 1;
-      if (text == text_.Text()) return;
-      text_.SetText(text);
-      undo_ = {};
-      modified_ = false;
-      anchor_ = caret_ = 0;
-      topRow_ = 0;
-      scrollX_ = 0;
-      RelayoutAll();
-      UpdateScrollBars();
-      UpdateCaret();
-      Invalidate();
-      TextChanged();
-      return;
-    }
-    case win::WM_GETTEXT: {
-      auto* buffer = reinterpret_cast<char*>(message.LParam);
-      if (!buffer || message.WParam == 0) return;
-      const std::string text = text_.Text();
-      const size_t n = CharBoundary(text, std::min(text.size(), static_cast<size_t>(message.WParam) - 1));
-      std::memcpy(buffer, text.data(), n);
-      buffer[n] = 0;
-      message.Result = static_cast<win::LRESULT>(n);
-      return;
-    }
-    case win::WM_GETTEXTLENGTH:
-      message.Result = static_cast<win::LRESULT>(text_.Text().size());
-      return;
-    case win::WM_COPY:
-      if (!Password() && SelLength() > 0) user::SetClipboardText(SelText());
-      return;
-    case win::WM_CUT:
-      if (Password()) return;  // a password never leaves the edit
-      if (SelLength() > 0) user::SetClipboardText(SelText());
-      if (!ReadOnly()) ReplaceSelectionWith({}, false, false);
-      return;
-    case win::WM_PASTE: {
-      if (ReadOnly()) return;
-      std::string text = user::ClipboardText();
-      if (!MultiLine()) text.resize(std::min(text.size(), text.find_first_of("\r\n")));
-      InsertText(text, false);
-      return;
-    }
-    case win::WM_CLEAR:
-      if (!ReadOnly()) ReplaceSelectionWith({}, false, false);
-      return;
-    case win::WM_UNDO:
-    case win::EM_UNDO:
-      message.Result = undo_.can && !ReadOnly();
-      if (message.Result) DoUndo();
-      return;
-    default:
-      if (message.Msg >= win::EM_GETSEL && message.Msg <= win::EM_CHARFROMPOS) {
-        HandleEditMessage(message);
-        return;
-      }
-      Inherited::DefaultHandler(message);
-  }
+void TCustomEdit::MouseMessage(TMessage& message) {
+  // The selection follows first, so that the mouse events see it.
+  Weak<TCustomEdit> self(this);
+  HandleMouse(message);
+  if (self) Inherited::Dispatch(message);
 }
 
-void TCustomEdit::HandleEditMessage(TMessage& message) {
-  const auto w = message.WParam;
-  const auto l = message.LParam;
-  auto& result = message.Result;
-  switch (message.Msg) {
-    case win::EM_GETSEL: {
-      if (auto* start = reinterpret_cast<win::DWORD*>(w)) *start = static_cast<win::DWORD>(SelStart());
-      if (auto* end = reinterpret_cast<win::DWORD*>(l)) *end = static_cast<win::DWORD>(SelStart() + SelLength());
-      result = win::MAKELONG(static_cast<win::WORD>(std::min(SelStart(), 0xFFFF)),
-                             static_cast<win::WORD>(std::min(SelStart() + SelLength(), 0xFFFF)));
-      return;
-    }
-    case win::EM_SETSEL: {
-      const auto start = static_cast<int>(static_cast<intptr_t>(w));
-      const auto end = static_cast<int>(l);
-      if (start < 0) {
-        Select(caret_, caret_);  // -1 takes the selection away
-      } else {
-        Select(start, end < 0 ? text_.Length() : end);
-      }
-      return;
-    }
-    case win::EM_REPLACESEL: {
-      const char* text = reinterpret_cast<const char*>(l);
-      const std::string value = ApplyCase(text ? text : "");
-      if (value.empty() && SelLength() == 0) return;
-      // wParam says whether the replacement can be undone; if not, no older step fits the text any more.
-      ReplaceRange(SelStart(), SelStart() + SelLength(), value, w != 0, false);
-      if (!w) undo_ = {};
-      modified_ = true;
-      TextChanged();
-      return;
-    }
-    case win::EM_LIMITTEXT:
-      maxLength_ = static_cast<int>(std::min<win::WPARAM>(w, INT_MAX - 1));
-      return;
-    case win::EM_GETLIMITTEXT:
-      result = Limit();
-      return;
-    case win::EM_SETREADONLY:
-      SetReadOnly(w != 0);
-      result = 1;
-      return;
-    case win::EM_GETMODIFY:
-      result = modified_;
-      return;
-    case win::EM_SETMODIFY:
-      modified_ = w != 0;
-      return;
-    case win::EM_SETRECT:
-    case win::EM_SETRECTNP:
-      if (const auto* r = reinterpret_cast<const win::RECT*>(l)) {
-        formatRect_ = *r;
-      } else {
-        formatRect_.reset();
-      }
-      RelayoutAll();
-      if (message.Msg == win::EM_SETRECT) Invalidate();
-      return;
-    case win::EM_GETRECT:
-      if (auto* r = reinterpret_cast<win::RECT*>(l)) *r = FormatRect();
-      return;
-    case win::EM_LINEFROMCHAR: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
-      result = RowOf(offset < 0 ? SelStart() : offset);
-      return;
-    }
-    case win::EM_LINEINDEX: {
-      const int row = static_cast<int>(static_cast<intptr_t>(w));
-      EnsureLayout();
-      if (row >= static_cast<int>(rows_.size())) {
-        result = -1;
-        return;
-      }
-      const Row& r = rows_[static_cast<size_t>(row < 0 ? RowOf(caret_) : row)];
-      result = text_.OffsetOf({r.line, r.begin});
-      return;
-    }
-    case win::EM_LINELENGTH: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
-      EnsureLayout();
-      const Row& r = rows_[static_cast<size_t>(RowOf(offset < 0 ? caret_ : offset))];
-      result =
-          static_cast<win::LRESULT>(CharCount(std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin)));
-      return;
-    }
-    case win::EM_GETLINECOUNT:
-      result = RowCount();
-      return;
-    case win::EM_GETLINE: {
-      EnsureLayout();
-      const auto row = static_cast<size_t>(w);
-      auto* buffer = reinterpret_cast<char*>(l);
-      if (!buffer || row >= rows_.size()) return;
-      win::WORD size;
-      std::memcpy(&size, buffer, sizeof size);
-      const Row& r = rows_[row];
-      const std::string_view line = std::string_view(text_.Line(r.line)).substr(r.begin, r.end - r.begin);
-      const size_t n = CharBoundary(line, std::min<size_t>(line.size(), size));
-      std::memcpy(buffer, line.data(), n);  // no terminating 0, as the message has it
-      result = static_cast<win::LRESULT>(n);
-      return;
-    }
-    case win::EM_SCROLLCARET:
-      ScrollCaret();
-      UpdateCaret();
-      result = 1;
-      return;
-    case win::EM_POSFROMCHAR: {
-      const int offset = static_cast<int>(static_cast<intptr_t>(w));
-      if (offset < 0 || offset > text_.Length()) {
-        result = -1;
-        return;
-      }
-      const TPoint p = PointOf(offset);
-      result = win::MAKELONG(static_cast<win::WORD>(p.X), static_cast<win::WORD>(p.Y));
-      return;
-    }
-    case win::EM_CHARFROMPOS: {
-      const TPoint p{win::GET_X_LPARAM(l), win::GET_Y_LPARAM(l)};
-      const int offset = OffsetAt(p);
-      result = win::MAKELONG(static_cast<win::WORD>(std::min(offset, 0xFFFF)),
-                             static_cast<win::WORD>(std::min(RowOf(offset), 0xFFFF)));
-      return;
-    }
-    case win::EM_CANUNDO:
-      result = undo_.can;
-      return;
-    case win::EM_EMPTYUNDOBUFFER:
-      undo_ = {};
-      return;
-    case win::EM_SETPASSWORDCHAR:
-      SetPasswordChar(static_cast<char32_t>(w));
-      return;
-    case win::EM_GETPASSWORDCHAR:
-      result = static_cast<win::LRESULT>(passwordChar_);
-      return;
-    case win::EM_GETFIRSTVISIBLELINE:
-      result = MultiLine() ? topRow_ : OffsetAt({FormatRect().Left, FormatRect().Top});
-      return;
-    case win::EM_LINESCROLL:
-      if (MultiLine()) {
-        const int columns = static_cast<int>(static_cast<intptr_t>(w));
-        ScrollTo(topRow_ + static_cast<int>(l), scrollX_ + columns * TextWidth("x"));
-        result = 1;
-      }
-      return;
-    case win::EM_SETMARGINS: {
-      const int font = TextWidth("x") / 2;
-      if (w & win::EC_LEFTMARGIN)
-        leftMargin_ = w == win::EC_USEFONTINFO ? font : win::LOWORD(static_cast<uintptr_t>(l));
-      if (w & win::EC_RIGHTMARGIN)
-        rightMargin_ = w == win::EC_USEFONTINFO ? font : win::HIWORD(static_cast<uintptr_t>(l));
-      RelayoutAll();
-      Invalidate();
-      return;
-    }
-    case win::EM_GETMARGINS:
-      result = win::MAKELONG(static_cast<win::WORD>(leftMargin_), static_cast<win::WORD>(rightMargin_));
-      return;
-    default:
-      return;
-  }
+void TCustomEdit::Wheeled(int delta) {
+  const int notches = delta / win::WHEEL_DELTA;
+  ScrollTo(topRow_ - notches * kWheelRows, scrollX_);
 }
 
-void TCustomEdit::HandleKey(uint16_t key, TShiftState shift) {
-  const bool extend = shift.Contains(ssShift);
-  const bool ctrl = shift.Contains(ssCtrl);
-  const auto rowMove = [&](int rows) {
-    EnsureLayout();
-    const TPoint at = PointOf(caret_);
-    if (caretX_ < 0) caretX_ = at.X;
-    const int row = std::clamp(RowOf(caret_) + rows, 0, RowCount() - 1);
-    const int y = FormatRect().Top + (row - topRow_) * LineHeight();
-    const int x = caretX_;
-    const int offset = OffsetAt({x, y});
-    Select(extend ? anchor_ : offset, offset);
-    caretX_ = x;
-  };
-  switch (key) {
-    case win::VK_LEFT:
-      if (!extend && SelLength() > 0 && !ctrl) {
-        MoveCaret(SelStart(), false);
-      } else {
-        MoveCaret(ctrl ? text_.PreviousWord(caret_) : StepLeft(caret_), extend);
-      }
-      return;
-    case win::VK_RIGHT:
-      if (!extend && SelLength() > 0 && !ctrl) {
-        MoveCaret(SelStart() + SelLength(), false);
-      } else {
-        MoveCaret(ctrl ? text_.NextWord(caret_) : StepRight(caret_), extend);
-      }
-      return;
-    case win::VK_UP:
-      if (MultiLine()) {
-        rowMove(-1);
-      } else {
-        MoveCaret(StepLeft(caret_), extend);
-      }
-      return;
-    case win::VK_DOWN:
-      if (MultiLine()) {
-        rowMove(1);
-      } else {
-        MoveCaret(StepRight(caret_), extend);
-      }
-      return;
-    case win::VK_PRIOR:
-      if (MultiLine()) rowMove(-VisibleRows());
-      return;
-    case win::VK_NEXT:
-      if (MultiLine()) rowMove(VisibleRows());
-      return;
-    case win::VK_HOME:
-    case win::VK_END: {
-      const bool home = key == win::VK_HOME;
-      int target = home ? 0 : text_.Length();
-      if (!ctrl && MultiLine()) {
-        EnsureLayout();
-        const Row& r = rows_[static_cast<size_t>(RowOf(caret_))];
-        target = text_.OffsetOf({r.line, home ? r.begin : r.end});
-      }
-      MoveCaret(target, extend);
-      return;
-    }
-    case win::VK_DELETE:
-      if (extend) {
-        Perform(win::WM_CUT);
-      } else if (!ReadOnly()) {
-        if (SelLength() == 0) Select(caret_, StepRight(caret_));
-        ReplaceSelectionWith({}, false, false);
-      }
-      return;
-    case win::VK_INSERT:
-      if (ctrl) Perform(win::WM_COPY);
-      if (extend) Perform(win::WM_PASTE);
-      return;
-    default:
-      return;
-  }
-}
-
-void TCustomEdit::HandleChar(char32_t c) {
-  const TShiftState shift = KeyboardShiftState();
-  switch (c) {
-    case 0x03:  // Ctrl+C
-      Perform(win::WM_COPY);
-      return;
-    case 0x16:  // Ctrl+V
-      Perform(win::WM_PASTE);
-      return;
-    case 0x18:  // Ctrl+X
-      Perform(win::WM_CUT);
-      return;
-    case 0x1A:  // Ctrl+Z
-      Perform(win::WM_UNDO);
-      return;
-    case '\b':
-      if (ReadOnly()) return;
-      if (SelLength() == 0) Select(caret_, StepLeft(caret_));
-      ReplaceSelectionWith({}, false, false);
-      return;
-    case '\r':
-    case '\n':
-      if (MultiLine() && (GetDialogCode() & win::DLGC_WANTALLKEYS)) InsertText("\r\n", true);
-      return;
-    case '\t':
-      if (MultiLine() && (GetDialogCode() & win::DLGC_WANTTAB)) InsertText("\t", true);
-      return;
-    default:
-      break;
-  }
-  if (c < 0x20 || c == 0x7F) return;
-  if (shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) return;  // a short cut, not a character
-  if ((style_ & win::ES_NUMBER) && (c < '0' || c > '9')) {
-    win::MessageBeep(0);
-    return;
-  }
-  InsertText(Utf8Of(c), true);
-}
-
-void TCustomEdit::HandleMouse(TMessage& message) {
-  const TPoint point{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
-  switch (message.Msg) {
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK: {
-      Weak<TCustomEdit> self(this);
-      if (!Focused() && CanFocus()) SetFocus();
-      if (!self) return;
-      const int offset = OffsetAt(point);
-      if (message.Msg == win::WM_LBUTTONDBLCLK) {
-        text_.WordAt(offset, wordAnchorStart_, wordAnchorEnd_);
-        Select(wordAnchorStart_, wordAnchorEnd_);
-        wordSelecting_ = true;
-      } else {
-        Select((message.WParam & win::MK_SHIFT) ? anchor_ : offset, offset);
-        wordSelecting_ = false;
-      }
-      caretX_ = -1;
-      selecting_ = true;
-      if (HandleAllocated()) win::SetCapture(Handle());
-      return;
-    }
-    case win::WM_MOUSEMOVE: {
-      if (!selecting_) return;
-      const int offset = OffsetAt(point);
-      if (!wordSelecting_) {
-        Select(anchor_, offset);
-        return;
-      }
-      int start, end;
-      text_.WordAt(offset, start, end);
-      if (offset < wordAnchorStart_) {
-        Select(wordAnchorEnd_, start);
-      } else {
-        Select(wordAnchorStart_, std::max(end, wordAnchorEnd_));
-      }
-      return;
-    }
-    case win::WM_LBUTTONUP:
-      if (selecting_) {
-        selecting_ = false;
-        if (HandleAllocated() && win::GetCapture() == Handle()) win::ReleaseCapture();
-      }
-      return;
-    default:
-      return;
-  }
-}
-
-void TCustomEdit::HandleScroll(bool vertical, win::WORD code) {
-  if (!HandleAllocated()) return;
-  win::SCROLLINFO info;
-  info.fMask = win::SIF_ALL;
-  win::GetScrollInfo(Handle(), vertical ? win::SB_VERT : win::SB_HORZ, &info);
-  const int line = vertical ? 1 : TextWidth("x");
-  const int page = vertical ? VisibleRows() : FormatRect().Width();
-  int pos = vertical ? topRow_ : scrollX_;
-  switch (code) {
-    case win::SB_LINEUP:
-      pos -= line;
-      break;
-    case win::SB_LINEDOWN:
-      pos += line;
-      break;
-    case win::SB_PAGEUP:
-      pos -= page;
-      break;
-    case win::SB_PAGEDOWN:
-      pos += page;
-      break;
-    case win::SB_THUMBTRACK:
-    case win::SB_THUMBPOSITION:
-      pos = info.nTrackPos;
-      break;
-    case win::SB_TOP:
-      pos = 0;
-      break;
-    case win::SB_BOTTOM:
-      pos = INT_MAX / 2;
-      break;
-    default:
-      return;
-  }
-  if (vertical) {
-    ScrollTo(pos, scrollX_);
-  } else {
-    ScrollTo(topRow_, pos);
-  }
-}
-
-// Layout.
-
-int TCustomEdit::LineHeight() const {
-  win::TEXTMETRIC metrics;
-  win::GetTextMetrics(Canvas().Handle(), &metrics);
-  return std::max(1, static_cast<int>(metrics.tmHeight));
-}
-
-TRect TCustomEdit::FormatRect() const {
-  if (formatRect_) return *formatRect_;
-  const TRect client = ClientRect();
-  return Rect(client.Left + leftMargin_, client.Top + 1,
-              std::max(client.Left + leftMargin_, client.Right - rightMargin_), client.Bottom);
-}
-
-int TCustomEdit::VisibleRows() const { return std::max(1, FormatRect().Height() / LineHeight()); }
-
-int TCustomEdit::TextWidth(std::string_view text) const {
-  if (text.empty()) return 0;
-  if (text.find('\t') != std::string_view::npos) {
-    std::vector<int> advances;
-    Advances(text, advances);
-    return advances.back();
-  }
-  if (IsAscii(text)) {
-    const int* widths = AsciiWidths();
-    int64_t sum = 0;
-    for (char c : text) sum += widths[static_cast<unsigned char>(c)];
-    return static_cast<int>(std::min<int64_t>(sum, INT_MAX));
-  }
-  win::SIZE size;
-  win::GetTextExtentPoint32(Canvas().Handle(), text.data(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
-const int* TCustomEdit::AsciiWidths() const {
-  if (!asciiWidthsValid_) {
-    // Text extents are the sums of the characters' advances, so a table gives them exactly.
-    const win::HDC dc = Canvas().Handle();
-    win::GetCharWidth32(dc, 0, 0x7F, asciiWidths_.data());
-    const int extra = win::GetTextCharacterExtra(dc);
-    for (int& width : asciiWidths_) width += extra;
-    asciiWidthsValid_ = true;
-  }
-  return asciiWidths_.data();
-}
-
-void TCustomEdit::AsciiAdvances(std::string_view text, int* out, int base) const {
-  const int* widths = AsciiWidths();
-  for (char c : text) *out++ = base += widths[static_cast<unsigned char>(c)];
-}
-
-void TCustomEdit::Advances(std::string_view text, std::vector<int>& out) const {
-  const win::HDC dc = Canvas().Handle();
-  out.clear();
-  int tab = 0;
-  int base = 0;
-  for (size_t begin = 0;;) {
-    const size_t tabAt = text.find('\t', begin);
-    const std::string_view run = text.substr(begin, (tabAt == std::string_view::npos ? text.size() : tabAt) - begin);
-    if (!run.empty()) {
-      const size_t first = out.size();
-      if (IsAscii(run)) {
-        out.resize(first + run.size());
-        AsciiAdvances(run, out.data() + first, base);
-      } else {
-        out.resize(first + CharCount(run));
-        win::SIZE size;
-        win::GetTextExtentExPoint(dc, run.data(), static_cast<int>(run.size()), 0, nullptr, out.data() + first, &size);
-        for (size_t i = first; i < out.size(); ++i) out[i] += base;
-      }
-      base = out.back();
-    }
-    if (tabAt == std::string_view::npos) return;
-    // A tab reaches the next stop; stops stand every eight average characters.
-    if (!tab) {
-      win::TEXTMETRIC metrics;
-      win::GetTextMetrics(dc, &metrics);
-      tab = std::max(1, 8 * static_cast<int>(metrics.tmAveCharWidth));
-    }
-    base = (base / tab + 1) * tab;
-    out.push_back(base);
-    begin = tabAt + 1;
-  }
-}
-
-std::string TCustomEdit::ShownText(int line) const {
-  const std::string& text = text_.Line(line);
-  if (!Password()) return text;
-  std::string shown;
-  const std::string mask = Utf8Of(passwordChar_ ? passwordChar_ : U'*');
-  for (size_t n = CharCount(text); n > 0; --n) shown += mask;
-  return shown;
-}
-
-void TCustomEdit::RelayoutAll() {
-  asciiWidthsValid_ = false;  // the font may have changed
-  layoutValid_ = false;
-  rowsValid_ = false;
-}
-
-void TCustomEdit::EnsureLayout() const {
-  const int width = FormatRect().Width();
-  if (!layoutValid_ || (WrapsLines() && width != layoutWidth_)) {
-    wraps_.assign(static_cast<size_t>(text_.LineCount()), {});
-    lineWidths_.assign(static_cast<size_t>(text_.LineCount()), 0);
-    layoutWidth_ = width;
-    layoutValid_ = true;
-    LayoutLines(0, text_.LineCount());
-    rowsValid_ = false;
-  }
-  if (!rowsValid_) RebuildRows();
-}
-
-void TCustomEdit::LayoutLines(int first, int count) const {
-  const win::HDC dc = Canvas().Handle();
-  const bool wrap = WrapsLines();
-  const int width = std::max(1, layoutWidth_ < 0 ? FormatRect().Width() : layoutWidth_);
-  std::vector<int> extents;
-  for (int line = first; line < first + count; ++line) {
-    const auto index = static_cast<size_t>(line);
-    std::vector<size_t>& starts = wraps_[index];
-    starts.assign(1, 0);
-    const std::string shown = ShownText(line);
-    if (shown.empty()) {
-      lineWidths_[index] = 0;
-      continue;
-    }
-    // Most lines are plain ASCII: a character is then a byte, with no decoding to find it.
-    const bool ascii = IsAscii(shown);
-    const size_t chars = ascii ? shown.size() : CharCount(shown);
-    if (shown.find('\t') != std::string::npos) {
-      Advances(shown, extents);
-    } else if (ascii) {
-      extents.resize(chars);
-      AsciiAdvances(shown, extents.data(), 0);
-    } else {
-      extents.resize(chars);
-      win::SIZE size;
-      win::GetTextExtentExPoint(dc, shown.data(), static_cast<int>(shown.size()), 0, nullptr, extents.data(), &size);
-    }
-    const int lineWidth = extents.empty() ? 0 : extents.back();
-    lineWidths_[index] = lineWidth;
-    if (!wrap || lineWidth <= width) continue;
-    std::vector<size_t> bytes;
-    if (!ascii) {
-      bytes.resize(chars + 1);
-      for (size_t i = 0, at = 0; i <= chars; ++i, at = NextCharPos(shown, at)) bytes[i] = at;
-    }
-    const auto byteOf = [&](size_t i) { return ascii ? i : bytes[i]; };
-    const auto blank = [&](size_t i) {
-      return ascii ? IsBlank(static_cast<unsigned char>(shown[i])) : IsBlank(CharAt(shown, bytes[i]));
-    };
-    // Break after the last blank that fits; a word longer than the row breaks where it must.
-    size_t rowStart = 0;
-    int base = 0;
-    while (rowStart < chars) {
-      size_t fit = rowStart;
-      while (fit < chars && extents[fit] - base <= width) ++fit;
-      if (fit >= chars) break;
-      size_t cut = fit;
-      if (blank(fit)) {
-        while (cut < chars && blank(cut)) ++cut;  // blanks hang past the edge
-      } else {
-        while (cut > rowStart && !blank(cut - 1)) --cut;
-        if (cut == rowStart) cut = std::max(fit, rowStart + 1);
-      }
-      if (cut >= chars) break;
-      starts.push_back(byteOf(cut));
-      base = extents[cut - 1];
-      rowStart = cut;
-    }
-  }
-}
-
-void TCustomEdit::RebuildRows() const {
-  rows_.clear();
-  firstRowOfLine_.resize(wraps_.size());
-  for (size_t line = 0; line < wraps_.size(); ++line) {
-    firstRowOfLine_[line] = static_cast<int>(rows_.size());
-    const auto& starts = wraps_[line];
-    const size_t size = text_.Line(static_cast<int>(line)).size();
-    for (size_t i = 0; i < starts.size(); ++i) {
-      // Rows of a password line count in its shown bytes; the mask has a fixed width per character.
-      const size_t end =
-          i + 1 < starts.size() ? starts[i + 1] : (Password() ? ShownText(static_cast<int>(line)).size() : size);
-      rows_.push_back({static_cast<int>(line), starts[i], end});
-    }
-  }
-  rowsValid_ = true;
-}
-
-int TCustomEdit::RowCount() const {
-  EnsureLayout();
-  return static_cast<int>(rows_.size());
-}
-
-int TCustomEdit::RowOf(int offset) const {
-  EnsureLayout();
-  const EditText::Pos p = text_.PosOf(offset);
-  const auto& starts = wraps_[static_cast<size_t>(p.line)];
-  const auto it = std::upper_bound(starts.begin(), starts.end(), p.byte);
-  return firstRowOfLine_[static_cast<size_t>(p.line)] + static_cast<int>(it - starts.begin()) - 1;
-}
-
-int TCustomEdit::RowWidth(int row) const {
-  const Row& r = rows_[static_cast<size_t>(row)];
-  if (wraps_[static_cast<size_t>(r.line)].size() == 1) return lineWidths_[static_cast<size_t>(r.line)];
-  return TextWidth(std::string_view(ShownText(r.line)).substr(r.begin, r.end - r.begin));
-}
-
-int TCustomEdit::RowLeft(int row) const {
-  const TRect format = FormatRect();
-  int left = format.Left - scrollX_;
-  if (style_ & (win::ES_CENTER | win::ES_RIGHT)) {
-    const int room = std::max(0, format.Width() - RowWidth(row) - kCaretWidth);
-    left += (style_ & win::ES_RIGHT) ? room : room / 2;
-  }
-  return left;
-}
-
-TPoint TCustomEdit::PointOf(int offset) const {
-  EnsureLayout();
-  const int row = RowOf(offset);
-  const Row& r = rows_[static_cast<size_t>(row)];
-  const EditText::Pos p = text_.PosOf(offset);
-  std::string_view before = std::string_view(text_.Line(r.line)).substr(r.begin, p.byte - r.begin);
-  int x;
-  if (Password()) {
-    x = static_cast<int>(CharCount(before)) * TextWidth(Utf8Of(passwordChar_ ? passwordChar_ : U'*'));
-  } else {
-    x = TextWidth(before);
-  }
-  return {RowLeft(row) + x, FormatRect().Top + (row - topRow_) * LineHeight()};
-}
-
-int TCustomEdit::OffsetAt(TPoint point) const {
-  EnsureLayout();
-  const TRect format = FormatRect();
-  const int lineHeight = LineHeight();
-  const int dy = point.Y - format.Top;
-  const int rowsDown = dy >= 0 ? dy / lineHeight : -((-dy + lineHeight - 1) / lineHeight);
-  const int row = std::clamp(topRow_ + rowsDown, 0, static_cast<int>(rows_.size()) - 1);
-  const Row& r = rows_[static_cast<size_t>(row)];
-  const std::string shown = ShownText(r.line);
-  const std::string_view part = std::string_view(shown).substr(r.begin, r.end - r.begin);
-  const int x = point.X - RowLeft(row);
-  size_t chars = CharCount(part);
-  // A wrapped row ends before the blank that carries on to the next row.
-  const bool lastRow = row + 1 >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row) + 1].line != r.line;
-  size_t hit = 0;
-  if (x > 0 && chars > 0) {
-    std::vector<int> extents;
-    Advances(part, extents);
-    chars = std::min(chars, extents.size());
-    while (hit < chars) {
-      const int left = hit ? extents[hit - 1] : 0;
-      if (x < (left + extents[hit] + 1) / 2) break;
-      ++hit;
-    }
-    if (!lastRow && hit == chars) hit = chars - 1;
-  }
-  size_t byte = r.begin + CharIndexToByte(part, hit);
-  if (Password()) byte = CharIndexToByte(text_.Line(r.line), hit);
-  return text_.OffsetOf({r.line, byte});
-}
-
-void TCustomEdit::ScrollCaret() {
-  EnsureLayout();
-  const TRect format = FormatRect();
-  int top = topRow_;
-  if (MultiLine()) {
-    const int row = RowOf(caret_);
-    const int visible = VisibleRows();
-    if (row < top) top = row;
-    if (row >= top + visible) top = row - visible + 1;
-  }
-  int x = scrollX_;
-  if (!WrapsLines()) {
-    const int caretX = PointOf(caret_).X + scrollX_ - format.Left;  // in text coordinates
-    const int width = std::max(1, format.Width() - kCaretWidth);
-    const int jump = std::max(1, format.Width() / 4);
-    if (caretX < x) x = std::max(0, caretX - jump);
-    if (caretX > x + width) x = caretX - width + jump;
-  }
-  ScrollTo(top, x);
-}
-
-void TCustomEdit::ScrollTo(int topRow, int scrollX) {
-  EnsureLayout();
-  const int rows = static_cast<int>(rows_.size());
-  topRow = std::clamp(topRow, 0, std::max(0, rows - VisibleRows()));
-  if (WrapsLines()) {
-    scrollX = 0;
-  } else {
-    int widest = 0;
-    for (int w : lineWidths_) widest = std::max(widest, w);
-    scrollX = std::clamp(scrollX, 0, std::max(0, widest + kCaretWidth - FormatRect().Width()));
-  }
-  if (topRow == topRow_ && scrollX == scrollX_) return;
-  topRow_ = topRow;
-  scrollX_ = scrollX;
-  Invalidate();
+void TCustomEdit::FocusGained(TMessage& message) {
+  Weak<TCustomEdit> self(this);
+  Inherited::Dispatch(message);
+  if (!self || !HandleAllocated()) return;
+  win::CreateCaret(Handle(), 0, kCaretWidth, LineHeight());
+  caretMade_ = true;
   UpdateCaret();
-  UpdateScrollBars();
+  win::ShowCaret(Handle());
+  Invalidate();
+  Notify(win::EN_SETFOCUS);
 }
 
-void TCustomEdit::UpdateScrollBars() {
-  if (!HandleAllocated()) return;
-  const auto style = static_cast<win::DWORD>(win::GetWindowLongPtr(Handle(), win::GWL_STYLE));
-  if (!(style & (win::WS_VSCROLL | win::WS_HSCROLL))) return;
-  EnsureLayout();
-  win::SCROLLINFO info;
-  info.fMask = win::SIF_RANGE | win::SIF_PAGE | win::SIF_POS | win::SIF_DISABLENOSCROLL;
-  if (style & win::WS_VSCROLL) {
-    info.nMin = 0;
-    info.nMax = std::max(0, static_cast<int>(rows_.size()) - 1);
-    info.nPage = static_cast<win::UINT>(VisibleRows());
-    info.nPos = topRow_;
-    win::SetScrollInfo(Handle(), win::SB_VERT, &info, win::TRUE);
+void TCustomEdit::FocusLost(TMessage& message) {
+  if (caretMade_) {
+    win::DestroyCaret();
+    caretMade_ = false;
   }
-  if (style & win::WS_HSCROLL) {
-    int widest = 0;
-    for (int w : lineWidths_) widest = std::max(widest, w);
-    info.nMin = 0;
-    info.nMax = widest + kCaretWidth;
-    info.nPage = static_cast<win::UINT>(std::max(0, FormatRect().Width()));
-    info.nPos = scrollX_;
-    win::SetScrollInfo(Handle(), win::SB_HORZ, &info, win::TRUE);
-  }
+  selecting_ = false;
+  Invalidate();
+  Weak<TCustomEdit> self(this);
+  Inherited::Dispatch(message);
+  if (self) Notify(win::EN_KILLFOCUS);
 }
 
-void TCustomEdit::UpdateCaret() {
-  if (!caretMade_ || !HandleAllocated()) return;
-  const TPoint at = PointOf(caret_);
-  win::SetCaretPos(at.X, at.Y);
+void TCustomEdit::StyleChanged(const win::STYLESTRUCT& change) {
+  const win::DWORD old = style_;
+  style_ = change.styleNew & 0xFFFF;
+  if ((old ^ style_) & win::ES_MULTILINE) text_.SetMultiLine(MultiLine());
+  if (old != style_) RelayoutAll();
+}
+
+void TCustomEdit::FontChanged() {
+  Canvas().SetFont(&Font());
+  RelayoutAll();
+  AdjustHeight();
+  if (caretMade_ && Focused()) {
+    win::CreateCaret(Handle(), 0, kCaretWidth, LineHeight());
+    UpdateCaret();
+    win::ShowCaret(Handle());
+  }
 }
 
 bool TCustomEdit::ShowsSelection() const { return !HideSelection() || Focused(); }
@@ -1294,14 +513,13 @@ void TCustomEdit::Paint() {
   EnsureLayout();
   const TRect format = FormatRect();
   const win::HDC dc = canvas.Handle();
-  const int saved = win::SaveDC(dc);
+  const gdi::SavedDC state(dc);
   win::IntersectClipRect(dc, format.Left, format.Top, format.Right, format.Bottom);
   win::SetBkMode(dc, win::TRANSPARENT);
   const int lineHeight = LineHeight();
   // Only the rows in view are drawn.
   const int last = std::min(static_cast<int>(rows_.size()), topRow_ + format.Height() / lineHeight + 1);
   for (int row = topRow_; row < last; ++row) PaintRow(canvas, row, format.Top + (row - topRow_) * lineHeight);
-  win::RestoreDC(dc, saved);
 }
 
 void TCustomEdit::PaintRow(TCanvas& canvas, int row, int y) {

@@ -140,6 +140,22 @@ class TCustomEdit : public TCustomControl {
   int StepRight(int offset) const;
   int Limit() const;
   void HandleKey(uint16_t key, TShiftState shift);
+  /// Up, Down and the page keys: the caret keeps its column in pixels.
+  void MoveCaretByRows(int rows, bool extend);
+  /// Where Home and End go: the caret's row's ends, or with `wholeText` (Ctrl) the text's.
+  int EndOffset(bool home, bool wholeText) const;
+  /// A press, move or release: the selection first, then the mouse events.
+  void MouseMessage(TMessage& message);
+  /// The wheel scrolls a multi-line edit by rows; `delta` as WM_MOUSEWHEEL gives it.
+  void Wheeled(int delta);
+  void FocusGained(TMessage& message);
+  void FocusLost(TMessage& message);
+  void StyleChanged(const win::STYLESTRUCT& change);
+  void FontChanged();
+  /// WM_SETTEXT: the text as code sets it; an equal text does nothing.
+  void TextSet(const char* value);
+  /// WM_GETTEXT: as much of the text as fits `size` bytes with the terminating zero, cut between characters.
+  size_t CopyTextTo(char* buffer, size_t size) const;
   void HandleChar(char32_t c);
   void MoveCaret(int offset, bool extend);
   void Select(int anchor, int caret);
@@ -150,6 +166,16 @@ class TCustomEdit : public TCustomControl {
   void TextChanged();
   void AdjustHeight();
   void HandleEditMessage(TMessage& message);
+  /// The selection and its replacement.
+  bool TextEditMessage(TMessage& message);
+  /// The limit, read-only, modified, the undo step and the password character.
+  bool StateEditMessage(TMessage& message);
+  /// The rows as lines: where they start, how long they are, their text.
+  bool LineEditMessage(TMessage& message);
+  /// The format rectangle and the margins.
+  bool FormatEditMessage(TMessage& message);
+  /// Scrolling and the places of characters.
+  bool ViewEditMessage(TMessage& message);
   void HandleMouse(TMessage& message);
   void HandleScroll(bool vertical, win::WORD code);
 

@@ -111,6 +111,10 @@ class TCustomComboBox : public TCustomControl {
   /// The edit child's messages, before the edit handles them: keys go to the box's KeyDown and KeyPress,
   /// mouse presses to its MouseDown; then the edit's own handling runs.
   virtual void ComboWndProc(TMessage& message, win::HWND comboWnd);
+  /// A key pressed in the edit: the box's key events, then the list or the field; true when it goes no further.
+  bool KeyDownInEdit(TMessage& message);
+  /// A press or release in the edit, told as the box's mouse event.
+  void MouseInEdit(const TMessage& message);
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   virtual void MeasureItem(int index, int& height);
   /// The user changed the text: by typing, or by picking a line (after Click).
@@ -147,6 +151,13 @@ class TCustomComboBox : public TCustomControl {
   void Entered(bool entered);
   void TypeInField(char32_t key);
   bool ComboMessage(TMessage& message);
+  /// The list's own questions, asked of the box, passed on to the list.
+  bool ListQuestion(TMessage& message);
+  /// The lines picked, and the drop list's state and size.
+  bool SelectionMessage(TMessage& message);
+  bool DropMessage(TMessage& message);
+  /// The field's height, its edit's selection and limit.
+  bool FieldMessage(TMessage& message);
   void CNDrawItem(TMessage& message);
   void CNMeasureItem(TMessage& message);
 

@@ -25,6 +25,9 @@ using TDrawItemEvent = Event<void(TWinControl* control, int index, TRect rect, T
 using TMeasureItemEvent = Event<void(TWinControl* control, int index, int& height)>;
 
 class TCustomListBox;
+namespace list_rows {
+struct Layout;
+}
 
 /// The lines of a list box, bound to it: every change shows at once.
 class TListBoxStrings : public TStrings {
@@ -170,7 +173,8 @@ class TCustomListBox : public TCustomControl {
 
   // Geometry.
   bool Variable() const { return style_ == lbOwnerDrawVariable; }
-  int RowHeight(int index) const;
+  /// The sizes the rows are laid out by now.
+  list_rows::Layout Geometry() const;
   int FixedHeight() const;
   int FontHeight() const;
   int RowsPerColumn() const;
@@ -185,13 +189,27 @@ class TCustomListBox : public TCustomControl {
   void MeasureAll();
 
   // Input.
+  /// WM_LBUTTONDOWN and WM_LBUTTONDBLCLK: the selection, then the mouse events.
+  void Pressed(TMessage& message);
+  /// WM_SETFOCUS and WM_KILLFOCUS: the focus rectangle repainted and the parent told.
+  void FocusChanged(TMessage& message);
   void ButtonDown(TMessage& message, bool doubleClick);
   void ButtonUp();
   void TrackTo(TPoint pos);
   void KeyNavigate(uint16_t key, TShiftState shift);
+  /// Space in a multiple selection: toggles the focused line, or in an extended one selects it alone.
+  void SpaceOnCaret(TShiftState shift);
   void TypeAhead(char32_t key);
   void Scroll(bool vertical, int code);
   bool ListMessage(TMessage& message);
+  bool LineMessage(TMessage& message);
+  bool SelectionMessage(TMessage& message);
+  /// Those that only a MultiSelect list takes.
+  bool MultipleSelectionMessage(TMessage& message);
+  bool PlaceMessage(TMessage& message);
+  bool SizeMessage(TMessage& message);
+  /// LB_FINDSTRING and its kin: the line after WParam on, round again, that starts with or is LParam's text.
+  win::LRESULT FindLine(const TMessage& message, bool exact) const;
 
   void PaintRow(int index, const TRect& rect);
   void DrawText(TCanvas& canvas, const TRect& rect, const std::string& text);

@@ -1,5 +1,8 @@
 #include <zyk/platform/vcl/stdctrls/lists/owner_draw.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <zyk/platform/vcl/graphics/colors.h>
 
 namespace zyk {
@@ -32,6 +35,18 @@ void PaintOwnerDrawnItem(TCanvas& canvas, TFont& font, TBrush& brush, const win:
     canvas.FillRect(rect);
   }
   if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+}
+
+void AnswerMeasureItem(TMessage& message, int itemHeight, bool variable,
+                       const std::function<void(int index, int& height)>& measure) {
+  auto& request = *reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
+  request.itemHeight = static_cast<win::UINT>(itemHeight);
+  if (variable) {
+    int height = itemHeight;
+    measure(static_cast<int>(static_cast<int32_t>(request.itemID)), height);
+    request.itemHeight = static_cast<win::UINT>(std::max(0, height));
+  }
+  message.Result = 1;
 }
 
 }  // namespace zyk

@@ -7,6 +7,7 @@
 #include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/user/types.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 
@@ -36,5 +37,10 @@ class TCanvasLoan {
 /// The canvas goes back to the context it had.
 void PaintOwnerDrawnItem(TCanvas& canvas, TFont& font, TBrush& brush, const win::DRAWITEMSTRUCT& request,
                          const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& draw);
+
+/// Answers a WM_MEASUREITEM request come back to a list or combo box (CN_MEASUREITEM): every item is
+/// `itemHeight` high, unless the items vary, when `measure` gives each its height, starting from `itemHeight`.
+void AnswerMeasureItem(TMessage& message, int itemHeight, bool variable,
+                       const std::function<void(int index, int& height)>& measure);
 
 }  // namespace zyk
