@@ -5,7 +5,6 @@
 
 #include "support/x11_probe.h"
 
-#include <zyk/platform/desktop/open.h>
 #include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
 #include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
@@ -13,7 +12,6 @@ using zyk::probe::Say;
 
 int main() {
   using namespace zyk;
-  desktop::UseDefaultDisplay();
   auto* form = probe::OpenForm("zyk lists probe");
   form->SetBounds(100, 100, 320, 260);
   auto* combo = New<TComboBox>(form);
