@@ -1,5 +1,6 @@
 #include <zyk/platform/dialogs/common_dialog.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>

@@ -7,6 +7,7 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/messages/clipboard.h>

@@ -7,6 +7,7 @@
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
