@@ -6,6 +6,7 @@
 
 #include "platform/rtl/form_fixture.h"
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace {

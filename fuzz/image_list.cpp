@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/img_list.h>
 

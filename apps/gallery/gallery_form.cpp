@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/bitmaps/png.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>

@@ -5,6 +5,7 @@
 #include <zyk/controls/components/ini_component.h>
 #include <zyk/controls/components/unique_name.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>

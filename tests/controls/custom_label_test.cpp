@@ -6,6 +6,7 @@
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

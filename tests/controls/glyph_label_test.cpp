@@ -8,6 +8,7 @@
 #include <zyk/controls/labels/glyph_label.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -8,6 +8,7 @@
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>

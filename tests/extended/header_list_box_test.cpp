@@ -8,6 +8,7 @@
 
 #include <zyk/extended/lists/column_text.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/desktop/testing/ui.h>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <zyk/foundation/zykclass.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

@@ -17,6 +17,8 @@
 #include <zyk/platform/desktop/testing/ui.h>
 #include "../platform/system/child_process.h"
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <zyk/foundation/regions/region_builders.h>
 #include <zyk/foundation/regions/region_objects.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {

@@ -5,6 +5,7 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/gradient.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {

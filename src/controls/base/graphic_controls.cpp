@@ -2,6 +2,7 @@
 
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

@@ -1,5 +1,7 @@
 #include <zyk/controls/base/handle_access.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKResWinControl::Describe(ClassBuilder<TZYKResWinControl>&) {}

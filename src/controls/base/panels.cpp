@@ -1,6 +1,7 @@
 #include <zyk/controls/base/panels.h>
 
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>

@@ -1,6 +1,7 @@
 #include <zyk/controls/buttons/button_control.h>
 
 #include <zyk/foundation/graphics/button_face.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>

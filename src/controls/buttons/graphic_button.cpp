@@ -5,6 +5,7 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>

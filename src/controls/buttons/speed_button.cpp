@@ -6,6 +6,7 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/graphics/frames.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/forms/application.h>
 

@@ -5,6 +5,7 @@
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/gdi/dc/palette.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

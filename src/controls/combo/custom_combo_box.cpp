@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>

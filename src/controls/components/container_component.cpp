@@ -1,5 +1,6 @@
 #include <zyk/controls/components/container_component.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/messages.h>
 

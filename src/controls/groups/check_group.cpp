@@ -3,6 +3,7 @@
 #include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/foundation/numbers/bit_routines.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -6,6 +6,7 @@
 #include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -1,6 +1,7 @@
 #include <zyk/controls/images/bitmap_image.h>
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

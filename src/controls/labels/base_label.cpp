@@ -1,6 +1,7 @@
 #include <zyk/controls/labels/base_label.h>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

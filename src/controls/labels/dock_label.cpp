@@ -1,6 +1,7 @@
 #include <zyk/controls/labels/dock_label.h>
 
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

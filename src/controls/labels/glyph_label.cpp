@@ -5,6 +5,7 @@
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {

@@ -7,6 +7,7 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/system/shell/shell.h>
 

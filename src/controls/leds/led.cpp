@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/pen.h>

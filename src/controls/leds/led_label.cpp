@@ -1,5 +1,6 @@
 #include <zyk/controls/leds/led_label.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 

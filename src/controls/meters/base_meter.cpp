@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/rtl/numbers.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/platform/rtl/numbers.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -5,6 +5,7 @@
 #include <zyk/controls/base/handle_access.h>
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/text/string_routines.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>

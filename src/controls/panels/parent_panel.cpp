@@ -4,6 +4,7 @@
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {

@@ -5,6 +5,7 @@
 
 #include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/rtl/numbers.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 

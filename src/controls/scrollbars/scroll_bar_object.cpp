@@ -1,5 +1,7 @@
 #include <zyk/controls/scrollbars/scroll_bar_object.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKScrollBarObject::Describe(ClassBuilder<TZYKScrollBarObject>& c) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKWaveComp::Describe(ClassBuilder<TZYKWaveComp>& c) {

@@ -1,6 +1,7 @@
 #include <zyk/controls/timers/hi_timer.h>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/system/time/multimedia_timer.h>
 #include <zyk/platform/user/messages/messages.h>

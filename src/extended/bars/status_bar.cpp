@@ -6,6 +6,7 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/controls/common_controls.h>
 #include <zyk/platform/user/windows/windows.h>

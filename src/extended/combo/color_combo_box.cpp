@@ -7,6 +7,7 @@
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/foundation/settings/custom_colors.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/resources/string_table.h>
 #include <zyk/platform/vcl/graphics/colors.h>

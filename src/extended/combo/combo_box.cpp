@@ -1,5 +1,7 @@
 #include <zyk/extended/combo/combo_box.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKComboBox::Anchor() {}

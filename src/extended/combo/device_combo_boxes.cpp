@@ -10,6 +10,7 @@
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/files/drives.h>
 #include <zyk/platform/system/shell/shell_icons.h>

@@ -8,6 +8,7 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/shell/shell.h>

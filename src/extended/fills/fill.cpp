@@ -1,6 +1,7 @@
 #include <zyk/extended/fills/fill.h>
 
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

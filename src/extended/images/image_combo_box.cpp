@@ -1,5 +1,6 @@
 #include <zyk/extended/images/image_combo_box.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 

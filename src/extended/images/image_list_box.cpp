@@ -3,6 +3,7 @@
 #include <zyk/controls/base/control_messages.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/colors.h>

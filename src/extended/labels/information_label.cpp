@@ -4,6 +4,7 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
 
 namespace zyk {

@@ -6,6 +6,7 @@
 #include <zyk/foundation/text/coded_strings.h>
 #include <zyk/foundation/text/list_parsing.h>
 #include <zyk/foundation/text/string_routines.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 

@@ -1,5 +1,7 @@
 #include <zyk/extended/lists/zyk_header_control.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKHeaderControl::Anchor() {}

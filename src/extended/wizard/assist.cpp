@@ -6,6 +6,7 @@
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/application.h>

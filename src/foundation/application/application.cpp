@@ -4,6 +4,7 @@
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/system/process/kernel_handle.h>

@@ -1,5 +1,7 @@
 #include <zyk/foundation/base/change_object.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKObject::Describe(ClassBuilder<TZYKObject>&) {}

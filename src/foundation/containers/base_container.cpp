@@ -4,6 +4,7 @@
 
 #include <zyk/foundation/containers/custom_container.h>
 #include <zyk/foundation/streams/stream_records.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

@@ -5,6 +5,7 @@
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>

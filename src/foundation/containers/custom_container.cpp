@@ -7,6 +7,7 @@
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/list.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/streams/stream.h>
 

@@ -1,6 +1,7 @@
 #include <zyk/foundation/containers/global_container.h>
 
 #include <zyk/foundation/base/one_instance.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

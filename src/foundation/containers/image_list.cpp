@@ -1,5 +1,6 @@
 #include <zyk/foundation/containers/image_list.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {

@@ -6,7 +6,7 @@
 
 namespace zyk {
 
-TZYKImageListLink::TZYKImageListLink(TComponent& owner, std::function<void(TObject*)> changed)
+TZYKImageListLink::TZYKImageListLink(TComponent& owner, TNotifyEvent changed)
     : owner_(owner), changed_(std::move(changed)), link_(New<TZYKChangeLink>()) {
   link_->OnChange = [this](TObject* sender) { changed_(sender); };
 }

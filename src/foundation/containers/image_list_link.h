@@ -3,7 +3,6 @@
 // block under which a link to one of the global container's lists is stored by name.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include <zyk/foundation/containers/base_container.h>
@@ -14,7 +13,7 @@ namespace zyk {
 class TZYKImageListLink {
  public:
   /// `changed` hears of the list's changes (with the list as sender) and of a new list or index (nullptr).
-  TZYKImageListLink(TComponent& owner, std::function<void(TObject*)> changed);
+  TZYKImageListLink(TComponent& owner, TNotifyEvent changed);
   ~TZYKImageListLink();
   TZYKImageListLink(const TZYKImageListLink&) = delete;
   TZYKImageListLink& operator=(const TZYKImageListLink&) = delete;
@@ -42,7 +41,7 @@ class TZYKImageListLink {
 
  private:
   TComponent& owner_;
-  std::function<void(TObject*)> changed_;
+  TNotifyEvent changed_;
   Owned<TZYKChangeLink> link_;
   TZYKCustomImageList* list_ = nullptr;
   int32_t imageIndex_ = 0;

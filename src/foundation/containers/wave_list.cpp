@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/sound/wave_object.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

@@ -1,6 +1,7 @@
 #include <zyk/foundation/controls/caret.h>
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 

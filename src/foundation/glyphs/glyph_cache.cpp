@@ -5,6 +5,7 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

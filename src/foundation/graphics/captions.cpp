@@ -4,6 +4,7 @@
 
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

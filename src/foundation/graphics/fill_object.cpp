@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

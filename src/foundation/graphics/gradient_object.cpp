@@ -2,6 +2,7 @@
 
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {

@@ -1,5 +1,7 @@
 #include <zyk/foundation/graphics/layouts.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKGlyphTextLayout::Describe(ClassBuilder<TZYKGlyphTextLayout>& c) {

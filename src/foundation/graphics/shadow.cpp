@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKShadow::Describe(ClassBuilder<TZYKShadow>& c) {

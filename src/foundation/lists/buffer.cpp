@@ -1,6 +1,7 @@
 #include <zyk/foundation/lists/buffer.h>
 
 #include <zyk/platform/rtl/objects/memory.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

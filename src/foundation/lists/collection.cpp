@@ -1,5 +1,7 @@
 #include <zyk/foundation/lists/collection.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKCollection::Describe(ClassBuilder<TZYKCollection>& c) {}

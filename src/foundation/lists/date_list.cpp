@@ -1,5 +1,6 @@
 #include <zyk/foundation/lists/date_list.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk {

@@ -4,6 +4,7 @@
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <zyk/foundation/regions/region_builders.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/painting/nonclient.h>
 
 namespace zyk {

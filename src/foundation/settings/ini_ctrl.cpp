@@ -5,6 +5,7 @@
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/system/system_info.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/params.h>
 

@@ -1,5 +1,7 @@
 #include <zyk/foundation/shapes/shape_objects.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/user/messages/messages.h>

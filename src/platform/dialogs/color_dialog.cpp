@@ -5,6 +5,7 @@
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/windows/windows.h>

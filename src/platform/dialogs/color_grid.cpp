@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 
 namespace zyk {

@@ -2,6 +2,7 @@
 
 #include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/rtl/guards.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>

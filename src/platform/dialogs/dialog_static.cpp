@@ -1,6 +1,7 @@
 #include <zyk/platform/dialogs/dialog_static.h>
 
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>

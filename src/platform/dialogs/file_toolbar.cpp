@@ -1,6 +1,7 @@
 #include <zyk/platform/dialogs/file_toolbar.h>
 
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -7,6 +7,7 @@
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/message_dialog.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

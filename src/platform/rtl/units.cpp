@@ -15,8 +15,8 @@ struct Units {
   std::recursive_mutex lock;
   std::vector<const TUnit*> initialised;  // in order
   std::vector<const TUnit*> initialising;
-  std::vector<std::function<void()>> exitProcs;
-  std::function<void(int)> haltHandler;
+  std::vector<Event<void()>> exitProcs;
+  Event<void(int)> haltHandler;
 };
 
 Units& TheUnits() {
@@ -64,13 +64,13 @@ void FinalizeUnits() {
   }
 }
 
-void AddExitProc(std::function<void()> handler) {
+void AddExitProc(Event<void()> handler) {
   Units& u = TheUnits();
   std::lock_guard guard(u.lock);
   u.exitProcs.push_back(std::move(handler));
 }
 
-void SetHaltHandler(std::function<void(int)> handler) {
+void SetHaltHandler(Event<void(int)> handler) {
   Units& u = TheUnits();
   std::lock_guard guard(u.lock);
   u.haltHandler = std::move(handler);
@@ -78,7 +78,7 @@ void SetHaltHandler(std::function<void(int)> handler) {
 
 void Halt(int code) {
   Units& u = TheUnits();
-  std::function<void(int)> handler;
+  Event<void(int)> handler;
   {
     std::lock_guard guard(u.lock);
     while (!u.exitProcs.empty()) {

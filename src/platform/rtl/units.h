@@ -5,10 +5,11 @@
 // test) calls InitializeUnit for what it needs.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
+
+#include <zyk/platform/rtl/objects/event.h>
 
 namespace zyk {
 
@@ -29,12 +30,12 @@ bool UnitInitialized(const TUnit& unit);
 void FinalizeUnits();
 
 /// Adds a handler that Halt runs (the last added first), before the units are finalised.
-void AddExitProc(std::function<void()> handler);
+void AddExitProc(Event<void()> handler);
 /// Ends the program with `code` from wherever it is: runs the exit handlers and
 /// finalises the units, and nothing else (no code after the call, no unwinding).
 [[noreturn]] void Halt(int code = 0);
 /// Replaces how Halt ends the process, for tests: the handler must not return
 /// (it may throw). nullptr puts the real ending back.
-void SetHaltHandler(std::function<void(int code)> handler);
+void SetHaltHandler(Event<void(int code)> handler);
 
 }  // namespace zyk

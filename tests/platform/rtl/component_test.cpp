@@ -3,6 +3,8 @@
 
 #include "form_fixture.h"
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk::test {
 namespace {
 

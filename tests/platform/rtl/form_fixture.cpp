@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk::test {
 
 void TFixtureFont::Describe(ClassBuilder<TFixtureFont>& c) {

@@ -7,6 +7,7 @@
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/lists/bits.h>
 #include <zyk/platform/rtl/lists/list.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 namespace {

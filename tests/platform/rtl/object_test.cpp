@@ -6,6 +6,7 @@
 
 #include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/objects/persistent.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {

@@ -8,6 +8,7 @@
 
 #include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/streams/stream.h>

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/thread.h>
 
 namespace zyk {

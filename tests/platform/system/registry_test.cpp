@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/settings/registry.h>

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/display/headless/test_driver.h>
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/messages/messages.h>

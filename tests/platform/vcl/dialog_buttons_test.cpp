@@ -1,6 +1,8 @@
 // A form file's dialog: its scaling, where the focus goes, and the default and cancel buttons it presses.
 #include "stdctrls_fixture.h"
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 namespace {
 

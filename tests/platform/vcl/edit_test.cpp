@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/messages.h>

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>

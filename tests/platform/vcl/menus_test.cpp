@@ -2,6 +2,7 @@
 // image lists.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/painting/nonclient.h>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>

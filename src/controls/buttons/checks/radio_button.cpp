@@ -1,6 +1,7 @@
 #include <zyk/controls/buttons/checks/radio_button.h>
 
 #include <zyk/controls/buttons/faces/standard_glyphs.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

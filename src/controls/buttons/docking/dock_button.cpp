@@ -1,5 +1,6 @@
 #include <zyk/controls/buttons/docking/dock_button.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 
 namespace zyk {

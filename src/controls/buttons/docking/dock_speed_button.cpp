@@ -1,5 +1,7 @@
 #include <zyk/controls/buttons/docking/dock_speed_button.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKDockSpeedButton::Describe(ClassBuilder<TZYKDockSpeedButton>& c) {

@@ -1,5 +1,7 @@
 #include <zyk/controls/buttons/faces/button_face.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TZYKButtonFace::Anchor() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

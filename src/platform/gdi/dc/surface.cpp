@@ -73,7 +73,7 @@ Surface::Surface(int width, int height, std::shared_ptr<PixelMemory> memory) : m
   Allocate(width, height);
 }
 
-Surface::Surface(int width, int height, std::function<void(Surface&)> fill) : fill_(std::move(fill)) {
+Surface::Surface(int width, int height, Event<void(Surface&)> fill) : fill_(std::move(fill)) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
 }

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk::gdi {
@@ -28,7 +28,7 @@ class Surface {
   Surface(int width, int height);
   /// The same, with pixels made only when first touched, by `fill`: for the screen's picture, which most of its
   /// DCs only measure text on.
-  Surface(int width, int height, std::function<void(Surface&)> fill);
+  Surface(int width, int height, Event<void(Surface&)> fill);
   /// Zero-filled too, in pixels from `memory` (or the heap where it has none), as are those of every Resize.
   Surface(int width, int height, std::shared_ptr<PixelMemory> memory);
 
@@ -88,7 +88,7 @@ class Surface {
   bool bottomUp_ = false;
   bool trackDamage_ = true;
   std::vector<TRect> damage_;
-  std::function<void(Surface&)> fill_;
+  Event<void(Surface&)> fill_;
   std::shared_ptr<PixelMemory> memory_;
 };
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,7 +125,7 @@ enum TDuplicates : uint8_t { dupIgnore, dupAccept, dupError };
 
 /// Answers < 0, 0 or > 0 for the lines at two indexes.
 class TStringList;
-using TStringListSortCompare = std::function<int(TStringList& list, int a, int b)>;
+using TStringListSortCompare = Event<int(TStringList& list, int a, int b)>;
 
 class TStringList : public TStrings {
   ZYK_CLASS(TStringList, TStrings)

@@ -5,6 +5,7 @@
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 

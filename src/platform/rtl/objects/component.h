@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/persistent.h>
 #include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
@@ -33,7 +33,8 @@ class TComponent : public TPersistent {
   ZYK_CLASS(TComponent, TPersistent)
 
  public:
-  using TGetChildProc = std::function<void(TComponent* child)>;
+  /// Called for each child in the order form files store them.
+  using TGetChildProc = Event<void(TComponent* child)>;
 
   /// Inserts the component into its owner (which may be nullptr) and takes over
   /// the owner's designing state.

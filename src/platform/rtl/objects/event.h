@@ -6,10 +6,11 @@
 // bound to a virtual method dispatches to the override.
 #pragma once
 
+#include <sys/single_threaded.h>
+
 #include <array>
+#include <cstddef>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -36,10 +37,63 @@ struct MethodIdentity {
 };
 
 namespace detail {
+// A function object that may be empty, as a std::function is.
 template <class F>
-struct IsStdFunction : std::false_type {};
-template <class Sig>
-struct IsStdFunction<std::function<Sig>> : std::true_type {};
+concept EmptiableFunction = requires(const F& f) {
+  f.target_type();
+  static_cast<bool>(f);
+};
+
+// The part of an event's handler that its holders share: how many hold it, and how it goes.
+struct EventHandler {
+  explicit EventHandler(void (*destroy)(EventHandler*)) : destroy(destroy) {}
+  void (*destroy)(EventHandler*);
+  long references = 1;
+};
+
+// Counts like a shared pointer: plainly while the program has one thread, atomically once it has more.
+inline void Retain(EventHandler* handler) {
+  if (!handler) return;
+  if (__libc_single_threaded) {
+    ++handler->references;
+  } else {
+    __atomic_add_fetch(&handler->references, 1, __ATOMIC_RELAXED);
+  }
+}
+inline void Release(EventHandler* handler) {
+  if (!handler) return;
+  const long left =
+      __libc_single_threaded ? --handler->references : __atomic_sub_fetch(&handler->references, 1, __ATOMIC_ACQ_REL);
+  if (left == 0) handler->destroy(handler);
+}
+
+// One reference to a handler; copies share it.
+template <class H>
+class HandlerRef {
+ public:
+  HandlerRef() = default;
+  explicit HandlerRef(H* handler) : handler_(handler) {}  // takes the first reference
+  HandlerRef(const HandlerRef& other) : handler_(other.handler_) { Retain(handler_); }
+  HandlerRef(HandlerRef&& other) noexcept : handler_(std::exchange(other.handler_, nullptr)) {}
+  HandlerRef& operator=(const HandlerRef& other) {
+    if (other.handler_ == handler_) return *this;
+    HandlerRef copy(other);
+    std::swap(handler_, copy.handler_);
+    return *this;
+  }
+  HandlerRef& operator=(HandlerRef&& other) noexcept {
+    HandlerRef taken(std::move(other));
+    std::swap(handler_, taken.handler_);
+    return *this;
+  }
+  ~HandlerRef() { Release(handler_); }
+
+  H* Get() const { return handler_; }
+  explicit operator bool() const { return handler_ != nullptr; }
+
+ private:
+  H* handler_ = nullptr;
+};
 }  // namespace detail
 
 template <class Sig>
@@ -55,10 +109,10 @@ class Event<R(A...)> {
   template <class F>
   requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Event>) Event(F handler) {  // NOLINT
     // A lambda converts to an event; an empty function or a null pointer is no handler.
-    if constexpr (std::is_pointer_v<F> || detail::IsStdFunction<F>::value) {
+    if constexpr (std::is_pointer_v<F> || detail::EmptiableFunction<F>) {
       if (!handler) return;
     }
-    handler_ = std::make_shared<Holder<F>>(std::move(handler));
+    handler_ = detail::HandlerRef<Callable>(new Holder<F>(std::move(handler)));
   }
 
   /// Binds a method of an object: `Event::Bind(this, &TForm1::ButtonClick)`.
@@ -83,8 +137,8 @@ class Event<R(A...)> {
       }
     }
     // A handler may replace or clear this event while it runs: keep the callable alive.
-    const std::shared_ptr<Callable> keep = handler_;
-    return keep->Call(std::forward<A>(args)...);
+    const detail::HandlerRef<Callable> keep = handler_;
+    return keep.Get()->call(keep.Get(), std::forward<A>(args)...);
   }
 
   const MethodIdentity& Identity() const { return identity_; }
@@ -97,18 +151,23 @@ class Event<R(A...)> {
  private:
   // The handler, shared by the copies of an event, which are made often (a call
   // keeps its own reference) and never change it.
-  struct Callable {
-    virtual ~Callable() = default;
-    virtual R Call(A... args) = 0;
+  // Plain function pointers rather than virtual functions: no virtual table to make in every file that sets one.
+  struct Callable : detail::EventHandler {
+    Callable(void (*destroy)(detail::EventHandler*), R (*call)(Callable*, A...))
+        : detail::EventHandler(destroy), call(call) {}
+    R (*call)(Callable*, A...);
   };
   template <class F>
   struct Holder final : Callable {
-    explicit Holder(F f) : function(std::move(f)) {}
-    R Call(A... args) override { return function(std::forward<A>(args)...); }
+    explicit Holder(F f) : Callable(&Destroy, &Call), function(std::move(f)) {}
+    static void Destroy(detail::EventHandler* handler) { delete static_cast<Holder*>(handler); }
+    static R Call(Callable* handler, A... args) {
+      return static_cast<Holder*>(handler)->function(std::forward<A>(args)...);
+    }
     F function;
   };
 
-  std::shared_ptr<Callable> handler_;
+  detail::HandlerRef<Callable> handler_;
   MethodIdentity identity_;
 };
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,8 +23,8 @@ namespace zyk {
 class TObject;
 class PropertyTable;
 class PropertyTableBuilder;
-template <class T>
-class ClassBuilder;
+class PropertyModifiers;
+struct PropInfo;
 
 namespace detail {
 // Shared by an object and its weak references; outlives the object while referenced.
@@ -74,7 +75,58 @@ class ClassInfo {
   mutable const PropertyTable* properties_ = nullptr;
 };
 
+/// Builds the Describe table of class T. Its members are defined in properties.h, which only the sources that write
+/// Describe tables include: the headers of classes name the builder, and never pay for what it is made of.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(PropertyTableBuilder& builder) : b_(builder) {}
+
+  /// A published property with getter and setter (or none: read-only).
+  template <class G, class S = std::nullptr_t>
+  PropertyModifiers Published(std::string_view name, G getter, S setter = nullptr);
+  /// A property that descendants may publish.
+  template <class G, class S = std::nullptr_t>
+  PropertyModifiers Property(std::string_view name, G getter, S setter = nullptr);
+  /// An indexed property: getter(int) and setter(int, value) share the index.
+  template <class G, class S>
+  PropertyModifiers Indexed(std::string_view name, int index, G getter, S setter, bool published = true);
+  /// An event or other field, published directly.
+  template <class F>
+  PropertyModifiers Published(std::string_view name, F T::*field);
+  template <class F>
+  PropertyModifiers Property(std::string_view name, F T::*field);
+
+  /// Publishes properties that an ancestor declared.
+  void Publish(std::initializer_list<std::string_view> names);
+  PropertyModifiers Publish(std::string_view name);
+  /// Redeclares an inherited property to change its default or stored test.
+  PropertyModifiers Redeclare(std::string_view name);
+
+  /// A field that holds the owned component of this name: set when it is named, cleared when it goes.
+  template <class F>
+  void Field(std::string_view name, F* T::*member);
+
+  /// A method that form files may bind events to by name.
+  template <class C, class R, class... A>
+  void Method(std::string_view name, R (C::*member)(A...));
+
+ private:
+  template <class G, class S>
+  PropInfo& AddProperty(std::string_view name, G getter, S setter, bool published);
+  template <class F>
+  PropInfo& AddField(std::string_view name, F T::*field, bool published);
+  static T* Self(const TObject* o) { return const_cast<T*>(static_cast<const T*>(o)); }
+
+  PropertyTableBuilder& b_;
+};
+
 namespace detail {
+template <class T>
+void DescribeThunk(PropertyTableBuilder& builder) {
+  ClassBuilder<T> c(builder);
+  T::Describe(c);
+}
 
 // The one friend of every class's constructor and destructor.
 struct Factory {
@@ -91,9 +143,6 @@ struct Factory {
     delete object;
   }
 };
-
-template <class T>
-void DescribeThunk(PropertyTableBuilder& builder);
 
 template <class T, class Base>
 const ClassInfo* ClassInfoOf(std::string_view name, bool declaresNotification, bool ignoresInsertions) {
@@ -328,5 +377,8 @@ const ClassInfo* GetClass(std::string_view name);
 
 }  // namespace zyk
 
-// Every class with ZYK_CLASS needs the Describe machinery at its point of use.
-#include <zyk/platform/rtl/objects/properties.h>
+// What the headers of nearly every class name beside it: enumerations and named strings with their type
+// information, sets, events. The Describe machinery is in properties.h.
+#include <zyk/platform/rtl/objects/event.h>
+#include <zyk/platform/rtl/objects/set.h>
+#include <zyk/platform/rtl/objects/typeinfo.h>

@@ -1,5 +1,6 @@
 #include <zyk/platform/rtl/objects/persistent.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 

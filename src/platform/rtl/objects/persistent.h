@@ -4,7 +4,6 @@
 #include <string>
 
 #include <zyk/platform/rtl/objects/object.h>
-#include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
 

@@ -233,163 +233,159 @@ void FillAccessors(PropInfo& p, std::function<V(const TObject*)> get, std::funct
 
 }  // namespace detail
 
-/// Builds the Describe table of class T.
+// The members of ClassBuilder (declared in object.h).
+
 template <class T>
-class ClassBuilder {
- public:
-  explicit ClassBuilder(PropertyTableBuilder& builder) : b_(builder) {}
-
-  /// A published property with getter and setter (or none: read-only).
-  template <class G, class S = std::nullptr_t>
-  PropertyModifiers Published(std::string_view name, G getter, S setter = nullptr) {
-    return PropertyModifiers(AddProperty(name, getter, setter, true));
-  }
-  /// A property that descendants may publish.
-  template <class G, class S = std::nullptr_t>
-  PropertyModifiers Property(std::string_view name, G getter, S setter = nullptr) {
-    return PropertyModifiers(AddProperty(name, getter, setter, false));
-  }
-  /// An indexed property: getter(int) and setter(int, value) share the index.
-  template <class G, class S>
-  PropertyModifiers Indexed(std::string_view name, int index, G getter, S setter, bool published = true) {
-    using V = std::remove_cvref_t<std::invoke_result_t<G, T*, int>>;
-    PropInfo p;
-    p.name = name;
-    p.published = published;
-    std::function<V(const TObject*)> get = [getter, index](const TObject* o) {
-      return std::invoke(getter, Self(o), index);
-    };
-    std::function<void(TObject*, V)> set = [setter, index](TObject* o, V v) {
-      (static_cast<T*>(o)->*setter)(index, std::move(v));
-    };
-    detail::FillAccessors<V>(p, get, set);
-    return PropertyModifiers(b_.Add(std::move(p)));
-  }
-  /// An event or other field, published directly.
-  template <class F>
-  PropertyModifiers Published(std::string_view name, F T::*field) {
-    return PropertyModifiers(AddField(name, field, true));
-  }
-  template <class F>
-  PropertyModifiers Property(std::string_view name, F T::*field) {
-    return PropertyModifiers(AddField(name, field, false));
-  }
-
-  /// Publishes properties that an ancestor declared.
-  void Publish(std::initializer_list<std::string_view> names) {
-    for (auto n : names) b_.Publish(n);
-  }
-  PropertyModifiers Publish(std::string_view name) { return PropertyModifiers(b_.Publish(name)); }
-  /// Redeclares an inherited property to change its default or stored test.
-  PropertyModifiers Redeclare(std::string_view name) { return PropertyModifiers(b_.Redeclare(name)); }
-
-  /// A field that holds the owned component of this name: set when it is named, cleared when it goes.
-  template <class F>
-  void Field(std::string_view name, F* T::*member) {
-    FieldInfo f;
-    f.name = name;
-    f.set = [member](TObject* owner, TObject* component) {
-      static_cast<T*>(owner)->*member = component ? Cast<F>(component) : nullptr;
-    };
-    b_.AddComponentField(std::move(f));
-  }
-
-  /// A method that form files may bind events to by name.
-  template <class C, class R, class... A>
-  void Method(std::string_view name, R (C::*member)(A...)) {
-    MethodInfo m;
-    m.name = name;
-    m.signature = detail::SignatureTag<R(A...)>();
-    m.identity = MethodIdentity::Of<C>(nullptr, member);
-    m.bindInto = [member](void* event, TObject* target) {
-      *static_cast<Event<R(A...)>*>(event) = Event<R(A...)>::Bind(static_cast<T*>(target), member);
-    };
-    b_.AddMethod(std::move(m));
-  }
-
- private:
-  template <class G, class S>
-  PropInfo& AddProperty(std::string_view name, G getter, S setter, bool published) {
-    using R = std::invoke_result_t<G, T*>;
-    using V = std::remove_cvref_t<R>;
-    PropInfo p;
-    p.name = name;
-    p.published = published;
-    if constexpr (std::is_base_of_v<TObject, V>) {
-      // A sub-object reached by reference: read and written in place.
-      using P = V*;
-      std::function<P(const TObject*)> get = [getter](const TObject* o) -> P {
-        return const_cast<P>(&std::invoke(getter, Self(o)));
-      };
-      std::function<void(TObject*, P)> set;
-      if constexpr (!std::is_same_v<S, std::nullptr_t>) {
-        set = [setter](TObject* o, P v) {
-          if constexpr (std::is_invocable_v<S, T*, P>) {
-            std::invoke(setter, static_cast<T*>(o), v);
-          } else {
-            if (v) std::invoke(setter, static_cast<T*>(o), *v);
-          }
-        };
-      }
-      detail::FillAccessors<P>(p, get, set);
-    } else {
-      std::function<V(const TObject*)> get = [getter](const TObject* o) -> V { return std::invoke(getter, Self(o)); };
-      std::function<void(TObject*, V)> set;
-      if constexpr (!std::is_same_v<S, std::nullptr_t>) {
-        set = [setter](TObject* o, V v) { std::invoke(setter, static_cast<T*>(o), std::move(v)); };
-      }
-      detail::FillAccessors<V>(p, get, set);
-    }
-    return b_.Add(std::move(p));
-  }
-
-  static T* Self(const TObject* o) { return const_cast<T*>(static_cast<const T*>(o)); }
-
-  template <class F>
-  PropInfo& AddField(std::string_view name, F T::*field, bool published) {
-    PropInfo p;
-    p.name = name;
-    p.published = published;
-    if constexpr (detail::IsEvent<F>::value) {
-      p.type = detail::MethodTypeInfo("event", detail::SignatureTag<typename F::Signature>());
-      p.getMethod = [field](const TObject* o) -> MethodRef {
-        const F& e = static_cast<const T*>(o)->*field;
-        MethodRef ref;
-        if (!e.Identity().bound) return ref;
-        ref.target = static_cast<TObject*>(const_cast<void*>(e.Identity().object));
-        MethodIdentity id = e.Identity();
-        id.object = nullptr;
-        ref.method = ref.target ? ref.target->ClassType()->Properties().FindMethod(id) : nullptr;
-        return ref;
-      };
-      p.setMethod = [field](TObject* o, TObject* target, const MethodInfo* m) {
-        F& e = static_cast<T*>(o)->*field;
-        if (!m || !target) {
-          e.Clear();
-          return;
-        }
-        if (m->signature != detail::SignatureTag<typename F::Signature>())
-          throw EPropertyError("Method " + m->name + " does not fit event " + std::string());
-        m->bindInto(&e, target);
-      };
-    } else {
-      std::function<F(const TObject*)> get = [field](const TObject* o) { return static_cast<const T*>(o)->*field; };
-      std::function<void(TObject*, F)> set = [field](TObject* o, F v) { static_cast<T*>(o)->*field = std::move(v); };
-      detail::FillAccessors<F>(p, get, set);
-    }
-    return b_.Add(std::move(p));
-  }
-
-  PropertyTableBuilder& b_;
-};
-
-namespace detail {
-template <class T>
-void DescribeThunk(PropertyTableBuilder& builder) {
-  ClassBuilder<T> c(builder);
-  T::Describe(c);
+template <class G, class S>
+PropertyModifiers ClassBuilder<T>::Published(std::string_view name, G getter, S setter) {
+  return PropertyModifiers(AddProperty(name, getter, setter, true));
 }
-}  // namespace detail
+
+template <class T>
+template <class G, class S>
+PropertyModifiers ClassBuilder<T>::Property(std::string_view name, G getter, S setter) {
+  return PropertyModifiers(AddProperty(name, getter, setter, false));
+}
+
+template <class T>
+template <class G, class S>
+PropertyModifiers ClassBuilder<T>::Indexed(std::string_view name, int index, G getter, S setter, bool published) {
+  using V = std::remove_cvref_t<std::invoke_result_t<G, T*, int>>;
+  PropInfo p;
+  p.name = name;
+  p.published = published;
+  std::function<V(const TObject*)> get = [getter, index](const TObject* o) {
+    return std::invoke(getter, Self(o), index);
+  };
+  std::function<void(TObject*, V)> set = [setter, index](TObject* o, V v) {
+    (static_cast<T*>(o)->*setter)(index, std::move(v));
+  };
+  detail::FillAccessors<V>(p, get, set);
+  return PropertyModifiers(b_.Add(std::move(p)));
+}
+
+template <class T>
+template <class F>
+PropertyModifiers ClassBuilder<T>::Published(std::string_view name, F T::*field) {
+  return PropertyModifiers(AddField(name, field, true));
+}
+
+template <class T>
+template <class F>
+PropertyModifiers ClassBuilder<T>::Property(std::string_view name, F T::*field) {
+  return PropertyModifiers(AddField(name, field, false));
+}
+
+template <class T>
+void ClassBuilder<T>::Publish(std::initializer_list<std::string_view> names) {
+  for (auto n : names) b_.Publish(n);
+}
+
+template <class T>
+PropertyModifiers ClassBuilder<T>::Publish(std::string_view name) {
+  return PropertyModifiers(b_.Publish(name));
+}
+
+template <class T>
+PropertyModifiers ClassBuilder<T>::Redeclare(std::string_view name) {
+  return PropertyModifiers(b_.Redeclare(name));
+}
+
+template <class T>
+template <class F>
+void ClassBuilder<T>::Field(std::string_view name, F* T::*member) {
+  FieldInfo f;
+  f.name = name;
+  f.set = [member](TObject* owner, TObject* component) {
+    static_cast<T*>(owner)->*member = component ? Cast<F>(component) : nullptr;
+  };
+  b_.AddComponentField(std::move(f));
+}
+
+template <class T>
+template <class C, class R, class... A>
+void ClassBuilder<T>::Method(std::string_view name, R (C::*member)(A...)) {
+  MethodInfo m;
+  m.name = name;
+  m.signature = detail::SignatureTag<R(A...)>();
+  m.identity = MethodIdentity::Of<C>(nullptr, member);
+  m.bindInto = [member](void* event, TObject* target) {
+    *static_cast<Event<R(A...)>*>(event) = Event<R(A...)>::Bind(static_cast<T*>(target), member);
+  };
+  b_.AddMethod(std::move(m));
+}
+
+template <class T>
+template <class G, class S>
+PropInfo& ClassBuilder<T>::AddProperty(std::string_view name, G getter, S setter, bool published) {
+  using R = std::invoke_result_t<G, T*>;
+  using V = std::remove_cvref_t<R>;
+  PropInfo p;
+  p.name = name;
+  p.published = published;
+  if constexpr (std::is_base_of_v<TObject, V>) {
+    // A sub-object reached by reference: read and written in place.
+    using P = V*;
+    std::function<P(const TObject*)> get = [getter](const TObject* o) -> P {
+      return const_cast<P>(&std::invoke(getter, Self(o)));
+    };
+    std::function<void(TObject*, P)> set;
+    if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+      set = [setter](TObject* o, P v) {
+        if constexpr (std::is_invocable_v<S, T*, P>) {
+          std::invoke(setter, static_cast<T*>(o), v);
+        } else {
+          if (v) std::invoke(setter, static_cast<T*>(o), *v);
+        }
+      };
+    }
+    detail::FillAccessors<P>(p, get, set);
+  } else {
+    std::function<V(const TObject*)> get = [getter](const TObject* o) -> V { return std::invoke(getter, Self(o)); };
+    std::function<void(TObject*, V)> set;
+    if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+      set = [setter](TObject* o, V v) { std::invoke(setter, static_cast<T*>(o), std::move(v)); };
+    }
+    detail::FillAccessors<V>(p, get, set);
+  }
+  return b_.Add(std::move(p));
+}
+
+template <class T>
+template <class F>
+PropInfo& ClassBuilder<T>::AddField(std::string_view name, F T::*field, bool published) {
+  PropInfo p;
+  p.name = name;
+  p.published = published;
+  if constexpr (detail::IsEvent<F>::value) {
+    p.type = detail::MethodTypeInfo("event", detail::SignatureTag<typename F::Signature>());
+    p.getMethod = [field](const TObject* o) -> MethodRef {
+      const F& e = static_cast<const T*>(o)->*field;
+      MethodRef ref;
+      if (!e.Identity().bound) return ref;
+      ref.target = static_cast<TObject*>(const_cast<void*>(e.Identity().object));
+      MethodIdentity id = e.Identity();
+      id.object = nullptr;
+      ref.method = ref.target ? ref.target->ClassType()->Properties().FindMethod(id) : nullptr;
+      return ref;
+    };
+    p.setMethod = [field](TObject* o, TObject* target, const MethodInfo* m) {
+      F& e = static_cast<T*>(o)->*field;
+      if (!m || !target) {
+        e.Clear();
+        return;
+      }
+      if (m->signature != detail::SignatureTag<typename F::Signature>())
+        throw EPropertyError("Method " + m->name + " does not fit event " + std::string());
+      m->bindInto(&e, target);
+    };
+  } else {
+    std::function<F(const TObject*)> get = [field](const TObject* o) { return static_cast<const T*>(o)->*field; };
+    std::function<void(TObject*, F)> set = [field](TObject* o, F v) { static_cast<T*>(o)->*field = std::move(v); };
+    detail::FillAccessors<F>(p, get, set);
+  }
+  return b_.Add(std::move(p));
+}
 
 /// The value of an ordinal property by name, for tests and tools. Raises EPropertyError.
 int64_t GetOrdProp(const TObject* object, std::string_view name);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/text_compare.h>

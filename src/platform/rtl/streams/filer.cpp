@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <zyk/platform/rtl/objects/collection.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
 

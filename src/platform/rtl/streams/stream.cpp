@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <random>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TStream::Describe(ClassBuilder<TStream>&) {}

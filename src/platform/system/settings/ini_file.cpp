@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include <zyk/platform/rtl/datetime/date_text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/system/files/file_lock.h>
 #include <zyk/platform/system/files/folders.h>

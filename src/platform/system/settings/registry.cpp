@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/settings/registry_api.h>
 #include <zyk/platform/system/settings/registry_store.h>

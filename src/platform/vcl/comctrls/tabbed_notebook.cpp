@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 // Pages.

@@ -1,6 +1,7 @@
 #include <zyk/platform/vcl/controls/control.h>
 
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>

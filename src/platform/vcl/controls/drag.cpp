@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>

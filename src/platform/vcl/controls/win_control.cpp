@@ -5,14 +5,15 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/application_exception.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/controls/common_controls.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/controls/drag.h>
-#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/vcl/controls/application_link.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -1023,7 +1024,7 @@ void TControlCanvas::FreeHandle() {
   window_ = 0;
 }
 
-void TControlCanvas::PaintOn(win::HDC dc, const std::function<void()>& paint) {
+void TControlCanvas::PaintOn(win::HDC dc, FunctionRef<void()> paint) {
   FreeHandle();
   Lock();
   SetHandle(dc);

@@ -1,10 +1,10 @@
 // Windowed controls: controls with a window of their own, that hold other controls.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include <zyk/platform/rtl/function_ref.h>
 #include <zyk/platform/user/types.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/graphics/brush.h>
@@ -180,7 +180,7 @@ class TControlCanvas : public TCanvas {
   /// Releases a context fetched by the canvas itself.
   void FreeHandle();
   /// Draws through `dc` (a paint message's) for the length of `paint`, locked, and lets it go again.
-  void PaintOn(win::HDC dc, const std::function<void()>& paint);
+  void PaintOn(win::HDC dc, FunctionRef<void()> paint);
 
  protected:
   void CreateHandle() override;

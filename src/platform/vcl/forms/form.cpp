@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/user/messages/input.h>

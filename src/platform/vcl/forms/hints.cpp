@@ -1,6 +1,7 @@
 #include <zyk/platform/vcl/forms/hints.h>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 

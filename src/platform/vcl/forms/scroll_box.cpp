@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/forms/scroll_box.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>

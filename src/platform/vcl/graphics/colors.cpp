@@ -137,7 +137,7 @@ TColor StringToColor(std::string_view text) {
   return static_cast<TColor>(static_cast<int32_t>(signedValue));
 }
 
-void GetColorValues(const std::function<void(const std::string&)>& proc) {
+void GetColorValues(FunctionRef<void(const std::string&)> proc) {
   for (const auto& c : kColorNames) proc(c.name);
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include <zyk/platform/rtl/function_ref.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
 #include <zyk/platform/rtl/wintypes.h>
 
@@ -48,7 +48,7 @@ TColor StringToColor(std::string_view text);
 bool ColorToIdent(int32_t color, std::string& ident);
 bool IdentToColor(std::string_view ident, int32_t& color);
 /// Calls `proc` with every colour identifier: the sixteen standard colours, then the system ones.
-void GetColorValues(const std::function<void(const std::string&)>& proc);
+void GetColorValues(FunctionRef<void(const std::string&)> proc);
 
 inline const TypeInfo* ZykTypeInfo(TColor*) {
   static const TypeInfo* info = [] {

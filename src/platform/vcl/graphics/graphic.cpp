@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/graphics/graphic.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {

@@ -1,6 +1,7 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/rtl/numbers.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/font.h>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>

@@ -9,6 +9,7 @@
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>
 

@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/graphics/picture.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 

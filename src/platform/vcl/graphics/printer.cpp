@@ -2,6 +2,7 @@
 
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/printers.h>

@@ -8,6 +8,7 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/controls/mdi.h>
 #include <zyk/platform/user/menus/menus.h>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TBevel::Describe(ClassBuilder<TBevel>& c) {

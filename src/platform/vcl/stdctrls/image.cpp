@@ -1,5 +1,7 @@
 #include <zyk/platform/vcl/stdctrls/image.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
+
 namespace zyk {
 
 void TImage::Describe(ClassBuilder<TImage>& c) {

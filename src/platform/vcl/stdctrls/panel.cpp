@@ -3,6 +3,7 @@
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
 namespace zyk {

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 

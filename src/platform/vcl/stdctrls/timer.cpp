@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/stdctrls/timer.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>

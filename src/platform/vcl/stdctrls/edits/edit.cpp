@@ -8,6 +8,7 @@
 
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/messages/input.h>

@@ -1,5 +1,6 @@
 #include <zyk/platform/vcl/stdctrls/edits/memo.h>
 
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 
 namespace zyk {

@@ -8,6 +8,13 @@
 
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/sysutils/format.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
