@@ -10,7 +10,7 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/foundation/application/application.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/vcl/forms/application.h>

@@ -9,7 +9,7 @@
 
 #include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/groups/check_group.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 using namespace zyk;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include <zyk/extended/lists/header_list_box.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/vcl/forms/application.h>

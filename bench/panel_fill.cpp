@@ -11,7 +11,7 @@
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/extended/panels/panel_fill.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/forms/application.h>

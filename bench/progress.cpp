@@ -11,7 +11,7 @@
 #include <vector>
 
 #include <zyk/controls/meters/progress.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>

@@ -11,7 +11,7 @@
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/containers/image_list.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -1,35 +1,21 @@
 // The twenty-control program of the start-up, idle and compile workloads: a form of 400x150 with five each of the
 // library's label, push button, check box and progress bar. It says "painted <peak memory in kB>" once the form is
-// on the screen and the X server has answered, then idles for the milliseconds given, and ends.
-#include <cstdio>
+// on the screen and the X server has answered, then idles for the milliseconds given, and ends. Saying so is the
+// benchmark's own part (support/painted.cpp), not the program's, and is compiled apart.
 #include <cstdlib>
 
 #include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/controls/meters/progress.h>
-#include <zyk/platform/desktop/open.h>
-#include <zyk/platform/user/display.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
 
+#include "support/painted.h"
+
 using namespace zyk;
-
-namespace {
-
-long PeakMemoryKb() {
-  long kb = 0;
-  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, status))
-      if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
-    std::fclose(status);
-  }
-  return kb;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const int idleMs = argc > 1 ? std::atoi(argv[1]) : 0;
@@ -61,9 +47,7 @@ int main(int argc, char** argv) {
   }
   form->Show();
   Application->ProcessMessages();  // presents at the end
-  user::CurrentDisplay()->Sync();
-  std::printf("painted %ld\n", PeakMemoryKb());
-  std::fflush(stdout);
+  SayPainted();
   auto* timer = New<TTimer>(form);
   timer->SetInterval(static_cast<uint32_t>(idleMs));
   timer->OnTimer = [](TObject*) { Application->Terminate(); };

@@ -1,6 +1,6 @@
 # The twenty-control program on a real X server: start-up to its first painted form, its peak memory, and idling;
 # and how long it takes to compile.
-add_executable(zyk_twenty twenty.cpp)
+add_executable(zyk_twenty twenty.cpp support/painted.cpp)
 target_link_libraries(zyk_twenty PRIVATE zyk::controls zyk::desktop zyk_warnings)
 zyk_bench(startup SOURCES startup.cpp)
 target_compile_definitions(bench_startup PRIVATE ZYK_TWENTY="$<TARGET_FILE:zyk_twenty>")

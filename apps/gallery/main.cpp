@@ -9,7 +9,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>

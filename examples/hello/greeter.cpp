@@ -2,7 +2,7 @@
 // to a method of the form by name.
 #include <string>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/forms/application.h>

@@ -1,7 +1,7 @@
 // Hello: a form that counts the clicks on it.
 #include <string>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 int main() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include <zyk/foundation/regions/form_shape.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 using namespace zyk;

@@ -7,7 +7,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/windows/positioning.h>
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk::probe {

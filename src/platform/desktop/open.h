@@ -1,8 +1,9 @@
-// Choosing the display: X11 when a server is reachable, headless on request.
+// Opening a display directly, for programs and tests that hold it themselves rather than leave it to the layer.
 #pragma once
 
 #include <memory>
 
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/user/display.h>
 
 namespace zyk::desktop {
@@ -11,8 +12,5 @@ namespace zyk::desktop {
 /// DISPLAY. Without any, prints one line saying so and ends the program with
 /// exit status 1, unless `headlessFallback` lets it run headless.
 std::unique_ptr<user::Display> Open(bool headlessFallback = false);
-
-/// Makes the window layer open its display this way on first need.
-void UseDefaultDisplay(bool headlessFallback = false);
 
 }  // namespace zyk::desktop

@@ -6,7 +6,7 @@
 
 #include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/system/process/kernel_handle.h>
+#include <zyk/platform/system/process/wait_codes.h>
 #include <zyk/platform/system/process/show_codes.h>
 
 namespace zyk::win {
@@ -153,7 +153,7 @@ constexpr DWORD QS_KEY = 0x0001, QS_MOUSEMOVE = 0x0002, QS_MOUSEBUTTON = 0x0004,
                 QS_MOUSE = QS_MOUSEMOVE | QS_MOUSEBUTTON, QS_INPUT = QS_MOUSE | QS_KEY,
                 QS_ALLEVENTS = QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY,
                 QS_ALLINPUT = QS_ALLEVENTS | QS_SENDMESSAGE;
-// INFINITE, WAIT_OBJECT_0, WAIT_TIMEOUT and WAIT_FAILED come with the kernel handles.
+// INFINITE, WAIT_OBJECT_0, WAIT_TIMEOUT and WAIT_FAILED come with the waiting functions' codes.
 
 // RedrawWindow.
 constexpr UINT RDW_INVALIDATE = 0x0001, RDW_INTERNALPAINT = 0x0002, RDW_ERASE = 0x0004, RDW_VALIDATE = 0x0008,

@@ -2,7 +2,7 @@
 // what it was answered, so that clicks and keys can be checked from outside.
 #include <cstdio>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/dialogs/input_dialog.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/vcl/forms/application.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/user/messages/clipboard.h>

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/user/user.h>
 

@@ -2,7 +2,7 @@
 // request, so that typing with dead keys and the clipboard can be checked from outside.
 #include <cstdio>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>

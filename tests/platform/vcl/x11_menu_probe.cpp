@@ -2,7 +2,7 @@
 // It says on standard output what was chosen.
 #include <cstdio>
 
-#include <zyk/platform/desktop/open.h>
+#include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/menus/menus.h>

@@ -5,6 +5,7 @@
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 
+#include <zyk/platform/rtl/objects/detail/component_names.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
@@ -69,10 +70,22 @@ int TComponent::ComponentIndex() const {
   return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
+TComponentNames& TComponent::Names() {
+  if (!names_) names_ = MakeBox<TComponentNames>();
+  return *names_;
+}
+
+void TComponent::ForgetName(TComponent* component) {
+  if (!names_) return;
+  auto& names = names_->byName;
+  if (auto it = names.find(AsciiUpper(component->name_)); it != names.end() && it->second == component) names.erase(it);
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  auto it = names_.find(AsciiUpper(name));
-  return it == names_.end() ? nullptr : it->second;
+  if (!names_) return nullptr;
+  auto it = names_->byName.find(AsciiUpper(name));
+  return it == names_->byName.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(const std::string& name) {
@@ -85,9 +98,8 @@ void TComponent::SetName(const std::string& name) {
   }
   SetReference(false);
   if (owner_) {
-    auto& names = owner_->names_;
-    if (auto it = names.find(AsciiUpper(name_)); it != names.end() && it->second == this) names.erase(it);
-    if (!name.empty()) names[AsciiUpper(name)] = this;
+    owner_->ForgetName(this);
+    if (!name.empty()) owner_->Names().byName[AsciiUpper(name)] = this;
   }
   name_ = name;
   SetReference(true);
@@ -142,7 +154,7 @@ void EraseFromBack(std::vector<TComponent*>& list, TComponent* c) {
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
-  if (!component->name_.empty()) names_[AsciiUpper(component->name_)] = component;
+  if (!component->name_.empty()) Names().byName[AsciiUpper(component->name_)] = component;
   if (ClassListens(component->ClassType(), opRemove) || !component->components_.empty() ||
       !component->freeNotifies_.empty())
     component->Listen();
@@ -179,8 +191,7 @@ void TComponent::Remove(TComponent* component) {
   if (component->hearsInsertions_) EraseFromBack(insertListeners_, component);
   component->listening_ = false;
   component->hearsInsertions_ = false;
-  if (auto it = names_.find(AsciiUpper(component->name_)); it != names_.end() && it->second == component)
-    names_.erase(it);
+  ForgetName(component);
   component->owner_ = nullptr;
 }
 

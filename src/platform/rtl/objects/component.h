@@ -3,15 +3,17 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include <zyk/platform/rtl/box.h>
 #include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/persistent.h>
 #include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
 
 namespace zyk {
+
+struct TComponentNames;
 
 class TReader;
 class TWriter;
@@ -116,6 +118,10 @@ class TComponent : public TPersistent {
   void HearInsertions();
   /// Sets or clears the owner's field of this component's name, where the owner's class has one.
   void SetReference(bool enable);
+  /// The index of the owned components' names, made on first need.
+  TComponentNames& Names();
+  /// Takes the component's name out of the index, where it names that component.
+  void ForgetName(TComponent* component);
   void ReadLeft(TReader& reader);
   void ReadTop(TReader& reader);
   void WriteLeft(TWriter& writer);
@@ -135,7 +141,7 @@ class TComponent : public TPersistent {
   // The listeners that hear of insertions as well, in the order of listeners_:
   // those whose class reacts to them, or that have such listeners of their own.
   std::vector<TComponent*> insertListeners_;
-  std::unordered_map<std::string, TComponent*> names_;  // upper-cased names of owned components
+  Box<TComponentNames> names_;  ///< the owned components that have names; made with the first
   std::vector<TComponent*> freeNotifies_;
   bool listening_ = false;
   bool hearsInsertions_ = false;

@@ -5,10 +5,9 @@
 #include <memory>
 
 #include <zyk/platform/rtl/wintypes.h>
+#include <zyk/platform/system/process/wait_codes.h>
 
 namespace zyk::win {
-
-constexpr HANDLE INVALID_HANDLE_VALUE = ~HANDLE{0};
 
 /// Base of every object a kernel handle stands for; freed with its last handle.
 class KernelObject {
@@ -17,12 +16,6 @@ class KernelObject {
   /// What WaitForSingleObject does with the object: WAIT_FAILED for objects that cannot be waited on.
   virtual DWORD Wait(DWORD milliseconds);
 };
-
-constexpr DWORD INFINITE = 0xFFFFFFFF;
-constexpr DWORD WAIT_OBJECT_0 = 0;
-constexpr DWORD WAIT_ABANDONED = 0x80;
-constexpr DWORD WAIT_TIMEOUT = 0x102;
-constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
 /// Waits for the object; a handle that is not open (0 included) fails at once.
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);

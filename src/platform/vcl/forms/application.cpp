@@ -375,11 +375,11 @@ void TApplication::Initialize() {}
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
-  while (!terminated_) HandleMessage();
+  while (!terminated_.Get()) HandleMessage();
 }
 
 void TApplication::Terminate() {
-  terminated_ = true;
+  terminated_.Set(true);
   win::PostQuitMessage(0);
 }
 
@@ -387,7 +387,7 @@ bool TApplication::ProcessMessage() {
   win::MSG msg;
   if (!win::PeekMessage(&msg, 0, 0, 0, win::PM_REMOVE)) return false;
   if (msg.message == win::WM_QUIT) {
-    terminated_ = true;
+    terminated_.Set(true);
     return true;
   }
   try {
@@ -416,7 +416,7 @@ void TApplication::Idle() {
   } catch (...) {
     HandleException(this);
   }
-  if (done && !terminated_) win::WaitMessage();
+  if (done && !terminated_.Get()) win::WaitMessage();
 }
 
 void TApplication::HandleException(TObject* sender) {
@@ -471,17 +471,19 @@ TStrings& TScreen::Fonts() {
 }
 
 win::HCURSOR TScreen::Cursors(TCursor index) const {
-  if (auto it = cursors_.find(index); it != cursors_.end()) return it->second;
+  for (const auto& [registered, cursor] : cursors_)
+    if (registered == index) return cursor;
   return StockCursorOf(index);
 }
 
 void TScreen::SetCursors(TCursor index, win::HCURSOR cursor) {
-  if (auto it = cursors_.find(index); it != cursors_.end()) {
+  const auto it = std::find_if(cursors_.begin(), cursors_.end(), [index](const auto& c) { return c.first == index; });
+  if (it != cursors_.end()) {
     if (it->second == cursor) return;
     win::DestroyCursor(it->second);
     cursors_.erase(it);
   }
-  if (cursor) cursors_[index] = cursor;
+  if (cursor) cursors_.emplace_back(index, cursor);
 }
 
 void TScreen::SetCursor(TCursor value) {

@@ -1,13 +1,12 @@
 // The application: the message loop, the main form, exceptions that leave handlers; and the screen.
 #pragma once
 
-#include <atomic>
-#include <unordered_map>
-
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/shared_flag.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/forms/hints.h>
 
@@ -47,7 +46,7 @@ class TApplication : public TComponent {
   void HandleMessage();
   void Terminate();
   /// May be read from any thread (timer workers test it).
-  bool Terminated() const { return terminated_; }
+  bool Terminated() const { return terminated_.Get(); }
 
   /// The application's own window: hidden, of class "TApplication", titled with Title, with a system menu of
   /// Restore, Minimize, a separator and Close. Made when first asked for.
@@ -157,7 +156,7 @@ class TApplication : public TComponent {
   std::vector<TWindowHook> hooks_;
   bool active_ = false;
   std::string title_;
-  std::atomic<bool> terminated_ = false;
+  SharedFlag terminated_;  ///< Terminate may come from any thread
   int modalLevel_ = 0;
   int shownExceptions_ = 0;
 };
@@ -193,7 +192,7 @@ class TScreen : public TComponent {
   Owned<TStringList> fonts_;
   std::vector<TCustomForm*> forms_;
   TCursor cursor_ = crDefault;
-  std::unordered_map<TCursor, win::HCURSOR> cursors_;  ///< the registered ones
+  std::vector<std::pair<TCursor, win::HCURSOR>> cursors_;  ///< the registered ones, a few
 };
 
 /// Whether the shell's new-style controls (small captions, tool windows, flat frames) are there: always here.
