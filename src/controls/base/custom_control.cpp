@@ -1,7 +1,10 @@
 #include <zyk/controls/base/custom_control.h>
 
+#include <zyk/controls/base/detail/window_frame.h>
+
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -149,54 +152,44 @@ void TZYKCustomControl::DoExit() {
   Inherited::DoExit();
 }
 
-namespace {
+namespace detail {
 
-/// Draws on the window's whole area, frame included, and lets go of the context however drawing ends.
-template <class F>
-void OnWindow(win::HWND hwnd, F&& draw) {
-  const win::HDC dc = win::GetWindowDC(hwnd);
-  if (!dc) return;
-  try {
-    draw(dc);
-  } catch (...) {
-    win::ReleaseDC(hwnd, dc);
-    throw;
-  }
-  win::ReleaseDC(hwnd, dc);
+void FrameInSysColor(win::HDC dc, const win::RECT& r, int sysColor) {
+  const gdi::OwnedObject brush(win::CreateSolidBrush(win::GetSysColor(sysColor)));
+  win::FrameRect(dc, &r, brush.Get());
 }
 
-void FrameWith(win::HDC dc, const win::RECT& r, int sysColor) {
-  const win::HBRUSH brush = win::CreateSolidBrush(win::GetSysColor(sysColor));
-  win::FrameRect(dc, &r, brush);
-  win::DeleteObject(brush);
+win::RECT WholeWindowRect(win::HWND hwnd) {
+  win::RECT w;
+  win::GetWindowRect(hwnd, &w);
+  return win::RECT{0, 0, w.Width(), w.Height()};
 }
 
-}  // namespace
+void PaintSunkenFrame(win::HDC dc, win::RECT r) {
+  FrameInSysColor(dc, {1, 1, r.Right, r.Bottom}, win::COLOR_WINDOWFRAME);
+  FrameInSysColor(dc, {0, 0, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
+  win::DrawEdge(dc, &r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
+}
+
+}  // namespace detail
 
 void TZYKCustomControl::RestoreBorderFront() {
   if (!HandleAllocated()) return;
-  OnWindow(Handle(), [this](win::HDC dc) {
-    win::RECT w;
-    win::GetWindowRect(Handle(), &w);
-    win::RECT r{0, 0, w.Width(), w.Height()};
-    if (Ctl3D()) {
-      FrameWith(dc, {1, 1, r.Right, r.Bottom}, win::COLOR_WINDOWFRAME);
-      FrameWith(dc, {0, 0, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
-      win::DrawEdge(dc, &r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
-    } else {
-      FrameWith(dc, r, win::COLOR_WINDOWFRAME);
-    }
+  detail::OnWholeWindow(Handle(), [this](win::HDC dc) {
+    const win::RECT r = detail::WholeWindowRect(Handle());
+    if (Ctl3D())
+      detail::PaintSunkenFrame(dc, r);
+    else
+      detail::FrameInSysColor(dc, r, win::COLOR_WINDOWFRAME);
   });
 }
 
 void TZYKCustomControl::RestoreBorderBack() {
   if (!flat_ || Focused() || mouseAbove_ || !HandleAllocated()) return;
-  OnWindow(Handle(), [this](win::HDC dc) {
-    win::RECT w;
-    win::GetWindowRect(Handle(), &w);
-    win::RECT r{0, 0, w.Width(), w.Height()};
-    FrameWith(dc, r, win::COLOR_BTNFACE);
-    if (Ctl3D()) FrameWith(dc, {1, 1, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
+  detail::OnWholeWindow(Handle(), [this](win::HDC dc) {
+    const win::RECT r = detail::WholeWindowRect(Handle());
+    detail::FrameInSysColor(dc, r, win::COLOR_BTNFACE);
+    if (Ctl3D()) detail::FrameInSysColor(dc, {1, 1, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
   });
 }
 

@@ -1,6 +1,7 @@
 #include <zyk/controls/labels/base_label.h>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
@@ -41,16 +42,10 @@ void TZYKBaseLabel::SetBounds(int left, int top, int width, int height) {
   if (!constructed_ || !autoSize_ || Loading()) return;
   // Without this a label would hold one size while it runs and come back from its form file with another,
   // the size of its text.
-  sizing_ = true;
+  Restore<bool> sizing(sizing_, true);
   askedWidth_ = Width();
   askedHeight_ = Height();
-  try {
-    CorrectBounds();
-  } catch (...) {
-    sizing_ = false;
-    throw;
-  }
-  sizing_ = false;
+  CorrectBounds();
 }
 
 void TZYKBaseLabel::SetAlignment(TZYKAlignment value) {

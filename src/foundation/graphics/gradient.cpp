@@ -13,8 +13,10 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -34,15 +36,11 @@ uint8_t Blue(win::COLORREF c) { return static_cast<uint8_t>(c >> 16); }
 
 void ZYKFillPattern(win::HDC dc, const TRect& rect, TBitmap* bitmap) {
   if (!bitmap || bitmap->Empty()) return;
-  win::HPEN pen = win::CreatePen(win::PS_NULL, 0, 0);
-  win::HBRUSH brush = win::CreatePatternBrush(bitmap->Handle());
-  win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
-  win::HGDIOBJ oldBrush = win::SelectObject(dc, brush);
+  const gdi::OwnedObject pen(win::CreatePen(win::PS_NULL, 0, 0));
+  const gdi::OwnedObject brush(win::CreatePatternBrush(bitmap->Handle()));
+  const gdi::SelectedObject penSelected(dc, pen.Get());
+  const gdi::SelectedObject brushSelected(dc, brush.Get());
   win::PatBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), kDestAndPattern);
-  win::SelectObject(dc, oldPen);
-  win::SelectObject(dc, oldBrush);
-  win::DeleteObject(pen);
-  win::DeleteObject(brush);
 }
 
 void ZYKFillTexture(win::HDC dc, const TRect& rect, TBitmap* bitmap, const TPoint& origin) {
@@ -253,23 +251,10 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
   info.bmiHeader.biHeight = -static_cast<win::LONG>(kBlockRows);
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  win::HBITMAP section = win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
-  if (!section || !bits) {
-    if (section) win::DeleteObject(section);
-    return;
-  }
-  win::HDC blockDc = win::CreateCompatibleDC(0);
-  win::HGDIOBJ oldBitmap = win::SelectObject(blockDc, section);
-  struct BlockRelease {
-    win::HDC dc;
-    win::HGDIOBJ old;
-    win::HBITMAP section;
-    ~BlockRelease() {
-      win::SelectObject(dc, old);
-      win::DeleteDC(dc);
-      win::DeleteObject(section);
-    }
-  } release{blockDc, oldBitmap, section};
+  const gdi::OwnedObject section(win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0));
+  if (!section || !bits) return;
+  const gdi::MemoryDC blockDc;
+  const gdi::SelectedObject sectionSelected(blockDc, section.Get());
   auto* block = static_cast<uint32_t*>(bits);
   win::HDC dc = target.Handle();
   // Sends rows [from, to) of the block, painted over columns [spanFrom, spanTo).
@@ -470,7 +455,7 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
   Owned<TBitmap> buffer;
   TCanvas* target = &canvas;
   TPoint origin = rect.TopLeft();
-  win::HRGN clip = 0;
+  gdi::OwnedObject clip;
   TPoint bufferAt = rect.TopLeft();
   if (buffered) {
     // The buffer holds the part of the rectangle the canvas shows; the bands keep their places.
@@ -484,17 +469,14 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
     origin = {rect.Left - visible.Left, rect.Top - visible.Top};
     bufferAt = visible.TopLeft();
   } else if (flags & kGradientClip) {
-    clip = win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    if (clipOffset) win::OffsetRgn(clip, static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
-    win::SelectClipRgn(canvas.Handle(), clip);
+    clip.Reset(win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom));
+    if (clipOffset)
+      win::OffsetRgn(clip.Get(), static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
+    win::SelectClipRgn(canvas.Handle(), clip.Get());
   }
-  struct ClipRemover {
-    TCanvas& canvas;
-    win::HRGN region;
-    ~ClipRemover() {
-      if (region && win::DeleteObject(region)) win::SelectClipRgn(canvas.Handle(), 0);
-    }
-  } remover{canvas, clip};
+  ScopeExit unclip([&] {
+    if (clip) win::SelectClipRgn(canvas.Handle(), 0);
+  });
 
   if (usePalette) {
     win::SelectPalette(target->Handle(), palette, false);
@@ -514,14 +496,8 @@ void ZYKGradientPaint(TCanvas& canvas, const TRect& rect, TColor start, TColor e
                       TZYKGradientStyle style, uint16_t flags, uint32_t clipOffset) {
   TZYKColorList list;
   ZYKGradientCreateColorList(start, end, count, &list);
-  win::HPALETTE palette = (flags & kGradientPalette) ? ZYKGradientCreatePalette(&list) : 0;
-  struct PaletteDeleter {
-    win::HPALETTE palette;
-    ~PaletteDeleter() {
-      if (palette) win::DeleteObject(palette);
-    }
-  } deleter{palette};
-  ZYKGradientPaintExt(canvas, rect, style, &list, palette, flags, clipOffset);
+  const gdi::OwnedObject palette((flags & kGradientPalette) ? ZYKGradientCreatePalette(&list) : 0);
+  ZYKGradientPaintExt(canvas, rect, style, &list, palette.Get(), flags, clipOffset);
 }
 
 }  // namespace zyk
