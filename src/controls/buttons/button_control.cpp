@@ -214,10 +214,7 @@ void TZYKButtonControl::DoExit() {
   Inherited::DoExit();
   // The window still holds the focus while it is told of the loss: paint the look without it.
   exiting_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{exiting_};
+  const ScopeExit done([this] { exiting_ = false; });
   Paint();
 }
 

@@ -5,6 +5,7 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -336,13 +337,9 @@ void TZYKBaseGraphicButton::MouseDown(TMouseButton button, TShiftState shift, in
   if (allowTransparency_ && !VerifyTransparency(x, y)) return;
   if (!Enabled() || button != mbLeft) return;
   TZYKButtonState newState = state_;
-  struct FinalState {
-    Weak<TZYKBaseGraphicButton>& self;
-    TZYKButtonState& state;
-    ~FinalState() {
-      if (self) self->StateChange(state);
-    }
-  } finalState{self, newState};
+  const ScopeExit finalState([&] {
+    if (self) self->StateChange(newState);
+  });
   if (dropDownMenu_) {
     if (state_ == bsDropDownOpen) {
       newState = bsMouseOver;

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
@@ -190,10 +191,7 @@ void TZYKCustomButton::GetChange(TObject* sender) {
 void TZYKCustomButton::DrawItem(const win::DRAWITEMSTRUCT& item) {
   TCanvas& canvas = *canvas_;
   canvas.SetHandle(item.hDC);
-  struct Unbind {
-    TCanvas& canvas;
-    ~Unbind() { canvas.SetHandle(0); }
-  } unbind{canvas};
+  const ScopeExit unbind([&canvas] { canvas.SetHandle(0); });
   TRect r = ClientRect();
   const bool down = (item.itemState & win::ODS_SELECTED) != 0;
   const bool focused = (item.itemState & win::ODS_FOCUS) != 0;
@@ -252,15 +250,12 @@ void TZYKCustomButton::DropDown() {
   Refresh();
   droppingDown_ = true;
   // The last step runs also when the handler or the menu raises, so that the button never stays pressed.
-  struct Release {
-    Weak<TZYKCustomButton>& self;
-    ~Release() {
-      if (!self) return;
-      self->droppingDown_ = false;
-      self->state_ = bsUp;
-      self->Perform(win::BM_SETSTATE, 0);
-    }
-  } release{self};
+  const ScopeExit release([&self] {
+    if (!self) return;
+    self->droppingDown_ = false;
+    self->state_ = bsUp;
+    self->Perform(win::BM_SETSTATE, 0);
+  });
   OnDropDown(this);
   if (!self || !dropDownMenu_) return;
   const TPoint p = dropDownRight_ ? ClientToScreen({Width(), 0}) : ClientToScreen({0, Height()});

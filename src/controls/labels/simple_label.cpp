@@ -5,8 +5,9 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/system/shell/shell.h>
 
@@ -201,10 +202,7 @@ void TZYKCustomSimpleLabel::Paint() {
   }
   const std::string text = LabelText();
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   TRect r = ClientRect();
   if (!Transparent()) FillControl();
   uint32_t extra = 0;

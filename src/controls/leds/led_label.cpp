@@ -1,7 +1,8 @@
 #include <zyk/controls/leds/led_label.h>
 
-#include <zyk/platform/vcl/graphics/messages.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/vcl/graphics/brush.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 
@@ -123,10 +124,7 @@ void TZYKLEDCustomLabel::Dispatch(TMessage& message) {
 void TZYKLEDCustomLabel::Paint() {
   if (ComponentState().Contains(csLoading) || PaintLock) return;
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   const std::string text = LabelText();
   const TRect inner = Bevel().PaintBevel(Canvas(), ClientRect(), Transparent());
   if (inner.Width() <= 0 || inner.Height() <= 0) return;

@@ -5,6 +5,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/graphics/detail/clip_region.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
@@ -255,17 +256,8 @@ void ZYKBmpClipDrawExt(TCanvas& canvas, const TRect& dest, TCanvas* source, cons
     ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn);
     return;
   }
-  gdi::OwnedObject region(win::CreateRectRgn(dest.Left, dest.Top, dest.Right, dest.Bottom));
-  if (clipOffset) {
-    const TPoint d = ZYKUnpackOffset(clipOffset);
-    win::OffsetRgn(region.Get(), d.X, d.Y);
-  }
-  win::HDC dc = canvas.Handle();
-  win::SelectClipRgn(dc, region.Get());
-  ScopeExit unclip([&] {
-    if (region) win::SelectClipRgn(dc, 0);
-  });
-  ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn);
+  detail::ClippedTo(canvas.Handle(), dest, clipOffset,
+                    [&] { ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn); });
 }
 
 namespace {

@@ -4,10 +4,12 @@
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/align_rect.h>
+#include <zyk/foundation/graphics/detail/clip_region.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
 namespace zyk {
@@ -217,10 +219,7 @@ bool TZYKFillObject::FillCanvas(TCanvas& canvas, const TRect& r, TColor color) {
         small->Canvas().CopyRect(Rect(0, 0, 8, 8), bitmap.Canvas(), Rect(0, 0, 8, 8));
         pattern = small.Get();
       }
-      struct PatternRemover {
-        TCanvas& canvas;
-        ~PatternRemover() { canvas.Brush().SetBitmap(nullptr); }
-      } remover{canvas};
+      const ScopeExit unpattern([&canvas] { canvas.Brush().SetBitmap(nullptr); });
       canvas.Brush().SetBitmap(pattern);
       canvas.FillRect(r);
       return true;
@@ -270,20 +269,7 @@ bool TZYKFillObject::FillCanvas(TCanvas& canvas, const TRect& r, TColor color) {
 
 bool TZYKFillObject::ClipFill(TCanvas& canvas, const TRect& r, TColor color, uint32_t offset) {
   if (style_ == sfGradient && options_.Contains(foGrUseBitmap)) return FillCanvas(canvas, r, color);
-  win::HRGN region = win::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-  if (offset) {
-    const TPoint d = ZYKUnpackOffset(offset);
-    win::OffsetRgn(region, d.X, d.Y);
-  }
-  win::SelectClipRgn(canvas.Handle(), region);
-  struct ClipRemover {
-    TCanvas& canvas;
-    win::HRGN region;
-    ~ClipRemover() {
-      if (win::DeleteObject(region)) win::SelectClipRgn(canvas.Handle(), 0);
-    }
-  } remover{canvas, region};
-  return FillCanvas(canvas, r, color);
+  return detail::ClippedTo(canvas.Handle(), r, offset, [&] { return FillCanvas(canvas, r, color); });
 }
 
 }  // namespace zyk

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <zyk/foundation/regions/region_builders.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/user/painting/nonclient.h>
 
 namespace zyk {
@@ -245,9 +246,8 @@ void TZYKRegion::SetUserRgn(win::HRGN region) {
 
 void TZYKRegion::SetUserPolygonRgn(std::span<const TPoint> points) {
   std::vector<win::POINT> p(points.begin(), points.end());
-  const win::HRGN polygon = win::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), win::ALTERNATE);
-  SetUserRgn(polygon);
-  win::DeleteObject(polygon);
+  const gdi::OwnedObject polygon(win::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), win::ALTERNATE));
+  SetUserRgn(polygon.Get());
 }
 
 }  // namespace zyk
