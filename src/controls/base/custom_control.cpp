@@ -17,10 +17,7 @@ void TZYKCustomControl::Describe(ClassBuilder<TZYKCustomControl>& c) {
   c.Property("About", &TZYKCustomControl::about_);
   c.Property("Flat", &TZYKCustomControl::Flat, &TZYKCustomControl::SetFlat).Default(false);
   c.Property("Transparent", &TZYKCustomControl::Transparent, &TZYKCustomControl::SetTransparent).Default(false);
-  c.Property("ImageList", &TZYKCustomControl::ImageList, &TZYKCustomControl::SetImageList)
-      .StoredIf(&TZYKCustomControl::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKCustomControl::GetIndex, &TZYKCustomControl::SetIndex, false).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKCustomControl::GetIndex, &TZYKCustomControl::SetIndex, false).Default(0);
+  DescribeImageList(c, false);
   c.Property("OnMouseWheel", &TZYKCustomControl::OnMouseWheel);
   c.Property("OnAfterEnter", &TZYKCustomControl::OnAfterEnter);
   c.Property("OnAfterExit", &TZYKCustomControl::OnAfterExit);
@@ -32,25 +29,13 @@ void TZYKCustomControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   RepaintOnChange = true;
   transparent_ = false;
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
   flat_ = inFocus_ = mouseAbove_ = false;
   SetBounds(Left(), Top(), 100, 40);
   SetTabStop(false);
 }
 
-void TZYKCustomControl::Destroy() {
-  images_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKCustomControl::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKCustomControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKCustomControl::SetFlat(bool value) {

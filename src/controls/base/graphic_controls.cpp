@@ -10,32 +10,13 @@ namespace zyk {
 
 void TZYKBaseControl::Describe(ClassBuilder<TZYKBaseControl>& c) {
   c.Property("About", &TZYKBaseControl::about_);
-  c.Property("ImageList", &TZYKBaseControl::ImageList, &TZYKBaseControl::SetImageList)
-      .StoredIf(&TZYKBaseControl::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKBaseControl::GetIndex, &TZYKBaseControl::SetIndex, false).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKBaseControl::GetIndex, &TZYKBaseControl::SetIndex, false).Default(0);
+  DescribeImageList(c, false);
   c.Property("OnMouseEnter", &TZYKBaseControl::OnMouseEnter);
   c.Property("OnMouseExit", &TZYKBaseControl::OnMouseExit);
 }
 
-void TZYKBaseControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
-}
-
-void TZYKBaseControl::Destroy() {
-  images_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKBaseControl::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKBaseControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKBaseControl::SetBounds(int left, int top, int width, int height) {

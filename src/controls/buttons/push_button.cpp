@@ -25,10 +25,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("Glyph", &TZYKCustomButton::Glyph, &TZYKCustomButton::SetGlyph).StoredIf(&TZYKCustomButton::IsCustom);
   c.Property("GlyphKind", &TZYKCustomButton::GlyphKind, &TZYKCustomButton::SetGlyphKind).Default(gkCustom);
   c.Published("HideHint", &TZYKCustomButton::HideHint, &TZYKCustomButton::SetHideHint).Default(true);
-  c.Published("ImageList", &TZYKCustomButton::ImageList, &TZYKCustomButton::SetImageList)
-      .StoredIf(&TZYKCustomButton::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
+  DescribeImageList(c, true);
   c.Published("MultiLine", &TZYKCustomButton::MultiLine, &TZYKCustomButton::SetMultiLine).Default(false);
   c.Published("NumGlyphs", &TZYKCustomButton::NumGlyphs, &TZYKCustomButton::SetNumGlyphs).Default(1);
   c.Publish("ParentColor");
@@ -60,7 +57,6 @@ void TZYKCustomButton::Create(TComponent* owner) {
   glyph_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
   buttonLayout_.Reset(New<TZYKButtonLayout>());
   buttonLayout_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { UpdateGlyph(sender); });
   fontFx_.Reset(New<TZYKFxCaption>());
   fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
@@ -73,7 +69,6 @@ void TZYKCustomButton::Destroy() {
   if (glyph_) glyph_->OnChange = nullptr;
   if (buttonLayout_) buttonLayout_->OnChange = nullptr;
   if (fontFx_) fontFx_->OnChange = nullptr;
-  images_.reset();
   fontFx_.Reset();
   buttonLayout_.Reset();
   glyph_.Reset();
@@ -81,16 +76,9 @@ void TZYKCustomButton::Destroy() {
   Inherited::Destroy();
 }
 
-void TZYKCustomButton::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKCustomButton::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == dropDownMenu_) dropDownMenu_ = nullptr;
-  if (images_) images_->Notification(component, operation);
+  if (operation == opRemove && component == dropDownMenu_) dropDownMenu_ = nullptr;
 }
 
 void TZYKCustomButton::CreateParams(TCreateParams& params) {
@@ -138,12 +126,8 @@ void TZYKCustomButton::SetGlyphKind(TZYKGlyphKind value) {
 }
 
 void TZYKCustomButton::SetImageList(TZYKCustomImageList* value) {
-  images_->SetList(value);
+  Inherited::SetImageList(value);
   UpdateGlyph(nullptr);
-}
-
-void TZYKCustomButton::SetIndex(int index, int32_t value) {
-  images_->SetIndex(index, value);  // tells UpdateGlyph when a list is linked
 }
 
 void TZYKCustomButton::SetMultiLine(bool value) {

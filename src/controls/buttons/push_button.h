@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <zyk/controls/base/graphic_controls.h>
+#include <zyk/controls/base/image_list_holder.h>
 #include <zyk/controls/base/pool_timer.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/containers/image_list_link.h>
@@ -16,12 +17,13 @@
 
 namespace zyk {
 
-class TZYKCustomButton : public TButton {
-  ZYK_CLASS(TZYKCustomButton, TButton)
+extern template class TZYKImageListHolder<TButton>;
+
+class TZYKCustomButton : public TZYKImageListHolder<TButton> {
+  ZYK_CLASS(TZYKCustomButton, TZYKImageListHolder<TButton>)
 
  public:
   void Create(TComponent* owner) override;
-  void DefineProperties(TFiler& filer) override;
   /// Reports a change of place or size through BoundsChange (not while loading).
   void SetBounds(int left, int top, int width, int height) override;
 
@@ -41,11 +43,8 @@ class TZYKCustomButton : public TButton {
   /// A standard kind replaces the glyph; gkCustom takes the image list's item again, or empties the glyph.
   void SetGlyphKind(TZYKGlyphKind value);
 
-  TZYKCustomImageList* ImageList() const { return images_->List(); }
+  /// Links the list and shows its item as the glyph.
   void SetImageList(TZYKCustomImageList* value);
-  /// 0 ImageIndex, 1 ListIndex; negative values are ignored.
-  int32_t GetIndex(int index) const { return images_->Index(index); }
-  void SetIndex(int index, int32_t value);
 
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool value);
@@ -98,8 +97,8 @@ class TZYKCustomButton : public TButton {
   void GetChange(TObject* sender);
   /// The image list's item as the glyph, while the glyph kind is gkCustom.
   void UpdateGlyph(TObject* sender);
+  void GetIMLChange(TObject* sender) override { UpdateGlyph(sender); }
   bool IsCustom() const { return !ImageList() || glyphKind_ != gkCustom; }
-  bool HasControl() const { return images_->HasControl(); }
 
  private:
   void DrawItem(const win::DRAWITEMSTRUCT& item);
@@ -111,7 +110,6 @@ class TZYKCustomButton : public TButton {
   Owned<TZYKButtonLayout> buttonLayout_;
   Owned<TCanvas> canvas_;
   Owned<TZYKGlyph> glyph_;
-  std::unique_ptr<TZYKImageListLink> images_;
   TPopupMenu* dropDownMenu_ = nullptr;
   int32_t dropDownIndent_ = 0;
   bool dropDownRight_ = false;
