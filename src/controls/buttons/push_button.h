@@ -9,9 +9,9 @@
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/controls/base/image_list_holder.h>
 #include <zyk/controls/base/pool_timer.h>
+#include <zyk/controls/buttons/button_parts.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/containers/image_list_link.h>
-#include <zyk/foundation/glyphs/glyph_cache.h>
 #include <zyk/platform/vcl/menus/menus.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
@@ -27,18 +27,18 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
   /// Reports a change of place or size through BoundsChange (not while loading).
   void SetBounds(int left, int top, int width, int height) override;
 
-  TZYKButtonLayout& ButtonLayout() const { return *buttonLayout_; }
-  void SetButtonLayout(TZYKButtonLayout* value) { buttonLayout_->Assign(value); }
-  TZYKFxCaption& FontFx() const { return *fontFx_; }
-  void SetFontFx(TZYKFxCaption* value) { fontFx_->Assign(value); }
-  TZYKGlyph& GlyphHolder() const { return *glyph_; }
-  TBitmap* Glyph() const { return glyph_->Glyph(); }
+  TZYKButtonLayout& ButtonLayout() const { return parts_.Layout(); }
+  void SetButtonLayout(TZYKButtonLayout* value) { parts_.Layout().Assign(value); }
+  TZYKFxCaption& FontFx() const { return parts_.FontFx(); }
+  void SetFontFx(TZYKFxCaption* value) { parts_.FontFx().Assign(value); }
+  TZYKGlyph& GlyphHolder() const { return parts_.Glyph(); }
+  TBitmap* Glyph() const { return parts_.Glyph().Glyph(); }
   /// Copies the bitmap; drops a linked image list first (unless loading).
   void SetGlyph(TBitmap* value);
-  TZYKNumGlyphs NumGlyphs() const { return glyph_->NumGlyphs(); }
+  TZYKNumGlyphs NumGlyphs() const { return parts_.Glyph().NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
   /// The palette of the glyph bitmap; 0 for none.
-  virtual win::HPALETTE GetPalette() { return glyph_->Glyph() ? glyph_->Glyph()->Palette() : 0; }
+  virtual win::HPALETTE GetPalette() { return parts_.Glyph().Glyph() ? parts_.Glyph().Glyph()->Palette() : 0; }
   TZYKGlyphKind GlyphKind() const { return glyphKind_; }
   /// A standard kind replaces the glyph; gkCustom takes the image list's item again, or empties the glyph.
   void SetGlyphKind(TZYKGlyphKind value);
@@ -58,12 +58,12 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
   uint16_t RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(uint16_t value) { repeatingInterval_ = value; }
 
-  TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
+  TPopupMenu* DropDownMenu() const { return dropDown_.Menu(); }
   void SetDropDownMenu(TPopupMenu* value);
-  int32_t DropDownIndent() const { return dropDownIndent_; }
-  void SetDropDownIndent(int32_t value) { dropDownIndent_ = value; }
-  bool DropDownRight() const { return dropDownRight_; }
-  void SetDropDownRight(bool value) { dropDownRight_ = value; }
+  int32_t DropDownIndent() const { return dropDown_.Indent(); }
+  void SetDropDownIndent(int32_t value) { dropDown_.SetIndent(value); }
+  bool DropDownRight() const { return dropDown_.Right(); }
+  void SetDropDownRight(bool value) { dropDown_.SetRight(value); }
   bool DroppingDown() const { return droppingDown_; }
   /// Shows the button pressed and opens the menu below or beside it; returns when the menu has closed.
   void DropDown();
@@ -107,15 +107,11 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
   bool Loading() const { return ComponentState().Contains(csLoading); }
 
   std::string about_;
-  Owned<TZYKButtonLayout> buttonLayout_;
   Owned<TCanvas> canvas_;
-  Owned<TZYKGlyph> glyph_;
-  TPopupMenu* dropDownMenu_ = nullptr;
-  int32_t dropDownIndent_ = 0;
-  bool dropDownRight_ = false;
+  TZYKButtonParts parts_;
+  TZYKButtonDropDown dropDown_;
   bool droppingDown_ = false;
   TZYKGlyphKind glyphKind_ = gkCustom;
-  Owned<TZYKFxCaption> fontFx_;
   bool isDefaultLook_ = false;
   bool mouseInControl_ = false;
   bool multiLine_ = false;
