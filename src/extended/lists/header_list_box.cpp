@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kTextIndent = 2;
 
-/// An event published by the list box that lives in one of its parts: form files read and write it there.
-void Forward(PropertyModifiers modifiers, const ClassInfo* partClass, const char* partEvent,
-             TObject* (*part)(const TObject*)) {
-  const PropInfo* inner = partClass->Properties().Find(partEvent);
-  PropInfo& p = modifiers.Info();
-  p.type = inner->type;
-  p.getMethod = [inner, part](const TObject* o) { return inner->getMethod(part(o)); };
-  p.setMethod = [inner, part](TObject* o, TObject* target, const MethodInfo* m) {
-    inner->setMethod(part(o), target, m);
-  };
-}
-
 TObject* ListOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->InnerListBox(); }
 TObject* HeaderOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->Header(); }
 
@@ -130,13 +118,11 @@ void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
   c.Published("OnDrawItem", &TZYKListBox::OnDrawItem);
   c.Published("OnHeaderSized", &TZYKListBox::OnHeaderSized);
   c.Published("OnHeaderSectionResize", &TZYKListBox::OnHeaderSectionResize);
-  Forward(c.Published("OnMeasureItem", &TZYKListBox::OnDrawItem), TListBox::StaticClass(), "OnMeasureItem", ListOf);
-  Forward(c.Published("OnHeaderDrawSection", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(), "OnDrawSection",
-          HeaderOf);
-  Forward(c.Published("OnHeaderSectionClick", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
-          "OnSectionClick", HeaderOf);
-  Forward(c.Published("OnHeaderSectionTrack", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
-          "OnSectionTrack", HeaderOf);
+  // Events that live in the parts: form files read and write them there.
+  c.PublishedOfPart("OnMeasureItem", TListBox::StaticClass(), "OnMeasureItem", ListOf);
+  c.PublishedOfPart("OnHeaderDrawSection", THeaderControl::StaticClass(), "OnDrawSection", HeaderOf);
+  c.PublishedOfPart("OnHeaderSectionClick", THeaderControl::StaticClass(), "OnSectionClick", HeaderOf);
+  c.PublishedOfPart("OnHeaderSectionTrack", THeaderControl::StaticClass(), "OnSectionTrack", HeaderOf);
   c.Publish({"About",       "Align",       "Bevel",     "PopupMenu",  "TabOrder",   "Visible",    "OnClick",
              "OnDblClick",  "OnEnter",     "OnExit",    "OnDragDrop", "OnDragOver", "OnEndDrag",  "OnStartDrag",
              "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnKeyDown",  "OnKeyUp",    "OnKeyPress", "OnResize"});
