@@ -14,6 +14,9 @@ namespace zyk {
 class TPopupMenu;
 class TControl;
 
+/// Milliseconds between repeated clicks of a held button, unless set.
+inline constexpr uint16_t kZYKDefaultRepeatingInterval = 100;
+
 /// The glyph, its layout with the caption, and the caption's font effects of one button.
 class TZYKButtonParts {
  public:

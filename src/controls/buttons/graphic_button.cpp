@@ -40,7 +40,7 @@ void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
       .Default(false);
   c.Property("DropdownComboWidth", &TZYKBaseGraphicButton::DropdownComboWidth,
              &TZYKBaseGraphicButton::SetDropdownComboWidth)
-      .Default(12);
+      .Default(kDefaultComboWidth);
   c.Property("DropDownMenu", &TZYKBaseGraphicButton::DropDownMenu, &TZYKBaseGraphicButton::SetDropDownMenu);
   c.Property("DropDownIndent", &TZYKBaseGraphicButton::DropDownIndent, &TZYKBaseGraphicButton::SetDropDownIndent)
       .Default(0);
@@ -64,7 +64,7 @@ void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
       .Default(false);
   c.Published("RepeatingInterval", &TZYKBaseGraphicButton::RepeatingInterval,
               &TZYKBaseGraphicButton::SetRepeatingInterval)
-      .Default(100);
+      .Default(kZYKDefaultRepeatingInterval);
   c.Published("OnDropDown", &TZYKBaseGraphicButton::OnDropDown);
   c.Publish({"About", "ImageList", "ImageIndex", "ListIndex", "Caption", "Color", "Enabled", "Font", "ParentFont",
              "ParentShowHint", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter",

@@ -69,6 +69,8 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   /// button by the combo part's width.
   bool DropDownCombo() const { return dropDownCombo_; }
   void SetDropDownCombo(bool value);
+  /// Pixels, unless set.
+  static constexpr int32_t kDefaultComboWidth = 12;
   int32_t DropdownComboWidth() const { return dropdownComboWidth_; }
   void SetDropdownComboWidth(int32_t value);
   /// Offset of the menu along the button's edge, in pixels.
@@ -159,9 +161,9 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   bool allowMouseOver_ = false;
   bool allowTransparency_ = true;
   bool repeatedClick_ = false;
-  uint16_t repeatingInterval_ = 100;
+  uint16_t repeatingInterval_ = kZYKDefaultRepeatingInterval;
   bool dropDownCombo_ = false;
-  int32_t dropdownComboWidth_ = 12;
+  int32_t dropdownComboWidth_ = kDefaultComboWidth;
   bool hideHint_ = true;
   TColor enterColor_ = clCaptionText;
   bool enterColorChange_ = false;

@@ -34,7 +34,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Redeclare("Color").Default(clBtnFace);
   c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick).Default(false);
   c.Published("RepeatingInterval", &TZYKCustomButton::RepeatingInterval, &TZYKCustomButton::SetRepeatingInterval)
-      .Default(100);
+      .Default(kZYKDefaultRepeatingInterval);
   c.Published("Style", &TZYKCustomButton::Style, &TZYKCustomButton::SetStyle).Default(nbsAutoDetect);
   c.Published("OnMouseEnter", &TZYKCustomButton::OnMouseEnter);
   c.Published("OnMouseExit", &TZYKCustomButton::OnMouseExit);

@@ -116,7 +116,7 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
   bool mouseInControl_ = false;
   bool multiLine_ = false;
   bool repeatedClick_ = false;
-  uint16_t repeatingInterval_ = 100;
+  uint16_t repeatingInterval_ = kZYKDefaultRepeatingInterval;
   TZYKButtonState state_ = bsUp;
   TZYKNormalButtonStyle style_ = nbsAutoDetect;
   TZYKPoolTimer repeatTimer_;
