@@ -1,5 +1,6 @@
 #include <zyk/controls/base/custom_control.h>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/detail/window_frame.h>
 
 #include <zyk/foundation/regions/form_shape.h>
@@ -50,12 +51,7 @@ void TZYKCustomControl::SetFlat(bool value) {
 void TZYKCustomControl::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (transparent_)
-    style -= TControlStyle{csOpaque};
-  else
-    style += TControlStyle{csOpaque};
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !transparent_));
   RecreateWnd();
 }
 

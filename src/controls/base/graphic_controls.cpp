@@ -1,5 +1,6 @@
 #include <zyk/controls/base/graphic_controls.h>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -95,7 +96,7 @@ void TZYKBaseGraphicControl::Create(TComponent* owner) {
 
 void TZYKBaseGraphicControl::SetTransparent(bool value) {
   if (value == transparent_) return;
-  SetControlStyle(value ? ControlStyle() - TControlStyle{csOpaque} : ControlStyle() + TControlStyle{csOpaque});
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   transparent_ = value;
   Perform(CM_ZYKTRANSPARENTCHANGED);
 }

@@ -1,5 +1,6 @@
 #include <zyk/controls/boxes/scroll_box.h>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -65,12 +66,7 @@ void TZYKCustomScrollBox::SetBevel(TZYKBevel* value) {
 void TZYKCustomScrollBox::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (transparent_)
-    style -= TControlStyle{csOpaque};
-  else
-    style += TControlStyle{csOpaque};
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !transparent_));
   RecreateWnd();
   Invalidate();
 }

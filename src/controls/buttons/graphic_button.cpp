@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -158,7 +159,7 @@ void TZYKBaseGraphicButton::SetMultiLine(bool value) {
 void TZYKBaseGraphicButton::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  SetControlStyle(value ? ControlStyle() - TControlStyle{csOpaque} : ControlStyle() + TControlStyle{csOpaque});
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include <zyk/extended/images/image_list_box.h>
 
 #include <zyk/controls/base/control_messages.h>
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -78,13 +79,7 @@ void TZYKCustomImageListBox::SetMultiline(bool value) {
 void TZYKCustomImageListBox::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (value) {
-    style -= TControlStyle{csOpaque};
-  } else {
-    style += TControlStyle{csOpaque};
-  }
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   RecreateWnd();
 }
 
