@@ -117,21 +117,20 @@ win::HPALETTE ZYKGradientCreatePalette(const TZYKColorList* list) {
 
 namespace {
 
-/// Paints nested areas (each holding the one before), so that each pixel takes the colour of the smallest area
-/// holding it, every pixel written once. Rows that lie in the same areas look alike: the colours of one row
-/// across the largest area go into a strip once, and each band of rows copies the strip beside its own colour.
-void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TColor>& colors) {
-  // Only what can be seen is painted: cut to the clip (which keeps the areas nested).
-  const TRect clip = target.ClipRect();
+/// Cuts nested areas to the clip (which keeps them nested); the indices of those that still hold pixels,
+/// smallest first.
+std::vector<size_t> CutToClip(std::vector<TRect>& areas, const TRect& clip) {
   for (TRect& a : areas)
     a = Rect(std::max(a.Left, clip.Left), std::max(a.Top, clip.Top), std::min(a.Right, clip.Right),
              std::min(a.Bottom, clip.Bottom));
-  std::vector<size_t> used;  // the areas that hold pixels, smallest first
+  std::vector<size_t> used;
   for (size_t i = 0; i < areas.size(); ++i)
     if (areas[i].Left < areas[i].Right && areas[i].Top < areas[i].Bottom) used.push_back(i);
-  if (used.empty()) return;
-  const TRect outer = areas[used.back()];
-  // The strip is as high as the highest band (at most kStripRows), so that bands copy it without stretching.
+  return used;
+}
+
+/// The rows of the strip: as high as the highest band (at most 256), so that bands copy it without stretching.
+int StripRowsOf(const std::vector<TRect>& areas, const std::vector<size_t>& used) {
   constexpr int kStripRows = 256;
   int stripRows = 1;
   const TRect* previous = nullptr;
@@ -143,30 +142,51 @@ void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TC
     stripRows = static_cast<int>(std::clamp<int64_t>(tallest, stripRows, kStripRows));
     previous = &a;
   }
-  Owned<TBitmap> strip(New<TBitmap>());
-  strip->SetSize(outer.Width(), stripRows);
-  TCanvas& line = strip->Canvas();
+  return stripRows;
+}
+
+/// Fills `r` in `color`, unless it is empty.
+void FillIn(TCanvas& c, TColor color, const TRect& r) {
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+  c.Brush().SetColor(color);
+  c.FillRect(r);
+}
+
+/// The strip: the colours of one row across the outer area, that row repeated down all of its rows.
+void PaintStrip(TCanvas& line, int stripRows, const std::vector<TRect>& areas, const std::vector<size_t>& used,
+                const std::vector<TColor>& colors, const TRect& outer) {
   line.Brush().SetStyle(bsSolid);
-  auto fill = [](TCanvas& c, TColor color, const TRect& r) {
-    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
-    c.Brush().SetColor(color);
-    c.FillRect(r);
-  };
   const TRect* before = nullptr;
   for (size_t i : used) {
     const TRect& a = areas[i];
     if (!before) {
-      fill(line, colors[i], Rect(a.Left - outer.Left, 0, a.Right - outer.Left, 1));
+      FillIn(line, colors[i], Rect(a.Left - outer.Left, 0, a.Right - outer.Left, 1));
     } else {
-      fill(line, colors[i], Rect(a.Left - outer.Left, 0, before->Left - outer.Left, 1));
-      fill(line, colors[i], Rect(before->Right - outer.Left, 0, a.Right - outer.Left, 1));
+      FillIn(line, colors[i], Rect(a.Left - outer.Left, 0, before->Left - outer.Left, 1));
+      FillIn(line, colors[i], Rect(before->Right - outer.Left, 0, a.Right - outer.Left, 1));
     }
     before = &a;
   }
-  win::HDC dc = target.Handle();
-  win::HDC lineDc = line.Handle();
+  const win::HDC lineDc = line.Handle();
   for (int done = 1; done < stripRows; done *= 2)  // each row of the strip written once
     win::BitBlt(lineDc, 0, done, outer.Width(), std::min(done, stripRows - done), lineDc, 0, 0, win::SRCCOPY);
+}
+
+/// Paints nested areas (each holding the one before), so that each pixel takes the colour of the smallest area
+/// holding it, every pixel written once. Rows that lie in the same areas look alike: the colours of one row
+/// across the largest area go into a strip once, and each band of rows copies the strip beside its own colour.
+void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TColor>& colors) {
+  // Only what can be seen is painted.
+  const std::vector<size_t> used = CutToClip(areas, target.ClipRect());
+  if (used.empty()) return;
+  const TRect outer = areas[used.back()];
+  const int stripRows = StripRowsOf(areas, used);
+  Owned<TBitmap> strip(New<TBitmap>());
+  strip->SetSize(outer.Width(), stripRows);
+  TCanvas& line = strip->Canvas();
+  PaintStrip(line, stripRows, areas, used, colors, outer);
+  win::HDC dc = target.Handle();
+  win::HDC lineDc = line.Handle();
   auto copyStrip = [&](int left, int right, int top, int bottom) {
     if (left >= right) return;
     for (int y = top; y < bottom; y += stripRows)
@@ -176,11 +196,11 @@ void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TC
   auto band = [&](size_t i, int top, int bottom) {
     if (top >= bottom) return;
     const TRect& a = areas[i];
-    fill(target, colors[i], Rect(a.Left, top, a.Right, bottom));
+    FillIn(target, colors[i], Rect(a.Left, top, a.Right, bottom));
     copyStrip(outer.Left, a.Left, top, bottom);
     copyStrip(a.Right, outer.Right, top, bottom);
   };
-  before = nullptr;
+  const TRect* before = nullptr;
   for (size_t i : used) {
     const TRect& a = areas[i];
     if (!before) {
