@@ -28,9 +28,6 @@ void TZYKCustomControl::Describe(ClassBuilder<TZYKCustomControl>& c) {
 
 void TZYKCustomControl::Create(TComponent* owner) {
   Inherited::Create(owner);
-  RepaintOnChange = true;
-  transparent_ = false;
-  flat_ = inFocus_ = mouseAbove_ = false;
   SetBounds(Left(), Top(), 100, 40);
   SetTabStop(false);
 }

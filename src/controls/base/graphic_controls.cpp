@@ -90,7 +90,6 @@ void TZYKBaseGraphicControl::Describe(ClassBuilder<TZYKBaseGraphicControl>& c) {
 void TZYKBaseGraphicControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() - TControlStyle{csOpaque} + TControlStyle{csReplicatable});
-  transparent_ = true;
   SetBounds(Left(), Top(), 30, 30);
 }
 

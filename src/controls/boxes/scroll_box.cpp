@@ -45,7 +45,6 @@ void TZYKCustomScrollBox::Create(TComponent* owner) {
   bevel_->SetMode(bmWindows);
   bevel_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomScrollBox::GetChange);
   InstantUpdate = true;
-  delta_ = 1;
   SetCtl3D(true);
   SetBounds(Left(), Top(), 185, 41);
   RecreateWnd();

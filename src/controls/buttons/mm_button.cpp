@@ -60,12 +60,10 @@ void TZYKMMButton::Describe(ClassBuilder<TZYKMMButton>&) {}
 void TZYKCustomMMButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() + TControlStyle{csOpaque, csReplicatable} - TControlStyle{csClickEvents});
-  forceTransparent_ = true;
   faceLink_.Reset(New<TZYKChangeLink>());
   faceLink_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomMMButton::GetButtonFaceIMLChange);
   captionDown_ = 1;
   indices_ = {};
-  transCol_ = static_cast<TColor>(0xFFFFFF);
 }
 
 void TZYKCustomMMButton::Destroy() {

@@ -56,7 +56,6 @@ void TZYKCustomButton::Create(TComponent* owner) {
   parts_.Create(TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange),
                 TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange));
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
-  hideHint_ = true;
   SetBounds(Left(), Top(), 75, 25);
 }
 

@@ -35,7 +35,6 @@ void TZYKCheckGroup::Describe(ClassBuilder<TZYKCheckGroup>& c) {
 void TZYKCustomCheckGroup::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetGlyphSize(13);
-  glyphNumber_ = 3;
 }
 
 void TZYKCustomCheckGroup::ReadState(TReader& reader) {

@@ -16,13 +16,7 @@ void TZYKBaseLabel::Describe(ClassBuilder<TZYKBaseLabel>& c) {
   c.Property("Options", &TZYKBaseLabel::Options, &TZYKBaseLabel::SetOptions);
 }
 
-void TZYKBaseLabel::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  alignment_ = agTopLeft;
-  autoSize_ = true;
-  showAccelChar_ = true;
-  multiLine_ = false;
-}
+void TZYKBaseLabel::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TZYKBaseLabel::AfterConstruction() {
   Inherited::AfterConstruction();

@@ -41,12 +41,6 @@ void TZYKCustomSimpleLabel::Create(TComponent* owner) {
   Inherited::Create(owner);
   font3D_ = MakeOwned<TZYK3DCaption>();
   font3D_->OnChange = [this](TObject* sender) { FontChange(sender); };
-  inActiveColor_ = clBlue;
-  activeColor_ = clPurple;
-  jumpUnderline_ = true;
-  jumpMode_ = jmNone;
-  useAsJump_ = false;
-  counter_ = 0;
 }
 
 void TZYKCustomSimpleLabel::Destroy() {

@@ -30,9 +30,6 @@ void TZYKLEDCustomLabel::Create(TComponent* owner) {
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
   led_ = MakeOwned<TZYKLED>();
   led_->OnChange = [this](TObject* sender) { GetChange(sender); };
-  digits_ = 2;
-  autosize_ = false;
-  style_ = lsString;
   DisableTransMode();
   SetColor(clBlack);
 }

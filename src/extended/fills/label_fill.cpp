@@ -28,7 +28,6 @@ void TZYKLabelFill::Describe(ClassBuilder<TZYKLabelFill>& c) { c.Publish("Captio
 
 void TZYKCustomLabelFill::Create(TComponent* owner) {
   Inherited::Create(owner);
-  brushBackColor_ = clBtnFace;
   fillObject_ = MakeOwned<TZYKFillObject>();
   fillObject_->SetFillStyle(sfNone);
   fillObject_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomLabelFill::GetChange);

@@ -55,8 +55,6 @@ void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
 
 void TZYKCustomImageListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  transparent_ = false;
-  scrolling_ = false;
   ApplyOwnerDrawStyle();
 }
 

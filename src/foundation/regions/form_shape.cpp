@@ -32,7 +32,6 @@ void TZYKFormShape::Create(TComponent* owner) {
   region_->SetControl(Cast<TWinControl>(owner));
   region_->OnChange = changed;
   flags_[0] = flags_[1] = flags_[2] = true;
-  rightButton_ = false;
   fill_.Reset(New<TZYKFillObject>());
   fill_->OnChange = changed;
   back_.Reset(New<TBitmap>());

@@ -19,7 +19,6 @@ void TZYKRegionBorder::Describe(ClassBuilder<TZYKRegionBorder>& c) {
 
 void TZYKRegionBorder::Create() {
   Inherited::Create();
-  style_ = rbSingle;
   colors_[0] = clBtnHighlight;
   colors_[1] = clBtnShadow;
   colors_[2] = clBlack;
@@ -66,7 +65,6 @@ void TZYKBorderRegion::Describe(ClassBuilder<TZYKBorderRegion>& c) {
 void TZYKRegion::Create() {
   Inherited::Create();
   control_ = nullptr;
-  shape_ = rsRoundRect;
   round_[0] = round_[1] = 20;
   border_.Reset(New<TZYKRegionBorder>());
   border_->OnChange = TNotifyEvent::Bind(this, &TZYKRegion::GetChange);
