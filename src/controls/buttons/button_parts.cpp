@@ -1,5 +1,8 @@
 #include <zyk/controls/buttons/button_parts.h>
 
+#include <zyk/controls/buttons/graphic_button.h>
+#include <zyk/controls/buttons/push_button.h>
+
 #include <string>
 
 #include <zyk/platform/user/messages/input.h>
@@ -77,5 +80,13 @@ void TZYKButtonDropDown::DropClosingClick(win::HWND window) {
   }
   if (const win::HWND capture = win::GetCapture()) win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
 }
+
+template <class Root>
+win::HPALETTE TZYKButtonWithParts<Root>::GetPalette() {
+  return parts_.Glyph().Glyph() ? parts_.Glyph().Glyph()->Palette() : 0;
+}
+
+template class TZYKButtonWithParts<TZYKBaseControl>;
+template class TZYKButtonWithParts<TZYKImageListHolder<TButton>>;
 
 }  // namespace zyk

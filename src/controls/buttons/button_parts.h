@@ -71,4 +71,32 @@ class TZYKButtonDropDown {
   bool right_ = false;
 };
 
+/// A button root with the parts and the drop-down menu, and the accessors its Describe table publishes.
+template <class Root>
+class TZYKButtonWithParts : public Root {
+ public:
+  TZYKButtonLayout& ButtonLayout() const { return parts_.Layout(); }
+  void SetButtonLayout(TZYKButtonLayout* value) { parts_.Layout().Assign(value); }
+  TZYKFxCaption& FontFx() const { return parts_.FontFx(); }
+  void SetFontFx(TZYKFxCaption* value) { parts_.FontFx().Assign(value); }
+  TZYKGlyph& GlyphHolder() const { return parts_.Glyph(); }
+  TBitmap* Glyph() const { return parts_.Glyph().Glyph(); }
+  TZYKNumGlyphs NumGlyphs() const { return parts_.Glyph().NumGlyphs(); }
+  /// The palette of the glyph bitmap; 0 for none.
+  virtual win::HPALETTE GetPalette();
+  TPopupMenu* DropDownMenu() const { return dropDown_.Menu(); }
+  /// Offset of the menu along the button's edge, in pixels.
+  int32_t DropDownIndent() const { return dropDown_.Indent(); }
+  /// The menu opens at the right edge instead of below.
+  bool DropDownRight() const { return dropDown_.Right(); }
+
+ protected:
+  TZYKButtonWithParts() = default;
+  ~TZYKButtonWithParts() override = default;
+
+  TZYKButtonParts parts_;
+  TZYKButtonDropDown dropDown_;
+};
+// Made once, in button_parts.cpp, for the two roots; the buttons' headers say extern template.
+
 }  // namespace zyk

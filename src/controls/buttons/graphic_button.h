@@ -14,8 +14,10 @@
 
 namespace zyk {
 
-class TZYKBaseGraphicButton : public TZYKBaseControl {
-  ZYK_CLASS(TZYKBaseGraphicButton, TZYKBaseControl)
+extern template class TZYKButtonWithParts<TZYKBaseControl>;
+
+class TZYKBaseGraphicButton : public TZYKButtonWithParts<TZYKBaseControl> {
+  ZYK_CLASS(TZYKBaseGraphicButton, TZYKButtonWithParts<TZYKBaseControl>)
 
  public:
   void Create(TComponent* owner) override;
@@ -44,18 +46,9 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   void SetMouseOver(bool value);
   bool MouseIsDown() const { return mouseIsDown_; }
 
-  TZYKButtonLayout& ButtonLayout() const { return parts_.Layout(); }
-  void SetButtonLayout(TZYKButtonLayout* value) { parts_.Layout().Assign(value); }
-  TZYKFxCaption& FontFx() const { return parts_.FontFx(); }
-  void SetFontFx(TZYKFxCaption* value) { parts_.FontFx().Assign(value); }
-  TZYKGlyph& GlyphHolder() const { return parts_.Glyph(); }
-  TBitmap* Glyph() const { return parts_.Glyph().Glyph(); }
   /// Copies the bitmap; drops a linked image list first (unless loading).
   void SetGlyph(TBitmap* value);
-  TZYKNumGlyphs NumGlyphs() const { return parts_.Glyph().NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
-  /// The palette of the glyph bitmap; 0 for none.
-  virtual win::HPALETTE GetPalette() { return parts_.Glyph().Glyph() ? parts_.Glyph().Glyph()->Palette() : 0; }
 
   bool RepeatedClick() const { return repeatedClick_; }
   void SetRepeatedClick(bool value) { repeatedClick_ = value; }
@@ -63,7 +56,6 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   uint16_t RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(uint16_t value) { repeatingInterval_ = value; }
 
-  TPopupMenu* DropDownMenu() const { return dropDown_.Menu(); }
   void SetDropDownMenu(TPopupMenu* value);
   /// The menu opens only from the combo part at the right edge; switching it on or off widens or narrows the
   /// button by the combo part's width.
@@ -73,11 +65,7 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   static constexpr int32_t kDefaultComboWidth = 12;
   int32_t DropdownComboWidth() const { return dropdownComboWidth_; }
   void SetDropdownComboWidth(int32_t value);
-  /// Offset of the menu along the button's edge, in pixels.
-  int32_t DropDownIndent() const { return dropDown_.Indent(); }
   void SetDropDownIndent(int32_t value);
-  /// The menu opens at the right edge instead of below.
-  bool DropDownRight() const { return dropDown_.Right(); }
   void SetDropDownRight(bool value);
   /// A menu is set and the combo part is on.
   bool ComboActive() const { return comboActive_; }
@@ -154,8 +142,6 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   bool CursorOnButton();
   bool HasExplorerGlyphs() const { return parts_.Glyph().NumGlyphs() > 2 || parts_.Glyph().Style() == gsExplorer; }
 
-  TZYKButtonParts parts_;
-  TZYKButtonDropDown dropDown_;
   TZYKPoolTimer timers_[2];  // 0 the hot-state poll, 1 the repeat
   bool allowAllUp_ = false;
   bool allowMouseOver_ = false;

@@ -19,26 +19,19 @@ namespace zyk {
 
 extern template class TZYKImageListHolder<TButton>;
 
-class TZYKCustomButton : public TZYKImageListHolder<TButton> {
-  ZYK_CLASS(TZYKCustomButton, TZYKImageListHolder<TButton>)
+extern template class TZYKButtonWithParts<TZYKImageListHolder<TButton>>;
+
+class TZYKCustomButton : public TZYKButtonWithParts<TZYKImageListHolder<TButton>> {
+  ZYK_CLASS(TZYKCustomButton, TZYKButtonWithParts<TZYKImageListHolder<TButton>>)
 
  public:
   void Create(TComponent* owner) override;
   /// Reports a change of place or size through BoundsChange (not while loading).
   void SetBounds(int left, int top, int width, int height) override;
 
-  TZYKButtonLayout& ButtonLayout() const { return parts_.Layout(); }
-  void SetButtonLayout(TZYKButtonLayout* value) { parts_.Layout().Assign(value); }
-  TZYKFxCaption& FontFx() const { return parts_.FontFx(); }
-  void SetFontFx(TZYKFxCaption* value) { parts_.FontFx().Assign(value); }
-  TZYKGlyph& GlyphHolder() const { return parts_.Glyph(); }
-  TBitmap* Glyph() const { return parts_.Glyph().Glyph(); }
   /// Copies the bitmap; drops a linked image list first (unless loading).
   void SetGlyph(TBitmap* value);
-  TZYKNumGlyphs NumGlyphs() const { return parts_.Glyph().NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
-  /// The palette of the glyph bitmap; 0 for none.
-  virtual win::HPALETTE GetPalette() { return parts_.Glyph().Glyph() ? parts_.Glyph().Glyph()->Palette() : 0; }
   TZYKGlyphKind GlyphKind() const { return glyphKind_; }
   /// A standard kind replaces the glyph; gkCustom takes the image list's item again, or empties the glyph.
   void SetGlyphKind(TZYKGlyphKind value);
@@ -58,11 +51,8 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
   uint16_t RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(uint16_t value) { repeatingInterval_ = value; }
 
-  TPopupMenu* DropDownMenu() const { return dropDown_.Menu(); }
   void SetDropDownMenu(TPopupMenu* value);
-  int32_t DropDownIndent() const { return dropDown_.Indent(); }
   void SetDropDownIndent(int32_t value) { dropDown_.SetIndent(value); }
-  bool DropDownRight() const { return dropDown_.Right(); }
   void SetDropDownRight(bool value) { dropDown_.SetRight(value); }
   bool DroppingDown() const { return droppingDown_; }
   /// Shows the button pressed and opens the menu below or beside it; returns when the menu has closed.
@@ -108,8 +98,6 @@ class TZYKCustomButton : public TZYKImageListHolder<TButton> {
 
   std::string about_;
   Owned<TCanvas> canvas_;
-  TZYKButtonParts parts_;
-  TZYKButtonDropDown dropDown_;
   bool droppingDown_ = false;
   TZYKGlyphKind glyphKind_ = gkCustom;
   bool isDefaultLook_ = false;
