@@ -8,10 +8,10 @@
 
 #include <zyk/extended/lists/column_text.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/graphics/colors.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 
@@ -24,6 +24,19 @@ class TProbeList : public TZYKListBox {
 };
 
 void TProbeList::Describe(ClassBuilder<TProbeList>&) {}
+
+/// A form with a method that form files may bind the header's events to.
+class TColumnsForm : public TForm {
+  ZYK_CLASS(TColumnsForm, TForm)
+
+ public:
+  void SectionClicked(THeaderControl*, THeaderSection*) { ++clicks; }
+  int clicks = 0;
+};
+
+void TColumnsForm::Describe(ClassBuilder<TColumnsForm>& c) {
+  c.Method("SectionClicked", &TColumnsForm::SectionClicked);
+}
 
 namespace {
 
@@ -488,6 +501,25 @@ TEST_F(HeaderListBox, EventsReachTheInnerListOnlyWhenLoadedWithTheInnerListAsSen
   ui.Pump();
   ui.Click(&loaded->InnerListBox(), TPoint{10, 3});
   EXPECT_EQ(senders, std::vector<TObject*>{&loaded->InnerListBox()});
+}
+
+TEST_F(HeaderListBox, AnEventOfTheHeaderIsWrittenAndReadAsTheListBoxsOwn) {
+  auto* source = New<TColumnsForm>(Application);
+  auto* columns = New<TZYKListBox>(source);
+  columns->SetName("Columns");
+  columns->SetParent(source);
+  columns->Header().OnSectionClick = TSectionNotifyEvent::Bind(source, &TColumnsForm::SectionClicked);
+  const std::string text = ComponentToText(source);
+  source->Free();
+  EXPECT_NE(text.find("OnHeaderSectionClick = SectionClicked"), std::string::npos) << text;
+  EXPECT_EQ(text.find("OnSectionClick"), std::string::npos) << text;
+
+  auto* copy = New<TColumnsForm>(Application);
+  TextToComponent(text, copy);
+  auto* read = Cast<TZYKListBox>(copy->FindComponent("Columns"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(read->Header().OnSectionClick == TSectionNotifyEvent::Bind(copy, &TColumnsForm::SectionClicked));
+  copy->Free();
 }
 
 }  // namespace

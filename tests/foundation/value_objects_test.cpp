@@ -14,9 +14,10 @@
 #include <zyk/foundation/graphics/shadow.h>
 #include <zyk/foundation/regions/region_objects.h>
 #include <zyk/foundation/shapes/shape_objects.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/rtl/objects/component.h>
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {
 
@@ -191,6 +192,15 @@ TEST(Gradient, StepsAndPaletteFollowTheSettings) {
   EXPECT_EQ(changes, 1);
   ASSERT_EQ(g->ColorList().size(), 3u);
   EXPECT_EQ(g->ColorList()[1], MakeColor(win::RGB(127, 127, 127)));  // 255 + MulDiv(1, -255, 2): -127.5 rounds to -128
+}
+
+TEST(Gradient, APaletteThatFailsToDeleteIsStillLetGo) {
+  Owned<TZYKGradient> g(New<TZYKGradient>());
+  g->SetPaletteRealize(true);
+  // Someone else deletes the gradient's palette: deleting it again fails, and the gradient must not keep it.
+  ASSERT_TRUE(win::DeleteObject(g->GetPalette()));
+  g->SetPaletteRealize(false);
+  EXPECT_EQ(g->GetPalette(), win::HPALETTE{0});
 }
 
 TEST(Layouts, ButtonAndPlainLayoutsAssignWhatTheyShare) {

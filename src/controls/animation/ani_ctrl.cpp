@@ -40,17 +40,8 @@ void TZYKAniCtrl::Describe(ClassBuilder<TZYKAniCtrl>& c) {
 void TZYKAniCtrl::Create(TComponent* owner) {
   Inherited::Create(owner);
   DisableTransMode();
-  animationStyle_ = asLoop;
-  passes_ = 0;
-  repetitions_ = 1;
-  animate_ = false;
-  makeVisible_ = true;
-  interval_ = 200;
   SetBool(0, true);  // ForceTransparent
-  useBitmap_ = true;
-  refreshBackground_ = false;
   threadPriority_ = tpNormal;
-  timerMode_ = tmGlobalTimer;
   source_ = std::make_unique<TZYKTickSource>(*this, TNotifyEvent::Bind(this, &TZYKAniCtrl::Tick));
   source_->Obtain(timerMode_, interval_);
 }

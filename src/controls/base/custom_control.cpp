@@ -1,7 +1,11 @@
 #include <zyk/controls/base/custom_control.h>
 
+#include <zyk/controls/base/control_style.h>
+#include <zyk/controls/base/detail/window_frame.h>
+
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -15,10 +19,7 @@ void TZYKCustomControl::Describe(ClassBuilder<TZYKCustomControl>& c) {
   c.Property("About", &TZYKCustomControl::about_);
   c.Property("Flat", &TZYKCustomControl::Flat, &TZYKCustomControl::SetFlat).Default(false);
   c.Property("Transparent", &TZYKCustomControl::Transparent, &TZYKCustomControl::SetTransparent).Default(false);
-  c.Property("ImageList", &TZYKCustomControl::ImageList, &TZYKCustomControl::SetImageList)
-      .StoredIf(&TZYKCustomControl::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKCustomControl::GetIndex, &TZYKCustomControl::SetIndex, false).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKCustomControl::GetIndex, &TZYKCustomControl::SetIndex, false).Default(0);
+  DescribeImageList(c, false);
   c.Property("OnMouseWheel", &TZYKCustomControl::OnMouseWheel);
   c.Property("OnAfterEnter", &TZYKCustomControl::OnAfterEnter);
   c.Property("OnAfterExit", &TZYKCustomControl::OnAfterExit);
@@ -28,27 +29,12 @@ void TZYKCustomControl::Describe(ClassBuilder<TZYKCustomControl>& c) {
 
 void TZYKCustomControl::Create(TComponent* owner) {
   Inherited::Create(owner);
-  RepaintOnChange = true;
-  transparent_ = false;
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
-  flat_ = inFocus_ = mouseAbove_ = false;
   SetBounds(Left(), Top(), 100, 40);
   SetTabStop(false);
 }
 
-void TZYKCustomControl::Destroy() {
-  images_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKCustomControl::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKCustomControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKCustomControl::SetFlat(bool value) {
@@ -63,12 +49,7 @@ void TZYKCustomControl::SetFlat(bool value) {
 void TZYKCustomControl::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (transparent_)
-    style -= TControlStyle{csOpaque};
-  else
-    style += TControlStyle{csOpaque};
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !transparent_));
   RecreateWnd();
 }
 
@@ -150,54 +131,44 @@ void TZYKCustomControl::DoExit() {
   Inherited::DoExit();
 }
 
-namespace {
+namespace detail {
 
-/// Draws on the window's whole area, frame included, and lets go of the context however drawing ends.
-template <class F>
-void OnWindow(win::HWND hwnd, F&& draw) {
-  const win::HDC dc = win::GetWindowDC(hwnd);
-  if (!dc) return;
-  try {
-    draw(dc);
-  } catch (...) {
-    win::ReleaseDC(hwnd, dc);
-    throw;
-  }
-  win::ReleaseDC(hwnd, dc);
+void FrameInSysColor(win::HDC dc, const win::RECT& r, int sysColor) {
+  const gdi::OwnedObject brush(win::CreateSolidBrush(win::GetSysColor(sysColor)));
+  win::FrameRect(dc, &r, brush.Get());
 }
 
-void FrameWith(win::HDC dc, const win::RECT& r, int sysColor) {
-  const win::HBRUSH brush = win::CreateSolidBrush(win::GetSysColor(sysColor));
-  win::FrameRect(dc, &r, brush);
-  win::DeleteObject(brush);
+win::RECT WholeWindowRect(win::HWND hwnd) {
+  win::RECT w;
+  win::GetWindowRect(hwnd, &w);
+  return win::RECT{0, 0, w.Width(), w.Height()};
 }
 
-}  // namespace
+void PaintSunkenFrame(win::HDC dc, win::RECT r) {
+  FrameInSysColor(dc, {1, 1, r.Right, r.Bottom}, win::COLOR_WINDOWFRAME);
+  FrameInSysColor(dc, {0, 0, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
+  win::DrawEdge(dc, &r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
+}
+
+}  // namespace detail
 
 void TZYKCustomControl::RestoreBorderFront() {
   if (!HandleAllocated()) return;
-  OnWindow(Handle(), [this](win::HDC dc) {
-    win::RECT w;
-    win::GetWindowRect(Handle(), &w);
-    win::RECT r{0, 0, w.Width(), w.Height()};
-    if (Ctl3D()) {
-      FrameWith(dc, {1, 1, r.Right, r.Bottom}, win::COLOR_WINDOWFRAME);
-      FrameWith(dc, {0, 0, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
-      win::DrawEdge(dc, &r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
-    } else {
-      FrameWith(dc, r, win::COLOR_WINDOWFRAME);
-    }
+  detail::OnWholeWindow(Handle(), [this](win::HDC dc) {
+    const win::RECT r = detail::WholeWindowRect(Handle());
+    if (Ctl3D())
+      detail::PaintSunkenFrame(dc, r);
+    else
+      detail::FrameInSysColor(dc, r, win::COLOR_WINDOWFRAME);
   });
 }
 
 void TZYKCustomControl::RestoreBorderBack() {
   if (!flat_ || Focused() || mouseAbove_ || !HandleAllocated()) return;
-  OnWindow(Handle(), [this](win::HDC dc) {
-    win::RECT w;
-    win::GetWindowRect(Handle(), &w);
-    win::RECT r{0, 0, w.Width(), w.Height()};
-    FrameWith(dc, r, win::COLOR_BTNFACE);
-    if (Ctl3D()) FrameWith(dc, {1, 1, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
+  detail::OnWholeWindow(Handle(), [this](win::HDC dc) {
+    const win::RECT r = detail::WholeWindowRect(Handle());
+    detail::FrameInSysColor(dc, r, win::COLOR_BTNFACE);
+    if (Ctl3D()) detail::FrameInSysColor(dc, {1, 1, r.Right - 1, r.Bottom - 1}, win::COLOR_BTNFACE);
   });
 }
 

@@ -9,33 +9,26 @@
 #include <memory>
 
 #include <zyk/controls/base/control_messages.h>
+#include <zyk/controls/base/image_list_holder.h>
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/image_list_link.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 
 namespace zyk {
 
-class TZYKCustomControl : public TCustomControl {
-  ZYK_CLASS(TZYKCustomControl, TCustomControl)
+extern template class TZYKImageListHolder<TCustomControl>;
+
+class TZYKCustomControl : public TZYKImageListHolder<TCustomControl> {
+  ZYK_CLASS(TZYKCustomControl, TZYKImageListHolder<TCustomControl>)
 
  public:
   void Create(TComponent* owner) override;
-  void DefineProperties(TFiler& filer) override;
 
   bool Flat() const { return flat_; }
   void SetFlat(bool value);
   /// The background comes from the back bitmap that the parent chain offers, where one is offered.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
-  TZYKCustomImageList* ImageList() const { return images_->List(); }
-  void SetImageList(TZYKCustomImageList* value) { images_->SetList(value); }
-  /// 0 ImageIndex (the item), 1 ListIndex (the list within the image list); negative values are ignored.
-  int32_t GetIndex(int index) const { return images_->Index(index); }
-  void SetIndex(int index, int32_t value) { images_->SetIndex(index, value); }
-  int32_t ImageIndex() const { return images_->Index(0); }
-  int32_t ListIndex() const { return images_->Index(1); }
-  /// No list linked, or the list has no such item.
-  bool IMLEmpty() const { return images_->Empty(); }
   bool MouseAbove() const { return mouseAbove_; }
   bool InFocus() const { return inFocus_; }
   /// GetChange repaints only while this is set.
@@ -67,7 +60,6 @@ class TZYKCustomControl : public TCustomControl {
   TNotifyEvent OnMouseExit;
 
  protected:
-  void Destroy() override;
   ZYK_NOTIFIED_OF_REMOVALS_ONLY;
   void Notification(TComponent* component, TOperation operation) override;
   void CreateParams(TCreateParams& params) override;
@@ -85,15 +77,13 @@ class TZYKCustomControl : public TCustomControl {
   /// Whether the control has nothing to show (the dashed outline at design time).
   virtual bool GetEmpty() { return true; }
   /// The image list changed as a whole.
-  virtual void GetIMLChange(TObject* sender) { GetChange(sender); }
+  void GetIMLChange(TObject* sender) override { GetChange(sender); }
   virtual void MouseEnter();
   virtual void MouseExit();
   /// The idle look of a flat border; only when flat, unfocused and not under the mouse.
   virtual void RestoreBorderBack();
   /// The hot look: the full border.
   virtual void RestoreBorderFront();
-  /// Stored test of ImageList: a list that is not one of the global container's.
-  bool HasControl() const { return images_->HasControl(); }
 
   /// Sends the message, both parameters 0, to every child control.
   void NotifyChildren(win::UINT msg);
@@ -101,7 +91,6 @@ class TZYKCustomControl : public TCustomControl {
   std::string about_;
 
  private:
-  std::unique_ptr<TZYKImageListLink> images_;
   bool mouseAbove_ = false;
   bool inFocus_ = false;
   bool flat_ = false;

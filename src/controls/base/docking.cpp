@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -42,12 +43,6 @@ win::LRESULT DockEntry(win::HWND window, win::UINT msg, win::WPARAM wParam, win:
 win::WNDPROC CurrentProc(win::HWND window) {
   return reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
 }
-
-struct PositioningGuard {
-  bool& flag;
-  explicit PositioningGuard(bool& f) : flag(f) { flag = true; }
-  ~PositioningGuard() { flag = false; }
-};
 
 bool Vertical(TZYKDockPosition p) { return p == dpTop || p == dpBottom; }
 
@@ -177,7 +172,7 @@ void TZYKDocking::OwnWndProc(win::UINT msg, win::WPARAM wParam, win::LPARAM) {
 
 void TZYKDocking::FollowControl() {
   if (positioning_ || !control_ || !control_->HandleAllocated() || control_->Align() != alNone) return;
-  PositioningGuard guard(positioning_);
+  Restore<bool> positioning(positioning_, true);
   const TWinControl& c = *control_;
   const int w = Vertical(position_) && adjustDockedSize_ ? c.Width() : partner_.Width();
   const int h = !Vertical(position_) && adjustDockedSize_ ? c.Height() : partner_.Height();
@@ -199,7 +194,7 @@ void TZYKDocking::FollowControl() {
 
 void TZYKDocking::MoveControl() {
   if (positioning_ || !control_ || control_->Align() != alNone) return;
-  PositioningGuard guard(positioning_);
+  Restore<bool> positioning(positioning_, true);
   TWinControl& c = *control_;
   const TRect b = partner_.BoundsRect();
   const int w = Vertical(position_) && adjustDockedSize_ ? partner_.Width() : c.Width();

@@ -1,5 +1,6 @@
 #include <zyk/controls/base/graphic_controls.h>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -11,32 +12,13 @@ namespace zyk {
 
 void TZYKBaseControl::Describe(ClassBuilder<TZYKBaseControl>& c) {
   c.Property("About", &TZYKBaseControl::about_);
-  c.Property("ImageList", &TZYKBaseControl::ImageList, &TZYKBaseControl::SetImageList)
-      .StoredIf(&TZYKBaseControl::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKBaseControl::GetIndex, &TZYKBaseControl::SetIndex, false).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKBaseControl::GetIndex, &TZYKBaseControl::SetIndex, false).Default(0);
+  DescribeImageList(c, false);
   c.Property("OnMouseEnter", &TZYKBaseControl::OnMouseEnter);
   c.Property("OnMouseExit", &TZYKBaseControl::OnMouseExit);
 }
 
-void TZYKBaseControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
-}
-
-void TZYKBaseControl::Destroy() {
-  images_.reset();
-  Inherited::Destroy();
-}
-
-void TZYKBaseControl::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKBaseControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (images_) images_->Notification(component, operation);
 }
 
 void TZYKBaseControl::SetBounds(int left, int top, int width, int height) {
@@ -109,13 +91,12 @@ void TZYKBaseGraphicControl::Describe(ClassBuilder<TZYKBaseGraphicControl>& c) {
 void TZYKBaseGraphicControl::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() - TControlStyle{csOpaque} + TControlStyle{csReplicatable});
-  transparent_ = true;
   SetBounds(Left(), Top(), 30, 30);
 }
 
 void TZYKBaseGraphicControl::SetTransparent(bool value) {
   if (value == transparent_) return;
-  SetControlStyle(value ? ControlStyle() - TControlStyle{csOpaque} : ControlStyle() + TControlStyle{csOpaque});
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   transparent_ = value;
   Perform(CM_ZYKTRANSPARENTCHANGED);
 }

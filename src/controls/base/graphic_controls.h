@@ -7,6 +7,7 @@
 #include <string>
 
 #include <zyk/controls/base/control_messages.h>
+#include <zyk/controls/base/image_list_holder.h>
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/image_list_link.h>
 #include <zyk/foundation/graphics/bevel.h>
@@ -23,24 +24,16 @@ ZYK_ENUM(TZYKBoundsChangeState, bcSize, bcPos)
 using TZYKBoundsChangeStates = Set<TZYKBoundsChangeState>;
 using TZYKOnBoundsChangeEvent = Event<void(TObject* sender, TZYKBoundsChangeStates state)>;
 
-class TZYKBaseControl : public TGraphicControl {
-  ZYK_CLASS(TZYKBaseControl, TGraphicControl)
+extern template class TZYKImageListHolder<TGraphicControl>;
+
+class TZYKBaseControl : public TZYKImageListHolder<TGraphicControl> {
+  ZYK_CLASS(TZYKBaseControl, TZYKImageListHolder<TGraphicControl>)
 
  public:
-  void Create(TComponent* owner) override;
-  void DefineProperties(TFiler& filer) override;
   void SetBounds(int left, int top, int width, int height) override;
 
-  TZYKCustomImageList* ImageList() const { return images_->List(); }
-  void SetImageList(TZYKCustomImageList* value) { images_->SetList(value); }
-  /// 0 ImageIndex, 1 ListIndex; negative values are ignored.
-  int32_t GetIndex(int index) const { return images_->Index(index); }
-  void SetIndex(int index, int32_t value) { images_->SetIndex(index, value); }
-  int32_t ImageIndex() const { return images_->Index(0); }
-  int32_t ListIndex() const { return images_->Index(1); }
   /// Stores ImageIndex with no check and no notice (frame animations step with it).
-  void SetImageIndex(int32_t value) { images_->SetIndexSilently(0, value); }
-  bool IMLEmpty() const { return images_->Empty(); }
+  void SetImageIndex(int32_t value) { SetImageIndexSilently(value); }
 
   /// Maps a point given in the parent into the coordinates of the parent's parent, where the back bitmap is;
   /// on a form the point stays.
@@ -52,8 +45,8 @@ class TZYKBaseControl : public TGraphicControl {
   TZYKOnBoundsChangeEvent OnBoundsChange;
 
  protected:
-  void Destroy() override;
   ZYK_NOTIFIED_OF_REMOVALS_ONLY;
+  /// Only passes the news on: the image list goes when freed.
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
 
@@ -62,18 +55,14 @@ class TZYKBaseControl : public TGraphicControl {
   /// Repaints unless loading.
   virtual void GetChange(TObject* sender);
   virtual bool GetEmpty() { return true; }
-  virtual void GetIMLChange(TObject* sender) { GetChange(sender); }
+  void GetIMLChange(TObject* sender) override { GetChange(sender); }
   virtual void MouseEnter() { OnMouseEnter(this); }
   virtual void MouseExit() { OnMouseExit(this); }
-  bool HasControl() const { return images_->HasControl(); }
   /// The control's Color over the client rectangle.
   void FillControl();
   void DrawDashedFrame();
 
   std::string about_;
-
- private:
-  std::unique_ptr<TZYKImageListLink> images_;
 };
 
 class TZYKBaseGraphicControl : public TZYKBaseControl {

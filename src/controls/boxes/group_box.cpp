@@ -77,11 +77,7 @@ void TZYKCustomGroupBox::Create(TComponent* owner) {
   font3D_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomGroupBox::GetChange);
   captionFont_.Reset(New<TFont>());
   captionFont_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomGroupBox::GetChange);
-  captionParentFont_ = true;
   fx_.Reset(New<TZYKFxCaption>());
-  showAccelChar_ = true;
-  alignment_ = gcaTopLeft;
-  captionOffset_ = 8;
   Bevel().SetMode(bmStandard);
   Bevel().SetStyle(lsFrameInset);
   ComputeCaption();

@@ -1,11 +1,13 @@
 #include <zyk/controls/boxes/scroll_box.h>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -44,7 +46,6 @@ void TZYKCustomScrollBox::Create(TComponent* owner) {
   bevel_->SetMode(bmWindows);
   bevel_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomScrollBox::GetChange);
   InstantUpdate = true;
-  delta_ = 1;
   SetCtl3D(true);
   SetBounds(Left(), Top(), 185, 41);
   RecreateWnd();
@@ -65,12 +66,7 @@ void TZYKCustomScrollBox::SetBevel(TZYKBevel* value) {
 void TZYKCustomScrollBox::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (transparent_)
-    style -= TControlStyle{csOpaque};
-  else
-    style += TControlStyle{csOpaque};
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !transparent_));
   RecreateWnd();
   Invalidate();
 }
@@ -152,33 +148,25 @@ bool TZYKCustomScrollBox::BothBarsShown() {
 
 void TZYKCustomScrollBox::PaintFrame() {
   if (!HandleAllocated() || !bevel_) return;
-  const win::HWND hwnd = Handle();
-  const win::HDC dc = win::GetWindowDC(hwnd);
+  const user::TakenDC dc(Handle(), true);
   if (!dc) return;
-  try {
-    canvas_->PaintOn(dc, [&] {
-      if (Loading(*this)) return;
-      TRect inner = bevel_->PaintBevel(*canvas_, Rect(0, 0, Width(), Height()), false);
-      if (!BothBarsShown()) return;
-      // The size-box corner between the bars takes the background.
-      if (bevel_->Mode() == bmWindows) {
-        const int in = Ctl3D() ? 2 : 1;
-        inner.Right -= in;
-        inner.Bottom -= in;
-      }
-      const TRect corner = Rect(inner.Right - win::GetSystemMetrics(win::SM_CXVSCROLL),
-                                inner.Bottom - win::GetSystemMetrics(win::SM_CYHSCROLL), inner.Right, inner.Bottom);
-      if (CheckOptimized() && BackDrawArea(*canvas_, corner, TPoint{Left() + corner.Left, Top() + corner.Top}, 0))
-        return;
-      canvas_->Brush().SetColor(Color());
-      canvas_->Brush().SetStyle(bsSolid);
-      canvas_->FillRect(corner);
-    });
-  } catch (...) {
-    win::ReleaseDC(hwnd, dc);
-    throw;
-  }
-  win::ReleaseDC(hwnd, dc);
+  canvas_->PaintOn(dc, [&] {
+    if (Loading(*this)) return;
+    TRect inner = bevel_->PaintBevel(*canvas_, Rect(0, 0, Width(), Height()), false);
+    if (!BothBarsShown()) return;
+    // The size-box corner between the bars takes the background.
+    if (bevel_->Mode() == bmWindows) {
+      const int in = Ctl3D() ? 2 : 1;
+      inner.Right -= in;
+      inner.Bottom -= in;
+    }
+    const TRect corner = Rect(inner.Right - win::GetSystemMetrics(win::SM_CXVSCROLL),
+                              inner.Bottom - win::GetSystemMetrics(win::SM_CYHSCROLL), inner.Right, inner.Bottom);
+    if (CheckOptimized() && BackDrawArea(*canvas_, corner, TPoint{Left() + corner.Left, Top() + corner.Top}, 0)) return;
+    canvas_->Brush().SetColor(Color());
+    canvas_->Brush().SetStyle(bsSolid);
+    canvas_->FillRect(corner);
+  });
 }
 
 void TZYKCustomScrollBox::NotifyChildren(win::UINT msg) {

@@ -1,6 +1,7 @@
 #include <zyk/controls/buttons/button_control.h>
 
 #include <zyk/foundation/graphics/button_face.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -145,19 +146,10 @@ void TZYKButtonControl::SetBounds(int left, int top, int width, int height) {
 
 TRect TZYKButtonControl::MeasureContent() {
   // Measured from the top-left corner, without telling anyone of the passing change of alignment.
-  const TNotifyEvent keep = alignment_->OnChange;
+  Restore<TNotifyEvent> quiet(alignment_->OnChange, nullptr);
   const TZYKAlignment saved = alignment_->Alignment();
-  alignment_->OnChange = nullptr;
   alignment_->SetAlignment(agTopLeft);
-  struct Restore {
-    TZYKGlyphTextLayout& layout;
-    TZYKAlignment alignment;
-    TNotifyEvent onChange;
-    ~Restore() {
-      layout.SetAlignment(alignment);
-      layout.OnChange = onChange;
-    }
-  } restore{*alignment_, saved, keep};
+  ScopeExit back([&] { alignment_->SetAlignment(saved); });
   TRect r;
   DrawItem(Canvas(), false, 0, r);
   return r;
@@ -223,10 +215,7 @@ void TZYKButtonControl::DoExit() {
   Inherited::DoExit();
   // The window still holds the focus while it is told of the loss: paint the look without it.
   exiting_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{exiting_};
+  const ScopeExit done([this] { exiting_ = false; });
   Paint();
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
@@ -40,7 +42,7 @@ void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
       .Default(false);
   c.Property("DropdownComboWidth", &TZYKBaseGraphicButton::DropdownComboWidth,
              &TZYKBaseGraphicButton::SetDropdownComboWidth)
-      .Default(12);
+      .Default(kDefaultComboWidth);
   c.Property("DropDownMenu", &TZYKBaseGraphicButton::DropDownMenu, &TZYKBaseGraphicButton::SetDropDownMenu);
   c.Property("DropDownIndent", &TZYKBaseGraphicButton::DropDownIndent, &TZYKBaseGraphicButton::SetDropDownIndent)
       .Default(0);
@@ -64,7 +66,7 @@ void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
       .Default(false);
   c.Published("RepeatingInterval", &TZYKBaseGraphicButton::RepeatingInterval,
               &TZYKBaseGraphicButton::SetRepeatingInterval)
-      .Default(100);
+      .Default(kZYKDefaultRepeatingInterval);
   c.Published("OnDropDown", &TZYKBaseGraphicButton::OnDropDown);
   c.Publish({"About", "ImageList", "ImageIndex", "ListIndex", "Caption", "Color", "Enabled", "Font", "ParentFont",
              "ParentShowHint", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter",
@@ -76,24 +78,15 @@ void TZYKBaseGraphicButton::Create(TComponent* owner) {
   // The button clicks from its own release handling, never from the class library's.
   SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks} -
                   TControlStyle{csSetCaption, csClickEvents});
-  fontFx_.Reset(New<TZYKFxCaption>());
-  fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKBaseGraphicButton::FontChange);
-  glyph_.Reset(New<TZYKGlyph>());
-  glyph_->OnChange = TNotifyEvent::Bind(this, &TZYKBaseGraphicButton::GetChange);
-  buttonLayout_.Reset(New<TZYKButtonLayout>());
-  buttonLayout_->OnChange = TNotifyEvent::Bind(this, &TZYKBaseGraphicButton::GetChange);
+  parts_.Create(TNotifyEvent::Bind(this, &TZYKBaseGraphicButton::GetChange),
+                TNotifyEvent::Bind(this, &TZYKBaseGraphicButton::FontChange));
   SetBounds(Left(), Top(), 25, 25);
 }
 
 void TZYKBaseGraphicButton::Destroy() {
   DeActivateTimer(kPollTimer);
   DeActivateTimer(kRepeatTimer);
-  if (buttonLayout_) buttonLayout_->OnChange = nullptr;
-  if (glyph_) glyph_->OnChange = nullptr;
-  if (fontFx_) fontFx_->OnChange = nullptr;
-  buttonLayout_.Reset();
-  glyph_.Reset();
-  fontFx_.Reset();
+  parts_.Destroy();
   Inherited::Destroy();
 }
 
@@ -104,18 +97,13 @@ void TZYKBaseGraphicButton::Loaded() {
 
 void TZYKBaseGraphicButton::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation == opRemove && component == dropDownMenu_) {
-    dropDownMenu_ = nullptr;
-    UpdateComboActive();
-  }
+  if (dropDown_.Forget(component, operation)) UpdateComboActive();
 }
 
 // Setters.
 
 void TZYKBaseGraphicButton::SetDropDownMenu(TPopupMenu* value) {
-  if (value == dropDownMenu_) return;
-  dropDownMenu_ = value;
-  if (value) value->FreeNotification(this);
+  if (!dropDown_.SetMenu(value, *this)) return;
   UpdateComboActive();
   if (dropDownCombo_) GetChange(nullptr);
 }
@@ -144,15 +132,11 @@ void TZYKBaseGraphicButton::SetDropdownComboWidth(int32_t value) {
 }
 
 void TZYKBaseGraphicButton::SetDropDownIndent(int32_t value) {
-  if (value == dropDownIndent_) return;
-  dropDownIndent_ = value;
-  GetChange(nullptr);
+  if (dropDown_.SetIndent(value)) GetChange(nullptr);
 }
 
 void TZYKBaseGraphicButton::SetDropDownRight(bool value) {
-  if (value == dropDownRight_) return;
-  dropDownRight_ = value;
-  GetChange(nullptr);
+  if (dropDown_.SetRight(value)) GetChange(nullptr);
 }
 
 void TZYKBaseGraphicButton::SetEnterColor(TColor value) {
@@ -176,19 +160,19 @@ void TZYKBaseGraphicButton::SetMultiLine(bool value) {
 void TZYKBaseGraphicButton::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  SetControlStyle(value ? ControlStyle() - TControlStyle{csOpaque} : ControlStyle() + TControlStyle{csOpaque});
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   Invalidate();
 }
 
 void TZYKBaseGraphicButton::SetGlyph(TBitmap* value) {
   if (!Loading() && ImageList()) SetImageList(nullptr);
-  glyph_->SetGlyph(value);
+  parts_.Glyph().SetGlyph(value);
   Invalidate();
 }
 
 void TZYKBaseGraphicButton::SetNumGlyphs(TZYKNumGlyphs value) {
-  if (value == glyph_->NumGlyphs()) return;
-  glyph_->SetNumGlyphs(value);
+  if (value == parts_.Glyph().NumGlyphs()) return;
+  parts_.Glyph().SetNumGlyphs(value);
   PaintNow();
 }
 
@@ -268,9 +252,9 @@ void TZYKBaseGraphicButton::StateChange(TZYKButtonState newState) {
   if (newState == state_) return;
   bool repaint = true;
   if (IsHotChange(state_, newState))
-    repaint = glyph_->Style() == gsExplorer || HotChangeRepaints() || glyph_->NumGlyphs() >= 3 ||
+    repaint = parts_.Glyph().Style() == gsExplorer || HotChangeRepaints() || parts_.Glyph().NumGlyphs() >= 3 ||
               (allowMouseOver_ && enterColorChange_) || ShapeButtonColorChange();
-  if (glyph_->NumGlyphs() < 3 && IsHotOptionChange(state_, newState)) repaint = false;
+  if (parts_.Glyph().NumGlyphs() < 3 && IsHotOptionChange(state_, newState)) repaint = false;
   prevState_ = newState == bsMouseOver && state_ != bsOptionSet ? bsUp : state_;
   state_ = newState;
   if (repaint && Visible()) RepaintState();
@@ -337,14 +321,10 @@ void TZYKBaseGraphicButton::MouseDown(TMouseButton button, TShiftState shift, in
   if (allowTransparency_ && !VerifyTransparency(x, y)) return;
   if (!Enabled() || button != mbLeft) return;
   TZYKButtonState newState = state_;
-  struct FinalState {
-    Weak<TZYKBaseGraphicButton>& self;
-    TZYKButtonState& state;
-    ~FinalState() {
-      if (self) self->StateChange(state);
-    }
-  } finalState{self, newState};
-  if (dropDownMenu_) {
+  const ScopeExit finalState([&] {
+    if (self) self->StateChange(newState);
+  });
+  if (dropDown_.Menu()) {
     if (state_ == bsDropDownOpen) {
       newState = bsMouseOver;
       return;
@@ -420,7 +400,7 @@ void TZYKBaseGraphicButton::MouseUp(TMouseButton button, TShiftState shift, int 
   }
   if (!in && !noRestore) StateChange(newState);
   if (!in) return;
-  if (glyph_->NumGlyphs() < 3 && glyph_->Style() != gsExplorer && !noRestore) StateChange(newState);
+  if (parts_.Glyph().NumGlyphs() < 3 && parts_.Glyph().Style() != gsExplorer && !noRestore) StateChange(newState);
   if (!repeatedClick_) {
     Click();
     if (!self) return;
@@ -495,7 +475,7 @@ void TZYKBaseGraphicButton::DialogChar(TMessage& message) {
   if (!IsAccel(key, Caption()) || !Enabled() || !Visible() || !Parent() || !Parent()->Enabled()) return;
   message.Result = 1;
   Weak<TZYKBaseGraphicButton> self(this);
-  if (dropDownMenu_) {
+  if (dropDown_.Menu()) {
     if (state_ == bsDropDownOpen)
       StateChange(bsMouseOver);
     else
@@ -539,28 +519,20 @@ void TZYKBaseGraphicButton::EnabledChanged() {
 }
 
 void TZYKBaseGraphicButton::DropDown() {
-  if (!dropDownMenu_ || state_ == bsDropDownOpen) return;
+  if (!dropDown_.Menu() || state_ == bsDropDownOpen) return;
   Weak<TZYKBaseGraphicButton> self(this);
   StateChange(bsDropDownOpen);
   OnDropDown(this);
-  if (!self || !dropDownMenu_) return;
-  const TPoint p = dropDownRight_ ? ClientToScreen({Width(), 0}) : ClientToScreen({0, Height()});
-  if (dropDownRight_)
-    dropDownMenu_->Popup(p.X, p.Y + dropDownIndent_);
-  else
-    dropDownMenu_->Popup(p.X + dropDownIndent_, p.Y);
-  // The click that closed the menu must not reach the button.
-  win::MSG pending{};
-  while (win::PeekMessage(&pending, 0, win::WM_MOUSEFIRST, win::WM_MOUSELAST, win::PM_REMOVE)) {
-  }
-  if (const win::HWND capture = win::GetCapture()) win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
+  if (!self || !dropDown_.Menu()) return;
+  dropDown_.Popup(*this);
+  TZYKButtonDropDown::DropClosingClick(0);
   if (self) StateChange(bsMouseOver);
 }
 
 // Glyph, caption and font.
 
 void TZYKBaseGraphicButton::GetIMLChange(TObject*) {
-  ZYKGlyphFromImageList(*glyph_, ImageList(), ListIndex(), ImageIndex());
+  ZYKGlyphFromImageList(parts_.Glyph(), ImageList(), ListIndex(), ImageIndex());
   Invalidate();
 }
 
@@ -569,12 +541,7 @@ void TZYKBaseGraphicButton::FontChange(TObject* sender) {
   if (!Loading()) {
     TCanvas& canvas = Canvas();
     canvas.SetFont(&Font());
-    if (fontFx_->Angle() != 0 && !ZYKIsTrueTypeFontCheck(canvas)) {
-      if (sender == &Font())
-        fontFx_->SetAngle(0);
-      else
-        Font().SetName(std::string(ZYK_DEFAULTFONT));
-    }
+    parts_.KeepTurnable(Font(), sender, parts_.FontFx().Angle() == 0 || ZYKIsTrueTypeFontCheck(canvas));
   }
   GetChange(sender);
 }
@@ -584,8 +551,7 @@ void TZYKBaseGraphicButton::DrawGlyphAndText(TCanvas& canvas, const TRect& r) {
   const bool hot = state_ == bsMouseOver || state_ == bsOptionSet || state_ == bsDown || state_ == bsDragOver ||
                    state_ == bsDropDownOpen;
   if (hot && allowMouseOver_ && enterColorChange_) canvas.Font().SetColor(enterColor_);
-  TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
-  glyph_->DrawButtonGlyphAndText(canvas, Caption(), fontFx_.Get(), r, state_, *buttonLayout_, styles, multiLine_, 0);
+  parts_.DrawGlyphAndText(canvas, Caption(), r, state_, Enabled(), multiLine_);
 }
 
 }  // namespace zyk

@@ -8,16 +8,16 @@
 
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/controls/base/pool_timer.h>
-#include <zyk/foundation/glyphs/glyph_cache.h>
-#include <zyk/foundation/graphics/captions.h>
+#include <zyk/controls/buttons/button_parts.h>
 #include <zyk/foundation/graphics/drawing_types.h>
-#include <zyk/foundation/graphics/layouts.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
-class TZYKBaseGraphicButton : public TZYKBaseControl {
-  ZYK_CLASS(TZYKBaseGraphicButton, TZYKBaseControl)
+extern template class TZYKButtonWithParts<TZYKBaseControl>;
+
+class TZYKBaseGraphicButton : public TZYKButtonWithParts<TZYKBaseControl> {
+  ZYK_CLASS(TZYKBaseGraphicButton, TZYKButtonWithParts<TZYKBaseControl>)
 
  public:
   void Create(TComponent* owner) override;
@@ -46,18 +46,9 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   void SetMouseOver(bool value);
   bool MouseIsDown() const { return mouseIsDown_; }
 
-  TZYKButtonLayout& ButtonLayout() const { return *buttonLayout_; }
-  void SetButtonLayout(TZYKButtonLayout* value) { buttonLayout_->Assign(value); }
-  TZYKFxCaption& FontFx() const { return *fontFx_; }
-  void SetFontFx(TZYKFxCaption* value) { fontFx_->Assign(value); }
-  TZYKGlyph& GlyphHolder() const { return *glyph_; }
-  TBitmap* Glyph() const { return glyph_->Glyph(); }
   /// Copies the bitmap; drops a linked image list first (unless loading).
   void SetGlyph(TBitmap* value);
-  TZYKNumGlyphs NumGlyphs() const { return glyph_->NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
-  /// The palette of the glyph bitmap; 0 for none.
-  virtual win::HPALETTE GetPalette() { return glyph_->Glyph() ? glyph_->Glyph()->Palette() : 0; }
 
   bool RepeatedClick() const { return repeatedClick_; }
   void SetRepeatedClick(bool value) { repeatedClick_ = value; }
@@ -65,19 +56,16 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   uint16_t RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(uint16_t value) { repeatingInterval_ = value; }
 
-  TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
   void SetDropDownMenu(TPopupMenu* value);
   /// The menu opens only from the combo part at the right edge; switching it on or off widens or narrows the
   /// button by the combo part's width.
   bool DropDownCombo() const { return dropDownCombo_; }
   void SetDropDownCombo(bool value);
+  /// Pixels, unless set.
+  static constexpr int32_t kDefaultComboWidth = 12;
   int32_t DropdownComboWidth() const { return dropdownComboWidth_; }
   void SetDropdownComboWidth(int32_t value);
-  /// Offset of the menu along the button's edge, in pixels.
-  int32_t DropDownIndent() const { return dropDownIndent_; }
   void SetDropDownIndent(int32_t value);
-  /// The menu opens at the right edge instead of below.
-  bool DropDownRight() const { return dropDownRight_; }
   void SetDropDownRight(bool value);
   /// A menu is set and the combo part is on.
   bool ComboActive() const { return comboActive_; }
@@ -145,30 +133,24 @@ class TZYKBaseGraphicButton : public TZYKBaseControl {
   void ButtonPressed(TMessage& message);
   void DialogChar(TMessage& message);
   void EnabledChanged();
-  void UpdateComboActive() { comboActive_ = dropDownMenu_ && dropDownCombo_; }
+  void UpdateComboActive() { comboActive_ = dropDown_.Menu() && dropDownCombo_; }
   bool InComboPart(int x) const { return comboActive_ && x >= ClientWidth() - dropdownComboWidth_; }
   bool Loading() const { return ComponentState().Contains(csLoading); }
   /// The rectangle test of the release, the post-click check and the poll: right edge excluded.
   bool OnButtonForRelease(int x, int y);
   /// The same for the cursor where it is now.
   bool CursorOnButton();
-  bool HasExplorerGlyphs() const { return glyph_->NumGlyphs() > 2 || glyph_->Style() == gsExplorer; }
+  bool HasExplorerGlyphs() const { return parts_.Glyph().NumGlyphs() > 2 || parts_.Glyph().Style() == gsExplorer; }
 
-  Owned<TZYKButtonLayout> buttonLayout_;
-  Owned<TZYKFxCaption> fontFx_;
-  Owned<TZYKGlyph> glyph_;
-  TPopupMenu* dropDownMenu_ = nullptr;
   TZYKPoolTimer timers_[2];  // 0 the hot-state poll, 1 the repeat
   bool allowAllUp_ = false;
   bool allowMouseOver_ = false;
   bool allowTransparency_ = true;
   bool repeatedClick_ = false;
-  uint16_t repeatingInterval_ = 100;
+  uint16_t repeatingInterval_ = kZYKDefaultRepeatingInterval;
   bool dropDownCombo_ = false;
-  int32_t dropdownComboWidth_ = 12;
+  int32_t dropdownComboWidth_ = kDefaultComboWidth;
   bool hideHint_ = true;
-  int32_t dropDownIndent_ = 0;
-  bool dropDownRight_ = false;
   TColor enterColor_ = clCaptionText;
   bool enterColorChange_ = false;
   int32_t groupIndex_ = 0;

@@ -61,12 +61,10 @@ void TZYKMMButton::Describe(ClassBuilder<TZYKMMButton>&) {}
 void TZYKCustomMMButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() + TControlStyle{csOpaque, csReplicatable} - TControlStyle{csClickEvents});
-  forceTransparent_ = true;
   faceLink_.Reset(New<TZYKChangeLink>());
   faceLink_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomMMButton::GetButtonFaceIMLChange);
   captionDown_ = 1;
   indices_ = {};
-  transCol_ = static_cast<TColor>(0xFFFFFF);
 }
 
 void TZYKCustomMMButton::Destroy() {
@@ -173,6 +171,70 @@ uint16_t TZYKCustomMMButton::DrawFlags() const {
   }
 }
 
+bool TZYKCustomMMButton::SizeToFace() {
+  if (faceStyle_ != sbAutosize) return false;
+  const TZYKFaceIndex e = indices_[State()];
+  int w = faceList_->Dimensions(e.ListIndex, 0), h = faceList_->Dimensions(e.ListIndex, 1);
+  if (w == 0) w = kEmptyFaceSize;
+  if (h == 0) h = kEmptyFaceSize;
+  if (w == Width() && h == Height()) return false;
+  SetBounds(Left(), Top(), w, h);
+  return true;
+}
+
+bool TZYKCustomMMButton::PaintBackground(TCanvas& canvas, const TRect& client) {
+  if (!Transparent()) {
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(client);
+    return true;
+  }
+  if (!CheckOptimized()) return false;
+  auto* parent = Cast<TZYKCustomControl>(Parent());
+  if (!parent) return false;
+  parent->BackDrawArea(canvas, client, BackMapPoint(Left(), Top()), 0);
+  return true;
+}
+
+void TZYKCustomMMButton::PaintFace(TCanvas& canvas, const TRect& client, TZYKButtonState state, bool prepared) {
+  const TZYKButtonState shown = FaceState(state);
+  if (IsFaceEmpty(shown)) return;
+  const TZYKFaceIndex face = indices_[shown];
+  uint16_t flags = DrawFlags();
+  if (Transparent()) {
+    if (!prepared) {
+      canvas.Brush().SetStyle(bsSolid);
+      canvas.Brush().SetColor(faceList_->TransparentColor(face.ListIndex, face.ImageIndex));
+      canvas.FillRect(client);
+    }
+    flags |= kBmpTransparent;
+  } else if (forceTransparent_) {
+    flags |= kBmpTransparent;
+  }
+  TRect drawn;
+  faceList_->DrawExt(canvas, client, flags, face.ListIndex, face.ImageIndex, drawn);
+  faceRect_ = drawn;
+}
+
+void TZYKCustomMMButton::ShowPicture(TBitmap& picture, TZYKButtonState state, bool prepared) {
+  const TZYKFaceIndex face = indices_[FaceState(state)];
+  const win::HPALETTE palette = faceList_->Palette(face.ListIndex);
+  if (prepared) {
+    if (!quickDraw_ && palette && ZYKPaletteWanted()) {
+      win::SelectPalette(Canvas().Handle(), palette, false);
+      win::RealizePalette(Canvas().Handle());
+    }
+    Canvas().Draw(0, 0, &picture);
+    return;
+  }
+  // Transparent without a back picture: what still has the face's transparent colour lets the parent show.
+  const TRect client = ClientRect();
+  const TColor faceTransparent = faceList_->TransparentColor(face.ListIndex, face.ImageIndex);
+  TRect drawn;
+  ZYKBmpDrawExt(Canvas(), client, &picture.Canvas(), client, kBmpPalette | kBmpTransparent, faceTransparent, palette,
+                nullptr, drawn);
+}
+
 void TZYKCustomMMButton::Paint() {
   if (ComponentState().Contains(csLoading)) return;
   faceRect_ = TRect{};
@@ -181,73 +243,20 @@ void TZYKCustomMMButton::Paint() {
     if (ComponentState().Contains(csDesigning)) DrawDashedFrame();
     return;
   }
-  if (faceStyle_ == sbAutosize) {
-    const TZYKFaceIndex e = indices_[State()];
-    int w = faceList_->Dimensions(e.ListIndex, 0), h = faceList_->Dimensions(e.ListIndex, 1);
-    if (w == 0) w = kEmptyFaceSize;
-    if (h == 0) h = kEmptyFaceSize;
-    if (w != Width() || h != Height()) {
-      SetBounds(Left(), Top(), w, h);  // the new size brings a new painting
-      return;
-    }
-  }
-  const int width = Width(), height = Height();
-  if (width <= 0 || height <= 0) return;
+  if (SizeToFace()) return;  // the new size brings a new painting
+  if (Width() <= 0 || Height() <= 0) return;
   const TRect client = ClientRect();
-  Owned<TBitmap> work = MakeOwned<TBitmap>();
-  work->SetSize(width, height);
-  TCanvas& canvas = work->Canvas();
-  bool prepared = false;
-  if (!Transparent()) {
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(client);
-    prepared = true;
-  } else if (CheckOptimized()) {
-    if (auto* parent = Cast<TZYKCustomControl>(Parent())) {
-      parent->BackDrawArea(canvas, client, BackMapPoint(Left(), Top()), 0);
-      prepared = true;
-    }
-  }
-
+  Owned<TBitmap> picture = MakeOwned<TBitmap>();
+  picture->SetSize(Width(), Height());
+  TCanvas& canvas = picture->Canvas();
+  const bool prepared = PaintBackground(canvas, client);
   const TZYKButtonState state = State();
   if (IsFaceEmpty(state) && state == bsUp) return;  // a missing up face paints nothing at all
-  const TZYKButtonState shown = FaceState(state);
-  const TZYKFaceIndex face = indices_[shown];
-  uint16_t flags = DrawFlags();
-  TColor faceTransparent = faceList_->TransparentColor(face.ListIndex, face.ImageIndex);
-  if (!IsFaceEmpty(shown)) {
-    if (Transparent()) {
-      if (!prepared) {
-        canvas.Brush().SetStyle(bsSolid);
-        canvas.Brush().SetColor(faceTransparent);
-        canvas.FillRect(client);
-      }
-      flags |= kBmpTransparent;
-    } else if (forceTransparent_) {
-      flags |= kBmpTransparent;
-    }
-    TRect drawn;
-    faceList_->DrawExt(canvas, client, flags, face.ListIndex, face.ImageIndex, drawn);
-    faceRect_ = drawn;
-  }
+  PaintFace(canvas, client, state, prepared);
   TRect r = client;
   if (PressedLook(state)) win::OffsetRect(&r, captionDown_, captionDown_);
   DrawGlyphAndText(canvas, r);
-
-  const win::HPALETTE palette = faceList_->Palette(face.ListIndex);
-  if (prepared) {
-    if (!quickDraw_ && palette && ZYKPaletteWanted()) {
-      win::SelectPalette(Canvas().Handle(), palette, false);
-      win::RealizePalette(Canvas().Handle());
-    }
-    Canvas().Draw(0, 0, work.Get());
-    return;
-  }
-  // Transparent without a back picture: what still has the face's transparent colour lets the parent show.
-  TRect drawn;
-  ZYKBmpDrawExt(Canvas(), client, &canvas, client, kBmpPalette | kBmpTransparent, faceTransparent, palette, nullptr,
-                drawn);
+  ShowPicture(*picture, state, prepared);
 }
 
 bool TZYKCustomMMButton::VerifyTransparency(int x, int y) {

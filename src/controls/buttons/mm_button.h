@@ -68,6 +68,14 @@ class TZYKCustomMMButton : public TZYKBaseGraphicButton {
   /// The state whose face is shown for `state`: its own, or the up or down face in its place.
   TZYKButtonState FaceState(TZYKButtonState state) const;
   uint16_t DrawFlags() const;
+  /// With sbAutosize, gives the button its face's size; answers whether the size changed.
+  bool SizeToFace();
+  /// Fills the picture being made with what lies behind the button; answers whether it could.
+  bool PaintBackground(TCanvas& canvas, const TRect& client);
+  /// Draws the face for `state` onto the picture being made.
+  void PaintFace(TCanvas& canvas, const TRect& client, TZYKButtonState state, bool prepared);
+  /// Puts the finished picture on the button; `prepared` tells whether its background was painted.
+  void ShowPicture(TBitmap& picture, TZYKButtonState state, bool prepared);
   void ReadIndices(TStream& stream);
   void WriteIndices(TStream& stream);
 

@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/graphics/button_face.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/constants.h>
@@ -25,10 +26,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("Glyph", &TZYKCustomButton::Glyph, &TZYKCustomButton::SetGlyph).StoredIf(&TZYKCustomButton::IsCustom);
   c.Property("GlyphKind", &TZYKCustomButton::GlyphKind, &TZYKCustomButton::SetGlyphKind).Default(gkCustom);
   c.Published("HideHint", &TZYKCustomButton::HideHint, &TZYKCustomButton::SetHideHint).Default(true);
-  c.Published("ImageList", &TZYKCustomButton::ImageList, &TZYKCustomButton::SetImageList)
-      .StoredIf(&TZYKCustomButton::HasControl);
-  c.Indexed("ImageIndex", 0, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
-  c.Indexed("ListIndex", 1, &TZYKCustomButton::GetIndex, &TZYKCustomButton::SetIndex).Default(0);
+  DescribeImageList(c, true);
   c.Published("MultiLine", &TZYKCustomButton::MultiLine, &TZYKCustomButton::SetMultiLine).Default(false);
   c.Published("NumGlyphs", &TZYKCustomButton::NumGlyphs, &TZYKCustomButton::SetNumGlyphs).Default(1);
   c.Publish("ParentColor");
@@ -37,7 +35,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Redeclare("Color").Default(clBtnFace);
   c.Published("RepeatedClick", &TZYKCustomButton::RepeatedClick, &TZYKCustomButton::SetRepeatedClick).Default(false);
   c.Published("RepeatingInterval", &TZYKCustomButton::RepeatingInterval, &TZYKCustomButton::SetRepeatingInterval)
-      .Default(100);
+      .Default(kZYKDefaultRepeatingInterval);
   c.Published("Style", &TZYKCustomButton::Style, &TZYKCustomButton::SetStyle).Default(nbsAutoDetect);
   c.Published("OnMouseEnter", &TZYKCustomButton::OnMouseEnter);
   c.Published("OnMouseExit", &TZYKCustomButton::OnMouseExit);
@@ -56,41 +54,22 @@ void TZYKButton::Describe(ClassBuilder<TZYKButton>& c) {
 void TZYKCustomButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   canvas_.Reset(New<TCanvas>());
-  glyph_.Reset(New<TZYKGlyph>());
-  glyph_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
-  buttonLayout_.Reset(New<TZYKButtonLayout>());
-  buttonLayout_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { UpdateGlyph(sender); });
-  fontFx_.Reset(New<TZYKFxCaption>());
-  fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange);
+  parts_.Create(TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange),
+                TNotifyEvent::Bind(this, &TZYKCustomButton::GetChange));
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
-  hideHint_ = true;
   SetBounds(Left(), Top(), 75, 25);
 }
 
 void TZYKCustomButton::Destroy() {
   repeatTimer_.Deactivate();
-  if (glyph_) glyph_->OnChange = nullptr;
-  if (buttonLayout_) buttonLayout_->OnChange = nullptr;
-  if (fontFx_) fontFx_->OnChange = nullptr;
-  images_.reset();
-  fontFx_.Reset();
-  buttonLayout_.Reset();
-  glyph_.Reset();
+  parts_.Destroy();
   canvas_.Reset();
   Inherited::Destroy();
 }
 
-void TZYKCustomButton::DefineProperties(TFiler& filer) {
-  Inherited::DefineProperties(filer);
-  images_->DefineProperties(filer);
-}
-
 void TZYKCustomButton::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == dropDownMenu_) dropDownMenu_ = nullptr;
-  if (images_) images_->Notification(component, operation);
+  dropDown_.Forget(component, operation);
 }
 
 void TZYKCustomButton::CreateParams(TCreateParams& params) {
@@ -118,12 +97,12 @@ void TZYKCustomButton::SetBounds(int left, int top, int width, int height) {
 
 void TZYKCustomButton::SetGlyph(TBitmap* value) {
   if (!Loading() && ImageList()) SetImageList(nullptr);
-  glyph_->SetGlyph(value);
+  parts_.Glyph().SetGlyph(value);
   Invalidate();
 }
 
 void TZYKCustomButton::SetNumGlyphs(TZYKNumGlyphs value) {
-  glyph_->SetNumGlyphs(value);
+  parts_.Glyph().SetNumGlyphs(value);
   Invalidate();
 }
 
@@ -138,12 +117,8 @@ void TZYKCustomButton::SetGlyphKind(TZYKGlyphKind value) {
 }
 
 void TZYKCustomButton::SetImageList(TZYKCustomImageList* value) {
-  images_->SetList(value);
+  Inherited::SetImageList(value);
   UpdateGlyph(nullptr);
-}
-
-void TZYKCustomButton::SetIndex(int index, int32_t value) {
-  images_->SetIndex(index, value);  // tells UpdateGlyph when a list is linked
 }
 
 void TZYKCustomButton::SetMultiLine(bool value) {
@@ -158,30 +133,20 @@ void TZYKCustomButton::SetStyle(TZYKNormalButtonStyle value) {
   Invalidate();
 }
 
-void TZYKCustomButton::SetDropDownMenu(TPopupMenu* value) {
-  if (value == dropDownMenu_) return;
-  dropDownMenu_ = value;
-  if (value) value->FreeNotification(this);
-}
+void TZYKCustomButton::SetDropDownMenu(TPopupMenu* value) { dropDown_.SetMenu(value, *this); }
 
 void TZYKCustomButton::UpdateGlyph(TObject*) {
-  if (glyphKind_ != gkCustom || !glyph_) return;
-  ZYKGlyphFromImageList(*glyph_, ImageList(), GetIndex(1), GetIndex(0));
+  if (glyphKind_ != gkCustom || !parts_.Made()) return;
+  ZYKGlyphFromImageList(parts_.Glyph(), ImageList(), GetIndex(1), GetIndex(0));
   Invalidate();
 }
 
 void TZYKCustomButton::GetChange(TObject* sender) {
   if (Loading()) return;
-  if (sender == &Font() || sender == fontFx_.Get()) {
+  if (sender == &Font() || sender == &parts_.FontFx()) {
     SetParentFont(false);
-    if (fontFx_->Angle() != 0 && !ZYKIsTrueTypeFont(Font())) {
-      if (sender == &Font()) {
-        fontFx_->SetAngle(0);
-      } else {
-        Font().SetName(std::string(ZYK_DEFAULTFONT));  // comes back through CM_FONTCHANGED
-        return;
-      }
-    }
+    if (!parts_.KeepTurnable(Font(), sender, parts_.FontFx().Angle() == 0 || ZYKIsTrueTypeFont(Font())))
+      return;  // comes back through CM_FONTCHANGED
   }
   Invalidate();
 }
@@ -191,10 +156,7 @@ void TZYKCustomButton::GetChange(TObject* sender) {
 void TZYKCustomButton::DrawItem(const win::DRAWITEMSTRUCT& item) {
   TCanvas& canvas = *canvas_;
   canvas.SetHandle(item.hDC);
-  struct Unbind {
-    TCanvas& canvas;
-    ~Unbind() { canvas.SetHandle(0); }
-  } unbind{canvas};
+  const ScopeExit unbind([&canvas] { canvas.SetHandle(0); });
   TRect r = ClientRect();
   const bool down = (item.itemState & win::ODS_SELECTED) != 0;
   const bool focused = (item.itemState & win::ODS_FOCUS) != 0;
@@ -206,14 +168,13 @@ void TZYKCustomButton::DrawItem(const win::DRAWITEMSTRUCT& item) {
     options |= kFocusedFace;
   ZYKDrawBtnFace(canvas, false, r, static_cast<TZYKUserButtonStyle>(style_), state_, options, Color());
   canvas.SetFont(&Font());
-  const TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
-  glyph_->DrawButtonGlyphAndText(canvas, Caption(), fontFx_.Get(), r, state_, *buttonLayout_, styles, multiLine_, 0);
+  parts_.DrawGlyphAndText(canvas, Caption(), r, state_, Enabled(), multiLine_);
 }
 
 // Clicks, repeats and the menu.
 
 void TZYKCustomButton::Click() {
-  if (dropDownMenu_ && !droppingDown_) {
+  if (dropDown_.Menu() && !droppingDown_) {
     Weak<TZYKCustomButton> self(this);
     OnClick(this);
     if (self) DropDown();
@@ -245,7 +206,7 @@ void TZYKCustomButton::LeftButtonDown(TMessage& message) {
 }
 
 void TZYKCustomButton::DropDown() {
-  if (!dropDownMenu_ || droppingDown_) return;
+  if (!dropDown_.Menu() || droppingDown_) return;
   Weak<TZYKCustomButton> self(this);
   if (!isDefaultLook_) SetFocus();
   if (!self) return;
@@ -253,29 +214,20 @@ void TZYKCustomButton::DropDown() {
   Refresh();
   droppingDown_ = true;
   // The last step runs also when the handler or the menu raises, so that the button never stays pressed.
-  struct Release {
-    Weak<TZYKCustomButton>& self;
-    ~Release() {
-      if (!self) return;
-      self->droppingDown_ = false;
-      self->state_ = bsUp;
-      self->Perform(win::BM_SETSTATE, 0);
-    }
-  } release{self};
+  const ScopeExit release([&self] {
+    if (!self) return;
+    self->droppingDown_ = false;
+    self->state_ = bsUp;
+    self->Perform(win::BM_SETSTATE, 0);
+  });
   OnDropDown(this);
-  if (!self || !dropDownMenu_) return;
-  const TPoint p = dropDownRight_ ? ClientToScreen({Width(), 0}) : ClientToScreen({0, Height()});
-  if (dropDownRight_)
-    dropDownMenu_->Popup(p.X, p.Y + dropDownIndent_);
-  else
-    dropDownMenu_->Popup(p.X + dropDownIndent_, p.Y);
+  if (!self || !dropDown_.Menu()) return;
+  dropDown_.Popup(*this);
   if (!self) return;
-  // The click that closed the menu must not reach the button.
-  win::MSG pending{};
-  while (HandleAllocated() &&
-         win::PeekMessage(&pending, Handle(), win::WM_MOUSEFIRST, win::WM_MOUSELAST, win::PM_REMOVE)) {
-  }
-  if (const win::HWND capture = win::GetCapture()) win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
+  if (HandleAllocated())
+    TZYKButtonDropDown::DropClosingClick(Handle());
+  else if (const win::HWND capture = win::GetCapture())
+    win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
 }
 
 // Messages.

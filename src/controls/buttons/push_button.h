@@ -7,45 +7,37 @@
 #include <cstdint>
 
 #include <zyk/controls/base/graphic_controls.h>
+#include <zyk/controls/base/image_list_holder.h>
 #include <zyk/controls/base/pool_timer.h>
+#include <zyk/controls/buttons/button_parts.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/foundation/containers/image_list_link.h>
-#include <zyk/foundation/glyphs/glyph_cache.h>
 #include <zyk/platform/vcl/menus/menus.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
 namespace zyk {
 
-class TZYKCustomButton : public TButton {
-  ZYK_CLASS(TZYKCustomButton, TButton)
+extern template class TZYKImageListHolder<TButton>;
+
+extern template class TZYKButtonWithParts<TZYKImageListHolder<TButton>>;
+
+class TZYKCustomButton : public TZYKButtonWithParts<TZYKImageListHolder<TButton>> {
+  ZYK_CLASS(TZYKCustomButton, TZYKButtonWithParts<TZYKImageListHolder<TButton>>)
 
  public:
   void Create(TComponent* owner) override;
-  void DefineProperties(TFiler& filer) override;
   /// Reports a change of place or size through BoundsChange (not while loading).
   void SetBounds(int left, int top, int width, int height) override;
 
-  TZYKButtonLayout& ButtonLayout() const { return *buttonLayout_; }
-  void SetButtonLayout(TZYKButtonLayout* value) { buttonLayout_->Assign(value); }
-  TZYKFxCaption& FontFx() const { return *fontFx_; }
-  void SetFontFx(TZYKFxCaption* value) { fontFx_->Assign(value); }
-  TZYKGlyph& GlyphHolder() const { return *glyph_; }
-  TBitmap* Glyph() const { return glyph_->Glyph(); }
   /// Copies the bitmap; drops a linked image list first (unless loading).
   void SetGlyph(TBitmap* value);
-  TZYKNumGlyphs NumGlyphs() const { return glyph_->NumGlyphs(); }
   void SetNumGlyphs(TZYKNumGlyphs value);
-  /// The palette of the glyph bitmap; 0 for none.
-  virtual win::HPALETTE GetPalette() { return glyph_->Glyph() ? glyph_->Glyph()->Palette() : 0; }
   TZYKGlyphKind GlyphKind() const { return glyphKind_; }
   /// A standard kind replaces the glyph; gkCustom takes the image list's item again, or empties the glyph.
   void SetGlyphKind(TZYKGlyphKind value);
 
-  TZYKCustomImageList* ImageList() const { return images_->List(); }
+  /// Links the list and shows its item as the glyph.
   void SetImageList(TZYKCustomImageList* value);
-  /// 0 ImageIndex, 1 ListIndex; negative values are ignored.
-  int32_t GetIndex(int index) const { return images_->Index(index); }
-  void SetIndex(int index, int32_t value);
 
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool value);
@@ -59,12 +51,9 @@ class TZYKCustomButton : public TButton {
   uint16_t RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(uint16_t value) { repeatingInterval_ = value; }
 
-  TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
   void SetDropDownMenu(TPopupMenu* value);
-  int32_t DropDownIndent() const { return dropDownIndent_; }
-  void SetDropDownIndent(int32_t value) { dropDownIndent_ = value; }
-  bool DropDownRight() const { return dropDownRight_; }
-  void SetDropDownRight(bool value) { dropDownRight_ = value; }
+  void SetDropDownIndent(int32_t value) { dropDown_.SetIndent(value); }
+  void SetDropDownRight(bool value) { dropDown_.SetRight(value); }
   bool DroppingDown() const { return droppingDown_; }
   /// Shows the button pressed and opens the menu below or beside it; returns when the menu has closed.
   void DropDown();
@@ -98,8 +87,8 @@ class TZYKCustomButton : public TButton {
   void GetChange(TObject* sender);
   /// The image list's item as the glyph, while the glyph kind is gkCustom.
   void UpdateGlyph(TObject* sender);
+  void GetIMLChange(TObject* sender) override { UpdateGlyph(sender); }
   bool IsCustom() const { return !ImageList() || glyphKind_ != gkCustom; }
-  bool HasControl() const { return images_->HasControl(); }
 
  private:
   void DrawItem(const win::DRAWITEMSTRUCT& item);
@@ -108,21 +97,14 @@ class TZYKCustomButton : public TButton {
   bool Loading() const { return ComponentState().Contains(csLoading); }
 
   std::string about_;
-  Owned<TZYKButtonLayout> buttonLayout_;
   Owned<TCanvas> canvas_;
-  Owned<TZYKGlyph> glyph_;
-  std::unique_ptr<TZYKImageListLink> images_;
-  TPopupMenu* dropDownMenu_ = nullptr;
-  int32_t dropDownIndent_ = 0;
-  bool dropDownRight_ = false;
   bool droppingDown_ = false;
   TZYKGlyphKind glyphKind_ = gkCustom;
-  Owned<TZYKFxCaption> fontFx_;
   bool isDefaultLook_ = false;
   bool mouseInControl_ = false;
   bool multiLine_ = false;
   bool repeatedClick_ = false;
-  uint16_t repeatingInterval_ = 100;
+  uint16_t repeatingInterval_ = kZYKDefaultRepeatingInterval;
   TZYKButtonState state_ = bsUp;
   TZYKNormalButtonStyle style_ = nbsAutoDetect;
   TZYKPoolTimer repeatTimer_;

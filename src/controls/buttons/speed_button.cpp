@@ -51,7 +51,6 @@ void TZYKCustomSpeedButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks, csReplicatable});
   SetAllowMouseOver(true);
-  style_ = ubsAutoDetect;
   SetAllowTransparency(false);
   SetBounds(Left(), Top(), 23, 22);
 }

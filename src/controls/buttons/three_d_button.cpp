@@ -34,7 +34,6 @@ void TZYK3DCaptionButton::Describe(ClassBuilder<TZYK3DCaptionButton>&) {}
 void TZYKCustom3DButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   compressed_ = false;
-  quickDraw_ = true;
   SetControlStyle(ControlStyle() + TControlStyle{csOpaque} - TControlStyle{csClickEvents});
   SetTransparent(false);
   clip_.Reset(New<TZYKClip>());

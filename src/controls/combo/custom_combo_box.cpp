@@ -1,11 +1,13 @@
 #include <zyk/controls/combo/custom_combo_box.h>
 
+#include <zyk/controls/base/detail/window_frame.h>
+
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -30,8 +32,6 @@ bool IsNavigationKey(uint16_t key) {
       return false;
   }
 }
-
-void FrameWith(win::HDC dc, const win::RECT& r, win::HBRUSH brush) { win::FrameRect(dc, &r, brush); }
 
 }  // namespace
 
@@ -279,42 +279,19 @@ void TZYKCustomComboBox::PaintComboBorder() {
   if (!HandleAllocated()) return;
   const bool designing = ComponentState().Contains(csDesigning);
   const bool flatLook = (!designing && flat_ && !mouseInside_ && !Focused() && !editFocused_) || (forcedFlat_ && flat_);
-  const win::HBRUSH face = win::CreateSolidBrush(win::GetSysColor(win::COLOR_BTNFACE));
-  const win::HBRUSH window = win::CreateSolidBrush(win::GetSysColor(win::COLOR_WINDOW));
-  const win::HBRUSH frame = win::CreateSolidBrush(win::GetSysColor(win::COLOR_WINDOWFRAME));
-  const win::HWND hwnd = Handle();
-  const win::HDC dc = win::GetWindowDC(hwnd);
-  auto release = [&] {
-    if (dc) win::ReleaseDC(hwnd, dc);
-    win::DeleteObject(face);
-    win::DeleteObject(window);
-    win::DeleteObject(frame);
-  };
-  if (!dc) {
-    release();
-    return;
-  }
-  try {
-    win::RECT w;
-    win::GetWindowRect(hwnd, &w);
-    win::RECT r{0, 0, w.Width(), w.Height()};
-    if (flatLook) {
-      // Two rings of button face around one of the window's colour.
-      FrameWith(dc, r, face);
-      win::InflateRect(&r, -1, -1);
-      FrameWith(dc, r, face);
-      win::InflateRect(&r, -1, -1);
-      FrameWith(dc, r, window);
-    } else {
-      FrameWith(dc, win::RECT{1, 1, r.Right, r.Bottom}, frame);
-      FrameWith(dc, win::RECT{0, 0, r.Right - 1, r.Bottom - 1}, face);
-      win::DrawEdge(dc, &r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
+  detail::OnWholeWindow(Handle(), [&](win::HDC dc) {
+    win::RECT r = detail::WholeWindowRect(Handle());
+    if (!flatLook) {
+      detail::PaintSunkenFrame(dc, r);
+      return;
     }
-  } catch (...) {
-    release();
-    throw;
-  }
-  release();
+    // Two rings of button face around one of the window's colour.
+    detail::FrameInSysColor(dc, r, win::COLOR_BTNFACE);
+    win::InflateRect(&r, -1, -1);
+    detail::FrameInSysColor(dc, r, win::COLOR_BTNFACE);
+    win::InflateRect(&r, -1, -1);
+    detail::FrameInSysColor(dc, r, win::COLOR_WINDOW);
+  });
 }
 
 }  // namespace zyk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -62,10 +63,7 @@ void TZYKCustomButtonGroup::Notification(TComponent* component, TOperation opera
 }
 
 void TZYKCustomButtonGroup::ReadState(TReader& reader) {
-  struct Reading {
-    bool& flag;
-    ~Reading() { flag = false; }
-  } reading{readingState_};
+  const ScopeExit reading([this] { readingState_ = false; });
   readingState_ = true;
   Inherited::ReadState(reader);
 }

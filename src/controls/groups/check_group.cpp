@@ -3,6 +3,7 @@
 #include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/foundation/numbers/bit_routines.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
@@ -35,7 +36,6 @@ void TZYKCheckGroup::Describe(ClassBuilder<TZYKCheckGroup>& c) {
 void TZYKCustomCheckGroup::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetGlyphSize(13);
-  glyphNumber_ = 3;
 }
 
 void TZYKCustomCheckGroup::ReadState(TReader& reader) {
@@ -74,10 +74,7 @@ int32_t TZYKCustomCheckGroup::ValueFromButtons(int) {
 }
 
 void TZYKCustomCheckGroup::UpdateValue() {
-  struct Updating {
-    bool& flag;
-    ~Updating() { flag = false; }
-  } updating{updatingButtons_};
+  const ScopeExit updating([this] { updatingButtons_ = false; });
   updatingButtons_ = true;
   int32_t v = ControlState().Contains(csPaintCopy) ? GetFieldValue() : value_;
   if (v < 0) v = 0;

@@ -6,6 +6,7 @@
 #include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/groups/group_button.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
@@ -85,10 +86,7 @@ void TZYKCustomRadioGroup::SetButtonCount(int value) {
 
 void TZYKCustomRadioGroup::UpdateButtons() {
   SetButtonCount(Items().Count());
-  struct Updating {
-    bool& flag;
-    ~Updating() { flag = false; }
-  } updating{updatingButtons_};
+  const ScopeExit updating([this] { updatingButtons_ = false; });
   updatingButtons_ = true;
   for (int i = 0; i < ButtonCount(); ++i) ConfigureButton(i);
   if (value_ >= 0 && !(readingState_ && value_ >= ButtonCount())) {

@@ -43,8 +43,6 @@ void TZYKBaseImage::Describe(ClassBuilder<TZYKBaseImage>& c) {
 
 void TZYKBaseImage::Create(TComponent* owner) {
   Inherited::Create(owner);
-  quickDraw_ = true;
-  style_ = sbNone;
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
 }
 

@@ -16,10 +16,7 @@ void TZYKCustomLImage::Describe(ClassBuilder<TZYKCustomLImage>& c) {
              "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnStartDrag"});
 }
 
-void TZYKCustomLImage::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  forceTransparent_ = false;
-}
+void TZYKCustomLImage::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TZYKCustomLImage::SetBool(int index, bool value) {
   bool& field = index == 0 ? forceTransparent_ : silentMove_;

@@ -1,6 +1,7 @@
 #include <zyk/controls/labels/base_label.h>
 
 #include <zyk/controls/base/panels.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
@@ -16,13 +17,7 @@ void TZYKBaseLabel::Describe(ClassBuilder<TZYKBaseLabel>& c) {
   c.Property("Options", &TZYKBaseLabel::Options, &TZYKBaseLabel::SetOptions);
 }
 
-void TZYKBaseLabel::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  alignment_ = agTopLeft;
-  autoSize_ = true;
-  showAccelChar_ = true;
-  multiLine_ = false;
-}
+void TZYKBaseLabel::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TZYKBaseLabel::AfterConstruction() {
   Inherited::AfterConstruction();
@@ -42,16 +37,10 @@ void TZYKBaseLabel::SetBounds(int left, int top, int width, int height) {
   if (!constructed_ || !autoSize_ || Loading()) return;
   // Without this a label would hold one size while it runs and come back from its form file with another,
   // the size of its text.
-  sizing_ = true;
+  Restore<bool> sizing(sizing_, true);
   askedWidth_ = Width();
   askedHeight_ = Height();
-  try {
-    CorrectBounds();
-  } catch (...) {
-    sizing_ = false;
-    throw;
-  }
-  sizing_ = false;
+  CorrectBounds();
 }
 
 void TZYKBaseLabel::SetAlignment(TZYKAlignment value) {

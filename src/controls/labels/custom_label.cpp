@@ -2,6 +2,7 @@
 
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
@@ -75,10 +76,7 @@ void TZYKCustomLabel::Paint() {
   }
   const std::string text = LabelText();
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   if (!Transparent()) FillControl();
   TRect r = ClientRect();
   r.Left += StatusBarGap();

@@ -5,8 +5,9 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/string_routines.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/system/shell/shell.h>
@@ -41,12 +42,6 @@ void TZYKCustomSimpleLabel::Create(TComponent* owner) {
   Inherited::Create(owner);
   font3D_ = MakeOwned<TZYK3DCaption>();
   font3D_->OnChange = [this](TObject* sender) { FontChange(sender); };
-  inActiveColor_ = clBlue;
-  activeColor_ = clPurple;
-  jumpUnderline_ = true;
-  jumpMode_ = jmNone;
-  useAsJump_ = false;
-  counter_ = 0;
 }
 
 void TZYKCustomSimpleLabel::Destroy() {
@@ -202,10 +197,7 @@ void TZYKCustomSimpleLabel::Paint() {
   }
   const std::string text = LabelText();
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   TRect r = ClientRect();
   if (!Transparent()) FillControl();
   uint32_t extra = 0;

@@ -1,8 +1,10 @@
 #include <zyk/controls/leds/led_label.h>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/brush.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 
@@ -30,9 +32,6 @@ void TZYKLEDCustomLabel::Create(TComponent* owner) {
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});
   led_ = MakeOwned<TZYKLED>();
   led_->OnChange = [this](TObject* sender) { GetChange(sender); };
-  digits_ = 2;
-  autosize_ = false;
-  style_ = lsString;
   DisableTransMode();
   SetColor(clBlack);
 }
@@ -124,10 +123,7 @@ void TZYKLEDCustomLabel::Dispatch(TMessage& message) {
 void TZYKLEDCustomLabel::Paint() {
   if (ComponentState().Contains(csLoading) || PaintLock) return;
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   const std::string text = LabelText();
   const TRect inner = Bevel().PaintBevel(Canvas(), ClientRect(), Transparent());
   if (inner.Width() <= 0 || inner.Height() <= 0) return;

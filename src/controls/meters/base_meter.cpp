@@ -5,8 +5,9 @@
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
@@ -173,10 +174,7 @@ void TZYKBaseMeter::Sub(uint8_t n) {
 
 void TZYKBaseMeter::Paint() {
   if (Loading()) return;
-  struct ClearFlag {
-    bool& flag;
-    ~ClearFlag() { flag = false; }
-  } clear{boundsCorrected_};
+  const ScopeExit clear([this] { boundsCorrected_ = false; });
   if (CorrectBounds()) return;  // the new size brings a new paint
   lastDrawn_ = 0;
   FillControl();
@@ -193,14 +191,10 @@ void TZYKBaseMeter::Draw() {
   const int diff = v > lastDrawn_ ? v - lastDrawn_ : lastDrawn_ - v;
   if (v > 0 && diff < delta_ && !(optionsText_ == toPercent && v != lastDrawn_)) return;
   PaintLock = true;
-  struct Done {
-    TZYKBaseMeter& m;
-    TZYKPercent v;
-    ~Done() {
-      m.PaintLock = false;
-      m.lastDrawn_ = v;
-    }
-  } done{*this, v};
+  const ScopeExit done([this, v] {
+    PaintLock = false;
+    lastDrawn_ = v;
+  });
   if (barRect_.Width() <= 0 || barRect_.Height() <= 0) return;  // no bar area to paint
   Owned<TBitmap> bitmap(New<TBitmap>());
   ZYKBmpCreateFromRect(bitmap.Get(), barRect_, Color());

@@ -33,9 +33,6 @@ void TZYKCustomProgress::Create(TComponent* owner) {
   Inherited::Create(owner);
   smallBar_.Reset(New<TZYKSmallBar>());
   smallBar_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomProgress::GetChange);
-  barColor_ = clNavy;
-  bar3D_ = lsNone;
-  style_ = pgSmallBar;
   SetDelta(5);
 }
 

@@ -34,8 +34,6 @@ void TZYKFormDisplay::Describe(ClassBuilder<TZYKFormDisplay>& c) {
 void TZYKFormDisplay::Create(TComponent* owner) {
   Inherited::Create(owner);
   saveResources_ = false;
-  activeFormIndex_ = -1;
-  position_ = fdpClient;
   Bevel().BeginUpdate();
   Bevel().SetMode(bmWindows);
   Bevel().Endupdate(false);

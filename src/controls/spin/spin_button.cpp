@@ -149,11 +149,9 @@ void TZYKSpinButton::Describe(ClassBuilder<TZYKSpinButton>& c) {
 void TZYKSpinButton::Create(TComponent* owner) {
   Inherited::Create(owner);
   strip_ = MakeOwned<TBitmap>();
-  repeatInterval_ = 100;
   state_ = previous_ = sbUpper;
   SetBounds(Left(), Top(), 20, 20);
   spinButtons_ = TZYKSpinButtons{sbUp};
-  layout_ = 1;
   repeatTimer_.Take(repeatInterval_ + kFirstDelay, TNotifyEvent::Bind(this, &TZYKSpinButton::RepeatTick));
   SetRepeating(false, repeatInterval_ + kFirstDelay);
 }

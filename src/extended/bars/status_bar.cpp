@@ -96,10 +96,6 @@ void TZYKStatusPanel::Create(TCollection* collection) {
   bevel_->SetMode(bmStandard);
   font_ = MakeOwned<TFont>();
   font3D_ = MakeOwned<TZYK3DCaption>();
-  size_ = 50;
-  left_ = 3;
-  alignment_ = agTopLeft;
-  style_ = spText;
 }
 
 void TZYKStatusPanel::Destroy() {

@@ -7,6 +7,7 @@
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/foundation/settings/custom_colors.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/resources/string_table.h>
@@ -200,22 +201,18 @@ void TZYKCustomColorComboBox::SetDisplayStyle(TZYKColorCBStyle value) {
 
 void TZYKCustomColorComboBox::SetCustomColors(TStrings* value) {
   customColors_->OnChange = TNotifyEvent();
-  try {
-    customColors_->Clear();
-    for (int i = 0; value && i < kCustomColorSlots; ++i) {
-      const std::string name = ZYKCustomColorName(i);
-      const std::string colour = value->Values(name);
-      // The colour dialog's own form: up to eight hexadecimal digits, "FFFFFFFF" for an empty slot. The value is
-      // kept whole, so that neither an empty slot nor a longer value turns into another colour.
-      if (colour.size() > 8 || !IsHexDigits(colour)) continue;
-      customColors_->SetValues(name, colour);
-    }
-    CreateColorList();
-  } catch (...) {
-    customColors_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomColorComboBox::UpdateColorItemHeight);
-    throw;
+  ScopeExit listen(
+      [this] { customColors_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomColorComboBox::UpdateColorItemHeight); });
+  customColors_->Clear();
+  for (int i = 0; value && i < kCustomColorSlots; ++i) {
+    const std::string name = ZYKCustomColorName(i);
+    const std::string colour = value->Values(name);
+    // The colour dialog's own form: up to eight hexadecimal digits, "FFFFFFFF" for an empty slot. The value is
+    // kept whole, so that neither an empty slot nor a longer value turns into another colour.
+    if (colour.size() > 8 || !IsHexDigits(colour)) continue;
+    customColors_->SetValues(name, colour);
   }
-  customColors_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomColorComboBox::UpdateColorItemHeight);
+  CreateColorList();
 }
 
 void TZYKCustomColorComboBox::LoadCustomColors(TObject* ini, const std::string& section) {

@@ -7,9 +7,11 @@
 #include <zyk/extended/combo/owner_drawn_item.h>
 #include <zyk/foundation/graphics/gradient.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/files/drives.h>
@@ -248,21 +250,13 @@ void TZYKDriveComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState s
       win::ICONINFO parts;
       win::GetIconInfo(info.hIcon, &parts);
       const win::HICON copy = win::CreateIconIndirect(&parts);
+      const gdi::OwnedObject mask(parts.hbmMask), colors(parts.hbmColor);
+      const ScopeExit dropShellIcon([&info] { win::DestroyIcon(info.hIcon); });
       Owned<TIcon> icon(New<TIcon>());
       Owned<TBitmap> picture(New<TBitmap>());
-      try {
-        icon->SetHandle(copy);
-        ZYKIcon2Bitmap(picture.Get(), icon.Get(), MakeColor(0xFFFFFF));
-        canvas.StretchDraw(cell, picture.Get());
-      } catch (...) {
-        win::DestroyIcon(info.hIcon);
-        win::DeleteObject(parts.hbmColor);
-        win::DeleteObject(parts.hbmMask);
-        throw;
-      }
-      win::DestroyIcon(info.hIcon);
-      win::DeleteObject(parts.hbmColor);
-      win::DeleteObject(parts.hbmMask);
+      icon->SetHandle(copy);
+      ZYKIcon2Bitmap(picture.Get(), icon.Get(), MakeColor(0xFFFFFF));
+      canvas.StretchDraw(cell, picture.Get());
     }
   }
   TRect textRect = rect;

@@ -8,12 +8,14 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/printer.h>
@@ -67,14 +69,8 @@ void Enumerate(win::HDC dc, const std::string& face, bool families, F& proc) {
 /// Runs `use` on a screen device context and lets go of it however `use` ends.
 template <class F>
 void OnScreen(F&& use) {
-  const win::HDC dc = win::GetDC(0);
-  try {
-    use(dc);
-  } catch (...) {
-    win::ReleaseDC(0, dc);
-    throw;
-  }
-  win::ReleaseDC(0, dc);
+  const user::TakenDC dc(0);
+  use(dc.Get());
 }
 
 }  // namespace
@@ -193,24 +189,17 @@ void TZYKFontComboBox::CreateFontList() {
     AddFace(font, type);
     return true;
   };
-  Items().BeginUpdate();
-  try {
-    Items().Clear();
-    if (options_.Contains(foScreenFonts)) OnScreen([&](win::HDC dc) { Enumerate(dc, "", false, add); });
-    if (options_.Contains(foPrinterFonts)) {
-      // No printer, none selected, or a printer that fails: the list goes without its fonts.
-      try {
-        TPrinter* printer = Printer();
-        if (printer->Printers().Count() > 0 && printer->PrinterIndex() >= 0)
-          Enumerate(printer->Handle(), "", false, add);
-      } catch (const Exception&) {
-      }
+  UpdateBatch batch(Items());
+  Items().Clear();
+  if (options_.Contains(foScreenFonts)) OnScreen([&](win::HDC dc) { Enumerate(dc, "", false, add); });
+  if (options_.Contains(foPrinterFonts)) {
+    // No printer, none selected, or a printer that fails: the list goes without its fonts.
+    try {
+      TPrinter* printer = Printer();
+      if (printer->Printers().Count() > 0 && printer->PrinterIndex() >= 0) Enumerate(printer->Handle(), "", false, add);
+    } catch (const Exception&) {
     }
-  } catch (...) {
-    Items().EndUpdate();
-    throw;
   }
-  Items().EndUpdate();
 }
 
 void TZYKFontComboBox::Init() {
@@ -431,34 +420,28 @@ int TZYKFontSizeComboBox::FindNearestSize(int size) {
 
 void TZYKFontSizeComboBox::CreateFontSizeList() {
   if (ComponentState().Contains(csDesigning)) return;
-  Items().BeginUpdate();
-  try {
-    Items().Clear();
-    if (!fontName_.empty()) {
-      int pixelsPerInch = 0;
-      auto add = [&](const win::LOGFONT&, const win::TEXTMETRIC& metrics, win::DWORD type) {
-        return ZYKAddFontSizes(Items(), type, metrics, pixelsPerInch);
-      };
-      OnScreen([&](win::HDC dc) {
-        pixelsPerInch = win::GetDeviceCaps(dc, win::LOGPIXELSY);
-        Enumerate(dc, fontName_, true, add);
-      });
-      if (Items().Count() == 0) {
-        // Not on the screen: perhaps on the printer. Without a usable printer the list stays empty; the box
-        // must still load from a form on a machine that has none.
-        try {
-          TPrinter* printer = Printer();
-          pixelsPerInch = printer->PixelsPerInchY();
-          Enumerate(printer->Handle(), fontName_, true, add);
-        } catch (const EPrinter&) {
-        }
+  UpdateBatch batch(Items());
+  Items().Clear();
+  if (!fontName_.empty()) {
+    int pixelsPerInch = 0;
+    auto add = [&](const win::LOGFONT&, const win::TEXTMETRIC& metrics, win::DWORD type) {
+      return ZYKAddFontSizes(Items(), type, metrics, pixelsPerInch);
+    };
+    OnScreen([&](win::HDC dc) {
+      pixelsPerInch = win::GetDeviceCaps(dc, win::LOGPIXELSY);
+      Enumerate(dc, fontName_, true, add);
+    });
+    if (Items().Count() == 0) {
+      // Not on the screen: perhaps on the printer. Without a usable printer the list stays empty; the box
+      // must still load from a form on a machine that has none.
+      try {
+        TPrinter* printer = Printer();
+        pixelsPerInch = printer->PixelsPerInchY();
+        Enumerate(printer->Handle(), fontName_, true, add);
+      } catch (const EPrinter&) {
       }
     }
-  } catch (...) {
-    Items().EndUpdate();
-    throw;
   }
-  Items().EndUpdate();
 }
 
 void TZYKFontSizeComboBox::Init() {

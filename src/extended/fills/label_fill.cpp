@@ -4,6 +4,7 @@
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
@@ -28,7 +29,6 @@ void TZYKLabelFill::Describe(ClassBuilder<TZYKLabelFill>& c) { c.Publish("Captio
 
 void TZYKCustomLabelFill::Create(TComponent* owner) {
   Inherited::Create(owner);
-  brushBackColor_ = clBtnFace;
   fillObject_ = MakeOwned<TZYKFillObject>();
   fillObject_->SetFillStyle(sfNone);
   fillObject_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomLabelFill::GetChange);
@@ -68,10 +68,7 @@ void TZYKCustomLabelFill::SetBounds(int left, int top, int width, int height) {
   // label shows when it is read again.
   if (correcting_ || !AutoSize() || !fillObject_ || Loading() || ComponentState().Contains(csReading)) return;
   correcting_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{correcting_};
+  const ScopeExit done([this] { correcting_ = false; });
   CorrectBounds();
 }
 
@@ -96,10 +93,7 @@ void TZYKCustomLabelFill::Paint() {
 void TZYKCustomLabelFill::PaintFilled() {
   const std::string text = LabelText();
   PaintLock = true;
-  struct Unlock {
-    bool& lock;
-    ~Unlock() { lock = false; }
-  } unlock{PaintLock};
+  const ScopeExit unlock([this] { PaintLock = false; });
   if (!Transparent()) FillControl();
   const TRect r = Bevel().PaintBevel(Canvas(), ClientRect(), Bevel().BorderColor() == Color() || Transparent());
   if (r.Width() <= 0 || r.Height() <= 0) return;

@@ -1,6 +1,7 @@
 #include <zyk/extended/images/image_list_box.h>
 
 #include <zyk/controls/base/control_messages.h>
+#include <zyk/controls/base/control_style.h>
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -55,8 +56,6 @@ void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
 
 void TZYKCustomImageListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  transparent_ = false;
-  scrolling_ = false;
   ApplyOwnerDrawStyle();
 }
 
@@ -79,13 +78,7 @@ void TZYKCustomImageListBox::SetMultiline(bool value) {
 void TZYKCustomImageListBox::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
-  TControlStyle style = ControlStyle();
-  if (value) {
-    style -= TControlStyle{csOpaque};
-  } else {
-    style += TControlStyle{csOpaque};
-  }
-  SetControlStyle(style);
+  SetControlStyle(ZYKOpaqueStyle(ControlStyle(), !value));
   RecreateWnd();
 }
 

@@ -85,13 +85,8 @@ void TZYKInformationLabel::Describe(ClassBuilder<TZYKInformationLabel>& c) {
 
 void TZYKInformationLabel::Create(TComponent* owner) {
   Inherited::Create(owner);
-  tick_ = false;
   lastValue_.clear();
-  insertTabs_ = 1;
-  insertColon_ = -1;
-  dividerValue_ = 0;
   dateTimeFormat_ = ShortDateFormat;
-  useStandardCaption_ = true;
   font3D_ = MakeOwned<TZYK3DCaption>();
   font3D_->OnChange = [this](TObject* sender) { FontChange(sender); };
   bevel_ = MakeOwned<TZYKBevel>();

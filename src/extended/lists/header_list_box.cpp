@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kTextIndent = 2;
 
-/// An event published by the list box that lives in one of its parts: form files read and write it there.
-void Forward(PropertyModifiers modifiers, const ClassInfo* partClass, const char* partEvent,
-             TObject* (*part)(const TObject*)) {
-  const PropInfo* inner = partClass->Properties().Find(partEvent);
-  PropInfo& p = modifiers.Info();
-  p.type = inner->type;
-  p.getMethod = [inner, part](const TObject* o) { return inner->getMethod(part(o)); };
-  p.setMethod = [inner, part](TObject* o, TObject* target, const MethodInfo* m) {
-    inner->setMethod(part(o), target, m);
-  };
-}
-
 TObject* ListOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->InnerListBox(); }
 TObject* HeaderOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->Header(); }
 
@@ -90,36 +78,36 @@ void TZYKHeaderStrings::ReadSections(TReader& reader) {
 // The list box.
 
 void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
-  c.Indexed("AllowResize", 5, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("AllowResize", &TZYKListBox::AllowResize, &TZYKListBox::SetAllowResize).Default(true);
   c.Published("AutoScroll", &TZYKListBox::ScrollsAutomatically, nullptr);
-  c.Indexed("Color", 0, &TZYKListBox::GetColor, &TZYKListBox::SetColor).Default(clWhite);
-  c.Indexed("Cursor", 0, &TZYKListBox::GetCursor, &TZYKListBox::SetCursor).Default(crDefault);
+  c.Published("Color", &TZYKListBox::ListColor, &TZYKListBox::SetListColor).Default(clWhite);
+  c.Published("Cursor", &TZYKListBox::ListCursor, &TZYKListBox::SetListCursor).Default(crDefault);
   c.Published("Delimiter", &TZYKListBox::DelimiterChar, &TZYKListBox::SetDelimiterChar).Default(U';');
-  c.Indexed("DragCursor", 1, &TZYKListBox::GetCursor, &TZYKListBox::SetCursor).Default(crDrag);
+  c.Published("DragCursor", &TZYKListBox::ListDragCursor, &TZYKListBox::SetListDragCursor).Default(crDrag);
   c.Published("DragMode", &TZYKListBox::ListDragMode, &TZYKListBox::SetListDragMode).Default(dmManual);
-  c.Indexed("Enabled", 0, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
-  c.Indexed("ExtendedSelect", 1, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
-  c.Indexed("Font", 1, &TZYKListBox::GetFont, &TZYKListBox::SetFont);
-  c.Indexed("GridHorzColor", 2, &TZYKListBox::GetGridColor, &TZYKListBox::SetColor).Default(clSilver);
+  c.Published("Enabled", &TZYKListBox::ListEnabled, &TZYKListBox::SetListEnabled).Default(true);
+  c.Published("ExtendedSelect", &TZYKListBox::ExtendedSelect, &TZYKListBox::SetExtendedSelect).Default(true);
+  c.Published("Font", &TZYKListBox::ListFont, &TZYKListBox::SetListFont);
+  c.Published("GridHorzColor", &TZYKListBox::GridHorzColor, &TZYKListBox::SetGridHorzColor).Default(clSilver);
   c.Published("GridLines", &TZYKListBox::GridLines, &TZYKListBox::SetGridLines).Default(glNone);
-  c.Indexed("GridVertColor", 3, &TZYKListBox::GetGridColor, &TZYKListBox::SetColor).Default(clSilver);
-  c.Indexed("HeaderFont", 0, &TZYKListBox::GetFont, &TZYKListBox::SetFont);
-  c.Indexed("HeaderHeight", 0, &TZYKListBox::GetInteger, &TZYKListBox::SetInteger)
+  c.Published("GridVertColor", &TZYKListBox::GridVertColor, &TZYKListBox::SetGridVertColor).Default(clSilver);
+  c.Published("HeaderFont", &TZYKListBox::HeaderFont, &TZYKListBox::SetHeaderFont);
+  c.Published("HeaderHeight", &TZYKListBox::HeaderHeight, &TZYKListBox::SetHeaderHeight)
       .StoredIf(&TZYKListBox::HeaderHeightStored);
   c.Published("HeaderSections", &TZYKListBox::HeaderSections, &TZYKListBox::SetHeaderSections);
-  c.Indexed("HeaderVisible", 2, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
-  c.Indexed("HeaderHotTrack", 12, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Published("HeaderVisible", &TZYKListBox::HeaderVisible, &TZYKListBox::SetHeaderVisible).Default(true);
+  c.Published("HeaderHotTrack", &TZYKListBox::HeaderHotTrack, &TZYKListBox::SetHeaderHotTrack).Default(false);
   c.Published("Hint", &TZYKListBox::ListHint, &TZYKListBox::SetListHint);
-  c.Indexed("ItemHeight", 4, &TZYKListBox::GetInteger, &TZYKListBox::SetInteger).NotStored();
+  c.Published("ItemHeight", &TZYKListBox::ItemHeight, &TZYKListBox::SetItemHeight).NotStored();
   c.Published("Items", &TZYKListBox::GetItems, &TZYKListBox::SetItems);
-  c.Indexed("MultiSelect", 3, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
-  c.Indexed("ParentShowHint", 7, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("MultiSelect", &TZYKListBox::MultiSelect, &TZYKListBox::SetMultiSelect).Default(false);
+  c.Published("ParentShowHint", &TZYKListBox::ListParentShowHint, &TZYKListBox::SetListParentShowHint).Default(true);
   c.Published("Sections", &TZYKListBox::GetHeaderStrings, &TZYKListBox::SetHeaderStrings);
-  c.Indexed("SelectedColor", 1, &TZYKListBox::GetColor, &TZYKListBox::SetColor).Default(clHighlight);
-  c.Indexed("ShowHint", 6, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
-  c.Indexed("Sorted", 4, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(false);
+  c.Published("SelectedColor", &TZYKListBox::SelectedColor, &TZYKListBox::SetSelectedColor).Default(clHighlight);
+  c.Published("ShowHint", &TZYKListBox::ListShowHint, &TZYKListBox::SetListShowHint).Default(false);
+  c.Published("Sorted", &TZYKListBox::Sorted, &TZYKListBox::SetSorted).Default(false);
   c.Published("Style", &TZYKListBox::Style, &TZYKListBox::SetStyle).Default(lbStandard);
-  c.Indexed("TabStop", 8, &TZYKListBox::GetBool, &TZYKListBox::SetBool).Default(true);
+  c.Published("TabStop", &TZYKListBox::ListTabStop, &TZYKListBox::SetListTabStop).Default(true);
   c.Published("VertScrollBar", &TZYKListBox::VertScrollBarShown, nullptr);
   c.Published("VirtualWidth", &TZYKListBox::VirtualWidth, &TZYKListBox::SetVirtualWidth).Default(0);
   c.Published("IniLink", &TZYKListBox::IniLink, &TZYKListBox::SetIniLink);
@@ -131,13 +119,11 @@ void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
   c.Published("OnDrawItem", &TZYKListBox::OnDrawItem);
   c.Published("OnHeaderSized", &TZYKListBox::OnHeaderSized);
   c.Published("OnHeaderSectionResize", &TZYKListBox::OnHeaderSectionResize);
-  Forward(c.Published("OnMeasureItem", &TZYKListBox::OnDrawItem), TListBox::StaticClass(), "OnMeasureItem", ListOf);
-  Forward(c.Published("OnHeaderDrawSection", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(), "OnDrawSection",
-          HeaderOf);
-  Forward(c.Published("OnHeaderSectionClick", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
-          "OnSectionClick", HeaderOf);
-  Forward(c.Published("OnHeaderSectionTrack", &TZYKListBox::OnDrawItem), THeaderControl::StaticClass(),
-          "OnSectionTrack", HeaderOf);
+  // Events that live in the parts: form files read and write them there.
+  c.PublishedOfPart("OnMeasureItem", TListBox::StaticClass(), "OnMeasureItem", ListOf);
+  c.PublishedOfPart("OnHeaderDrawSection", THeaderControl::StaticClass(), "OnDrawSection", HeaderOf);
+  c.PublishedOfPart("OnHeaderSectionClick", THeaderControl::StaticClass(), "OnSectionClick", HeaderOf);
+  c.PublishedOfPart("OnHeaderSectionTrack", THeaderControl::StaticClass(), "OnSectionTrack", HeaderOf);
   c.Publish({"About",       "Align",       "Bevel",     "PopupMenu",  "TabOrder",   "Visible",    "OnClick",
              "OnDblClick",  "OnEnter",     "OnExit",    "OnDragDrop", "OnDragOver", "OnEndDrag",  "OnStartDrag",
              "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnKeyDown",  "OnKeyUp",    "OnKeyPress", "OnResize"});
@@ -257,17 +243,17 @@ TStrings& TZYKListBox::GetItems() const { return listBox_->Items(); }
 
 int TZYKListBox::GetInteger(int index) const {
   switch (index) {
-    case 0:
+    case kHeaderHeight:
       return header_->Height();
-    case 1:
+    case kItemIndex:
       return listBox_->ItemIndex();
-    case 2:
+    case kTopIndex:
       return listBox_->TopIndex();
-    case 3:
+    case kSelCount:
       return listBox_->SelCount();
-    case 4:
+    case kItemHeight:
       return listBox_->ItemHeight();
-    case 5:
+    case kSectionCount:
       return header_->Sections().Count();
     default:
       return 0;
@@ -276,18 +262,18 @@ int TZYKListBox::GetInteger(int index) const {
 
 void TZYKListBox::SetInteger(int index, int value) {
   switch (index) {
-    case 0:
+    case kHeaderHeight:
       if (value == header_->Height()) return;
       header_->SetHeight(value);
       Realign();
       return;
-    case 1:
+    case kItemIndex:
       listBox_->SetItemIndex(value);
       return;
-    case 2:
+    case kTopIndex:
       listBox_->SetTopIndex(value);
       return;
-    case 4:
+    case kItemHeight:
       if (style_ != lbStandard) listBox_->SetItemHeight(value);
       return;
     default:
@@ -297,25 +283,25 @@ void TZYKListBox::SetInteger(int index, int value) {
 
 bool TZYKListBox::GetBool(int index) const {
   switch (index) {
-    case 0:
+    case kListEnabled:
       return listBox_->Enabled();
-    case 1:
+    case kExtendedSelect:
       return listBox_->ExtendedSelect();
-    case 2:
+    case kHeaderVisible:
       return header_->Visible();
-    case 3:
+    case kMultiSelect:
       return listBox_->MultiSelect();
-    case 4:
+    case kSorted:
       return listBox_->Sorted();
-    case 5:
+    case kAllowResize:
       return header_->Enabled();
-    case 6:
+    case kListShowHint:
       return listBox_->ShowHint();
-    case 7:
+    case kListParentShowHint:
       return listBox_->ParentShowHint();
-    case 8:
+    case kListTabStop:
       return listBox_->TabStop();
-    case 12:
+    case kHeaderHotTrack:
       return header_->HotTrack();
     default:
       return false;
@@ -323,41 +309,41 @@ bool TZYKListBox::GetBool(int index) const {
 }
 
 void TZYKListBox::SetBool(int index, bool value) {
-  if (index == 12) {
+  if (index == kHeaderHotTrack) {
     header_->SetHotTrack(value);
     return;
   }
   if (value == GetBool(index)) return;
   switch (index) {
-    case 0:
+    case kListEnabled:
       listBox_->SetEnabled(value);
       header_->SetEnabled(value);
       return;
-    case 1:
+    case kExtendedSelect:
       listBox_->SetExtendedSelect(value);
       return;
-    case 2:
+    case kHeaderVisible:
       header_->SetVisible(value);
       Realign();
       return;
-    case 3:
+    case kMultiSelect:
       listBox_->SetMultiSelect(value);
       return;
-    case 4:
+    case kSorted:
       listBox_->SetSorted(value);
       return;
-    case 5:
+    case kAllowResize:
       header_->SetEnabled(value);
       return;
-    case 6:
+    case kListShowHint:
       listBox_->SetShowHint(value);
       header_->SetShowHint(value);
       return;
-    case 7:
+    case kListParentShowHint:
       listBox_->SetParentShowHint(value);
       header_->SetParentShowHint(value);
       return;
-    case 8:
+    case kListTabStop:
       listBox_->SetTabStop(value);
       return;
     default:
@@ -366,16 +352,19 @@ void TZYKListBox::SetBool(int index, bool value) {
 }
 
 TColor TZYKListBox::GetColor(int index) const {
-  if (index == 0) return listBox_->Color();
-  if (index == 1) return selectedColor_;
+  if (index == kListColor) return listBox_->Color();
+  if (index == kSelectedColor) return selectedColor_;
   return clWhite;
 }
 
-TColor TZYKListBox::GetGridColor(int index) const { return index == 2 ? gridHorzColor_ : gridVertColor_; }
+TColor TZYKListBox::GetGridColor(int index) const { return index == kGridHorzColor ? gridHorzColor_ : gridVertColor_; }
 
 void TZYKListBox::SetColor(int index, TColor value) {
-  TColor* own = index == 1 ? &selectedColor_ : index == 2 ? &gridHorzColor_ : index == 3 ? &gridVertColor_ : nullptr;
-  if (index == 0) {
+  TColor* own = index == kSelectedColor   ? &selectedColor_
+                : index == kGridHorzColor ? &gridHorzColor_
+                : index == kGridVertColor ? &gridVertColor_
+                                          : nullptr;
+  if (index == kListColor) {
     listBox_->SetColor(value);
   } else if (own && *own != value) {
     *own = value;
@@ -385,8 +374,8 @@ void TZYKListBox::SetColor(int index, TColor value) {
 }
 
 TFont* TZYKListBox::GetFont(int index) const {
-  if (index == 0) return &header_->Font();
-  if (index == 1) return &listBox_->Font();
+  if (index == kHeaderFont) return &header_->Font();
+  if (index == kListFont) return &listBox_->Font();
   return nullptr;
 }
 
@@ -395,14 +384,14 @@ void TZYKListBox::SetFont(int index, TFont* value) {
 }
 
 TCursor TZYKListBox::GetCursor(int index) const {
-  if (index == 0) return listBox_->Cursor();
-  if (index == 1) return listBox_->DragCursor();
+  if (index == kListCursor) return listBox_->Cursor();
+  if (index == kListDragCursor) return listBox_->DragCursor();
   return 0;
 }
 
 void TZYKListBox::SetCursor(int index, TCursor value) {
-  if (index == 0) listBox_->SetCursor(value);
-  if (index == 1) listBox_->SetDragCursor(value);
+  if (index == kListCursor) listBox_->SetCursor(value);
+  if (index == kListDragCursor) listBox_->SetDragCursor(value);
 }
 
 void TZYKListBox::SetListHint(const std::string& value) {
@@ -431,7 +420,7 @@ void TZYKListBox::SetStyle(TListBoxStyle value) {
   if (value == lbStandard) {
     // The standard height of the font becomes the rows' height; the list itself stays owner-drawn.
     listBox_->SetStyle(lbStandard);
-    SetInteger(4, listBox_->ItemHeight());
+    SetInteger(kItemHeight, listBox_->ItemHeight());
     listBox_->SetStyle(lbOwnerDrawFixed);
   } else {
     listBox_->SetStyle(value);

@@ -46,6 +46,33 @@ class TZYKListBox : public TZYKCustomScrollBox {
   /// The list inside; it scrolls vertically itself.
   TListBox& InnerListBox() const { return *listBox_; }
 
+  /// The indices of GetInteger and SetInteger.
+  enum IntegerIndex : int {
+    kHeaderHeight = 0,
+    kItemIndex = 1,
+    kTopIndex = 2,
+    kSelCount = 3,
+    kItemHeight = 4,
+    kSectionCount = 5
+  };
+  /// The indices of GetBool and SetBool.
+  enum BoolIndex : int {
+    kListEnabled = 0,
+    kExtendedSelect = 1,
+    kHeaderVisible = 2,
+    kMultiSelect = 3,
+    kSorted = 4,
+    kAllowResize = 5,
+    kListShowHint = 6,
+    kListParentShowHint = 7,
+    kListTabStop = 8,
+    kHeaderHotTrack = 12
+  };
+  /// The indices of GetColor, GetGridColor and SetColor; of GetFont and SetFont; of GetCursor and SetCursor.
+  enum ColorIndex : int { kListColor = 0, kSelectedColor = 1, kGridHorzColor = 2, kGridVertColor = 3 };
+  enum FontIndex : int { kHeaderFont = 0, kListFont = 1 };
+  enum CursorIndex : int { kListCursor = 0, kListDragCursor = 1 };
+
   /// 0 header height, 1 ItemIndex, 2 TopIndex, 3 SelCount, 4 ItemHeight, 5 number of sections; others 0.
   int GetInteger(int index) const;
   /// 0 header height (then realigns), 1 ItemIndex, 2 TopIndex, 4 ItemHeight (only while Style is not
@@ -68,6 +95,51 @@ class TZYKListBox : public TZYKCustomScrollBox {
   TCursor GetCursor(int index) const;
   void SetCursor(int index, TCursor value);
   TCanvas& GetCanvas() const { return listBox_->Canvas(); }
+
+  // The properties that the list box takes from its parts, one by one.
+  /// The header's sections may be resized (the header is enabled).
+  bool AllowResize() const { return GetBool(kAllowResize); }
+  void SetAllowResize(bool value) { SetBool(kAllowResize, value); }
+  /// Enables the list and the header.
+  bool ListEnabled() const { return GetBool(kListEnabled); }
+  void SetListEnabled(bool value) { SetBool(kListEnabled, value); }
+  bool ExtendedSelect() const { return GetBool(kExtendedSelect); }
+  void SetExtendedSelect(bool value) { SetBool(kExtendedSelect, value); }
+  /// Shows the header; the list realigns below it.
+  bool HeaderVisible() const { return GetBool(kHeaderVisible); }
+  void SetHeaderVisible(bool value) { SetBool(kHeaderVisible, value); }
+  bool HeaderHotTrack() const { return GetBool(kHeaderHotTrack); }
+  void SetHeaderHotTrack(bool value) { SetBool(kHeaderHotTrack, value); }
+  bool MultiSelect() const { return GetBool(kMultiSelect); }
+  void SetMultiSelect(bool value) { SetBool(kMultiSelect, value); }
+  bool Sorted() const { return GetBool(kSorted); }
+  void SetSorted(bool value) { SetBool(kSorted, value); }
+  /// ShowHint and ParentShowHint of the list and the header.
+  bool ListShowHint() const { return GetBool(kListShowHint); }
+  void SetListShowHint(bool value) { SetBool(kListShowHint, value); }
+  bool ListParentShowHint() const { return GetBool(kListParentShowHint); }
+  void SetListParentShowHint(bool value) { SetBool(kListParentShowHint, value); }
+  bool ListTabStop() const { return GetBool(kListTabStop); }
+  void SetListTabStop(bool value) { SetBool(kListTabStop, value); }
+  /// The header's height in pixels; the list realigns below it.
+  int HeaderHeight() const { return GetInteger(kHeaderHeight); }
+  void SetHeaderHeight(int value) { SetInteger(kHeaderHeight, value); }
+  /// Taken only while Style is not lbStandard.
+  int ItemHeight() const { return GetInteger(kItemHeight); }
+  void SetItemHeight(int value) { SetInteger(kItemHeight, value); }
+  TColor ListColor() const { return GetColor(kListColor); }
+  void SetListColor(TColor value) { SetColor(kListColor, value); }
+  void SetSelectedColor(TColor value) { SetColor(kSelectedColor, value); }
+  void SetGridHorzColor(TColor value) { SetColor(kGridHorzColor, value); }
+  void SetGridVertColor(TColor value) { SetColor(kGridVertColor, value); }
+  TFont* HeaderFont() const { return GetFont(kHeaderFont); }
+  void SetHeaderFont(TFont* value) { SetFont(kHeaderFont, value); }
+  TFont* ListFont() const { return GetFont(kListFont); }
+  void SetListFont(TFont* value) { SetFont(kListFont, value); }
+  TCursor ListCursor() const { return GetCursor(kListCursor); }
+  void SetListCursor(TCursor value) { SetCursor(kListCursor, value); }
+  TCursor ListDragCursor() const { return GetCursor(kListDragCursor); }
+  void SetListDragCursor(TCursor value) { SetCursor(kListDragCursor, value); }
 
   char Delimiter() const { return delimiter_; }
   void SetDelimiter(char value);

@@ -34,10 +34,8 @@ void TZYKPanelFill::Describe(ClassBuilder<TZYKPanelFill>& c) {
 void TZYKCustomPanelFill::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetControlStyle(ControlStyle() + TControlStyle{csSetCaption});
-  transparentBorder_ = false;
   fillObject_ = MakeOwned<TZYKFillObject>();
   fillObject_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomPanelFill::GetChange);
-  alignment_ = agCenter;
   fontFx_ = MakeOwned<TZYKFxCaption>();
   fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKCustomPanelFill::GetChange);
 }

@@ -4,32 +4,30 @@
 
 namespace zyk {
 
+template <class Root>
+void TZYKChanging<Root>::Change() {
+  if (!updating_ && OnChange) OnChange(this);
+}
+
+template <class Root>
+void TZYKChanging<Root>::GetChange(TObject*) {
+  Change();
+}
+
+template <class Root>
+void TZYKChanging<Root>::Endupdate(bool doChange) {
+  updating_ = false;
+  if (doChange) Change();
+}
+
+template class TZYKChanging<TPersistent>;
+template class TZYKChanging<TComponent>;
+
+void TZYKObject::Anchor() {}
 void TZYKObject::Describe(ClassBuilder<TZYKObject>&) {}
+void TZYKCustomComponent::Anchor() {}
 void TZYKCustomComponent::Describe(ClassBuilder<TZYKCustomComponent>&) {}
 void TZYKComponent::Anchor() {}
-
 void TZYKComponent::Describe(ClassBuilder<TZYKComponent>&) {}
-
-void TZYKObject::Change() {
-  if (!updating_ && OnChange) OnChange(this);
-}
-
-void TZYKObject::GetChange(TObject*) { Change(); }
-
-void TZYKObject::Endupdate(bool doChange) {
-  updating_ = false;
-  if (doChange) Change();
-}
-
-void TZYKCustomComponent::Change() {
-  if (!updating_ && OnChange) OnChange(this);
-}
-
-void TZYKCustomComponent::GetChange(TObject*) { Change(); }
-
-void TZYKCustomComponent::Endupdate(bool doChange) {
-  updating_ = false;
-  if (doChange) Change();
-}
 
 }  // namespace zyk

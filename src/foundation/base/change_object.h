@@ -7,15 +7,15 @@
 // batch, and changes suppressed meanwhile are not remembered.
 #pragma once
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/objects/persistent.h>
 
 namespace zyk {
 
-/// The base of every value object that a control or component owns and publishes.
-class TZYKObject : public TPersistent {
-  ZYK_CLASS(TZYKObject, TPersistent)
-
+/// The change protocol over either root, value object or component: written once, given to both.
+template <class Root>
+class TZYKChanging : public Root {
  public:
   /// Fires OnChange (sender: this object) unless updating or unassigned.
   virtual void Change();
@@ -25,11 +25,33 @@ class TZYKObject : public TPersistent {
   /// Ends the batch (whatever number of BeginUpdate calls began it) and, when asked, tells of one change.
   void Endupdate(bool doChange);
   bool Updating() const { return updating_; }
+  /// Runs `work` as one batch, which ends (with one change when `doChange`) also when `work` raises.
+  template <class F>
+  void Batch(bool doChange, F&& work) {
+    BeginUpdate();
+    ScopeExit endOnError([this, doChange] { Endupdate(doChange); });
+    work();
+    endOnError.Dismiss();  // a handler of the change may raise: on the way out it raises from here
+    Endupdate(doChange);
+  }
 
   TNotifyEvent OnChange;
 
+ protected:
+  TZYKChanging() = default;
+  ~TZYKChanging() override = default;
+
  private:
   bool updating_ = false;
+};
+
+extern template class TZYKChanging<TPersistent>;
+extern template class TZYKChanging<TComponent>;
+
+/// The base of every value object that a control or component owns and publishes.
+class TZYKObject : public TZYKChanging<TPersistent> {
+  ZYK_CLASS(TZYKObject, TPersistent)
+  void Anchor() override;
 };
 
 /// The setter convention of value objects: an unchanged value is ignored, a new one stored and announced.
@@ -41,24 +63,13 @@ void Store(O& object, T& field, T value) {
 }
 
 /// The root of the library's non-visual components; descendants publish `About`.
-class TZYKCustomComponent : public TComponent {
+class TZYKCustomComponent : public TZYKChanging<TComponent> {
   ZYK_CLASS(TZYKCustomComponent, TComponent)
-
- public:
-  virtual void Change();
-  virtual void GetChange(TObject* sender);
-  void BeginUpdate() { updating_ = true; }
-  void Endupdate(bool doChange);
-  bool Updating() const { return updating_; }
-
-  TNotifyEvent OnChange;
+  void Anchor() override;
 
  protected:
   /// The design-time About text; never read by code.
   std::string about_;
-
- private:
-  bool updating_ = false;
 };
 
 /// The common base of the library's non-visual components.

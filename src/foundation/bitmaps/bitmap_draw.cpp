@@ -5,12 +5,15 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/foundation/graphics/detail/clip_region.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 
@@ -21,36 +24,6 @@ namespace {
 constexpr win::DWORD kDSPDxax = 0x00E20746;  // the brush where the source is white, the destination elsewhere
 
 uint32_t Rgb(TColor color) { return static_cast<uint32_t>(ColorToRGB(color)) & 0xFFFFFF; }
-
-/// Restores a canvas's copy mode when it goes.
-class CopyModeKeeper {
- public:
-  explicit CopyModeKeeper(TCanvas& canvas) : canvas_(canvas), mode_(canvas.CopyMode()) {}
-  ~CopyModeKeeper() { canvas_.SetCopyMode(mode_); }
-  CopyModeKeeper(const CopyModeKeeper&) = delete;
-  CopyModeKeeper& operator=(const CopyModeKeeper&) = delete;
-
- private:
-  TCanvas& canvas_;
-  TCopyMode mode_;
-};
-
-/// Sets a context's text and background colours, and puts the old ones back when it goes.
-class TextColorsKeeper {
- public:
-  TextColorsKeeper(win::HDC dc, win::COLORREF text, win::COLORREF back)
-      : dc_(dc), text_(win::SetTextColor(dc, text)), back_(win::SetBkColor(dc, back)) {}
-  ~TextColorsKeeper() {
-    win::SetTextColor(dc_, text_);
-    win::SetBkColor(dc_, back_);
-  }
-  TextColorsKeeper(const TextColorsKeeper&) = delete;
-  TextColorsKeeper& operator=(const TextColorsKeeper&) = delete;
-
- private:
-  win::HDC dc_;
-  win::COLORREF text_, back_;
-};
 
 /// Where the picture goes: one rectangle, or a grid of tiles.
 struct Placement {
@@ -116,8 +89,8 @@ void ForEachPlaced(const Placement& p, Step&& step) {
 
 /// Copies `from` onto `onto` with the raster operations of a masked picture: AND the mask, OR the image.
 void DrawMaskedPair(TCanvas& canvas, const Placement& p, TCanvas& mask, TCanvas& image, const TRect& from) {
-  TextColorsKeeper colors(canvas.Handle(), 0x000000, 0xFFFFFF);
-  CopyModeKeeper keep(canvas);
+  gdi::TextColors colors(canvas.Handle(), 0x000000, 0xFFFFFF);
+  ScopeExit keepMode([&canvas, mode = canvas.CopyMode()] { canvas.SetCopyMode(mode); });
   ForEachPlaced(p, [&](const TRect& to) {
     canvas.SetCopyMode(cmSrcAnd);
     canvas.CopyRect(to, mask, from);
@@ -225,7 +198,7 @@ void ZYKBmpCreateMasksExt(TCanvas* source, const TRect& sourceRect, TBitmap* mas
     mask->Canvas().CopyRect(Rect(0, 0, w, h), *source, sourceRect);
   }
   mask->Mask(key);
-  TextColorsKeeper colors(image->Canvas().Handle(), 0xFFFFFF, 0x000000);
+  gdi::TextColors colors(image->Canvas().Handle(), 0xFFFFFF, 0x000000);
   win::BitBlt(image->Canvas().Handle(), 0, 0, w, h, mask->Canvas().Handle(), 0, 0, win::SRCAND);
 }
 
@@ -283,21 +256,8 @@ void ZYKBmpClipDrawExt(TCanvas& canvas, const TRect& dest, TCanvas* source, cons
     ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn);
     return;
   }
-  win::HRGN region = win::CreateRectRgn(dest.Left, dest.Top, dest.Right, dest.Bottom);
-  if (clipOffset) {
-    const TPoint d = ZYKUnpackOffset(clipOffset);
-    win::OffsetRgn(region, d.X, d.Y);
-  }
-  win::HDC dc = canvas.Handle();
-  win::SelectClipRgn(dc, region);
-  struct ClipRemover {
-    win::HDC dc;
-    win::HRGN region;
-    ~ClipRemover() {
-      if (win::DeleteObject(region)) win::SelectClipRgn(dc, 0);
-    }
-  } remover{dc, region};
-  ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn);
+  detail::ClippedTo(canvas.Handle(), dest, clipOffset,
+                    [&] { ZYKBmpDrawExt(canvas, dest, source, sourceRect, flags, color, 0, aux, drawn); });
 }
 
 namespace {
@@ -362,7 +322,7 @@ void ZYKBmpDrawDisabledState(TBitmap* dest, TBitmap* source, int32_t x, int32_t 
   for (const auto& layer : layers) {
     canvas.Brush().SetColor(layer.brush);
     win::HDC dc = canvas.Handle();
-    TextColorsKeeper colors(dc, 0x000000, 0xFFFFFF);
+    gdi::TextColors colors(dc, 0x000000, 0xFFFFFF);
     win::BitBlt(dc, x + layer.dx, y + layer.dx, source->Width(), source->Height(), mono->Canvas().Handle(), 0, 0,
                 kDSPDxax);
   }

@@ -5,10 +5,12 @@
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/system/process/machine.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
@@ -98,14 +100,7 @@ TBitmap* TZYKBitmapListItem::Bitmap() {
   if (state.Contains(csDesigning) || state.Contains(csLoading) || !bitmap_->Empty()) return bitmap_.Get();
   auto* owner = dynamic_cast<TZYKCustomContainer*>(Owner());
   if (!owner) return bitmap_.Get();
-  BeginUpdate();
-  try {
-    LoadOnDemand(*owner);
-  } catch (...) {
-    Endupdate(false);
-    throw;
-  }
-  Endupdate(false);
+  Batch(false, [&] { LoadOnDemand(*owner); });
   return bitmap_.Get();
 }
 
@@ -255,14 +250,8 @@ bool ZYKBmpLoad(win::HINSTANCE, int32_t, TBitmap*) { return true; }
 bool ZYKBmpLoadFromFile(const std::string& libName, int32_t ident, TBitmap* bitmap) {
   const win::HMODULE library = win::LoadLibrary(libName.c_str());
   if (reinterpret_cast<uintptr_t>(library) < kFirstModuleHandle) return false;
-  bool result = false;
-  try {
-    result = ZYKBmpLoad(library, ident, bitmap);
-  } catch (...) {
-    win::FreeLibrary(library);
-    throw;
-  }
-  win::FreeLibrary(library);
+  const ScopeExit unload([library] { win::FreeLibrary(library); });
+  const bool result = ZYKBmpLoad(library, ident, bitmap);
   return result;
 }
 

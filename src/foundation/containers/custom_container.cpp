@@ -190,31 +190,21 @@ void TZYKCustomContainer::Assign(TPersistent* source) {
     return;
   }
   if (other == this) return;
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     Clear();
     defaultCompressed_ = other->defaultCompressed_;
     AddList(other);
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 void TZYKCustomContainer::ReadData(TStream& stream, bool withIndex) {
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     Clear();
     const int32_t count = stReadInteger(stream);
     CheckCount(stream, count, (withIndex ? kIndexEntrySize : 0) + kMinItemSize);
     if (withIndex && count > 0) stream.Seek(kIndexEntrySize * count, soFromCurrent);
     for (int32_t i = 0; i < count; ++i) Items(Add(nullptr))->LoadFromStream(stream);
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 void TZYKCustomContainer::WriteData(TStream& stream, bool withIndex) {

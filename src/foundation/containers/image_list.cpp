@@ -22,18 +22,13 @@ void TZYKImageList::Assign(TPersistent* source) {
     if (!other) TZYKCustomImageList::Assign(source);
     return;
   }
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     Clear();
     AddList(other);
     SetDefaultCompressed(other->DefaultCompressed());
     SetDefaultPixelFormat(other->DefaultPixelFormat());
     ResetIndex();
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 TZYKImageListItem* TZYKImageList::ItemOrNone(int list) const { return list >= Count() ? nullptr : Items(list); }

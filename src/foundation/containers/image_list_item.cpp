@@ -12,6 +12,7 @@
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/format.h>
@@ -222,8 +223,7 @@ void TZYKImageListItem::AddImages(TZYKImageListItem* source) {
   if (n == 0) return;
   const int64_t used = int64_t{usedWidth_} + int64_t{n} * width_;
   if (used > kMaxStripWidth) RaiseTooMany();
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     if (image_->Width() < used) WidenStrips(static_cast<int>(used));
     const int bandWidth = n * width_;
     const TRect from{0, 0, bandWidth, height_};
@@ -244,11 +244,7 @@ void TZYKImageListItem::AddImages(TZYKImageListItem* source) {
       }
     }
     ResetTable(Count() + n);
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 void TZYKImageListItem::InsertImages(int index, TZYKImageListItem* source) {
@@ -264,8 +260,7 @@ void TZYKImageListItem::InsertImages(int index, TZYKImageListItem* source) {
   index = std::min(index, Count());
   Owned<TBitmap> image(New<TBitmap>());
   Owned<TBitmap> mask(New<TBitmap>());
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     // Each image goes one place further on, so the images keep the source's order.
     for (int i = 0; i < source->Count(); ++i) {
       source->GetBitmap(i, image.Get());
@@ -278,11 +273,7 @@ void TZYKImageListItem::InsertImages(int index, TZYKImageListItem* source) {
         Insert(index + i, image.Get(), nullptr);
       }
     }
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 void TZYKImageListItem::Delete(int index) {
@@ -306,15 +297,10 @@ void TZYKImageListItem::Move(int curIndex, int newIndex) {
   Owned<TBitmap> mask(New<TBitmap>());
   GetBitmap(curIndex, image.Get());
   GetMaskBitmap(curIndex, mask.Get());
-  BeginUpdate();
-  try {
+  Batch(true, [&] {
     Delete(curIndex);
     Insert(newIndex, image.Get(), masked_ ? mask.Get() : nullptr);
-  } catch (...) {
-    Endupdate(true);
-    throw;
-  }
-  Endupdate(true);
+  });
 }
 
 void TZYKImageListItem::Clear() {

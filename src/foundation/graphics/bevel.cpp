@@ -13,14 +13,14 @@ void TZYKBevel::Describe(ClassBuilder<TZYKBevel>& c) {
   c.Published("StyleOuter", &B::StyleOuter, &B::SetBevelStyleOuter).Default(TZYKBevelStyle::bvNone);
   c.Published("WidthInner", &B::WidthInner, &B::SetBevelWidthInner).Default(1);
   c.Published("WidthOuter", &B::WidthOuter, &B::SetBevelWidthOuter).Default(1);
-  c.Indexed("BorderColor", kBorderColor, &B::Color, &B::SetColor).Default(clBtnFace);
+  c.Published("BorderColor", &B::BorderColor, &B::SetBorderColor).Default(kDefaultBorderColor);
   c.Published("BorderSides", &B::BorderSides, &B::SetBorderSides).Default(kZYKAllFrameSides);
   c.Published("BorderWidth", &B::BorderWidth, &B::SetBorderWidth).Default(0);
   c.Published("BorderInnerWidth", &B::BorderInnerWidth, &B::SetBorderSpace).Default(0);
   c.Published("EdgeStyle", &B::EdgeStyle, &B::SetEdgeStyle).Default(etEtched);
-  c.Indexed("LightColor", kLightColor, &B::Color, &B::SetColor).Default(clBtnHighlight);
+  c.Published("LightColor", &B::LightColor, &B::SetLightColor).Default(kDefaultLightColor);
   c.Published("Mode", &B::Mode, &B::SetMode).NoDefault();
-  c.Indexed("ShadowColor", kShadowColor, &B::Color, &B::SetColor).Default(clBtnShadow);
+  c.Published("ShadowColor", &B::ShadowColor, &B::SetShadowColor).Default(kDefaultShadowColor);
   c.Published("StandardStyle", &B::StandardStyle, &B::SetStyle).NoDefault();
 }
 

@@ -20,6 +20,9 @@ class TZYKBevel : public TZYKObject {
  public:
   /// Indices of SetColor.
   static constexpr int kBorderColor = 0, kLightColor = 1, kShadowColor = 2;
+  /// What a new bevel paints with.
+  static constexpr TColor kDefaultBorderColor = clBtnFace, kDefaultLightColor = clBtnHighlight,
+                          kDefaultShadowColor = clBtnShadow;
 
   /// The inner ring; bvShadow (for both rings together) makes the shadow form.
   TZYKBevelStyle StyleInner() const { return styleInner_; }
@@ -34,8 +37,11 @@ class TZYKBevel : public TZYKObject {
   TColor Color(int index) const;
   void SetColor(int index, TColor value);
   TColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(TColor value) { SetColor(kBorderColor, value); }
   TColor LightColor() const { return lightColor_; }
+  void SetLightColor(TColor value) { SetColor(kLightColor, value); }
   TColor ShadowColor() const { return shadowColor_; }
+  void SetShadowColor(TColor value) { SetColor(kShadowColor, value); }
   /// The band inside everything else.
   TZYKBorderWidth BorderInnerWidth() const { return borderInnerWidth_; }
   void SetBorderSpace(TZYKBorderWidth value);
@@ -79,16 +85,16 @@ class TZYKBevel : public TZYKObject {
   TZYKBevelStyle styleOuter_ = TZYKBevelStyle::bvNone;
   TZYKBevelWidth widthInner_ = 1;
   TZYKBevelWidth widthOuter_ = 1;
-  TColor borderColor_ = clBtnFace;
+  TColor borderColor_ = kDefaultBorderColor;
   TZYKBorderWidth borderInnerWidth_ = 0;
   TZYKBorderWidth borderWidth_ = 0;
   TZYKFrameSides borderSides_ = kZYKAllFrameSides;
   TZYKEdgeStyle edgeStyle_ = etEtched;
   int32_t bevelExtent_ = 0;
   int32_t bevelExtentRightBottom_ = 0;
-  TColor lightColor_ = clBtnHighlight;
+  TColor lightColor_ = kDefaultLightColor;
   TZYKBevelMode mode_ = bmCustom;
-  TColor shadowColor_ = clBtnShadow;
+  TColor shadowColor_ = kDefaultShadowColor;
   TZYKBorderStyle standardStyle_ = lsSingleLowered;
   bool recreateRequest_ = false;
 };

@@ -4,10 +4,12 @@
 
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/align_rect.h>
+#include <zyk/foundation/graphics/detail/clip_region.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
@@ -189,75 +191,86 @@ void TZYKFillObject::InnerFill(TCanvas& canvas, const TRect& r, TColor color) co
   canvas.FillRect(r);
 }
 
+namespace {
+
+/// The brush's style over `r`; the gaps of a hatch show `color`.
+void FillWithBrush(TCanvas& canvas, const TRect& r, TColor color, TBrush& brush) {
+  canvas.Brush().Assign(&brush);
+  canvas.Pen().SetColor(color);
+  if (brush.Style() != bsSolid) {
+    // The canvas leaves a hatched brush transparent, so opaque here.
+    win::SetBkColor(canvas.Handle(), ColorToRGB(color));
+    win::SetBkMode(canvas.Handle(), win::OPAQUE);
+  }
+  canvas.FillRect(r);
+}
+
+/// A brush made of the bitmap over `r`; an empty bitmap fills with the canvas's brush as it is.
+void FillWithPattern(TCanvas& canvas, const TRect& r, TBitmap& bitmap) {
+  if (bitmap.Empty()) {
+    canvas.FillRect(r);
+    return;
+  }
+  // Older systems take 8 x 8 patterns only.
+  Owned<TBitmap> small;
+  TBitmap* pattern = &bitmap;
+  if (!ZYKSIWindowsNT) {
+    small.Reset(New<TBitmap>());
+    small->SetSize(8, 8);
+    small->Canvas().CopyRect(Rect(0, 0, 8, 8), bitmap.Canvas(), Rect(0, 0, 8, 8));
+    pattern = small.Get();
+  }
+  const ScopeExit unpattern([&canvas] { canvas.Brush().SetBitmap(nullptr); });
+  canvas.Brush().SetBitmap(pattern);
+  canvas.FillRect(r);
+}
+
+}  // namespace
+
+bool TZYKFillObject::FillWithBitmap(TCanvas& canvas, const TRect& r, TColor color) {
+  TBitmap* bitmap = GetBitmap();
+  if (bitmap->Empty()) {
+    InnerFill(canvas, r, color);
+    return false;
+  }
+  const uint16_t flags = options_.Contains(foQuickDraw) ? 0 : kBmpPalette;
+  TRect drawn;
+  switch (tileMode_) {
+    case tmNone: {
+      InnerFill(canvas, r, color);
+      TRect placed;
+      ZYKAlignRect(alignment_, Rect(0, 0, bitmap->Width(), bitmap->Height()), r, placed);
+      placed = Rect(placed.Left + offsetX_, placed.Top + offsetY_, placed.Right + offsetX_, placed.Bottom + offsetY_);
+      ZYKBmpDraw(canvas, placed, bitmap, flags, clBlack, drawn);
+      break;
+    }
+    case tmCenter:
+      InnerFill(canvas, r, color);
+      ZYKBmpDraw(canvas, r, bitmap, flags | kBmpCenter, clBlack, drawn);
+      break;
+    case tmStretch:
+      ZYKBmpDraw(canvas, r, bitmap, flags | kBmpStretch, clBlack, drawn);
+      break;
+    default:
+      ZYKBmpDraw(canvas, r, bitmap, flags | kBmpTile, clBlack, drawn);
+      break;
+  }
+  return true;
+}
+
 bool TZYKFillObject::FillCanvas(TCanvas& canvas, const TRect& r, TColor color) {
   switch (style_) {
     case sfNone:
       return false;
     case sfBrush:
-      canvas.Brush().Assign(brush_.Get());
-      canvas.Pen().SetColor(color);
-      if (brush_->Style() != bsSolid) {
-        // The gaps of a hatch show the colour: the canvas leaves a hatched brush transparent, so opaque here.
-        win::SetBkColor(canvas.Handle(), ColorToRGB(color));
-        win::SetBkMode(canvas.Handle(), win::OPAQUE);
-      }
-      canvas.FillRect(r);
+      FillWithBrush(canvas, r, color, *brush_);
       return true;
-    case sfBrushBitmap: {
-      TBitmap& bitmap = Bitmap();
-      if (bitmap.Empty()) {
-        canvas.FillRect(r);
-        return true;
-      }
-      // Older systems take 8 x 8 patterns only.
-      Owned<TBitmap> small;
-      TBitmap* pattern = &bitmap;
-      if (!ZYKSIWindowsNT) {
-        small.Reset(New<TBitmap>());
-        small->SetSize(8, 8);
-        small->Canvas().CopyRect(Rect(0, 0, 8, 8), bitmap.Canvas(), Rect(0, 0, 8, 8));
-        pattern = small.Get();
-      }
-      struct PatternRemover {
-        TCanvas& canvas;
-        ~PatternRemover() { canvas.Brush().SetBitmap(nullptr); }
-      } remover{canvas};
-      canvas.Brush().SetBitmap(pattern);
-      canvas.FillRect(r);
+    case sfBrushBitmap:
+      FillWithPattern(canvas, r, Bitmap());
       return true;
-    }
     case sfBitmap:
-    case sfBitmapList: {
-      TBitmap* bitmap = GetBitmap();
-      if (bitmap->Empty()) {
-        InnerFill(canvas, r, color);
-        return false;
-      }
-      const uint16_t flags = options_.Contains(foQuickDraw) ? 0 : kBmpPalette;
-      TRect drawn;
-      switch (tileMode_) {
-        case tmNone: {
-          InnerFill(canvas, r, color);
-          TRect placed;
-          ZYKAlignRect(alignment_, Rect(0, 0, bitmap->Width(), bitmap->Height()), r, placed);
-          placed =
-              Rect(placed.Left + offsetX_, placed.Top + offsetY_, placed.Right + offsetX_, placed.Bottom + offsetY_);
-          ZYKBmpDraw(canvas, placed, bitmap, flags, clBlack, drawn);
-          break;
-        }
-        case tmCenter:
-          InnerFill(canvas, r, color);
-          ZYKBmpDraw(canvas, r, bitmap, flags | kBmpCenter, clBlack, drawn);
-          break;
-        case tmStretch:
-          ZYKBmpDraw(canvas, r, bitmap, flags | kBmpStretch, clBlack, drawn);
-          break;
-        default:
-          ZYKBmpDraw(canvas, r, bitmap, flags | kBmpTile, clBlack, drawn);
-          break;
-      }
-      return true;
-    }
+    case sfBitmapList:
+      return FillWithBitmap(canvas, r, color);
     case sfGradient: {
       TZYKGradient& g = Gradient();
       const uint16_t flags =
@@ -271,20 +284,7 @@ bool TZYKFillObject::FillCanvas(TCanvas& canvas, const TRect& r, TColor color) {
 
 bool TZYKFillObject::ClipFill(TCanvas& canvas, const TRect& r, TColor color, uint32_t offset) {
   if (style_ == sfGradient && options_.Contains(foGrUseBitmap)) return FillCanvas(canvas, r, color);
-  win::HRGN region = win::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-  if (offset) {
-    const TPoint d = ZYKUnpackOffset(offset);
-    win::OffsetRgn(region, d.X, d.Y);
-  }
-  win::SelectClipRgn(canvas.Handle(), region);
-  struct ClipRemover {
-    TCanvas& canvas;
-    win::HRGN region;
-    ~ClipRemover() {
-      if (win::DeleteObject(region)) win::SelectClipRgn(canvas.Handle(), 0);
-    }
-  } remover{canvas, region};
-  return FillCanvas(canvas, r, color);
+  return detail::ClippedTo(canvas.Handle(), r, offset, [&] { return FillCanvas(canvas, r, color); });
 }
 
 }  // namespace zyk

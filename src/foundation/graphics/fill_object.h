@@ -94,6 +94,8 @@ class TZYKFillObject : public TZYKShapeFill {
  private:
   bool PlacesBitmap() const { return (style_ == sfBitmap || style_ == sfBitmapList) && tileMode_ == tmNone; }
   void InnerFill(TCanvas& canvas, const TRect& r, TColor color) const;
+  /// The bitmap styles: the picture placed, centred, stretched or tiled as TileMode says.
+  bool FillWithBitmap(TCanvas& canvas, const TRect& r, TColor color);
 
   TZYKAlignment alignment_ = agTopLeft;
   int32_t offsetX_ = 0;

@@ -13,8 +13,10 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/shapes/region.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -34,15 +36,11 @@ uint8_t Blue(win::COLORREF c) { return static_cast<uint8_t>(c >> 16); }
 
 void ZYKFillPattern(win::HDC dc, const TRect& rect, TBitmap* bitmap) {
   if (!bitmap || bitmap->Empty()) return;
-  win::HPEN pen = win::CreatePen(win::PS_NULL, 0, 0);
-  win::HBRUSH brush = win::CreatePatternBrush(bitmap->Handle());
-  win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
-  win::HGDIOBJ oldBrush = win::SelectObject(dc, brush);
+  const gdi::OwnedObject pen(win::CreatePen(win::PS_NULL, 0, 0));
+  const gdi::OwnedObject brush(win::CreatePatternBrush(bitmap->Handle()));
+  const gdi::SelectedObject penSelected(dc, pen.Get());
+  const gdi::SelectedObject brushSelected(dc, brush.Get());
   win::PatBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), kDestAndPattern);
-  win::SelectObject(dc, oldPen);
-  win::SelectObject(dc, oldBrush);
-  win::DeleteObject(pen);
-  win::DeleteObject(brush);
 }
 
 void ZYKFillTexture(win::HDC dc, const TRect& rect, TBitmap* bitmap, const TPoint& origin) {
@@ -119,21 +117,20 @@ win::HPALETTE ZYKGradientCreatePalette(const TZYKColorList* list) {
 
 namespace {
 
-/// Paints nested areas (each holding the one before), so that each pixel takes the colour of the smallest area
-/// holding it, every pixel written once. Rows that lie in the same areas look alike: the colours of one row
-/// across the largest area go into a strip once, and each band of rows copies the strip beside its own colour.
-void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TColor>& colors) {
-  // Only what can be seen is painted: cut to the clip (which keeps the areas nested).
-  const TRect clip = target.ClipRect();
+/// Cuts nested areas to the clip (which keeps them nested); the indices of those that still hold pixels,
+/// smallest first.
+std::vector<size_t> CutToClip(std::vector<TRect>& areas, const TRect& clip) {
   for (TRect& a : areas)
     a = Rect(std::max(a.Left, clip.Left), std::max(a.Top, clip.Top), std::min(a.Right, clip.Right),
              std::min(a.Bottom, clip.Bottom));
-  std::vector<size_t> used;  // the areas that hold pixels, smallest first
+  std::vector<size_t> used;
   for (size_t i = 0; i < areas.size(); ++i)
     if (areas[i].Left < areas[i].Right && areas[i].Top < areas[i].Bottom) used.push_back(i);
-  if (used.empty()) return;
-  const TRect outer = areas[used.back()];
-  // The strip is as high as the highest band (at most kStripRows), so that bands copy it without stretching.
+  return used;
+}
+
+/// The rows of the strip: as high as the highest band (at most 256), so that bands copy it without stretching.
+int StripRowsOf(const std::vector<TRect>& areas, const std::vector<size_t>& used) {
   constexpr int kStripRows = 256;
   int stripRows = 1;
   const TRect* previous = nullptr;
@@ -145,30 +142,51 @@ void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TC
     stripRows = static_cast<int>(std::clamp<int64_t>(tallest, stripRows, kStripRows));
     previous = &a;
   }
-  Owned<TBitmap> strip(New<TBitmap>());
-  strip->SetSize(outer.Width(), stripRows);
-  TCanvas& line = strip->Canvas();
+  return stripRows;
+}
+
+/// Fills `r` in `color`, unless it is empty.
+void FillIn(TCanvas& c, TColor color, const TRect& r) {
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+  c.Brush().SetColor(color);
+  c.FillRect(r);
+}
+
+/// The strip: the colours of one row across the outer area, that row repeated down all of its rows.
+void PaintStrip(TCanvas& line, int stripRows, const std::vector<TRect>& areas, const std::vector<size_t>& used,
+                const std::vector<TColor>& colors, const TRect& outer) {
   line.Brush().SetStyle(bsSolid);
-  auto fill = [](TCanvas& c, TColor color, const TRect& r) {
-    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
-    c.Brush().SetColor(color);
-    c.FillRect(r);
-  };
   const TRect* before = nullptr;
   for (size_t i : used) {
     const TRect& a = areas[i];
     if (!before) {
-      fill(line, colors[i], Rect(a.Left - outer.Left, 0, a.Right - outer.Left, 1));
+      FillIn(line, colors[i], Rect(a.Left - outer.Left, 0, a.Right - outer.Left, 1));
     } else {
-      fill(line, colors[i], Rect(a.Left - outer.Left, 0, before->Left - outer.Left, 1));
-      fill(line, colors[i], Rect(before->Right - outer.Left, 0, a.Right - outer.Left, 1));
+      FillIn(line, colors[i], Rect(a.Left - outer.Left, 0, before->Left - outer.Left, 1));
+      FillIn(line, colors[i], Rect(before->Right - outer.Left, 0, a.Right - outer.Left, 1));
     }
     before = &a;
   }
-  win::HDC dc = target.Handle();
-  win::HDC lineDc = line.Handle();
+  const win::HDC lineDc = line.Handle();
   for (int done = 1; done < stripRows; done *= 2)  // each row of the strip written once
     win::BitBlt(lineDc, 0, done, outer.Width(), std::min(done, stripRows - done), lineDc, 0, 0, win::SRCCOPY);
+}
+
+/// Paints nested areas (each holding the one before), so that each pixel takes the colour of the smallest area
+/// holding it, every pixel written once. Rows that lie in the same areas look alike: the colours of one row
+/// across the largest area go into a strip once, and each band of rows copies the strip beside its own colour.
+void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TColor>& colors) {
+  // Only what can be seen is painted.
+  const std::vector<size_t> used = CutToClip(areas, target.ClipRect());
+  if (used.empty()) return;
+  const TRect outer = areas[used.back()];
+  const int stripRows = StripRowsOf(areas, used);
+  Owned<TBitmap> strip(New<TBitmap>());
+  strip->SetSize(outer.Width(), stripRows);
+  TCanvas& line = strip->Canvas();
+  PaintStrip(line, stripRows, areas, used, colors, outer);
+  win::HDC dc = target.Handle();
+  win::HDC lineDc = line.Handle();
   auto copyStrip = [&](int left, int right, int top, int bottom) {
     if (left >= right) return;
     for (int y = top; y < bottom; y += stripRows)
@@ -178,11 +196,11 @@ void PaintNested(TCanvas& target, std::vector<TRect> areas, const std::vector<TC
   auto band = [&](size_t i, int top, int bottom) {
     if (top >= bottom) return;
     const TRect& a = areas[i];
-    fill(target, colors[i], Rect(a.Left, top, a.Right, bottom));
+    FillIn(target, colors[i], Rect(a.Left, top, a.Right, bottom));
     copyStrip(outer.Left, a.Left, top, bottom);
     copyStrip(a.Right, outer.Right, top, bottom);
   };
-  before = nullptr;
+  const TRect* before = nullptr;
   for (size_t i : used) {
     const TRect& a = areas[i];
     if (!before) {
@@ -217,25 +235,144 @@ inline void FillRun(uint32_t* row, int32_t from, int32_t to, uint32_t pixel) {
 /// Half-axes of the ellipse of band i: five sevenths of its extents, to the nearest integer.
 int64_t FiveSevenths(int64_t extent) { return (extent * 10 + 7) / 14; }
 
+/// The nested ellipses of the elliptic style, band 0 innermost: their half-axes in pixels and the radii the
+/// platform's ellipse in such a box has.
+struct Ellipses {
+  std::vector<int64_t> ax, ay;
+  std::vector<double> radiusX, radiusY;
+};
+
+Ellipses EllipsesOf(int width, int height, int n) {
+  Ellipses e{std::vector<int64_t>(n), std::vector<int64_t>(n), std::vector<double>(n), std::vector<double>(n)};
+  for (int i = 0; i < n; ++i) {
+    e.ax[i] = FiveSevenths(win::MulDiv(i + 1, width, n));
+    e.ay[i] = FiveSevenths(win::MulDiv(i + 1, height, n));
+    // Bounds (cx - a, cy - b, cx + a, cy + b) filled one pixel short at right and bottom: a box 2a - 1 wide. The
+    // platform's ellipse in a box of w x h pixels is centred on the box's middle pixel with radii w / 2 - 0.1.
+    e.radiusX[i] = (2.0 * static_cast<double>(e.ax[i]) - 1) / 2 - 0.1;
+    e.radiusY[i] = (2.0 * static_cast<double>(e.ay[i]) - 1) / 2 - 0.1;
+  }
+  return e;
+}
+
+/// A run of one band's colour on a row: columns [from, to) relative to the painted area's left edge.
+struct Run {
+  uint32_t pixel;
+  int32_t from, to;
+};
+
+/// The runs of row `y`, innermost ellipse first, within columns [0, full) that start at `left`.
+void RunsOfRow(const Ellipses& e, const std::vector<uint32_t>& pixels, int cx, int cy, int64_t left, int64_t full,
+               int64_t y, std::vector<Run>& runs) {
+  runs.clear();
+  const double midX = cx - 1.0, midY = cy - 1.0;
+  const int n = static_cast<int>(pixels.size());
+  const double fy = static_cast<double>(y) - midY;
+  // The half-heights grow with the index: the ellipses below the first that reaches the row miss it.
+  const auto first = std::lower_bound(e.radiusY.begin(), e.radiusY.end(), std::abs(fy)) - e.radiusY.begin();
+  for (int i = static_cast<int>(first); i < n; ++i) {
+    const double t = fy / e.radiusY[i];
+    if (e.ax[i] < 1 || e.ay[i] < 1 || t * t > 1.0) continue;
+    const double half = e.radiusX[i] * std::sqrt(1.0 - t * t);
+    int64_t from = std::max<int64_t>(static_cast<int64_t>(std::ceil(midX - half - 1e-9)), int64_t{cx} - e.ax[i]);
+    int64_t to = std::min<int64_t>(static_cast<int64_t>(std::floor(midX + half + 1e-9)) + 1, int64_t{cx} + e.ax[i] - 1);
+    from = std::clamp<int64_t>(from - left, 0, full);
+    to = std::clamp<int64_t>(to - left, from, full);
+    if (from >= to) continue;
+    runs.push_back({pixels[i], static_cast<int32_t>(from), static_cast<int32_t>(to)});
+    if (from == 0 && to == full) break;  // the larger ellipses have nothing left on this row
+  }
+}
+
+/// The columns of a row that its runs painted.
+struct Span {
+  int32_t from = 0, to = 0;
+};
+
+/// Paints the runs into `row`: the innermost whole, then each larger one around what is painted.
+Span PaintRuns(uint32_t* row, const std::vector<Run>& runs) {
+  Span covered;
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const Run& r = runs[k];
+    if (k == 0) {
+      FillRun(row, r.from, r.to, r.pixel);
+      covered = {r.from, r.to};
+      continue;
+    }
+    // The ring's piece left of what is painted ends at it, the piece right of it starts there.
+    if (r.from < covered.from) {
+      const int32_t end = std::min(r.to, covered.from);
+      if (end - r.from <= kPad && end == covered.from) {
+        StorePad(row + end - kPad, r.pixel);
+      } else {
+        FillRun(row, r.from, end, r.pixel);
+      }
+    }
+    if (r.to > covered.to) {
+      const int32_t begin = std::max(r.from, covered.to);
+      if (r.to - begin <= kPad && begin == covered.to) {
+        StorePad(row + begin, r.pixel);
+      } else {
+        FillRun(row, begin, r.to, r.pixel);
+      }
+    }
+    covered = {std::min(covered.from, r.from), std::max(covered.to, r.to)};
+  }
+  return covered;
+}
+
+/// A row of a block and the columns painted on it.
+struct PaintedRow {
+  int64_t y;
+  Span span;
+};
+
+/// Where the rows of a block go out: the target's DC, the block's DC and the painted area's left edge.
+struct BlockTarget {
+  win::HDC dc;
+  win::HDC blockDc;
+  int64_t left;
+  int64_t full;  ///< the width of a whole row
+};
+
+/// Sends rows [from, to) of the block that starts at row `blockTop`, painted over columns [spanFrom, spanTo).
+void SendRows(const BlockTarget& t, int64_t blockTop, int64_t from, int64_t to, int64_t spanFrom, int64_t spanTo) {
+  win::BitBlt(t.dc, static_cast<int>(t.left + spanFrom), static_cast<int>(from), static_cast<int>(spanTo - spanFrom),
+              static_cast<int>(to - from), t.blockDc, static_cast<int>(spanFrom + kPad),
+              static_cast<int>(from - blockTop), win::SRCCOPY);
+}
+
+/// Out to the target: whole rows together, partial rows by their painted columns; then each row's mirror about
+/// the middle row, where it lies below the middle and above `bottom`.
+void SendBlock(const BlockTarget& t, int64_t blockTop, const std::vector<PaintedRow>& painted, int64_t middle,
+               int64_t bottom) {
+  size_t wholeFrom = 0;
+  for (size_t k = 0; k <= painted.size(); ++k) {
+    const bool whole = k < painted.size() && painted[k].span.from == 0 && painted[k].span.to == t.full;
+    if (whole) continue;
+    if (wholeFrom < k) SendRows(t, blockTop, painted[wholeFrom].y, painted[k - 1].y + 1, 0, t.full);
+    wholeFrom = k + 1;
+    if (k < painted.size() && painted[k].span.from < painted[k].span.to)
+      SendRows(t, blockTop, painted[k].y, painted[k].y + 1, painted[k].span.from, painted[k].span.to);
+  }
+  for (const PaintedRow& p : painted) {
+    const int64_t mirror = 2 * middle - p.y;
+    if (p.y > middle || mirror <= middle || mirror >= bottom || p.span.from >= p.span.to) continue;
+    win::BitBlt(t.dc, static_cast<int>(t.left + p.span.from), static_cast<int>(mirror), p.span.to - p.span.from, 1,
+                t.blockDc, p.span.from + kPad, static_cast<int>(p.y - blockTop), win::SRCCOPY);
+  }
+}
+
 /// The elliptic style: nested ellipses about (cx, cy), colour 0 innermost. Row by row, each pixel takes the colour
 /// of the smallest ellipse that holds it, and is written once; rows go out in blocks.
 void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const std::vector<win::COLORREF>& colors) {
   const int n = static_cast<int>(colors.size());
-  std::vector<int64_t> ax(n), ay(n);
-  std::vector<double> radiusX(n), radiusY(n);
-  for (int i = 0; i < n; ++i) {
-    ax[i] = FiveSevenths(win::MulDiv(i + 1, width, n));
-    ay[i] = FiveSevenths(win::MulDiv(i + 1, height, n));
-    // Bounds (cx - a, cy - b, cx + a, cy + b) filled one pixel short at right and bottom: a box 2a - 1 wide. The
-    // platform's ellipse in a box of w x h pixels is centred on the box's middle pixel with radii w / 2 - 0.1.
-    radiusX[i] = (2.0 * static_cast<double>(ax[i]) - 1) / 2 - 0.1;
-    radiusY[i] = (2.0 * static_cast<double>(ay[i]) - 1) / 2 - 0.1;
-  }
+  const Ellipses e = EllipsesOf(width, height, n);
   const TRect clip = target.ClipRect();
-  const int64_t top = std::max<int64_t>(int64_t{cy} - ay[n - 1], clip.Top);
-  const int64_t bottom = std::min<int64_t>(int64_t{cy} + ay[n - 1] - 1, clip.Bottom);
-  const int64_t left = std::max<int64_t>(int64_t{cx} - ax[n - 1], clip.Left);
-  const int64_t right = std::min<int64_t>(int64_t{cx} + ax[n - 1] - 1, clip.Right);
+  const int64_t top = std::max<int64_t>(int64_t{cy} - e.ay[n - 1], clip.Top);
+  const int64_t bottom = std::min<int64_t>(int64_t{cy} + e.ay[n - 1] - 1, clip.Bottom);
+  const int64_t left = std::max<int64_t>(int64_t{cx} - e.ax[n - 1], clip.Left);
+  const int64_t right = std::min<int64_t>(int64_t{cx} + e.ax[n - 1] - 1, clip.Right);
   if (top >= bottom || left >= right) return;
   const auto rowWidth = static_cast<size_t>(right - left);
   std::vector<uint32_t> pixels(n);
@@ -253,66 +390,18 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
   info.bmiHeader.biHeight = -static_cast<win::LONG>(kBlockRows);
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  win::HBITMAP section = win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
-  if (!section || !bits) {
-    if (section) win::DeleteObject(section);
-    return;
-  }
-  win::HDC blockDc = win::CreateCompatibleDC(0);
-  win::HGDIOBJ oldBitmap = win::SelectObject(blockDc, section);
-  struct BlockRelease {
-    win::HDC dc;
-    win::HGDIOBJ old;
-    win::HBITMAP section;
-    ~BlockRelease() {
-      win::SelectObject(dc, old);
-      win::DeleteDC(dc);
-      win::DeleteObject(section);
-    }
-  } release{blockDc, oldBitmap, section};
+  const gdi::OwnedObject section(win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0));
+  if (!section || !bits) return;
+  const gdi::MemoryDC blockDc;
+  const gdi::SelectedObject sectionSelected(blockDc, section.Get());
   auto* block = static_cast<uint32_t*>(bits);
-  win::HDC dc = target.Handle();
-  // Sends rows [from, to) of the block, painted over columns [spanFrom, spanTo).
-  auto send = [&](int64_t blockTop, int64_t from, int64_t to, int64_t spanFrom, int64_t spanTo) {
-    win::BitBlt(dc, static_cast<int>(left + spanFrom), static_cast<int>(from), static_cast<int>(spanTo - spanFrom),
-                static_cast<int>(to - from), blockDc, static_cast<int>(spanFrom + kPad),
-                static_cast<int>(from - blockTop), win::SRCCOPY);
-  };
-  const double midX = cx - 1.0, midY = cy - 1.0;
-  const auto full = static_cast<int64_t>(rowWidth);
-  // Each row's runs, innermost ellipse first: (colour, from, to) in columns relative to `left`.
-  struct Run {
-    uint32_t pixel;
-    int32_t from, to;
-  };
-  auto runsOf = [&](int64_t y, std::vector<Run>& runs) {
-    runs.clear();
-    const double fy = static_cast<double>(y) - midY;
-    // The half-heights grow with the index: the ellipses below the first that reaches the row miss it.
-    const auto first = std::lower_bound(radiusY.begin(), radiusY.end(), std::abs(fy)) - radiusY.begin();
-    for (int i = static_cast<int>(first); i < n; ++i) {
-      const double t = fy / radiusY[i];
-      if (ax[i] < 1 || ay[i] < 1 || t * t > 1.0) continue;
-      const double half = radiusX[i] * std::sqrt(1.0 - t * t);
-      int64_t from = std::max<int64_t>(static_cast<int64_t>(std::ceil(midX - half - 1e-9)), int64_t{cx} - ax[i]);
-      int64_t to = std::min<int64_t>(static_cast<int64_t>(std::floor(midX + half + 1e-9)) + 1, int64_t{cx} + ax[i] - 1);
-      from = std::clamp<int64_t>(from - left, 0, full);
-      to = std::clamp<int64_t>(to - left, from, full);
-      if (from >= to) continue;
-      runs.push_back({pixels[i], static_cast<int32_t>(from), static_cast<int32_t>(to)});
-      if (from == 0 && to == full) break;  // the larger ellipses have nothing left on this row
-    }
-  };
+  const BlockTarget out{target.Handle(), blockDc, left, static_cast<int64_t>(rowWidth)};
   // A row and its mirror about the middle row look alike: the lower half's rows whose mirror is painted are
   // copied from it, so that every pixel is worked out once and written once.
-  const auto middle = static_cast<int64_t>(std::floor(midY));
+  const auto middle = static_cast<int64_t>(std::floor(cy - 1.0));
   const int64_t upperLast = std::min(middle, bottom - 1);
   auto mirrored = [&](int64_t y) { return y > middle && 2 * middle - y >= top && 2 * middle - y <= upperLast; };
-  struct Painted {
-    int64_t y;
-    int32_t from, to;  // the columns painted
-  };
-  std::vector<Painted> painted;
+  std::vector<PaintedRow> painted;
   std::vector<Run> runs;
   int64_t y = top;
   while (y < bottom) {
@@ -325,55 +414,10 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
     painted.clear();
     for (; y < bottom && y - blockTop < kBlockRows && !mirrored(y); ++y) {
       uint32_t* row = block + static_cast<size_t>(y - blockTop) * blockWidth + kPad;
-      runsOf(y, runs);
-      // Innermost run whole, then each larger one around what is painted.
-      int32_t coveredFrom = 0, coveredTo = 0;
-      for (size_t k = 0; k < runs.size(); ++k) {
-        const Run& r = runs[k];
-        if (k == 0) {
-          FillRun(row, r.from, r.to, r.pixel);
-          coveredFrom = r.from;
-          coveredTo = r.to;
-          continue;
-        }
-        // The ring's piece left of what is painted ends at it, the piece right of it starts there.
-        if (r.from < coveredFrom) {
-          const int32_t end = std::min(r.to, coveredFrom);
-          if (end - r.from <= kPad && end == coveredFrom) {
-            StorePad(row + end - kPad, r.pixel);
-          } else {
-            FillRun(row, r.from, end, r.pixel);
-          }
-        }
-        if (r.to > coveredTo) {
-          const int32_t begin = std::max(r.from, coveredTo);
-          if (r.to - begin <= kPad && begin == coveredTo) {
-            StorePad(row + begin, r.pixel);
-          } else {
-            FillRun(row, begin, r.to, r.pixel);
-          }
-        }
-        coveredFrom = std::min(coveredFrom, r.from);
-        coveredTo = std::max(coveredTo, r.to);
-      }
-      painted.push_back({y, coveredFrom, coveredTo});
+      RunsOfRow(e, pixels, cx, cy, left, out.full, y, runs);
+      painted.push_back({y, PaintRuns(row, runs)});
     }
-    // Out to the target: whole rows together, partial rows by their painted columns; then each mirror.
-    size_t wholeFrom = 0;
-    for (size_t k = 0; k <= painted.size(); ++k) {
-      const bool whole = k < painted.size() && painted[k].from == 0 && painted[k].to == full;
-      if (whole) continue;
-      if (wholeFrom < k) send(blockTop, painted[wholeFrom].y, painted[k - 1].y + 1, 0, full);
-      wholeFrom = k + 1;
-      if (k < painted.size() && painted[k].from < painted[k].to)
-        send(blockTop, painted[k].y, painted[k].y + 1, painted[k].from, painted[k].to);
-    }
-    for (const Painted& p : painted) {
-      const int64_t mirror = 2 * middle - p.y;
-      if (p.y > middle || mirror <= middle || mirror >= bottom || p.from >= p.to) continue;
-      win::BitBlt(dc, static_cast<int>(left + p.from), static_cast<int>(mirror), p.to - p.from, 1, blockDc,
-                  p.from + kPad, static_cast<int>(p.y - blockTop), win::SRCCOPY);
-    }
+    SendBlock(out, blockTop, painted, middle, bottom);
   }
 }
 
@@ -470,7 +514,7 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
   Owned<TBitmap> buffer;
   TCanvas* target = &canvas;
   TPoint origin = rect.TopLeft();
-  win::HRGN clip = 0;
+  gdi::OwnedObject clip;
   TPoint bufferAt = rect.TopLeft();
   if (buffered) {
     // The buffer holds the part of the rectangle the canvas shows; the bands keep their places.
@@ -484,17 +528,14 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
     origin = {rect.Left - visible.Left, rect.Top - visible.Top};
     bufferAt = visible.TopLeft();
   } else if (flags & kGradientClip) {
-    clip = win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    if (clipOffset) win::OffsetRgn(clip, static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
-    win::SelectClipRgn(canvas.Handle(), clip);
+    clip.Reset(win::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom));
+    if (clipOffset)
+      win::OffsetRgn(clip.Get(), static_cast<int>(clipOffset & 0xFFFF), static_cast<int>(clipOffset >> 16));
+    win::SelectClipRgn(canvas.Handle(), clip.Get());
   }
-  struct ClipRemover {
-    TCanvas& canvas;
-    win::HRGN region;
-    ~ClipRemover() {
-      if (region && win::DeleteObject(region)) win::SelectClipRgn(canvas.Handle(), 0);
-    }
-  } remover{canvas, clip};
+  ScopeExit unclip([&] {
+    if (clip) win::SelectClipRgn(canvas.Handle(), 0);
+  });
 
   if (usePalette) {
     win::SelectPalette(target->Handle(), palette, false);
@@ -514,14 +555,8 @@ void ZYKGradientPaint(TCanvas& canvas, const TRect& rect, TColor start, TColor e
                       TZYKGradientStyle style, uint16_t flags, uint32_t clipOffset) {
   TZYKColorList list;
   ZYKGradientCreateColorList(start, end, count, &list);
-  win::HPALETTE palette = (flags & kGradientPalette) ? ZYKGradientCreatePalette(&list) : 0;
-  struct PaletteDeleter {
-    win::HPALETTE palette;
-    ~PaletteDeleter() {
-      if (palette) win::DeleteObject(palette);
-    }
-  } deleter{palette};
-  ZYKGradientPaintExt(canvas, rect, style, &list, palette, flags, clipOffset);
+  const gdi::OwnedObject palette((flags & kGradientPalette) ? ZYKGradientCreatePalette(&list) : 0);
+  ZYKGradientPaintExt(canvas, rect, style, &list, palette.Get(), flags, clipOffset);
 }
 
 }  // namespace zyk

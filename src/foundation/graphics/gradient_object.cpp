@@ -26,14 +26,14 @@ void TZYKGradient::Destroy() {
 }
 
 void TZYKGradient::FreeColors() {
-  if (palette_ && win::DeleteObject(palette_)) palette_ = 0;
+  palette_.Reset();
   colorList_.clear();
 }
 
 void TZYKGradient::MakeColors() {
   FreeColors();
   ZYKGradientCreateColorList(color_, endColor_, colorCount_, &colorList_);
-  if (paletteRealize_) palette_ = ZYKGradientCreatePalette(&colorList_);
+  if (paletteRealize_) palette_.Reset(ZYKGradientCreatePalette(&colorList_));
 }
 
 void TZYKGradient::Change() {
@@ -87,12 +87,12 @@ void TZYKGradient::Assign(TPersistent* source) {
 }
 
 void TZYKGradient::PaintGradient(TCanvas& canvas, const TRect& rect) {
-  ZYKGradientPaintExt(canvas, rect, style_, &colorList_, palette_, paletteRealize_ ? kGradientPalette : 0, 0);
+  ZYKGradientPaintExt(canvas, rect, style_, &colorList_, palette_.Get(), paletteRealize_ ? kGradientPalette : 0, 0);
 }
 
 void TZYKGradient::SetRealPalette(TCanvas& canvas) {
   if (!paletteRealize_) return;
-  win::SelectPalette(canvas.Handle(), palette_, false);
+  win::SelectPalette(canvas.Handle(), palette_.Get(), false);
   win::RealizePalette(canvas.Handle());
 }
 

@@ -3,6 +3,7 @@
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/foundation/graphics/gradient.h>
+#include <zyk/platform/gdi/guards.h>
 
 namespace zyk {
 
@@ -30,7 +31,7 @@ class TZYKGradient : public TZYKObject {
 
   const TZYKColorList& ColorList() const { return colorList_; }
   /// The palette of the steps while PaletteRealize is set, else 0; the gradient owns it.
-  win::HPALETTE GetPalette() const { return palette_; }
+  win::HPALETTE GetPalette() const { return palette_.Get(); }
 
   /// Rebuilds the steps, then notifies.
   void Change() override;
@@ -53,7 +54,7 @@ class TZYKGradient : public TZYKObject {
   TZYKColorList colorList_;
   TColor endColor_ = clBlack;
   bool paletteRealize_ = false;
-  win::HPALETTE palette_ = 0;
+  gdi::OwnedObject palette_;
   TZYKGradientStyle style_ = gstVertical;
 };
 

@@ -4,6 +4,7 @@
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/geometry/rect_routines.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/user/painting/nonclient.h>
@@ -32,7 +33,6 @@ void TZYKFormShape::Create(TComponent* owner) {
   region_->SetControl(Cast<TWinControl>(owner));
   region_->OnChange = changed;
   flags_[0] = flags_[1] = flags_[2] = true;
-  rightButton_ = false;
   fill_.Reset(New<TZYKFillObject>());
   fill_->OnChange = changed;
   back_.Reset(New<TBitmap>());
@@ -113,10 +113,9 @@ void TZYKFormShape::ReRegion() {
     windowRegion_ = region_->RegionHandle();
     if (windowRegion_) {
       win::OffsetRgn(windowRegion_, fx, fy + ch);
-      const win::HRGN strip = win::CreateRectRgn(0, 0, form->Width(), fy + ch);
+      const gdi::OwnedObject strip(win::CreateRectRgn(0, 0, form->Width(), fy + ch));
       const bool keepBand = (flags_[0] && style != bsNone) || designing;
-      win::CombineRgn(windowRegion_, windowRegion_, strip, keepBand ? win::RGN_OR : win::RGN_DIFF);
-      win::DeleteObject(strip);
+      win::CombineRgn(windowRegion_, windowRegion_, strip.Get(), keepBand ? win::RGN_OR : win::RGN_DIFF);
     }
   }
   if (!designing && handle) {
@@ -144,12 +143,11 @@ void TZYKFormShape::PaintBorder(win::HDC dc) {
       canvas->Draw(0, 0, &region_->Mask().BorderBmp());
     } else if (region_->Mask().HasData()) {
       const TZYKRegionMask& mask = region_->Mask();
-      const win::HRGN outline = win::ExtCreateRegion(nullptr, static_cast<win::DWORD>(mask.RegionDataSize()),
-                                                     reinterpret_cast<const win::RGNDATA*>(mask.RegionData()));
+      const gdi::OwnedObject outline(win::ExtCreateRegion(nullptr, static_cast<win::DWORD>(mask.RegionDataSize()),
+                                                          reinterpret_cast<const win::RGNDATA*>(mask.RegionData())));
       if (outline) {
-        win::OffsetRgn(outline, 0, -canvas->ClipRect().Top);
-        win::FrameRgn(canvas->Handle(), outline, canvas->Brush().Handle(), 1, 1);
-        win::DeleteObject(outline);
+        win::OffsetRgn(outline.Get(), 0, -canvas->ClipRect().Top);
+        win::FrameRgn(canvas->Handle(), outline.Get(), canvas->Brush().Handle(), 1, 1);
       }
     }
   } else if (fill_->Style() != sfNone) {

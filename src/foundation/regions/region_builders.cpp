@@ -1,5 +1,7 @@
 #include <zyk/foundation/regions/region_builders.h>
 
+#include <zyk/platform/gdi/guards.h>
+
 #include <zyk/platform/rtl/numbers.h>
 
 namespace zyk {
@@ -33,9 +35,8 @@ void CutNotches(win::HRGN shape, int64_t w, int64_t h) {
   const int64_t half = w / 2;
   const int64_t lefts[] = {-half, half}, rights[] = {half, w + half};
   for (int i = 0; i < 2; ++i) {
-    const win::HRGN notch = Ellipse(lefts[i], -(h / 5), rights[i], h / 5);
-    win::CombineRgn(shape, shape, notch, win::RGN_DIFF);
-    win::DeleteObject(notch);
+    const gdi::OwnedObject notch(Ellipse(lefts[i], -(h / 5), rights[i], h / 5));
+    win::CombineRgn(shape, shape, notch.Get(), win::RGN_DIFF);
   }
 }
 
@@ -84,9 +85,8 @@ win::HRGN ZYKCreateSharpShieldRgn(const TRect& rect) {
   const Box r(rect);
   const int64_t reach = (8 * r.h) / 7;
   const win::HRGN shape = Ellipse(-r.w, -reach, r.w, reach);
-  const win::HRGN right = Ellipse(0, -reach, 2 * r.w, reach);
-  win::CombineRgn(shape, shape, right, win::RGN_AND);
-  win::DeleteObject(right);
+  const gdi::OwnedObject right(Ellipse(0, -reach, 2 * r.w, reach));
+  win::CombineRgn(shape, shape, right.Get(), win::RGN_AND);
   CutNotches(shape, r.w, r.h);
   return shape;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <zyk/foundation/regions/region_builders.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/painting/nonclient.h>
 
@@ -19,7 +20,6 @@ void TZYKRegionBorder::Describe(ClassBuilder<TZYKRegionBorder>& c) {
 
 void TZYKRegionBorder::Create() {
   Inherited::Create();
-  style_ = rbSingle;
   colors_[0] = clBtnHighlight;
   colors_[1] = clBtnShadow;
   colors_[2] = clBlack;
@@ -66,7 +66,6 @@ void TZYKBorderRegion::Describe(ClassBuilder<TZYKBorderRegion>& c) {
 void TZYKRegion::Create() {
   Inherited::Create();
   control_ = nullptr;
-  shape_ = rsRoundRect;
   round_[0] = round_[1] = 20;
   border_.Reset(New<TZYKRegionBorder>());
   border_->OnChange = TNotifyEvent::Bind(this, &TZYKRegion::GetChange);
@@ -246,9 +245,8 @@ void TZYKRegion::SetUserRgn(win::HRGN region) {
 
 void TZYKRegion::SetUserPolygonRgn(std::span<const TPoint> points) {
   std::vector<win::POINT> p(points.begin(), points.end());
-  const win::HRGN polygon = win::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), win::ALTERNATE);
-  SetUserRgn(polygon);
-  win::DeleteObject(polygon);
+  const gdi::OwnedObject polygon(win::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), win::ALTERNATE));
+  SetUserRgn(polygon.Get());
 }
 
 }  // namespace zyk

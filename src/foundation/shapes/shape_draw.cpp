@@ -7,27 +7,12 @@
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/shadow.h>
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
 namespace {
-
-/// Frees what the call made, and puts a caller's list back, however the drawing ends.
-struct Cleanup {
-  TZYKPointList* list = nullptr;
-  bool ownList = false;
-  TZYKShadow* ownShadow = nullptr;
-  int32_t backX = 0, backY = 0;
-  ~Cleanup() {
-    if (ownList) {
-      list->Free();
-    } else if (list) {
-      ZYKOffsetPointList(list, backX, backY);
-    }
-    if (ownShadow) ownShadow->Free();
-  }
-};
 
 void PolylineOf(TCanvas& c, std::initializer_list<TPoint> points) {
   c.Polyline(std::span<const TPoint>(points.begin(), points.size()));
@@ -181,17 +166,17 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
                   bool square, TBrush* brush, TZYKPercent roundPercent, TZYKSimpleBevel& bevel, TZYKShadow* shadow,
                   TBitmap* fillBitmap, TColor color, TColor backColor) {
   color = static_cast<TColor>(ColorToRGB(color));
-  Cleanup cleanup;
+  Owned<TZYKShadow> ownShadow;
   if (!shadow) {
-    shadow = New<TZYKShadow>();
+    ownShadow.Reset(New<TZYKShadow>());
+    shadow = ownShadow.Get();
     shadow->SetDepth(0);
-    cleanup.ownShadow = shadow;
   }
   const int64_t w = int64_t{rect.Right} - rect.Left, h = int64_t{rect.Bottom} - rect.Top;
+  Owned<TZYKPointList> ownList;
   if (!list) {
-    list = New<TZYKPointList>();
-    cleanup.list = list;
-    cleanup.ownList = true;
+    ownList.Reset(New<TZYKPointList>());
+    list = ownList.Get();
     ZYKShapeCalc(rect, shape, teeth, square, brush, roundPercent, &bevel, shadow, *list);
   }
   const int32_t sd = ZYKShapeShadowDepth(shadow);
@@ -202,11 +187,10 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
   if (teeth)
     for (int i = 0; i < list->Count(); ++i) teethPoints.push_back(list->GetPoint(i));
   ZYKOffsetPointList(list, rect.Left, rect.Top);
-  if (!cleanup.ownList) {
-    cleanup.list = list;
-    cleanup.backX = sd - rect.Left;
-    cleanup.backY = sd - rect.Top;
-  }
+  // A caller's list goes back where it was, however the drawing ends.
+  const ScopeExit putBack([&] {
+    if (!ownList) ZYKOffsetPointList(list, sd - rect.Left, sd - rect.Top);
+  });
 
   // Pass 1: the shadow, at the outline's own position.
   if (sd != 0) {

@@ -50,8 +50,6 @@ void TZYKSimpleBevel::Create() {
   colors_[0] = clBtnHighlight;
   colors_[1] = clBtnShadow;
   colors_[2] = clBlack;
-  width_ = 2;
-  style_ = sbNormal;
 }
 
 void TZYKSimpleBevel::Assign(TPersistent* source) {
@@ -97,8 +95,6 @@ void TZYKTeeth::Describe(ClassBuilder<TZYKTeeth>& c) {
 
 void TZYKTeeth::Create() {
   Inherited::Create();
-  count_ = 10;
-  direction_ = tdRight;
   flags_[0] = flags_[1] = true;
   sizes_[0] = 10;
   sizes_[1] = 0;
@@ -156,9 +152,6 @@ void TZYKShape::Describe(ClassBuilder<TZYKShape>& c) {
 
 void TZYKShape::Create() {
   Inherited::Create();
-  roundPercent_ = 33;
-  shape_ = stRectangle;
-  square_ = false;
   const TNotifyEvent changed = TNotifyEvent::Bind(this, &TZYKShape::GetChange);
   shadow_.Reset(New<TZYKShadow>());
   shadow_->OnChange = changed;

@@ -6,11 +6,13 @@
 
 #include <zyk/foundation/geometry/rect_routines.h>
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/gdi/text/text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -59,25 +61,14 @@ Layers LayersOf(TZYKThreeDStyle style, int l, int s) {
   }
 }
 
-/// A context of the screen's kind with the font selected while it lives. Measuring needs only the font, so it is
-/// a memory context: a screen context would be a picture of every window of the program.
-class ScreenFont {
- public:
-  explicit ScreenFont(TFont& font) : dc_(win::CreateCompatibleDC(0)) {
-    if (dc_) old_ = win::SelectObject(dc_, font.Handle());
-  }
-  ~ScreenFont() {
-    if (!dc_) return;
-    win::SelectObject(dc_, old_);
-    win::DeleteDC(dc_);
-  }
-  ScreenFont(const ScreenFont&) = delete;
-  ScreenFont& operator=(const ScreenFont&) = delete;
-  win::HDC Handle() const { return dc_; }
+/// Measuring needs only the font, so a memory context of the screen's kind holds it: a screen context would be a
+/// picture of every window of the program.
+struct ScreenFont {
+  explicit ScreenFont(TFont& font) : selected(dc, dc ? font.Handle() : 0) {}
+  win::HDC Handle() const { return dc; }
 
- private:
-  win::HDC dc_;
-  win::HGDIOBJ old_ = 0;
+  gdi::MemoryDC dc;
+  gdi::SelectedObject selected;
 };
 
 int HeightOfW(win::HDC dc) {
@@ -148,22 +139,17 @@ void ZYKDrawTextExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, c
     win::DrawTextEx(canvas.Handle(), text.data(), Length(text), &dr, flags, nullptr);
     return;
   }
-  win::HRGN clip = 0;
+  gdi::OwnedObject clip;
   if (styles.Contains(dtClip)) {
     const TRect c = clipRect ? *clipRect : r;
-    clip = win::CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom);
-    win::SelectClipRgn(canvas.Handle(), clip);
+    clip.Reset(win::CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom));
+    win::SelectClipRgn(canvas.Handle(), clip.Get());
   }
   const int32_t tracing = fx->Tracing();
-  struct Restore {
-    TCanvas& canvas;
-    win::HRGN clip;
-    int32_t tracing;
-    ~Restore() {
-      if (clip && win::DeleteObject(clip)) win::SelectClipRgn(canvas.Handle(), 0);
-      if (tracing) win::SetTextCharacterExtra(canvas.Handle(), 0);
-    }
-  } restore{canvas, clip, tracing};
+  ScopeExit restore([&] {
+    if (clip) win::SelectClipRgn(canvas.Handle(), 0);
+    if (tracing) win::SetTextCharacterExtra(canvas.Handle(), 0);
+  });
 
   // The text colour and the style that is drawn.
   TZYKThreeDStyle style = fx->Style();
@@ -212,16 +198,9 @@ void ZYKDrawText(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, cons
 void ZYKDrawTextCalcExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, TRect& r, TFont& font,
                         bool wordBreak, bool showAccel, int32_t margin, uint32_t flags) {
   const Mode mode = ModeOf(fx);
-  win::HDC screen = win::CreateCompatibleDC(0);  // measuring needs the font only: see ScreenFont
+  gdi::MemoryDC screen;  // measuring needs the font only: see ScreenFont
   canvas.SetHandle(screen);
-  struct Release {
-    TCanvas& canvas;
-    win::HDC screen;
-    ~Release() {
-      canvas.SetHandle(0);
-      if (screen) win::DeleteDC(screen);
-    }
-  } release{canvas, screen};
+  ScopeExit release([&] { canvas.SetHandle(0); });
   canvas.Font().Assign(&font);
   if (mode != Mode::Rotated) {
     MeasureUnrotated(canvas.Handle(), text, fx, mode, r, wordBreak, showAccel, margin, flags);

@@ -5,6 +5,7 @@
 
 #include <zyk/foundation/resources/library_strings.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/sysutils/format.h>
@@ -137,13 +138,7 @@ int TZYKTimerPool::AddTimerExt(uint16_t ident, uint16_t interval, int32_t callCo
 }
 
 void TZYKTimerPool::RemoveTimer(uint16_t ident) {
-  const bool wasRemoving = removing_;
-  removing_ = true;
-  struct Clear {
-    bool& flag;
-    bool value;
-    ~Clear() { flag = value; }
-  } clear{removing_, wasRemoving};
+  const Restore<bool> removing(removing_, true);
   TZYKTimerItem* item = GetTimer(ident);
   if (!item) return;
   item->SetEnabled(false);

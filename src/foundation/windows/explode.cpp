@@ -4,6 +4,7 @@
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 
@@ -33,11 +34,7 @@ void Animate(TCustomForm* form, int32_t startX, int32_t startY, int32_t delay,
   TRect window;
   win::GetWindowRect(form->Handle(), &window);
   const std::vector<TRect> run = rects(start, window, extra);
-  win::HDC screen = win::GetDC(0);
-  struct Release {
-    win::HDC dc;
-    ~Release() { win::ReleaseDC(0, dc); }
-  } release{screen};
+  const user::TakenDC screen(0);
   for (int pass = 0; pass < 2; ++pass) {
     for (const TRect& r : run) {
       Pause(delay);

@@ -4,6 +4,7 @@
 //   gdi::SelectedObject pen(dc, pen.Get());                  // the old pen back at the end
 //   gdi::MemoryDC memory(dc);                                // CreateCompatibleDC ... DeleteDC
 //   gdi::SavedDC state(dc);                                  // SaveDC ... RestoreDC
+//   gdi::TextColors colors(dc, 0x000000, 0xFFFFFF);          // the old text and background colours back at the end
 #pragma once
 
 #include <utility>
@@ -89,6 +90,24 @@ class SavedDC {
  private:
   win::HDC dc_;
   int level_;
+};
+
+/// Sets a DC's text and background colours (the two a one-bit copy converts through) and puts the old ones back
+/// when the scope ends.
+class TextColors {
+ public:
+  TextColors(win::HDC dc, win::COLORREF text, win::COLORREF back)
+      : dc_(dc), text_(win::SetTextColor(dc, text)), back_(win::SetBkColor(dc, back)) {}
+  ~TextColors() {
+    win::SetTextColor(dc_, text_);
+    win::SetBkColor(dc_, back_);
+  }
+  TextColors(const TextColors&) = delete;
+  TextColors& operator=(const TextColors&) = delete;
+
+ private:
+  win::HDC dc_;
+  win::COLORREF text_, back_;
 };
 
 }  // namespace zyk::gdi

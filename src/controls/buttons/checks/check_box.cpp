@@ -28,7 +28,6 @@ void TZYKCheckBox::Describe(ClassBuilder<TZYKCheckBox>& c) {
 void TZYKCustomCheckBox::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetTabStop(true);
-  glyphNumber_ = 3;
   SetGlyphSize(13);  // builds the standard glyph
   SetBool(1, false);
 }

@@ -96,6 +96,9 @@ class ClassBuilder {
   PropertyModifiers Published(std::string_view name, F T::*field);
   template <class F>
   PropertyModifiers Property(std::string_view name, F T::*field);
+  /// A property of a part (a sub-object, found in an object by `part`) that this class publishes as its own.
+  PropertyModifiers PublishedOfPart(std::string_view name, const ClassInfo* partClass, std::string_view partProperty,
+                                    TObject* (*part)(const TObject*));
 
   /// Publishes properties that an ancestor declared.
   void Publish(std::initializer_list<std::string_view> names);

@@ -72,6 +72,41 @@ PropInfo& PropertyTableBuilder::Add(PropInfo info) {
   return *fresh;
 }
 
+namespace {
+/// The accessor of a part's property, reached through the owner.
+template <class R, class... A>
+std::function<R(TObject*, A...)> OnPart(std::function<R(TObject*, A...)> inner, TObject* (*part)(const TObject*)) {
+  if (!inner) return nullptr;
+  return [inner = std::move(inner), part](TObject* o, A... a) { return inner(part(o), std::forward<A>(a)...); };
+}
+template <class R>
+std::function<R(const TObject*)> OnPart(std::function<R(const TObject*)> inner, TObject* (*part)(const TObject*)) {
+  if (!inner) return nullptr;
+  return [inner = std::move(inner), part](const TObject* o) { return inner(part(o)); };
+}
+}  // namespace
+
+PropInfo& PropertyTableBuilder::AddOfPart(std::string_view name, const ClassInfo* partClass,
+                                          std::string_view partProperty, TObject* (*part)(const TObject*)) {
+  const PropInfo* inner = partClass->Properties().Find(partProperty);
+  if (!inner) throw EPropertyError(std::string(partClass->Name()) + " has no property " + std::string(partProperty));
+  PropInfo p = *inner;  // its type, default and stored test
+  p.name = name;
+  p.published = true;
+  p.storedFn = OnPart(inner->storedFn, part);
+  p.getOrd = OnPart(inner->getOrd, part);
+  p.setOrd = OnPart(inner->setOrd, part);
+  p.getFloat = OnPart(inner->getFloat, part);
+  p.setFloat = OnPart(inner->setFloat, part);
+  p.getString = OnPart(inner->getString, part);
+  p.setString = OnPart(inner->setString, part);
+  p.getObject = OnPart(inner->getObject, part);
+  p.setObject = OnPart(inner->setObject, part);
+  p.getMethod = OnPart(inner->getMethod, part);
+  p.setMethod = OnPart(inner->setMethod, part);
+  return Add(std::move(p));
+}
+
 PropInfo& PropertyTableBuilder::Redeclare(std::string_view name) {
   for (auto& p : table_->props_) {
     if (SameIdent(p->name, name)) {

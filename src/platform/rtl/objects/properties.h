@@ -107,6 +107,10 @@ class PropertyTableBuilder {
   PropInfo& Publish(std::string_view name);
   /// Publishes it again with a copy of its accessors that this class may change.
   PropInfo& Redeclare(std::string_view name);
+  /// Publishes property `partProperty` of the part that `part` finds in an object (an instance of `partClass`)
+  /// as this class's own `name`: it is read and written on the part. Raises when the part class has none.
+  PropInfo& AddOfPart(std::string_view name, const ClassInfo* partClass, std::string_view partProperty,
+                      TObject* (*part)(const TObject*));
   void AddMethod(MethodInfo info);
   void AddComponentField(FieldInfo info);
   const ClassInfo* Class() const { return cls_; }
@@ -274,6 +278,12 @@ template <class T>
 template <class F>
 PropertyModifiers ClassBuilder<T>::Property(std::string_view name, F T::*field) {
   return PropertyModifiers(AddField(name, field, false));
+}
+
+template <class T>
+PropertyModifiers ClassBuilder<T>::PublishedOfPart(std::string_view name, const ClassInfo* partClass,
+                                                   std::string_view partProperty, TObject* (*part)(const TObject*)) {
+  return PropertyModifiers(b_.AddOfPart(name, partClass, partProperty, part));
 }
 
 template <class T>
