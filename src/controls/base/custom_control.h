@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include <memory>
-
 #include <zyk/controls/base/control_messages.h>
 #include <zyk/controls/base/image_list_holder.h>
 #include <zyk/foundation/base/strings.h>

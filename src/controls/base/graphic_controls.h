@@ -3,7 +3,6 @@
 // (TZYKBaseGraphicControl); and an owned bevel (TZYKGraphicControl).
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <zyk/controls/base/control_messages.h>

@@ -9,12 +9,12 @@ namespace zyk {
 template <class Root>
 void TZYKImageListHolder<Root>::Create(TComponent* owner) {
   Root::Create(owner);
-  images_ = std::make_unique<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
+  images_ = MakeBox<TZYKImageListLink>(*this, [this](TObject* sender) { GetIMLChange(sender); });
 }
 
 template <class Root>
 void TZYKImageListHolder<Root>::Destroy() {
-  images_.reset();
+  images_.Reset();
   Root::Destroy();
 }
 

@@ -2,10 +2,8 @@
 // chosen by ImageIndex and ListIndex, the form-file block of a link to a global list, and a freed list let go.
 #pragma once
 
-#include <memory>
-
 #include <zyk/foundation/containers/image_list_link.h>
-#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/box.h>
 
 namespace zyk {
 
@@ -28,7 +26,8 @@ class TZYKImageListHolder : public Root {
   /// Stored test of ImageList: a list that is not one of the global container's.
   bool HasControl() const { return images_->HasControl(); }
 
-  /// The rows of ImageList, ImageIndex and ListIndex in class T's Describe table.
+  /// The rows of ImageList, ImageIndex and ListIndex in class T's Describe table (whose source includes the
+  /// property-table machinery that the rows need).
   template <class T>
   static void DescribeImageList(ClassBuilder<T>& c, bool published) {
     if (published)
@@ -50,7 +49,7 @@ class TZYKImageListHolder : public Root {
   void SetImageIndexSilently(int32_t value) { images_->SetIndexSilently(0, value); }
 
  private:
-  std::unique_ptr<TZYKImageListLink> images_;
+  Box<TZYKImageListLink> images_;
 };
 // Made once, in image_list_holder.cpp, for each root its users name (their headers say extern template).
 

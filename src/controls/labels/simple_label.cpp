@@ -178,14 +178,15 @@ TRect TZYKCustomSimpleLabel::MeasuredText(uint32_t flags) {
   // The width limits the text only where it wraps or is shortened to fit.
   const bool fitted = now.multiLine || (flags & (win::DT_END_ELLIPSIS | win::DT_PATH_ELLIPSIS | win::DT_WORD_ELLIPSIS));
   if (!fitted) now.given.Right = now.given.Bottom = 0;
-  if (measured_ && measured_->text == now.text && measured_->given == now.given && measured_->flags == flags &&
-      SameFont(measured_->font, now.font) && measured_->captionChanges == now.captionChanges &&
-      measured_->multiLine == now.multiLine && measured_->showAccelChar == now.showAccelChar)
-    return measured_->result;
+  if (hasMeasurement_ && measured_.text == now.text && measured_.given == now.given && measured_.flags == flags &&
+      SameFont(measured_.font, now.font) && measured_.captionChanges == now.captionChanges &&
+      measured_.multiLine == now.multiLine && measured_.showAccelChar == now.showAccelChar)
+    return measured_.result;
   TRect r = ClientRect();
   ZYKDrawTextCalcExt(Canvas(), now.text, font3D_.Get(), r, Font(), now.multiLine, now.showAccelChar, 0, flags);
   now.result = r;
   measured_ = std::move(now);
+  hasMeasurement_ = true;
   return r;
 }
 

@@ -2,7 +2,6 @@
 // desktop, or a program started, with a hand cursor, link colours, an underline and a count of presses.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include <zyk/controls/labels/base_label.h>
@@ -82,7 +81,8 @@ class TZYKCustomSimpleLabel : public TZYKBaseLabel {
   int32_t counter_ = 0;
   /// Counts the changes of Font3D.
   uint64_t captionChanges_ = 0;
-  std::optional<Measurement> measured_;
+  Measurement measured_;
+  bool hasMeasurement_ = false;  ///< measured_ holds the last measurement
 };
 
 class TZYKSimpleLabel : public TZYKCustomSimpleLabel {

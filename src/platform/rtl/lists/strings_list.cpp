@@ -329,7 +329,7 @@ void TStringList::Insert(int index, const std::string& text) {
 
 void TStringList::InsertItem(int index, const std::string& text, TObject* object) {
   Changing();
-  items_.insert(items_.begin() + index, std::make_unique<Item>(Item{text, object}));
+  items_.insert(items_.begin() + index, MakeBox<Item>(Item{text, object}));
   Changed();
 }
 
@@ -423,7 +423,7 @@ void TStringList::CustomSort(const TStringListSortCompare& compare) {
   std::vector<int> order(items_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(*this, a, b) < 0; });
-  std::vector<std::unique_ptr<Item>> sorted;
+  std::vector<Box<Item>> sorted;
   sorted.reserve(items_.size());
   for (int i : order) sorted.push_back(std::move(items_[static_cast<size_t>(i)]));
   items_ = std::move(sorted);

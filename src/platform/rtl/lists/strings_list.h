@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <zyk/platform/rtl/box.h>
 #include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/persistent.h>
 #include <zyk/platform/rtl/resources/string_table.h>
@@ -178,7 +178,7 @@ class TStringList : public TStrings {
   };
   void CheckIndex(int index) const;
   // Held by pointer, so that inserting into a long sorted list moves little.
-  std::vector<std::unique_ptr<Item>> items_;
+  std::vector<Box<Item>> items_;
   bool sorted_ = false;
   bool caseSensitive_ = false;
   TDuplicates duplicates_ = dupIgnore;

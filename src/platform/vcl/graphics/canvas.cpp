@@ -19,11 +19,10 @@ std::vector<win::POINT> ToPoints(std::span<const TPoint> points) { return {point
 struct TCanvas::Mutex {
   std::recursive_mutex mutex;
 };
-void TCanvas::MutexDeleter::operator()(Mutex* mutex) const { delete mutex; }
 
 void TCanvas::Create() {
   Inherited::Create();
-  lock_.reset(new Mutex);
+  lock_.Reset(new Mutex);
   pen_ = MakeOwned<TPen>();
   brush_ = MakeOwned<TBrush>();
   font_ = MakeOwned<TFont>();

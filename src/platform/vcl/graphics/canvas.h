@@ -5,11 +5,11 @@
 // colours and modes set on the handle directly survive the next shape or copy.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include <zyk/platform/rtl/box.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/objects/persistent.h>
 #include <zyk/platform/rtl/objects/set.h>
@@ -127,10 +127,7 @@ class TCanvas : public TPersistent {
   TCopyMode copyMode_ = cmSrcCopy;
   // The lock of Lock and TryLock: a recursive mutex, kept in the source file.
   struct Mutex;
-  struct MutexDeleter {
-    void operator()(Mutex* mutex) const;
-  };
-  std::unique_ptr<Mutex, MutexDeleter> lock_;
+  Box<Mutex> lock_;
   int lockCount_ = 0;
 };
 
