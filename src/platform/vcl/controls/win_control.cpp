@@ -5,14 +5,14 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/user/controls/common_controls.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/controls/drag.h>
-#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/vcl/controls/application_link.h>
+#include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -28,9 +28,6 @@ void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("OnKeyPress", &TWinControl::OnKeyPress);
   c.Property("OnKeyUp", &TWinControl::OnKeyUp);
 }
-void TControlCanvas::Describe(ClassBuilder<TControlCanvas>&) {}
-void TGraphicControl::Describe(ClassBuilder<TGraphicControl>&) {}
-void TCustomControl::Describe(ClassBuilder<TCustomControl>&) {}
 
 namespace {
 
@@ -976,97 +973,6 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
     c->Perform(win::WM_PAINT, static_cast<win::WPARAM>(dc), 0);
     win::RestoreDC(dc, saved);
   }
-}
-
-// Canvases of controls.
-
-void TControlCanvas::Create(TControl* control) {
-  Inherited::Create();
-  control_ = control;
-}
-
-void TControlCanvas::Destroy() {
-  FreeHandle();
-  Inherited::Destroy();
-}
-
-void TControlCanvas::CreateHandle() {
-  FreeHandle();
-  // A windowed control draws on its own window; a windowless one on its parent's, moved and clipped to it.
-  auto* windowed = Cast<TWinControl>(control_);
-  TWinControl* host = windowed ? windowed : control_->Parent();
-  if (!host || !host->HandleAllocated()) {
-    // No window yet: measuring and drawing go to a context that shows nothing.
-    dc_ = win::CreateCompatibleDC(0);
-    window_ = 0;
-    SetHandle(dc_);
-    return;
-  }
-  window_ = host->Handle();
-  dc_ = win::GetDC(window_);
-  if (!windowed) {
-    win::SetViewportOrgEx(dc_, control_->Left(), control_->Top(), nullptr);
-    win::IntersectClipRect(dc_, 0, 0, control_->Width(), control_->Height());
-  }
-  SetHandle(dc_);
-}
-
-void TControlCanvas::FreeHandle() {
-  if (!dc_) return;
-  SetHandle(0);
-  if (window_) {
-    win::ReleaseDC(window_, dc_);
-  } else {
-    win::DeleteDC(dc_);
-  }
-  dc_ = 0;
-  window_ = 0;
-}
-
-void TControlCanvas::PaintOn(win::HDC dc, const std::function<void()>& paint) {
-  FreeHandle();
-  Lock();
-  SetHandle(dc);
-  struct Release {
-    TControlCanvas* canvas;
-    ~Release() {
-      canvas->SetHandle(0);
-      canvas->Unlock();
-    }
-  } release{this};
-  paint();
-}
-
-void TGraphicControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  canvas_ = MakeOwned<TControlCanvas>(this);
-}
-
-void TGraphicControl::Destroy() {
-  canvas_.Reset();
-  Inherited::Destroy();
-}
-
-void TGraphicControl::Dispatch(TMessage& message) {
-  if (message.Msg == win::WM_PAINT && message.WParam) {
-    canvas_->PaintOn(static_cast<win::HDC>(message.WParam), [this] { Paint(); });
-    return;
-  }
-  Inherited::Dispatch(message);
-}
-
-void TCustomControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  canvas_ = MakeOwned<TControlCanvas>(this);
-}
-
-void TCustomControl::Destroy() {
-  canvas_.Reset();
-  Inherited::Destroy();
-}
-
-void TCustomControl::PaintWindow(win::HDC dc) {
-  canvas_->PaintOn(dc, [this] { Paint(); });
 }
 
 }  // namespace zyk
