@@ -6,18 +6,19 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/controls/mdi.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/graphics/img_list.h>
-#include <zyk/platform/rtl/application_exception.h>
-#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/vcl/graphics/colors.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
 
 namespace zyk {
 
@@ -149,8 +150,7 @@ void TMenuItem::Destroy() {
   if (parent_) parent_->Remove(this);
   if (handle_) win::DestroyMenu(handle_);
   handle_ = 0;
-  if (pictureHandle_) win::DeleteObject(pictureHandle_);
-  pictureHandle_ = 0;
+  pictureHandle_.Reset();
   UsedCommands().erase(command_);
   Inherited::Destroy();
 }
@@ -359,8 +359,7 @@ void TMenuItem::MenuChanged(bool rebuild) {
 
 win::HBITMAP TMenuItem::ItemPicture() {
   TMenu* menu = GetParentMenu();
-  if (pictureHandle_) win::DeleteObject(pictureHandle_);
-  pictureHandle_ = 0;
+  pictureHandle_.Reset();
   picture_.Reset();
   TCustomImageList* images = menu ? menu->Images() : nullptr;
   if (images && imageIndex_ >= 0 && imageIndex_ < images->Count()) {
@@ -386,14 +385,14 @@ win::HBITMAP TMenuItem::ItemPicture() {
 win::HBITMAP TMenuItem::PictureHandle() {
   // A bitmap of the menu's own: the canvas keeps the picture's selected.
   const int w = picture_->Width(), h = picture_->Height();
-  pictureHandle_ = win::CreateBitmap(w, h, 1, 32, nullptr);
-  win::HDC dc = win::CreateCompatibleDC(0);
-  win::HGDIOBJ old = win::SelectObject(dc, pictureHandle_);
-  win::BitBlt(dc, 0, 0, w, h, picture_->Canvas().Handle(), 0, 0, win::SRCCOPY);
-  win::SelectObject(dc, old);
-  win::DeleteDC(dc);
+  pictureHandle_.Reset(win::CreateBitmap(w, h, 1, 32, nullptr));
+  {
+    gdi::MemoryDC dc;
+    gdi::SelectedObject target(dc, pictureHandle_.Get());
+    win::BitBlt(dc, 0, 0, w, h, picture_->Canvas().Handle(), 0, 0, win::SRCCOPY);
+  }
   picture_.Reset();
-  return pictureHandle_;
+  return pictureHandle_.Get();
 }
 
 void TMenuItem::AppendTo(win::HMENU menu) {
@@ -660,13 +659,12 @@ bool TMenu::HandleMessage(TMessage& message) {
       if (!mi || mi->CtlType != ODT_MENU) return false;
       TMenuItem* item = FindItem(mi->itemID, fkCommand);
       if (!item) return false;
+      gdi::MemoryDC dc;
       Owned<TCanvas> canvas(New<TCanvas>());
-      HDC dc = CreateCompatibleDC(0);
       canvas->SetHandle(dc);
       int width = 0, height = 0;
       item->MeasureItem(*canvas, width, height);
       canvas->SetHandle(0);
-      DeleteDC(dc);
       mi->itemWidth = static_cast<UINT>(std::max(width, 0));
       mi->itemHeight = static_cast<UINT>(std::max(height, 0));
       message.Result = TRUE;

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/caption.h>
-#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/user/types.h>
-#include <zyk/platform/vcl/graphics/img_list.h>
-#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/menus/short_cut.h>
 
 namespace zyk {
@@ -144,7 +145,7 @@ class TMenuItem : public TComponent {
   int imageIndex_ = -1;
   Owned<TBitmap> bitmap_;
   Owned<TBitmap> picture_;          // what the menu shows beside the caption, while it is made
-  win::HBITMAP pictureHandle_ = 0;  // and as the window system's menu holds it
+  gdi::OwnedObject pictureHandle_;  // and as the window system's menu holds it
   win::UINT command_ = 0;
   win::HMENU handle_ = 0;
   TMenuItem* parent_ = nullptr;
