@@ -5,7 +5,9 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/application_exception.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/controls/common_controls.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -478,15 +480,10 @@ TRect TWinControl::ClientRect() const {
   }
   // Without a window yet: the bounds less the frame that the window will get.
   TCreateParams params;
-  const bool saved = measuringFrame;
-  measuringFrame = true;
-  try {
+  {
+    Restore measuring(measuringFrame, true);
     const_cast<TWinControl*>(this)->CreateParams(params);
-  } catch (...) {
-    measuringFrame = saved;
-    throw;
   }
-  measuringFrame = saved;
   win::RECT frame{0, 0, 0, 0};
   win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
   return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));
@@ -528,14 +525,8 @@ void TWinControl::EnableAlign() {
 void TWinControl::Realign() {
   if (alignLevel_ > 0 || realigning_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
-  realigning_ = true;
-  try {
-    AlignChildren();
-  } catch (...) {
-    realigning_ = false;
-    throw;
-  }
-  realigning_ = false;
+  Restore busy(realigning_, true);
+  AlignChildren();
 }
 
 void TWinControl::AlignChildren() {
@@ -947,16 +938,15 @@ void TWinControl::PaintHandler(TMessage& message) {
   const bool own = dc == 0;
   if (own) dc = win::BeginPaint(handle_, &ps);
   Weak<TWinControl> self(this);
-  try {
-    const int saved = win::SaveDC(dc);
+  // The paint begun is ended also when a handler freed the control: its DC goes back either way.
+  ScopeExit endPaint([&ps, own, window = handle_] {
+    if (own) win::EndPaint(window, &ps);
+  });
+  {
+    gdi::SavedDC state(dc);
     PaintWindow(dc);
-    win::RestoreDC(dc, saved);
-    if (self) PaintControls(dc, nullptr);
-  } catch (...) {
-    if (own) win::EndPaint(handle_, &ps);
-    throw;
   }
-  if (own && self) win::EndPaint(handle_, &ps);
+  if (self) PaintControls(dc, nullptr);
 }
 
 void TWinControl::PaintControls(win::HDC dc, TControl* first) {
@@ -967,11 +957,10 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.
-    const int saved = win::SaveDC(dc);
+    gdi::SavedDC state(dc);
     win::SetViewportOrgEx(dc, r.Left, r.Top, nullptr);
     win::IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
     c->Perform(win::WM_PAINT, static_cast<win::WPARAM>(dc), 0);
-    win::RestoreDC(dc, saved);
   }
 }
 
