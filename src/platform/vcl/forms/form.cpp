@@ -4,11 +4,12 @@
 #include <mutex>
 #include <utility>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/mdi.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -341,29 +342,25 @@ TModalResult TCustomForm::ShowModal() {
       win::SetFocus(focusBefore);
     }
   };
-  TModalResult result = mrCancel;
-  try {
-    Show();
-    while (self && Application && !Application->Terminated()) {
-      Application->HandleMessage();
-      if (!self || modalResult_ == mrNone) continue;
-      // A result ends the loop only when the form may close.
-      if (CloseQuery()) break;
-      modalResult_ = mrNone;
-    }
-    if (self) {
-      result = modalResult_ != mrNone ? modalResult_ : mrCancel;
-      TCloseAction action = caHide;
-      DoClose(action);
-      Hide();
-      modal_ = false;
-    }
-  } catch (...) {
+  // The form may be freed by a handler in the loop: nothing of it is touched then.
+  ScopeExit finished([&] {
     finish();
     if (self) modal_ = false;
-    throw;
+  });
+  Show();
+  while (self && Application && !Application->Terminated()) {
+    Application->HandleMessage();
+    if (!self || modalResult_ == mrNone) continue;
+    // A result ends the loop only when the form may close.
+    if (CloseQuery()) break;
+    modalResult_ = mrNone;
   }
-  finish();
+  if (!self) return mrCancel;
+  const TModalResult result = modalResult_ != mrNone ? modalResult_ : mrCancel;
+  TCloseAction action = caHide;
+  DoClose(action);
+  Hide();
+  modal_ = false;
   return result;
 }
 
