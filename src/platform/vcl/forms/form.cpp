@@ -14,25 +14,16 @@
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/detail/form_layouts.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
 namespace {
-std::mutex layoutLock;
-std::map<std::string, std::string>& Layouts() {
-  static std::map<std::string, std::string> layouts;
-  return layouts;
-}
 constexpr win::UINT kReleaseMessage = CM_RELEASE;
 /// The window menu's entries for the MDI children have the commands from here on.
 constexpr win::UINT kFirstMdiChildCommand = 0xFF00;
 }  // namespace
-
-void RegisterFormLayout(std::string_view className, std::string layout) {
-  std::lock_guard guard(layoutLock);
-  Layouts()[AsciiUpper(className)] = std::move(layout);
-}
 
 void TForm::Anchor() {}
 
@@ -92,23 +83,14 @@ void TCustomForm::Create(TComponent* owner) {
 }
 
 void TCustomForm::ReadLayout() {
-  // The layout named for the most derived class that has one.
-  for (const ClassInfo* cls = ClassType(); cls && cls != TCustomForm::StaticClass(); cls = cls->Parent()) {
-    std::string layout;
-    {
-      std::lock_guard guard(layoutLock);
-      auto it = Layouts().find(AsciiUpper(cls->Name()));
-      if (it == Layouts().end()) continue;
-      layout = it->second;
-    }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(layout.data());
-    if (IsBinaryForm(std::span<const uint8_t>(bytes, layout.size()))) {
-      Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(bytes, layout.size())));
-      ReadComponentFromStream(*s, this);
-    } else {
-      TextToComponent(layout, this);
-    }
-    return;
+  const std::optional<std::string> layout = detail::RegisteredLayout(ClassType(), TCustomForm::StaticClass());
+  if (!layout) return;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(layout->data());
+  if (IsBinaryForm(std::span<const uint8_t>(bytes, layout->size()))) {
+    Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(bytes, layout->size())));
+    ReadComponentFromStream(*s, this);
+  } else {
+    TextToComponent(*layout, this);
   }
 }
 
@@ -602,6 +584,38 @@ bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {
   return false;
 }
 
+bool TCustomForm::MdiChildKey(TMessage& message) {
+  // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
+  if (formStyle_ != fsMDIChild || Parent() || !HandleAllocated() || !KeyboardShiftState().Contains(ssCtrl))
+    return false;
+  const auto key = static_cast<uint16_t>(message.WParam);
+  if (key == win::VK_F6 || key == win::VK_TAB) {
+    win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
+                     KeyboardShiftState().Contains(ssShift) ? 1 : 0);
+    message.Result = 1;
+    return true;
+  }
+  if (key == win::VK_F4) {
+    message.Result = 1;
+    Close();
+    return true;
+  }
+  return false;
+}
+
+void TCustomForm::MdiActivated(const TMessage& message) {
+  // An MDI child comes to the front or goes behind another.
+  if (static_cast<win::HWND>(message.LParam) == Handle()) {
+    MergeIntoFrame(true);
+    OnActivate(this);
+    FocusActiveControl();
+  } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
+    // The next child's menu takes the place of this one's; with none, the frame's own comes back.
+    if (!message.LParam) MergeIntoFrame(false);
+    if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
+  }
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_COMMAND:
@@ -615,21 +629,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       Close();
       return;
     case CM_DIALOGKEY:
-      // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
-      if (formStyle_ == fsMDIChild && !Parent() && HandleAllocated() && KeyboardShiftState().Contains(ssCtrl)) {
-        const auto key = static_cast<uint16_t>(message.WParam);
-        if (key == win::VK_F6 || key == win::VK_TAB) {
-          win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
-                           KeyboardShiftState().Contains(ssShift) ? 1 : 0);
-          message.Result = 1;
-          return;
-        }
-        if (key == win::VK_F4) {
-          message.Result = 1;
-          Close();
-          return;
-        }
-      }
+      if (MdiChildKey(message)) return;
       break;
     case kReleaseMessage:
       Free();
@@ -667,18 +667,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       }
       break;
     case win::WM_MDIACTIVATE:
-      // An MDI child comes to the front or goes behind another.
-      if (formStyle_ == fsMDIChild && HandleAllocated()) {
-        if (static_cast<win::HWND>(message.LParam) == Handle()) {
-          MergeIntoFrame(true);
-          OnActivate(this);
-          FocusActiveControl();
-        } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
-          // The next child's menu takes the place of this one's; with none, the frame's own comes back.
-          if (!message.LParam) MergeIntoFrame(false);
-          if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
-        }
-      }
+      if (formStyle_ == fsMDIChild && HandleAllocated()) MdiActivated(message);
       break;
     case win::WM_KEYDOWN:
     case win::WM_CHAR:
@@ -688,44 +677,6 @@ void TCustomForm::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
-}
-
-// Data modules.
-
-void TDataModule::Describe(ClassBuilder<TDataModule>& c) {
-  c.Published("OnCreate", &TDataModule::OnCreate);
-  c.Published("OnDestroy", &TDataModule::OnDestroy);
-}
-
-void TDataModule::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  for (const ClassInfo* cls = ClassType(); cls && cls != TDataModule::StaticClass(); cls = cls->Parent()) {
-    std::string layout;
-    {
-      std::lock_guard guard(layoutLock);
-      auto it = Layouts().find(AsciiUpper(cls->Name()));
-      if (it == Layouts().end()) continue;
-      layout = it->second;
-    }
-    TextToComponent(layout, this);
-    break;
-  }
-}
-
-void TDataModule::AfterConstruction() {
-  Inherited::AfterConstruction();
-  OnCreate(this);
-}
-
-void TDataModule::Destroy() {
-  Destroying();
-  OnDestroy(this);
-  Inherited::Destroy();
-}
-
-void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root) {
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (!Components(i)->HasParent()) proc(Components(i));
 }
 
 }  // namespace zyk
