@@ -662,14 +662,9 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_PAINT:
       PaintHandler(message);
       return;
-    case win::WM_ERASEBKGND: {
-      win::RECT r;
-      win::GetClientRect(handle_, &r);
-      brush_->SetColor(Color());
-      win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, brush_->Handle());
-      message.Result = 1;
+    case win::WM_ERASEBKGND:
+      EraseBackground(message);
       return;
-    }
     case win::WM_SIZE:
     case win::WM_MOVE:
       UpdateBounds();
@@ -680,25 +675,16 @@ void TWinControl::Dispatch(TMessage& message) {
       DefaultHandler(message);
       if (handle_) UpdateBounds();
       return;
-    case win::WM_SETFOCUS: {
-      Weak<TWinControl> self(this);
-      TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
-      if (self) DoEnter();
+    case win::WM_SETFOCUS:
+      FocusTaken();
       return;
-    }
     case win::WM_KILLFOCUS:
       DoExit();
       return;
     case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN: {
-      auto key = static_cast<uint16_t>(message.WParam);
-      if (IsMenuKey(key, KeyboardShiftState())) return;
-      KeyDown(key, KeyboardShiftState());
-      message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
-      if (key == 0) return;
-      if (DialogKey(key)) return;
+    case win::WM_SYSKEYDOWN:
+      if (KeyPressedDown(message)) return;
       break;
-    }
     case win::WM_SYSCHAR:
       // Alt and a letter: the accelerators of the form's controls.
       if (DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
@@ -710,22 +696,10 @@ void TWinControl::Dispatch(TMessage& message) {
       Broadcast(message);
       return;
     case win::WM_MOUSEMOVE:
-      if (!mouseInside_) {
-        mouseInside_ = true;
-        win::TRACKMOUSEEVENT track;
-        track.dwFlags = win::TME_LEAVE;
-        track.hwndTrack = handle_;
-        win::TrackMouseEvent(&track);
-        Perform(CM_MOUSEENTER);
-      }
+      if (!mouseInside_) MouseEntered();
       break;
     case win::WM_MOUSELEAVE:
-      mouseInside_ = false;
-      if (TControl* child = mouseControl_) {
-        mouseControl_ = nullptr;
-        child->Perform(CM_MOUSELEAVE);
-      }
-      Perform(CM_MOUSELEAVE);
+      MouseLeft();
       return;
     case win::WM_KEYUP:
     case win::WM_SYSKEYUP: {
@@ -734,13 +708,9 @@ void TWinControl::Dispatch(TMessage& message) {
       if (key == 0) return;
       break;
     }
-    case win::WM_CHAR: {
-      auto c = static_cast<char32_t>(message.WParam);
-      KeyPress(c);
-      if (c == 0) return;
-      message.WParam = c;
+    case win::WM_CHAR:
+      if (CharTyped(message)) return;
       break;
-    }
     case win::WM_NCHITTEST:
       // A designed child is all client area, for the designer to pick and move; a control that wants its own
       // parts (a scroll bar, a drop button) to answer handles the message itself.
@@ -753,24 +723,7 @@ void TWinControl::Dispatch(TMessage& message) {
       message.Result = GetDialogCode();
       return;
     case win::WM_SETCURSOR:
-      // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
-      // else this control's own; crDefault leaves the choice to the parents and the window class.
-      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT &&
-          ApplicationLink().HasScreen()) {
-        TCursor cursor = ApplicationLink().ScreenCursor();
-        if (cursor == crDefault) {
-          win::POINT p;
-          win::GetCursorPos(&p);
-          win::ScreenToClient(handle_, &p);
-          const TControl* under = ControlAtPos(p);
-          cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
-        }
-        if (cursor != crDefault) {
-          win::SetCursor(ApplicationLink().CursorHandle(cursor));
-          message.Result = 1;
-          return;
-        }
-      }
+      if (CursorSet(message)) return;
       break;
     case win::WM_CANCELMODE:
       captureControl_ = nullptr;
@@ -784,14 +737,14 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());
-      for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
+      TellChildren(CM_PARENTCOLORCHANGED);
       Invalidate();
       return;
     case CM_SHOWHINTCHANGED:
-      for (TControl* c : controls_) c->Perform(CM_PARENTSHOWHINTCHANGED);
+      TellChildren(CM_PARENTSHOWHINTCHANGED);
       return;
     case CM_FONTCHANGED:
-      for (TControl* c : controls_) c->Perform(CM_PARENTFONTCHANGED);
+      TellChildren(CM_PARENTFONTCHANGED);
       Invalidate();
       return;
     case CM_VISIBLECHANGED:
@@ -806,18 +759,91 @@ void TWinControl::Dispatch(TMessage& message) {
       RecreateWnd();
       return;
     case CM_DRAG:
-      // A drop over the window goes to its windowless child under the point, if one is there.
-      if (message.WParam == dmFindTarget) {
-        const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
-        TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
-        message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
-        return;
-      }
+      if (message.WParam == dmFindTarget) return FindDropTarget(message);
       break;
     default:
       break;
   }
   Inherited::Dispatch(message);
+}
+
+void TWinControl::EraseBackground(TMessage& message) {
+  win::RECT r;
+  win::GetClientRect(handle_, &r);
+  brush_->SetColor(Color());
+  win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, brush_->Handle());
+  message.Result = 1;
+}
+
+void TWinControl::FocusTaken() {
+  Weak<TWinControl> self(this);
+  TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+  if (self) DoEnter();
+}
+
+bool TWinControl::KeyPressedDown(TMessage& message) {
+  auto key = static_cast<uint16_t>(message.WParam);
+  if (IsMenuKey(key, KeyboardShiftState())) return true;
+  KeyDown(key, KeyboardShiftState());
+  message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
+  return key == 0 || DialogKey(key);
+}
+
+bool TWinControl::CharTyped(TMessage& message) {
+  auto c = static_cast<char32_t>(message.WParam);
+  KeyPress(c);
+  if (c == 0) return true;
+  message.WParam = c;
+  return false;
+}
+
+void TWinControl::MouseEntered() {
+  mouseInside_ = true;
+  win::TRACKMOUSEEVENT track;
+  track.dwFlags = win::TME_LEAVE;
+  track.hwndTrack = handle_;
+  win::TrackMouseEvent(&track);
+  Perform(CM_MOUSEENTER);
+}
+
+void TWinControl::MouseLeft() {
+  mouseInside_ = false;
+  if (TControl* child = mouseControl_) {
+    mouseControl_ = nullptr;
+    child->Perform(CM_MOUSELEAVE);
+  }
+  Perform(CM_MOUSELEAVE);
+}
+
+bool TWinControl::CursorSet(TMessage& message) {
+  // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
+  // else this control's own; crDefault leaves the choice to the parents and the window class.
+  if (static_cast<win::HWND>(message.WParam) != handle_ || win::LOWORD(message.LParam) != win::HTCLIENT ||
+      !ApplicationLink().HasScreen())
+    return false;
+  TCursor cursor = ApplicationLink().ScreenCursor();
+  if (cursor == crDefault) {
+    win::POINT p;
+    win::GetCursorPos(&p);
+    win::ScreenToClient(handle_, &p);
+    const TControl* under = ControlAtPos(p);
+    cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
+  }
+  if (cursor == crDefault) return false;
+  win::SetCursor(ApplicationLink().CursorHandle(cursor));
+  message.Result = 1;
+  return true;
+}
+
+void TWinControl::TellChildren(win::UINT notification) {
+  for (TControl* c : controls_) c->Perform(notification);
+}
+
+void TWinControl::FindDropTarget(TMessage& message) {
+  // A drop over the window goes to its windowless child under the point, if one is there.
+  const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
+  TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
+  message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
 }
 
 bool TWinControl::IsMenuKey(uint16_t key, TShiftState shift) {

@@ -139,6 +139,17 @@ class TWinControl : public TControl {
   /// Sends a child's notification back to the child's control as CN_<msg>; false when no control of ours sent it.
   bool ReflectToChild(TMessage& message);
   void PaintHandler(TMessage& message);
+  // Steps of Dispatch; those that return bool say whether the message was taken.
+  void EraseBackground(TMessage& message);
+  void FocusTaken();
+  bool KeyPressedDown(TMessage& message);
+  bool CharTyped(TMessage& message);
+  void MouseEntered();
+  void MouseLeft();
+  bool CursorSet(TMessage& message);
+  /// Sends a notification of a changed property to every child, which may take it up from this control.
+  void TellChildren(win::UINT notification);
+  void FindDropTarget(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);
   bool IsMenuKey(uint16_t key, TShiftState shift);
