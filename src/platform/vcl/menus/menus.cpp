@@ -219,63 +219,76 @@ bool TMenu::HandleMessage(TMessage& message) {
       return DispatchCommand(LOWORD(static_cast<uintptr_t>(message.WParam)));
     case WM_INITMENUPOPUP:
       return DispatchPopup(static_cast<HMENU>(message.WParam));
-    case WM_MENUSELECT: {
-      // The selected item's long hint goes to the application, for a status line; closing clears it.
-      const UINT flags = HIWORD(static_cast<uintptr_t>(message.WParam));
-      const UINT id = LOWORD(static_cast<uintptr_t>(message.WParam));
-      const auto menu = static_cast<HMENU>(message.LParam);
-      TMenuItem* item = nullptr;
-      if (flags == 0xFFFF && !menu) {
-        if (g_hintSink) g_hintSink("");
-        return false;  // the owner hears of the end too
-      }
-      if (flags & MF_POPUP) {
-        // By position among the items shown.
-        if (TMenuItem* parent = FindItem(menu, fkHandle)) {
-          UINT shown = 0;
-          for (TMenuItem* child : parent->ShownItems())
-            if (child->Visible() && shown++ == id) item = child;
-        }
-      } else {
-        item = FindItem(id, fkCommand);
-      }
-      if (!item) return false;
-      if (g_hintSink) g_hintSink(GetLongHint(item->Hint()));
-      return true;
-    }
-    case WM_MEASUREITEM: {
-      auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-      if (!mi || mi->CtlType != ODT_MENU) return false;
-      TMenuItem* item = FindItem(mi->itemID, fkCommand);
-      if (!item) return false;
-      gdi::MemoryDC dc;
-      Owned<TCanvas> canvas(New<TCanvas>());
-      canvas->SetHandle(dc);
-      int width = 0, height = 0;
-      item->MeasureItem(*canvas, width, height);
-      canvas->SetHandle(0);
-      mi->itemWidth = static_cast<UINT>(std::max(width, 0));
-      mi->itemHeight = static_cast<UINT>(std::max(height, 0));
-      message.Result = TRUE;
-      return true;
-    }
-    case WM_DRAWITEM: {
-      auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
-      if (!di || di->CtlType != ODT_MENU) return false;
-      TMenuItem* item = FindItem(di->itemID, fkCommand);
-      if (!item) return false;
-      Owned<TCanvas> canvas(New<TCanvas>());
-      int saved = SaveDC(di->hDC);
-      canvas->SetHandle(di->hDC);
-      item->DrawItem(*canvas, di->rcItem, (di->itemState & ODS_SELECTED) != 0);
-      canvas->SetHandle(0);
-      RestoreDC(di->hDC, saved);
-      message.Result = TRUE;
-      return true;
-    }
+    case WM_MENUSELECT:
+      return MenuSelected(message);
+    case WM_MEASUREITEM:
+      return MeasureOwnerDrawn(message);
+    case WM_DRAWITEM:
+      return DrawOwnerDrawn(message);
     default:
       return false;
   }
+}
+
+bool TMenu::MenuSelected(TMessage& message) {
+  using namespace win;
+  // The selected item's long hint goes to the application, for a status line; closing clears it.
+  const UINT flags = HIWORD(static_cast<uintptr_t>(message.WParam));
+  const UINT id = LOWORD(static_cast<uintptr_t>(message.WParam));
+  const auto menu = static_cast<HMENU>(message.LParam);
+  TMenuItem* item = nullptr;
+  if (flags == 0xFFFF && !menu) {
+    if (g_hintSink) g_hintSink("");
+    return false;  // the owner hears of the end too
+  }
+  if (flags & MF_POPUP) {
+    // By position among the items shown.
+    if (TMenuItem* parent = FindItem(menu, fkHandle)) {
+      UINT shown = 0;
+      for (TMenuItem* child : parent->ShownItems())
+        if (child->Visible() && shown++ == id) item = child;
+    }
+  } else {
+    item = FindItem(id, fkCommand);
+  }
+  if (!item) return false;
+  if (g_hintSink) g_hintSink(GetLongHint(item->Hint()));
+  return true;
+}
+
+bool TMenu::MeasureOwnerDrawn(TMessage& message) {
+  using namespace win;
+  auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
+  if (!mi || mi->CtlType != ODT_MENU) return false;
+  TMenuItem* item = FindItem(mi->itemID, fkCommand);
+  if (!item) return false;
+  gdi::MemoryDC dc;
+  Owned<TCanvas> canvas(New<TCanvas>());
+  canvas->SetHandle(dc);
+  int width = 0, height = 0;
+  item->MeasureItem(*canvas, width, height);
+  canvas->SetHandle(0);
+  mi->itemWidth = static_cast<UINT>(std::max(width, 0));
+  mi->itemHeight = static_cast<UINT>(std::max(height, 0));
+  message.Result = TRUE;
+  return true;
+}
+
+bool TMenu::DrawOwnerDrawn(TMessage& message) {
+  using namespace win;
+  auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
+  if (!di || di->CtlType != ODT_MENU) return false;
+  TMenuItem* item = FindItem(di->itemID, fkCommand);
+  if (!item) return false;
+  Owned<TCanvas> canvas(New<TCanvas>());
+  {
+    gdi::SavedDC state(di->hDC);
+    canvas->SetHandle(di->hDC);
+    item->DrawItem(*canvas, di->rcItem, (di->itemState & ODS_SELECTED) != 0);
+    canvas->SetHandle(0);
+  }
+  message.Result = TRUE;
+  return true;
 }
 
 void TMenu::GetChildren(const TGetChildProc& proc, TComponent* root) { items_->GetChildren(proc, root); }

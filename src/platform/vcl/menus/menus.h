@@ -60,6 +60,10 @@ class TMenu : public TComponent {
  private:
   friend class TMenuItem;
   void ImageListChange(TObject* sender);
+  // Steps of HandleMessage: true when the message was the menu's.
+  bool MenuSelected(TMessage& message);
+  bool MeasureOwnerDrawn(TMessage& message);
+  bool DrawOwnerDrawn(TMessage& message);
 
   TMenuItem* items_ = nullptr;
   TCustomImageList* images_ = nullptr;
