@@ -157,6 +157,8 @@ class TReader : public TFiler {
   void UndoRootRead(const Weak<TComponent>& root, bool created);
   void NotifyLoaded();
   TComponent* CreateChild(const std::string& className, uint8_t flags);
+  /// Makes a component of the class with csLoading set before its Create runs, so that it knows it is read.
+  static TComponent* CreateLoading(const ClassInfo& cls, TComponent* owner, bool isInline);
   void ReadPrefix(uint8_t& flags, int& childPos);
   void ReadProperty(TPersistent* instance);
   void ReadPropValue(TPersistent* instance, const PropInfo& prop);

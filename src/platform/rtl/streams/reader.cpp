@@ -385,11 +385,17 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
 TComponent* TReader::CreateRoot(const std::string& className, const std::string& name) {
   const ClassInfo* cls = FindClass(className);
   if (!cls) throw EClassNotFound("Error reading " + name + ": Class " + className + " not found");
-  TObject* object = cls->Allocate();
+  return CreateLoading(*cls, nullptr, false);
+}
+
+TComponent* TReader::CreateLoading(const ClassInfo& cls, TComponent* owner, bool isInline) {
+  TObject* object = cls.Allocate();
   auto* component = static_cast<TComponent*>(object);
   component->state_ += csLoading;
+  if (isInline) component->state_ += csInline;
   detail::RunCreate(
-      object, [](TObject* o, void*) { static_cast<TComponent*>(o)->Create(nullptr); }, nullptr);
+      object, [](TObject* o, void* owner) { static_cast<TComponent*>(o)->Create(static_cast<TComponent*>(owner)); },
+      owner);
   return component;
 }
 
@@ -492,13 +498,7 @@ TComponent* TReader::CreateChild(const std::string& className, uint8_t flags) {
   const ClassInfo* cls = FindClass(className);
   if (!cls) Error("Class " + className + " not found");
   if (!cls->InheritsFrom(TComponent::StaticClass())) Error(className + " is no component class");
-  TObject* object = cls->Allocate();
-  auto* fresh = static_cast<TComponent*>(object);
-  fresh->state_ += csLoading;
-  if (flags & ffInline) fresh->state_ += csInline;
-  detail::RunCreate(
-      object, [](TObject* o, void* owner) { static_cast<TComponent*>(o)->Create(static_cast<TComponent*>(owner)); },
-      owner_);
+  TComponent* fresh = CreateLoading(*cls, owner_, flags & ffInline);
   created_.emplace_back(fresh);
   return fresh;
 }
