@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 
 namespace zyk {
 
@@ -37,14 +38,11 @@ void InitializeUnit(const TUnit& unit) {
   if (Contains(u.initialising, &unit))
     throw EInvalidOperation("The units use each other in a circle: " + std::string(unit.name));
   u.initialising.push_back(&unit);
-  try {
+  {
+    ScopeExit initialising([&u] { u.initialising.pop_back(); });
     for (const TUnit* used : unit.uses) InitializeUnit(*used);
     if (unit.initialization) unit.initialization();
-  } catch (...) {
-    u.initialising.pop_back();
-    throw;
   }
-  u.initialising.pop_back();
   u.initialised.push_back(&unit);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>

@@ -1,13 +1,15 @@
 // Device-independent bits in and out of bitmaps and DCs.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/detail/dib.h>
 #include <zyk/platform/gdi/detail/raster.h>
-#include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
 
 namespace zyk::gdi::detail {
 
@@ -53,30 +55,27 @@ class DibSource {
     DibFormat f;
     std::vector<uint32_t> pixels;
     if (!DecodeAll(info, bits, usage, f, pixels)) return;
-    bitmap_ = win::CreateCompatibleBitmap(0, f.width, f.height);
-    BitmapObject* b = FindBitmap(bitmap_);
+    bitmap_.Reset(win::CreateCompatibleBitmap(0, f.width, f.height));
+    BitmapObject* b = FindBitmap(bitmap_.Get());
     if (!b) return;
     for (int y = 0; y < f.height; ++y) {
       std::memcpy(b->surface.Row(y), &pixels[static_cast<size_t>(y) * f.width], static_cast<size_t>(f.width) * 4);
     }
-    dc_ = win::CreateCompatibleDC(0);
-    win::SelectObject(dc_, bitmap_);
+    dc_.emplace();
+    // Selected for the source's whole life: the DC goes before the bitmap.
+    win::SelectObject(*dc_, bitmap_.Get());
     height_ = f.height;
     bottomUp_ = !f.topDown;
   }
-  ~DibSource() {
-    if (dc_) win::DeleteDC(dc_);
-    if (bitmap_) win::DeleteObject(bitmap_);
-  }
   DibSource(const DibSource&) = delete;
   DibSource& operator=(const DibSource&) = delete;
-  win::HDC dc() const { return dc_; }
+  win::HDC dc() const { return dc_ ? dc_->Get() : 0; }
   /// The top row of a source rectangle given from the DIB's first stored row.
   int Top(int srcY, int height) const { return bottomUp_ ? height_ - srcY - height : srcY; }
 
  private:
-  win::HBITMAP bitmap_ = 0;
-  win::HDC dc_ = 0;
+  OwnedObject bitmap_;
+  std::optional<MemoryDC> dc_;
   int height_ = 0;
   bool bottomUp_ = true;
 };

@@ -5,13 +5,15 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/bitmaps/painted_icon.h>
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/gdi/detail/raster.h>
 #include <zyk/platform/gdi/detail/stock_cursors.h>
+#include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/shapes.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/gdi/shapes/shapes.h>
-#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/gdi/text/text.h>
 
 namespace zyk::gdi::detail {
@@ -54,76 +56,66 @@ win::HCURSOR CursorFrom(const CursorPicture& p) {
   return AddObject(icon);
 }
 
-/// Draws one of the message icons with the layer's own shapes and text.
-win::HICON MessageIcon(win::UINT_PTR id) {
+constexpr int kMessageIconSize = 32;
+
+/// The outline of a message icon, filled: a triangle, a window or a circle.
+void DrawMessageIconShape(win::HDC target, win::UINT_PTR id, win::COLORREF fill, win::COLORREF edge) {
   using namespace win;
-  constexpr int kSize = 32;
-  HDC dc = CreateCompatibleDC(0);
-  HBITMAP color = CreateCompatibleBitmap(0, kSize, kSize);
-  HBITMAP mask = CreateBitmap(kSize, kSize, 1, 1, nullptr);
-  HDC mdc = CreateCompatibleDC(0);
-  HGDIOBJ oldColor = SelectObject(dc, color);
-  HGDIOBJ oldMask = SelectObject(mdc, mask);
-  PatBlt(dc, 0, 0, kSize, kSize, BLACKNESS);
-  PatBlt(mdc, 0, 0, kSize, kSize, WHITENESS);
-  // The same outline in both: black (opaque) in the mask.
-  auto shape = [&](HDC target, COLORREF fill, COLORREF edge) {
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, edge);
-    HGDIOBJ ob = SelectObject(target, brush), op = SelectObject(target, pen);
-    if (id == IDI_EXCLAMATION) {
-      const POINT tri[] = {{15, 1}, {30, 29}, {1, 29}};
-      Polygon(target, tri, 3);
-    } else if (id == IDI_APPLICATION || id == IDI_WINLOGO) {
-      Rectangle(target, 2, 4, 30, 28);
-    } else {
-      Ellipse(target, 1, 1, 31, 31);
-    }
-    SelectObject(target, ob);
-    SelectObject(target, op);
-    DeleteObject(brush);
-    DeleteObject(pen);
-  };
-  shape(mdc, RGB(0, 0, 0), RGB(0, 0, 0));
-  const COLORREF fill = id == IDI_HAND ? RGB(255, 0, 0) : id == IDI_EXCLAMATION ? RGB(255, 255, 0) : RGB(255, 255, 255);
-  shape(dc, fill, RGB(0, 0, 0));
+  OwnedObject brush(CreateSolidBrush(fill));
+  OwnedObject pen(CreatePen(PS_SOLID, 1, edge));
+  SelectedObject brushSelected(target, brush.Get());
+  SelectedObject penSelected(target, pen.Get());
+  if (id == IDI_EXCLAMATION) {
+    const POINT tri[] = {{15, 1}, {30, 29}, {1, 29}};
+    Polygon(target, tri, 3);
+  } else if (id == IDI_APPLICATION || id == IDI_WINLOGO) {
+    Rectangle(target, 2, 4, 30, 28);
+  } else {
+    Ellipse(target, 1, 1, 31, 31);
+  }
+}
+
+/// What stands inside the outline: a title bar, a white cross, or a letter.
+void DrawMessageIconMark(win::HDC dc, win::UINT_PTR id) {
+  using namespace win;
   if (id == IDI_APPLICATION || id == IDI_WINLOGO) {
     RECT title{3, 5, 29, 10};
     FillRect(dc, &title, GetSysColorBrush(COLOR_ACTIVECAPTION));
   } else if (id == IDI_HAND) {
-    HPEN white = CreatePen(PS_SOLID, 3, RGB(255, 255, 255));
-    HGDIOBJ op = SelectObject(dc, white);
+    OwnedObject white(CreatePen(PS_SOLID, 3, RGB(255, 255, 255)));
+    SelectedObject penSelected(dc, white.Get());
     MoveToEx(dc, 10, 10, nullptr);
     LineTo(dc, 21, 21);
     MoveToEx(dc, 21, 10, nullptr);
     LineTo(dc, 10, 21);
-    SelectObject(dc, op);
-    DeleteObject(white);
   } else {
     const char* mark = id == IDI_QUESTION ? "?" : id == IDI_EXCLAMATION ? "!" : "i";
     LOGFONT lf;
     lf.lfHeight = -22;
     lf.lfWeight = FW_BOLD;
     std::strcpy(lf.lfFaceName, id == IDI_ASTERISK ? "Times New Roman" : "Arial");
-    HFONT font = CreateFontIndirect(&lf);
-    HGDIOBJ of = SelectObject(dc, font);
+    OwnedObject font(CreateFontIndirect(&lf));
+    SelectedObject fontSelected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, id == IDI_EXCLAMATION ? RGB(0, 0, 0) : RGB(0, 0, 255));
-    RECT r{0, id == IDI_EXCLAMATION ? 6 : 3, kSize, kSize};
+    RECT r{0, id == IDI_EXCLAMATION ? 6 : 3, kMessageIconSize, kMessageIconSize};
     DrawText(dc, mark, -1, &r, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, of);
-    DeleteObject(font);
   }
-  SelectObject(dc, oldColor);
-  SelectObject(mdc, oldMask);
-  DeleteDC(dc);
-  DeleteDC(mdc);
-  ICONINFO info;
-  info.hbmMask = mask;
-  info.hbmColor = color;
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(color);
+}
+
+/// Draws one of the message icons with the layer's own shapes and text.
+win::HICON MessageIcon(win::UINT_PTR id) {
+  using namespace win;
+  HICON icon = PaintIcon(kMessageIconSize, kMessageIconSize, [id](HDC image, HDC mask) {
+    // The same outline in both: black (opaque) in the mask.
+    DrawMessageIconShape(mask, id, RGB(0, 0, 0), RGB(0, 0, 0));
+    const COLORREF fill = id == IDI_HAND          ? RGB(255, 0, 0)
+                          : id == IDI_EXCLAMATION ? RGB(255, 255, 0)
+                                                  : RGB(255, 255, 255);
+    DrawMessageIconShape(image, id, fill, RGB(0, 0, 0));
+    DrawMessageIconMark(image, id);
+    return true;
+  });
   if (IconObject* i = FindIcon(icon)) i->stock = true;
   return icon;
 }
@@ -227,23 +219,24 @@ BOOL DrawIconEx(HDC h, int x, int y, HICON hicon, int width, int height, UINT, H
   }
   // Monochrome sources convert through the text and background colours: black and white here.
   const COLORREF text = SetTextColor(h, RGB(0, 0, 0)), back = SetBkColor(h, RGB(255, 255, 255));
-  HDC src = CreateCompatibleDC(0);
+  gdi::MemoryDC src;
   const HBITMAP maskHandle = AddObject(icon->mask);
-  const HGDIOBJ old = SelectObject(src, maskHandle);
-  if (flags & DI_MASK) StretchBlt(h, x, y, width, height, src, 0, 0, iw, ih, SRCAND);
-  if (flags & DI_IMAGE) {
-    if (icon->color) {
-      const HBITMAP colorHandle = AddObject(icon->color);
-      SelectObject(src, colorHandle);
-      StretchBlt(h, x, y, width, height, src, 0, 0, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY);
-      SelectObject(src, maskHandle);
-      RemoveObject(colorHandle);
-    } else {
-      StretchBlt(h, x, y, width, height, src, 0, ih, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY);
+  {
+    gdi::SelectedObject maskSelected(src, maskHandle);
+    if (flags & DI_MASK) StretchBlt(h, x, y, width, height, src, 0, 0, iw, ih, SRCAND);
+    if (flags & DI_IMAGE) {
+      if (icon->color) {
+        const HBITMAP colorHandle = AddObject(icon->color);
+        {
+          gdi::SelectedObject colorSelected(src, colorHandle);
+          StretchBlt(h, x, y, width, height, src, 0, 0, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY);
+        }
+        RemoveObject(colorHandle);
+      } else {
+        StretchBlt(h, x, y, width, height, src, 0, ih, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY);
+      }
     }
   }
-  SelectObject(src, old);
-  DeleteDC(src);
   RemoveObject(maskHandle);
   SetTextColor(h, text);
   SetBkColor(h, back);

@@ -7,8 +7,9 @@
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
-#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/bitmaps/painted_icon.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 
 namespace zyk::win {
@@ -40,28 +41,10 @@ ImageList* Get(HIMAGELIST list) {
 
 /// A copy of the icon at cx x cy.
 HICON Resized(HICON icon, int cx, int cy) {
-  const HDC dc = CreateCompatibleDC(0), maskDc = CreateCompatibleDC(0);
-  const HBITMAP colour = CreateCompatibleBitmap(0, cx, cy), mask = CreateBitmap(cx, cy, 1, 1, nullptr);
-  const HGDIOBJ oldColour = SelectObject(dc, colour), oldMask = SelectObject(maskDc, mask);
   // The image XORed onto black is the image; the mask ANDed onto white is the mask.
-  PatBlt(dc, 0, 0, cx, cy, BLACKNESS);
-  PatBlt(maskDc, 0, 0, cx, cy, WHITENESS);
-  const BOOL drawn =
-      DrawIconEx(dc, 0, 0, icon, cx, cy, 0, 0, DI_IMAGE) && DrawIconEx(maskDc, 0, 0, icon, cx, cy, 0, 0, DI_MASK);
-  SelectObject(dc, oldColour);
-  SelectObject(maskDc, oldMask);
-  DeleteDC(dc);
-  DeleteDC(maskDc);
-  HICON out = 0;
-  if (drawn) {
-    ICONINFO info;
-    info.hbmMask = mask;
-    info.hbmColor = colour;
-    out = CreateIconIndirect(&info);
-  }
-  DeleteObject(colour);
-  DeleteObject(mask);
-  return out;
+  return gdi::PaintIcon(cx, cy, [&](HDC image, HDC mask) {
+    return DrawIconEx(image, 0, 0, icon, cx, cy, 0, 0, DI_IMAGE) && DrawIconEx(mask, 0, 0, icon, cx, cy, 0, 0, DI_MASK);
+  });
 }
 
 HIMAGELIST Make(int cx, int cy, bool shared) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/sysutils/format.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
@@ -16,18 +18,6 @@ void TStrings::Describe(ClassBuilder<TStrings>&) {}
 void TStringList::Describe(ClassBuilder<TStringList>&) {}
 
 namespace {
-
-// Runs EndUpdate when the scope ends, also after an exception.
-class UpdateScope {
- public:
-  explicit UpdateScope(TStrings& strings) : strings_(strings) { strings_.BeginUpdate(); }
-  ~UpdateScope() { strings_.EndUpdate(); }
-  UpdateScope(const UpdateScope&) = delete;
-  UpdateScope& operator=(const UpdateScope&) = delete;
-
- private:
-  TStrings& strings_;
-};
 
 constexpr std::string_view kLineBreak = "\r\n";
 
@@ -52,7 +42,7 @@ int TStrings::AddObject(const std::string& text, TObject* object) {
 }
 
 void TStrings::AddStrings(const TStrings& strings) {
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   for (int i = 0; i < strings.Count(); ++i) AddObject(strings.Get(i), strings.GetObject(i));
 }
 
@@ -63,13 +53,13 @@ void TStrings::InsertObject(int index, const std::string& text, TObject* object)
 
 void TStrings::Put(int index, const std::string& text) {
   TObject* object = GetObject(index);
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   Delete(index);
   InsertObject(index, text, object);
 }
 
 void TStrings::Exchange(int a, int b) {
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   const std::string textA = Get(a);
   TObject* objectA = GetObject(a);
   Put(a, Get(b));
@@ -80,7 +70,7 @@ void TStrings::Exchange(int a, int b) {
 
 void TStrings::Move(int from, int to) {
   if (from == to) return;
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   const std::string text = Get(from);
   TObject* object = GetObject(from);
   if (to < 0 || to >= Count()) Error(SListIndexError, to);
@@ -159,7 +149,7 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view text) {
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   Clear();
   size_t start = 0;
   while (start < text.size()) {
@@ -193,7 +183,7 @@ std::string TStrings::JoinDelimited(char delimiter, char quoteChar) const {
 }
 
 void TStrings::SplitDelimited(std::string_view text, char delimiter, char quoteChar) {
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   Clear();
   size_t pos = 0;
   auto skipBlanks = [&] {
@@ -252,7 +242,7 @@ void TStrings::SaveToFile(const std::string& fileName) const {
 void TStrings::Assign(TPersistent* source) {
   if (source == this) return;
   if (auto* strings = Cast<TStrings>(source)) {
-    UpdateScope update(*this);
+    UpdateBatch<TStrings> update(*this);
     Clear();
     AddStrings(*strings);
     return;
@@ -270,7 +260,7 @@ void TStrings::DefineProperties(TFiler& filer) {
 }
 
 void TStrings::ReadData(TReader& reader) {
-  UpdateScope update(*this);
+  UpdateBatch<TStrings> update(*this);
   Clear();
   reader.ReadListBegin();
   while (!reader.EndOfList()) Add(reader.ReadString());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <zyk/platform/rtl/objects/component.h>
+#include <zyk/platform/rtl/streams/root_registry.h>
 #include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
@@ -149,9 +150,21 @@ class TReader : public TFiler {
     std::string name;
     int64_t position;
   };
+  TComponent* CreateRoot(const std::string& className, const std::string& name);
+  /// The stored name, or the next free one when the root's owner already holds a component of that name.
+  static std::string FreeRootName(TComponent* root, const std::string& name);
+  /// Frees what a failed read made and takes the reading state off a root that was given.
+  void UndoRootRead(const Weak<TComponent>& root, bool created);
+  void NotifyLoaded();
+  TComponent* CreateChild(const std::string& className, uint8_t flags);
+  /// Makes a component of the class with csLoading set before its Create runs, so that it knows it is read.
+  static TComponent* CreateLoading(const ClassInfo& cls, TComponent* owner, bool isInline);
   void ReadPrefix(uint8_t& flags, int& childPos);
   void ReadProperty(TPersistent* instance);
   void ReadPropValue(TPersistent* instance, const PropInfo& prop);
+  void ReadMethodValue(TPersistent* instance, const PropInfo& prop);
+  void ReadObjectValue(TPersistent* instance, const PropInfo& prop);
+  void SkipCollection();
   void ReadDefined(TPersistent* instance, const std::string& name);
   void ReadObjectProperties(TPersistent* instance);
   bool TryDefined(const std::string& name);
@@ -214,6 +227,10 @@ class TWriter : public TFiler {
   void WriteValue(TValueType type);
   void WriteProperties(TPersistent* instance, TPersistent* ancestor);
   void WriteProperty(TPersistent* instance, const PropInfo& prop, TPersistent* ancestor);
+  void WriteOrdinalValue(const TypeInfo& type, int64_t value);
+  void WriteFloatValue(const TypeInfo& type, long double value);
+  void WriteMethodProperty(TPersistent* instance, const PropInfo& prop, TPersistent* ancestor);
+  void WriteObjectProperty(TPersistent* instance, const PropInfo& prop, TPersistent* ancestor);
   void WritePrefix(uint8_t flags, int childPos);
   void WritePropName(const std::string& name);
   bool SameAsAncestor(TPersistent* instance, const PropInfo& prop, TPersistent* ancestor);
@@ -224,11 +241,6 @@ class TWriter : public TFiler {
   TComponent* rootAncestor_ = nullptr;
   int depth_ = 0;
 };
-
-/// Registers a root component that others' references may name by its Name.
-void RegisterRootComponent(TComponent* root);
-void UnregisterRootComponent(TComponent* root);
-TComponent* FindRootComponent(std::string_view name);
 
 /// Writes a component and everything below it as a binary form into the stream.
 void WriteComponentToStream(TStream& stream, TComponent* root);

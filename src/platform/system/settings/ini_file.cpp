@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include <zyk/platform/rtl/datetime/date_text.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/system/files/file_lock.h>
@@ -80,24 +81,19 @@ std::shared_ptr<const IniDocument> Load(const std::string& fileName) {
     if (errno == ENOENT || errno == ENOTDIR) return std::make_shared<const IniDocument>();
     throw EIniFileException("Unable to read \"" + fileName + "\". " + std::strerror(errno));
   }
-  struct stat info {};
-  const bool known = ::fstat(fd, &info) == 0;
-  if (known) {
-    std::lock_guard lock(cacheMutex);
-    auto it = Cache().find(fileName);
-    if (it != Cache().end() && it->second.version == VersionOf(info)) {
-      ::close(fd);
-      return it->second.document;
-    }
-  }
   std::shared_ptr<const IniDocument> document;
-  try {
+  struct stat info {};
+  bool known = false;
+  {
+    ScopeExit closeFile([fd] { ::close(fd); });
+    known = ::fstat(fd, &info) == 0;
+    if (known) {
+      std::lock_guard lock(cacheMutex);
+      auto it = Cache().find(fileName);
+      if (it != Cache().end() && it->second.version == VersionOf(info)) return it->second.document;
+    }
     document = std::make_shared<const IniDocument>(ReadText(fd));
-  } catch (...) {
-    ::close(fd);
-    throw;
   }
-  ::close(fd);
   if (known) {
     std::lock_guard lock(cacheMutex);
     Cache()[fileName] = {VersionOf(info), document};

@@ -6,10 +6,12 @@
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
-#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/gdi/bitmaps/image_list.h>
+#include <zyk/platform/gdi/bitmaps/painted_icon.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/shapes.h>
 #include <zyk/platform/system/files/drives.h>
 
@@ -22,14 +24,11 @@ constexpr COLORREF kBlack = 0x000000, kGrey = 0x808080, kSilver = 0xC0C0C0, kWhi
 /// Draws the drive's picture on a 16-unit grid scaled by `k`; in the mask every filled shape is black.
 void DrawDrive(HDC dc, UINT kind, int k, bool mask) {
   auto shape = [&](COLORREF fill, COLORREF edge, auto draw) {
-    const HBRUSH brush = CreateSolidBrush(mask ? kBlack : fill);
-    const HPEN pen = CreatePen(PS_SOLID, k, mask ? kBlack : edge);
-    const HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+    const gdi::OwnedObject brush(CreateSolidBrush(mask ? kBlack : fill));
+    const gdi::OwnedObject pen(CreatePen(PS_SOLID, k, mask ? kBlack : edge));
+    const gdi::SelectedObject brushSelected(dc, brush.Get());
+    const gdi::SelectedObject penSelected(dc, pen.Get());
     draw();
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
   };
   auto box = [&](int l, int t, int r, int b, COLORREF fill) {
     shape(fill, kBlack, [&] { Rectangle(dc, l * k, t * k, r * k, b * k); });
@@ -66,25 +65,11 @@ void DrawDrive(HDC dc, UINT kind, int k, bool mask) {
 }
 
 HICON DriveIcon(UINT kind, int size) {
-  const HDC dc = CreateCompatibleDC(0), maskDc = CreateCompatibleDC(0);
-  const HBITMAP colour = CreateCompatibleBitmap(0, size, size), mask = CreateBitmap(size, size, 1, 1, nullptr);
-  const HGDIOBJ oldColour = SelectObject(dc, colour), oldMask = SelectObject(maskDc, mask);
-  // Outside the picture: black in the image and white in the mask, so the screen shows through.
-  PatBlt(dc, 0, 0, size, size, BLACKNESS);
-  PatBlt(maskDc, 0, 0, size, size, WHITENESS);
-  DrawDrive(maskDc, kind, size / 16, true);
-  DrawDrive(dc, kind, size / 16, false);
-  SelectObject(dc, oldColour);
-  SelectObject(maskDc, oldMask);
-  DeleteDC(dc);
-  DeleteDC(maskDc);
-  ICONINFO info;
-  info.hbmMask = mask;
-  info.hbmColor = colour;
-  const HICON icon = CreateIconIndirect(&info);
-  DeleteObject(colour);
-  DeleteObject(mask);
-  return icon;
+  return gdi::PaintIcon(size, size, [&](HDC image, HDC mask) {
+    DrawDrive(mask, kind, size / 16, true);
+    DrawDrive(image, kind, size / 16, false);
+    return true;
+  });
 }
 
 /// "C:\", "c:" or "C:/": a drive's root.

@@ -7,9 +7,9 @@
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/controls/application_link.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/controls/win_control.h>
-#include <zyk/platform/vcl/controls/application_link.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -155,32 +155,19 @@ void TControl::Dispatch(TMessage& message) {
       if (controlStyle_.Contains(csDoubleClicks)) DblClick();
       MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
       return;
-    case win::WM_LBUTTONUP: {
-      Weak<TControl> self(this);
-      const bool clicked = controlState_.Contains(csClicked);
-      controlState_ -= TControlState{csClicked, csLButtonDown};
-      if (clicked && x >= 0 && y >= 0 && x < width_ && y < height_) Click();
-      if (self) MouseUp(mbLeft, shift, x, y);
+    case win::WM_LBUTTONUP:
+      LeftButtonUp(shift, x, y);
       return;
-    }
     case win::WM_RBUTTONUP: {
       Weak<TControl> self(this);
       MouseUp(mbRight, shift, x, y);
       if (self) DefaultHandler(message);  // a window makes WM_CONTEXTMENU of it; see below for the others
       return;
     }
-    case win::WM_CONTEXTMENU: {
-      if (popupMenu_ && popupMenu_->AutoPopup()) {
-        TPoint at{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
-        if (at.X == -1 && at.Y == -1) at = ClientToScreen({width_ / 2, height_ / 2});  // from the keyboard
-        popupMenu_->SetPopupComponent(this);
-        popupMenu_->Popup(at.X, at.Y);
-        message.Result = 1;
-        return;
-      }
+    case win::WM_CONTEXTMENU:
+      if (popupMenu_ && popupMenu_->AutoPopup()) return PopUpMenu(message);
       DefaultHandler(message);
       return;
-    }
     case win::WM_MBUTTONUP:
       MouseUp(mbMiddle, shift, x, y);
       return;
@@ -200,34 +187,49 @@ void TControl::Dispatch(TMessage& message) {
     case CM_MOUSELEAVE:
       return;
     case CM_PARENTFONTCHANGED:
-      if (parentFont_ && parent_) {
-        font_->Assign(&parent_->Font());
-        parentFont_ = true;  // the assignment above marks it otherwise
-      }
-      return;
     case CM_PARENTSHOWHINTCHANGED:
-      if (parentShowHint_ && parent_ && showHint_ != parent_->ShowHint()) {
-        showHint_ = parent_->ShowHint();
-        Perform(CM_SHOWHINTCHANGED);
-      }
-      return;
     case CM_PARENTCOLORCHANGED:
-      if (parentColor_ && parent_) {
-        SetColor(parent_->Color());
-        parentColor_ = true;
-      }
+      TakeFromParent(message.Msg);
       return;
     case CM_FONTCHANGED:
     case CM_COLORCHANGED:
     case CM_TEXTCHANGED:
-      Invalidate();
-      return;
     case CM_ENABLEDCHANGED:
     case CM_VISIBLECHANGED:
       Invalidate();
       return;
     default:
       DefaultHandler(message);
+  }
+}
+
+void TControl::LeftButtonUp(TShiftState shift, int x, int y) {
+  Weak<TControl> self(this);
+  const bool clicked = controlState_.Contains(csClicked);
+  controlState_ -= TControlState{csClicked, csLButtonDown};
+  if (clicked && x >= 0 && y >= 0 && x < width_ && y < height_) Click();
+  if (self) MouseUp(mbLeft, shift, x, y);
+}
+
+void TControl::PopUpMenu(TMessage& message) {
+  TPoint at{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
+  if (at.X == -1 && at.Y == -1) at = ClientToScreen({width_ / 2, height_ / 2});  // from the keyboard
+  popupMenu_->SetPopupComponent(this);
+  popupMenu_->Popup(at.X, at.Y);
+  message.Result = 1;
+}
+
+void TControl::TakeFromParent(win::UINT changed) {
+  if (!parent_) return;
+  if (changed == CM_PARENTFONTCHANGED && parentFont_) {
+    font_->Assign(&parent_->Font());
+    parentFont_ = true;  // the assignment above marks it otherwise
+  } else if (changed == CM_PARENTSHOWHINTCHANGED && parentShowHint_ && showHint_ != parent_->ShowHint()) {
+    showHint_ = parent_->ShowHint();
+    Perform(CM_SHOWHINTCHANGED);
+  } else if (changed == CM_PARENTCOLORCHANGED && parentColor_) {
+    SetColor(parent_->Color());
+    parentColor_ = true;
   }
 }
 

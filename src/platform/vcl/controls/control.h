@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/caption.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/shift_state.h>
 #include <zyk/platform/vcl/controls/designer_hook.h>
-#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/font.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 
@@ -231,6 +231,11 @@ class TControl : public TComponent {
  private:
   void HandleMouseMessage(TMessage& message);
   void DragMessage(TMessage& message);
+  // Steps of Dispatch.
+  void LeftButtonUp(TShiftState shift, int x, int y);
+  void PopUpMenu(TMessage& message);
+  /// Takes the font, hint showing or colour from the parent when the control follows the parent's.
+  void TakeFromParent(win::UINT changed);
   bool StoredColor() const { return !parentColor_; }
   bool StoredFont() const { return !parentFont_; }
 

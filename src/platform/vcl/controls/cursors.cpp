@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 
 namespace zyk {
 
@@ -42,13 +43,11 @@ win::HCURSOR Draw(std::span<const std::string_view> below) {
     bits[y] = __builtin_bswap32(andRow);
     bits[kSize + y] = __builtin_bswap32(xorRow);
   }
-  const win::HBITMAP mask = win::CreateBitmap(kSize, 2 * kSize, 1, 1, bits.data());
+  const gdi::OwnedObject mask(win::CreateBitmap(kSize, 2 * kSize, 1, 1, bits.data()));
   win::ICONINFO info;
   info.fIcon = win::FALSE;
-  info.hbmMask = mask;
-  const win::HCURSOR cursor = win::CreateIconIndirect(&info);
-  win::DeleteObject(mask);
-  return cursor;
+  info.hbmMask = mask.Get();
+  return win::CreateIconIndirect(&info);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <set>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/application_exception.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/controls/common_controls.h>
 #include <zyk/platform/user/messages/input.h>
@@ -29,9 +31,6 @@ void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("OnKeyPress", &TWinControl::OnKeyPress);
   c.Property("OnKeyUp", &TWinControl::OnKeyUp);
 }
-void TControlCanvas::Describe(ClassBuilder<TControlCanvas>&) {}
-void TGraphicControl::Describe(ClassBuilder<TGraphicControl>&) {}
-void TCustomControl::Describe(ClassBuilder<TCustomControl>&) {}
 
 namespace {
 
@@ -482,15 +481,10 @@ TRect TWinControl::ClientRect() const {
   }
   // Without a window yet: the bounds less the frame that the window will get.
   TCreateParams params;
-  const bool saved = measuringFrame;
-  measuringFrame = true;
-  try {
+  {
+    Restore measuring(measuringFrame, true);
     const_cast<TWinControl*>(this)->CreateParams(params);
-  } catch (...) {
-    measuringFrame = saved;
-    throw;
   }
-  measuringFrame = saved;
   win::RECT frame{0, 0, 0, 0};
   win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
   return Rect(0, 0, std::max(0, Width() - frame.Width()), std::max(0, Height() - frame.Height()));
@@ -532,14 +526,8 @@ void TWinControl::EnableAlign() {
 void TWinControl::Realign() {
   if (alignLevel_ > 0 || realigning_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
-  realigning_ = true;
-  try {
-    AlignChildren();
-  } catch (...) {
-    realigning_ = false;
-    throw;
-  }
-  realigning_ = false;
+  Restore busy(realigning_, true);
+  AlignChildren();
 }
 
 void TWinControl::AlignChildren() {
@@ -675,14 +663,9 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_PAINT:
       PaintHandler(message);
       return;
-    case win::WM_ERASEBKGND: {
-      win::RECT r;
-      win::GetClientRect(handle_, &r);
-      brush_->SetColor(Color());
-      win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, brush_->Handle());
-      message.Result = 1;
+    case win::WM_ERASEBKGND:
+      EraseBackground(message);
       return;
-    }
     case win::WM_SIZE:
     case win::WM_MOVE:
       UpdateBounds();
@@ -693,25 +676,16 @@ void TWinControl::Dispatch(TMessage& message) {
       DefaultHandler(message);
       if (handle_) UpdateBounds();
       return;
-    case win::WM_SETFOCUS: {
-      Weak<TWinControl> self(this);
-      TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
-      if (self) DoEnter();
+    case win::WM_SETFOCUS:
+      FocusTaken();
       return;
-    }
     case win::WM_KILLFOCUS:
       DoExit();
       return;
     case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN: {
-      auto key = static_cast<uint16_t>(message.WParam);
-      if (IsMenuKey(key, KeyboardShiftState())) return;
-      KeyDown(key, KeyboardShiftState());
-      message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
-      if (key == 0) return;
-      if (DialogKey(key)) return;
+    case win::WM_SYSKEYDOWN:
+      if (KeyPressedDown(message)) return;
       break;
-    }
     case win::WM_SYSCHAR:
       // Alt and a letter: the accelerators of the form's controls.
       if (DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
@@ -723,22 +697,10 @@ void TWinControl::Dispatch(TMessage& message) {
       Broadcast(message);
       return;
     case win::WM_MOUSEMOVE:
-      if (!mouseInside_) {
-        mouseInside_ = true;
-        win::TRACKMOUSEEVENT track;
-        track.dwFlags = win::TME_LEAVE;
-        track.hwndTrack = handle_;
-        win::TrackMouseEvent(&track);
-        Perform(CM_MOUSEENTER);
-      }
+      if (!mouseInside_) MouseEntered();
       break;
     case win::WM_MOUSELEAVE:
-      mouseInside_ = false;
-      if (TControl* child = mouseControl_) {
-        mouseControl_ = nullptr;
-        child->Perform(CM_MOUSELEAVE);
-      }
-      Perform(CM_MOUSELEAVE);
+      MouseLeft();
       return;
     case win::WM_KEYUP:
     case win::WM_SYSKEYUP: {
@@ -747,13 +709,9 @@ void TWinControl::Dispatch(TMessage& message) {
       if (key == 0) return;
       break;
     }
-    case win::WM_CHAR: {
-      auto c = static_cast<char32_t>(message.WParam);
-      KeyPress(c);
-      if (c == 0) return;
-      message.WParam = c;
+    case win::WM_CHAR:
+      if (CharTyped(message)) return;
       break;
-    }
     case win::WM_NCHITTEST:
       // A designed child is all client area, for the designer to pick and move; a control that wants its own
       // parts (a scroll bar, a drop button) to answer handles the message itself.
@@ -766,24 +724,7 @@ void TWinControl::Dispatch(TMessage& message) {
       message.Result = GetDialogCode();
       return;
     case win::WM_SETCURSOR:
-      // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
-      // else this control's own; crDefault leaves the choice to the parents and the window class.
-      if (static_cast<win::HWND>(message.WParam) == handle_ && win::LOWORD(message.LParam) == win::HTCLIENT &&
-          ApplicationLink().HasScreen()) {
-        TCursor cursor = ApplicationLink().ScreenCursor();
-        if (cursor == crDefault) {
-          win::POINT p;
-          win::GetCursorPos(&p);
-          win::ScreenToClient(handle_, &p);
-          const TControl* under = ControlAtPos(p);
-          cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
-        }
-        if (cursor != crDefault) {
-          win::SetCursor(ApplicationLink().CursorHandle(cursor));
-          message.Result = 1;
-          return;
-        }
-      }
+      if (CursorSet(message)) return;
       break;
     case win::WM_CANCELMODE:
       captureControl_ = nullptr;
@@ -797,14 +738,14 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());
-      for (TControl* c : controls_) c->Perform(CM_PARENTCOLORCHANGED);
+      TellChildren(CM_PARENTCOLORCHANGED);
       Invalidate();
       return;
     case CM_SHOWHINTCHANGED:
-      for (TControl* c : controls_) c->Perform(CM_PARENTSHOWHINTCHANGED);
+      TellChildren(CM_PARENTSHOWHINTCHANGED);
       return;
     case CM_FONTCHANGED:
-      for (TControl* c : controls_) c->Perform(CM_PARENTFONTCHANGED);
+      TellChildren(CM_PARENTFONTCHANGED);
       Invalidate();
       return;
     case CM_VISIBLECHANGED:
@@ -819,18 +760,91 @@ void TWinControl::Dispatch(TMessage& message) {
       RecreateWnd();
       return;
     case CM_DRAG:
-      // A drop over the window goes to its windowless child under the point, if one is there.
-      if (message.WParam == dmFindTarget) {
-        const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
-        TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
-        message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
-        return;
-      }
+      if (message.WParam == dmFindTarget) return FindDropTarget(message);
       break;
     default:
       break;
   }
   Inherited::Dispatch(message);
+}
+
+void TWinControl::EraseBackground(TMessage& message) {
+  win::RECT r;
+  win::GetClientRect(handle_, &r);
+  brush_->SetColor(Color());
+  win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, brush_->Handle());
+  message.Result = 1;
+}
+
+void TWinControl::FocusTaken() {
+  Weak<TWinControl> self(this);
+  TopParent()->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(this));
+  if (self) DoEnter();
+}
+
+bool TWinControl::KeyPressedDown(TMessage& message) {
+  auto key = static_cast<uint16_t>(message.WParam);
+  if (IsMenuKey(key, KeyboardShiftState())) return true;
+  KeyDown(key, KeyboardShiftState());
+  message.WParam = key;  // a key that a handler cleared reads as cleared to the handlers that follow
+  return key == 0 || DialogKey(key);
+}
+
+bool TWinControl::CharTyped(TMessage& message) {
+  auto c = static_cast<char32_t>(message.WParam);
+  KeyPress(c);
+  if (c == 0) return true;
+  message.WParam = c;
+  return false;
+}
+
+void TWinControl::MouseEntered() {
+  mouseInside_ = true;
+  win::TRACKMOUSEEVENT track;
+  track.dwFlags = win::TME_LEAVE;
+  track.hwndTrack = handle_;
+  win::TrackMouseEvent(&track);
+  Perform(CM_MOUSEENTER);
+}
+
+void TWinControl::MouseLeft() {
+  mouseInside_ = false;
+  if (TControl* child = mouseControl_) {
+    mouseControl_ = nullptr;
+    child->Perform(CM_MOUSELEAVE);
+  }
+  Perform(CM_MOUSELEAVE);
+}
+
+bool TWinControl::CursorSet(TMessage& message) {
+  // Over the client area the cursor is the screen's, else that of the windowless child under the pointer,
+  // else this control's own; crDefault leaves the choice to the parents and the window class.
+  if (static_cast<win::HWND>(message.WParam) != handle_ || win::LOWORD(message.LParam) != win::HTCLIENT ||
+      !ApplicationLink().HasScreen())
+    return false;
+  TCursor cursor = ApplicationLink().ScreenCursor();
+  if (cursor == crDefault) {
+    win::POINT p;
+    win::GetCursorPos(&p);
+    win::ScreenToClient(handle_, &p);
+    const TControl* under = ControlAtPos(p);
+    cursor = under && under->Cursor() != crDefault ? under->Cursor() : Cursor();
+  }
+  if (cursor == crDefault) return false;
+  win::SetCursor(ApplicationLink().CursorHandle(cursor));
+  message.Result = 1;
+  return true;
+}
+
+void TWinControl::TellChildren(win::UINT notification) {
+  for (TControl* c : controls_) c->Perform(notification);
+}
+
+void TWinControl::FindDropTarget(TMessage& message) {
+  // A drop over the window goes to its windowless child under the point, if one is there.
+  const auto* rec = reinterpret_cast<const TDragRec*>(message.LParam);
+  TControl* child = rec && handle_ ? ControlAtPos(ScreenToClient(rec->Pos)) : nullptr;
+  message.Result = reinterpret_cast<win::LRESULT>(child ? child : this);
 }
 
 bool TWinControl::IsMenuKey(uint16_t key, TShiftState shift) {
@@ -951,16 +965,15 @@ void TWinControl::PaintHandler(TMessage& message) {
   const bool own = dc == 0;
   if (own) dc = win::BeginPaint(handle_, &ps);
   Weak<TWinControl> self(this);
-  try {
-    const int saved = win::SaveDC(dc);
+  // The paint begun is ended also when a handler freed the control: its DC goes back either way.
+  ScopeExit endPaint([&ps, own, window = handle_] {
+    if (own) win::EndPaint(window, &ps);
+  });
+  {
+    gdi::SavedDC state(dc);
     PaintWindow(dc);
-    win::RestoreDC(dc, saved);
-    if (self) PaintControls(dc, nullptr);
-  } catch (...) {
-    if (own) win::EndPaint(handle_, &ps);
-    throw;
   }
-  if (own && self) win::EndPaint(handle_, &ps);
+  if (self) PaintControls(dc, nullptr);
 }
 
 void TWinControl::PaintControls(win::HDC dc, TControl* first) {
@@ -971,103 +984,11 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
     // Each windowless child paints with its own origin and clip, and the state restored after.
-    const int saved = win::SaveDC(dc);
+    gdi::SavedDC state(dc);
     win::SetViewportOrgEx(dc, r.Left, r.Top, nullptr);
     win::IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
     c->Perform(win::WM_PAINT, static_cast<win::WPARAM>(dc), 0);
-    win::RestoreDC(dc, saved);
   }
-}
-
-// Canvases of controls.
-
-void TControlCanvas::Create(TControl* control) {
-  Inherited::Create();
-  control_ = control;
-}
-
-void TControlCanvas::Destroy() {
-  FreeHandle();
-  Inherited::Destroy();
-}
-
-void TControlCanvas::CreateHandle() {
-  FreeHandle();
-  // A windowed control draws on its own window; a windowless one on its parent's, moved and clipped to it.
-  auto* windowed = Cast<TWinControl>(control_);
-  TWinControl* host = windowed ? windowed : control_->Parent();
-  if (!host || !host->HandleAllocated()) {
-    // No window yet: measuring and drawing go to a context that shows nothing.
-    dc_ = win::CreateCompatibleDC(0);
-    window_ = 0;
-    SetHandle(dc_);
-    return;
-  }
-  window_ = host->Handle();
-  dc_ = win::GetDC(window_);
-  if (!windowed) {
-    win::SetViewportOrgEx(dc_, control_->Left(), control_->Top(), nullptr);
-    win::IntersectClipRect(dc_, 0, 0, control_->Width(), control_->Height());
-  }
-  SetHandle(dc_);
-}
-
-void TControlCanvas::FreeHandle() {
-  if (!dc_) return;
-  SetHandle(0);
-  if (window_) {
-    win::ReleaseDC(window_, dc_);
-  } else {
-    win::DeleteDC(dc_);
-  }
-  dc_ = 0;
-  window_ = 0;
-}
-
-void TControlCanvas::PaintOn(win::HDC dc, FunctionRef<void()> paint) {
-  FreeHandle();
-  Lock();
-  SetHandle(dc);
-  struct Release {
-    TControlCanvas* canvas;
-    ~Release() {
-      canvas->SetHandle(0);
-      canvas->Unlock();
-    }
-  } release{this};
-  paint();
-}
-
-void TGraphicControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  canvas_ = MakeOwned<TControlCanvas>(this);
-}
-
-void TGraphicControl::Destroy() {
-  canvas_.Reset();
-  Inherited::Destroy();
-}
-
-void TGraphicControl::Dispatch(TMessage& message) {
-  if (message.Msg == win::WM_PAINT && message.WParam) {
-    canvas_->PaintOn(static_cast<win::HDC>(message.WParam), [this] { Paint(); });
-    return;
-  }
-  Inherited::Dispatch(message);
-}
-
-void TCustomControl::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  canvas_ = MakeOwned<TControlCanvas>(this);
-}
-
-void TCustomControl::Destroy() {
-  canvas_.Reset();
-  Inherited::Destroy();
-}
-
-void TCustomControl::PaintWindow(win::HDC dc) {
-  canvas_->PaintOn(dc, [this] { Paint(); });
 }
 
 }  // namespace zyk

@@ -139,6 +139,17 @@ class TWinControl : public TControl {
   /// Sends a child's notification back to the child's control as CN_<msg>; false when no control of ours sent it.
   bool ReflectToChild(TMessage& message);
   void PaintHandler(TMessage& message);
+  // Steps of Dispatch; those that return bool say whether the message was taken.
+  void EraseBackground(TMessage& message);
+  void FocusTaken();
+  bool KeyPressedDown(TMessage& message);
+  bool CharTyped(TMessage& message);
+  void MouseEntered();
+  void MouseLeft();
+  bool CursorSet(TMessage& message);
+  /// Sends a notification of a changed property to every child, which may take it up from this control.
+  void TellChildren(win::UINT notification);
+  void FindDropTarget(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);
   bool IsMenuKey(uint16_t key, TShiftState shift);
@@ -171,62 +182,11 @@ class TWinControl : public TControl {
   bool pressCapture_ = false;  // the window took the mouse at a left press and gives it back at the release
 };
 
-/// A canvas that draws on a control: a windowless one through its parent's window, moved and clipped to it.
-class TControlCanvas : public TCanvas {
-  ZYK_CLASS(TControlCanvas, TCanvas)
-
- public:
-  void Create(TControl* control);
-  /// Releases a context fetched by the canvas itself.
-  void FreeHandle();
-  /// Draws through `dc` (a paint message's) for the length of `paint`, locked, and lets it go again.
-  void PaintOn(win::HDC dc, FunctionRef<void()> paint);
-
- protected:
-  void CreateHandle() override;
-  void Destroy() override;
-
- private:
-  TControl* control_ = nullptr;
-  win::HWND window_ = 0;
-  win::HDC dc_ = 0;
-};
-
-/// A windowless control that paints itself on its parent.
-class TGraphicControl : public TControl {
-  ZYK_CLASS(TGraphicControl, TControl)
-
- public:
-  void Create(TComponent* owner) override;
-  TCanvas& Canvas() const { return *canvas_; }
-
- protected:
-  void Destroy() override;
-  virtual void Paint() {}
-  void Dispatch(TMessage& message) override;
-
- private:
-  Owned<TControlCanvas> canvas_;
-};
-
-/// A windowed control that paints itself.
-class TCustomControl : public TWinControl {
-  ZYK_CLASS(TCustomControl, TWinControl)
-
- public:
-  void Create(TComponent* owner) override;
-  TCanvas& Canvas() const { return *canvas_; }
-
- protected:
-  void Destroy() override;
-  virtual void Paint() {}
-  void PaintWindow(win::HDC dc) override;
-
- private:
-  Owned<TControlCanvas> canvas_;
-};
-
 /// Makes the window classes of a group of common controls (ICC_BAR_CLASSES, ...) ready for CreateSubClass.
 void InitCommonControl(win::DWORD classes);
 
 }  // namespace zyk
+
+// The painted bases, declared beside the windowed control that one of them extends.
+#include <zyk/platform/vcl/controls/custom_control.h>   // IWYU pragma: export
+#include <zyk/platform/vcl/controls/graphic_control.h>  // IWYU pragma: export

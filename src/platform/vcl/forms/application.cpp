@@ -6,6 +6,7 @@
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/thread.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>

@@ -4,35 +4,27 @@
 #include <mutex>
 #include <utility>
 
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/text_compare.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/mdi.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/forms/detail/form_layouts.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
 
 namespace {
-std::mutex layoutLock;
-std::map<std::string, std::string>& Layouts() {
-  static std::map<std::string, std::string> layouts;
-  return layouts;
-}
 constexpr win::UINT kReleaseMessage = CM_RELEASE;
 /// The window menu's entries for the MDI children have the commands from here on.
 constexpr win::UINT kFirstMdiChildCommand = 0xFF00;
 }  // namespace
-
-void RegisterFormLayout(std::string_view className, std::string layout) {
-  std::lock_guard guard(layoutLock);
-  Layouts()[AsciiUpper(className)] = std::move(layout);
-}
 
 void TForm::Anchor() {}
 
@@ -92,23 +84,14 @@ void TCustomForm::Create(TComponent* owner) {
 }
 
 void TCustomForm::ReadLayout() {
-  // The layout named for the most derived class that has one.
-  for (const ClassInfo* cls = ClassType(); cls && cls != TCustomForm::StaticClass(); cls = cls->Parent()) {
-    std::string layout;
-    {
-      std::lock_guard guard(layoutLock);
-      auto it = Layouts().find(AsciiUpper(cls->Name()));
-      if (it == Layouts().end()) continue;
-      layout = it->second;
-    }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(layout.data());
-    if (IsBinaryForm(std::span<const uint8_t>(bytes, layout.size()))) {
-      Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(bytes, layout.size())));
-      ReadComponentFromStream(*s, this);
-    } else {
-      TextToComponent(layout, this);
-    }
-    return;
+  const std::optional<std::string> layout = detail::RegisteredLayout(ClassType(), TCustomForm::StaticClass());
+  if (!layout) return;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(layout->data());
+  if (IsBinaryForm(std::span<const uint8_t>(bytes, layout->size()))) {
+    Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(bytes, layout->size())));
+    ReadComponentFromStream(*s, this);
+  } else {
+    TextToComponent(*layout, this);
   }
 }
 
@@ -342,29 +325,25 @@ TModalResult TCustomForm::ShowModal() {
       win::SetFocus(focusBefore);
     }
   };
-  TModalResult result = mrCancel;
-  try {
-    Show();
-    while (self && Application && !Application->Terminated()) {
-      Application->HandleMessage();
-      if (!self || modalResult_ == mrNone) continue;
-      // A result ends the loop only when the form may close.
-      if (CloseQuery()) break;
-      modalResult_ = mrNone;
-    }
-    if (self) {
-      result = modalResult_ != mrNone ? modalResult_ : mrCancel;
-      TCloseAction action = caHide;
-      DoClose(action);
-      Hide();
-      modal_ = false;
-    }
-  } catch (...) {
+  // The form may be freed by a handler in the loop: nothing of it is touched then.
+  ScopeExit finished([&] {
     finish();
     if (self) modal_ = false;
-    throw;
+  });
+  Show();
+  while (self && Application && !Application->Terminated()) {
+    Application->HandleMessage();
+    if (!self || modalResult_ == mrNone) continue;
+    // A result ends the loop only when the form may close.
+    if (CloseQuery()) break;
+    modalResult_ = mrNone;
   }
-  finish();
+  if (!self) return mrCancel;
+  const TModalResult result = modalResult_ != mrNone ? modalResult_ : mrCancel;
+  TCloseAction action = caHide;
+  DoClose(action);
+  Hide();
+  modal_ = false;
   return result;
 }
 
@@ -606,6 +585,38 @@ bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {
   return false;
 }
 
+bool TCustomForm::MdiChildKey(TMessage& message) {
+  // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
+  if (formStyle_ != fsMDIChild || Parent() || !HandleAllocated() || !KeyboardShiftState().Contains(ssCtrl))
+    return false;
+  const auto key = static_cast<uint16_t>(message.WParam);
+  if (key == win::VK_F6 || key == win::VK_TAB) {
+    win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
+                     KeyboardShiftState().Contains(ssShift) ? 1 : 0);
+    message.Result = 1;
+    return true;
+  }
+  if (key == win::VK_F4) {
+    message.Result = 1;
+    Close();
+    return true;
+  }
+  return false;
+}
+
+void TCustomForm::MdiActivated(const TMessage& message) {
+  // An MDI child comes to the front or goes behind another.
+  if (static_cast<win::HWND>(message.LParam) == Handle()) {
+    MergeIntoFrame(true);
+    OnActivate(this);
+    FocusActiveControl();
+  } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
+    // The next child's menu takes the place of this one's; with none, the frame's own comes back.
+    if (!message.LParam) MergeIntoFrame(false);
+    if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
+  }
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_COMMAND:
@@ -619,21 +630,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       Close();
       return;
     case CM_DIALOGKEY:
-      // Ctrl+F6 or Ctrl+Tab go to the next MDI child (with Shift, the previous one); Ctrl+F4 closes this one.
-      if (formStyle_ == fsMDIChild && !Parent() && HandleAllocated() && KeyboardShiftState().Contains(ssCtrl)) {
-        const auto key = static_cast<uint16_t>(message.WParam);
-        if (key == win::VK_F6 || key == win::VK_TAB) {
-          win::SendMessage(win::GetParent(Handle()), win::WM_MDINEXT, static_cast<win::WPARAM>(Handle()),
-                           KeyboardShiftState().Contains(ssShift) ? 1 : 0);
-          message.Result = 1;
-          return;
-        }
-        if (key == win::VK_F4) {
-          message.Result = 1;
-          Close();
-          return;
-        }
-      }
+      if (MdiChildKey(message)) return;
       break;
     case kReleaseMessage:
       Free();
@@ -671,18 +668,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       }
       break;
     case win::WM_MDIACTIVATE:
-      // An MDI child comes to the front or goes behind another.
-      if (formStyle_ == fsMDIChild && HandleAllocated()) {
-        if (static_cast<win::HWND>(message.LParam) == Handle()) {
-          MergeIntoFrame(true);
-          OnActivate(this);
-          FocusActiveControl();
-        } else if (static_cast<win::HWND>(message.WParam) == Handle()) {
-          // The next child's menu takes the place of this one's; with none, the frame's own comes back.
-          if (!message.LParam) MergeIntoFrame(false);
-          if (!ComponentState().Contains(csDestroying)) OnDeactivate(this);
-        }
-      }
+      if (formStyle_ == fsMDIChild && HandleAllocated()) MdiActivated(message);
       break;
     case win::WM_KEYDOWN:
     case win::WM_CHAR:
@@ -692,44 +678,6 @@ void TCustomForm::Dispatch(TMessage& message) {
       break;
   }
   Inherited::Dispatch(message);
-}
-
-// Data modules.
-
-void TDataModule::Describe(ClassBuilder<TDataModule>& c) {
-  c.Published("OnCreate", &TDataModule::OnCreate);
-  c.Published("OnDestroy", &TDataModule::OnDestroy);
-}
-
-void TDataModule::Create(TComponent* owner) {
-  Inherited::Create(owner);
-  for (const ClassInfo* cls = ClassType(); cls && cls != TDataModule::StaticClass(); cls = cls->Parent()) {
-    std::string layout;
-    {
-      std::lock_guard guard(layoutLock);
-      auto it = Layouts().find(AsciiUpper(cls->Name()));
-      if (it == Layouts().end()) continue;
-      layout = it->second;
-    }
-    TextToComponent(layout, this);
-    break;
-  }
-}
-
-void TDataModule::AfterConstruction() {
-  Inherited::AfterConstruction();
-  OnCreate(this);
-}
-
-void TDataModule::Destroy() {
-  Destroying();
-  OnDestroy(this);
-  Inherited::Destroy();
-}
-
-void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root) {
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (!Components(i)->HasParent()) proc(Components(i));
 }
 
 }  // namespace zyk

@@ -1,6 +1,7 @@
 // Forms: top-level windows that own and hold the controls of one window of an application.
 #pragma once
 
+#include <zyk/platform/vcl/forms/data_module.h>
 #include <zyk/platform/vcl/forms/scrolling.h>
 
 namespace zyk {
@@ -147,6 +148,9 @@ class TCustomForm : public TScrollingWinControl {
   static win::HWND MdiFrameClient();
   /// An MDI child's main menu shows in its frame's bar while the child is active.
   void MergeIntoFrame(bool active);
+  /// The keys that step through MDI children or close one; true when the key was one of them.
+  bool MdiChildKey(TMessage& message);
+  void MdiActivated(const TMessage& message);
   win::HWND clientHandle_ = 0;
   TTileMode tileMode_ = tbHorizontal;
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -179,22 +183,6 @@ TCustomForm* GetParentForm(TControl* control);
 class TForm : public TCustomForm {
   ZYK_CLASS(TForm, TCustomForm)
   void Anchor() override;
-};
-
-/// A non-visual container of components, read from a layout like a form.
-class TDataModule : public TComponent {
-  ZYK_CLASS(TDataModule, TComponent)
-
- public:
-  void Create(TComponent* owner) override;
-  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
-
-  TNotifyEvent OnCreate;
-  TNotifyEvent OnDestroy;
-
- protected:
-  void AfterConstruction() override;
-  void Destroy() override;
 };
 
 }  // namespace zyk

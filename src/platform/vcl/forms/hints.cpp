@@ -17,16 +17,6 @@ constexpr int kTextMarginX = 2, kTextMarginY = 1;
 
 THintWindowClass HintWindowClass = THintWindow::StaticClass();
 
-std::string GetShortHint(const std::string& hint) {
-  const auto bar = hint.find('|');
-  return bar == std::string::npos ? hint : hint.substr(0, bar);
-}
-
-std::string GetLongHint(const std::string& hint) {
-  const auto bar = hint.find('|');
-  return bar == std::string::npos ? hint : hint.substr(bar + 1);
-}
-
 void THintWindow::Describe(ClassBuilder<THintWindow>&) {}
 
 void THintWindow::Create(TComponent* owner) {

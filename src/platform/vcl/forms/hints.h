@@ -7,11 +7,6 @@
 
 namespace zyk {
 
-/// The part of a hint before "|": what the pop-up shows.
-std::string GetShortHint(const std::string& hint);
-/// The part after "|", or the whole hint without one: what a status line shows.
-std::string GetLongHint(const std::string& hint);
-
 /// The class of window that hints show in: THintWindow or a descendant.
 using THintWindowClass = const ClassInfo*;
 

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/gdi.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
 #include <zyk/platform/vcl/graphics/xpm_file.h>
 
@@ -23,18 +25,16 @@ void TBitmapCanvas::Create(TBitmap* bitmap) {
 
 void TBitmapCanvas::CreateHandle() {
   FreeContext();
-  memoryDc_ = win::CreateCompatibleDC(0);
-  if (bitmap_->handle_) oldBitmap_ = win::SelectObject(memoryDc_, bitmap_->handle_);
-  SetHandle(memoryDc_);
+  memoryDc_.emplace();
+  if (bitmap_->handle_) selected_.emplace(*memoryDc_, bitmap_->handle_.Get());
+  SetHandle(*memoryDc_);
 }
 
 void TBitmapCanvas::FreeContext() {
   if (!memoryDc_) return;
   SetHandle(0);
-  if (oldBitmap_) win::SelectObject(memoryDc_, oldBitmap_);
-  win::DeleteDC(memoryDc_);
-  memoryDc_ = 0;
-  oldBitmap_ = 0;
+  selected_.reset();
+  memoryDc_.reset();
 }
 
 void TBitmapCanvas::Destroy() {
@@ -52,10 +52,8 @@ void TBitmap::Create() {
 
 void TBitmap::Destroy() {
   canvas_.Reset();
-  if (handle_) win::DeleteObject(handle_);
-  handle_ = 0;
-  if (palette_) win::DeleteObject(palette_);
-  palette_ = 0;
+  handle_.Reset();
+  palette_.Reset();
   Inherited::Destroy();
 }
 
@@ -80,8 +78,7 @@ win::HBITMAP TBitmap::MakeBitmap(int width, int height, bool monochrome) const {
 
 void TBitmap::ReplaceHandle(win::HBITMAP handle, int width, int height, bool monochrome) {
   FreeContext();
-  if (handle_) win::DeleteObject(handle_);
-  handle_ = handle;
+  handle_.Reset(handle);
   width_ = handle ? width : std::max(0, width);
   height_ = handle ? height : std::max(0, height);
   monochrome_ = monochrome;
@@ -95,29 +92,26 @@ void TBitmap::SetSize(int width, int height) {
   if (width > 0 && height > 0 && !fresh) throw EOutOfResources("Out of system resources");
   if (fresh) {
     // New pixels take the brush colour; the old ones keep their place at the top left.
-    win::HDC dc = win::CreateCompatibleDC(0);
-    win::HGDIOBJ old = win::SelectObject(dc, fresh);
-    win::HBRUSH brush = win::CreateSolidBrush(ColorToRGB(canvas_->Brush().Color()));
-    const win::RECT all{0, 0, width, height};
-    win::FillRect(dc, &all, brush);
-    win::DeleteObject(brush);
+    gdi::MemoryDC dc;
+    gdi::SelectedObject target(dc, fresh);
+    {
+      gdi::OwnedObject brush(win::CreateSolidBrush(ColorToRGB(canvas_->Brush().Color())));
+      const win::RECT all{0, 0, width, height};
+      win::FillRect(dc, &all, brush.Get());
+    }
     if (handle_) {
       FreeContext();
-      win::HDC src = win::CreateCompatibleDC(0);
-      win::HGDIOBJ oldSrc = win::SelectObject(src, handle_);
+      gdi::MemoryDC src;
+      gdi::SelectedObject source(src, handle_.Get());
       win::BitBlt(dc, 0, 0, std::min(width, width_), std::min(height, height_), src, 0, 0, win::SRCCOPY);
-      win::SelectObject(src, oldSrc);
-      win::DeleteDC(src);
     }
-    win::SelectObject(dc, old);
-    win::DeleteDC(dc);
   }
   ReplaceHandle(fresh, width, height, monochrome_);
   Changed();
 }
 
 void TBitmap::SetHandle(win::HBITMAP value) {
-  if (value == handle_) return;
+  if (value == handle_.Get()) return;
   win::BITMAP info{};
   if (value && !win::GetObject(value, sizeof info, &info)) throw EInvalidGraphic("Bitmap image is not valid");
   ReplaceHandle(value, info.bmWidth, info.bmHeight, value && info.bmBitsPixel == 1);
@@ -126,8 +120,7 @@ void TBitmap::SetHandle(win::HBITMAP value) {
 
 win::HBITMAP TBitmap::ReleaseHandle() {
   FreeContext();
-  const win::HBITMAP h = handle_;
-  handle_ = 0;
+  const win::HBITMAP h = handle_.Release();
   width_ = height_ = 0;
   Changed();
   return h;
@@ -136,40 +129,37 @@ win::HBITMAP TBitmap::ReleaseHandle() {
 std::vector<uint32_t> TBitmap::ReadPixels() const {
   std::vector<uint32_t> pixels(static_cast<size_t>(width_) * height_);
   if (!handle_) return pixels;
-  win::HDC dc = win::CreateCompatibleDC(0);
+  gdi::MemoryDC dc;
   // Read through a colour copy, so that one-bit pixels come out black and white.
   win::BITMAPINFO info{};
   info.bmiHeader.biWidth = width_;
   info.bmiHeader.biHeight = -height_;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  win::HBITMAP copy = win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0);
-  win::HGDIOBJ oldCopy = win::SelectObject(dc, copy);
-  win::HDC src = win::CreateCompatibleDC(0);
-  const_cast<TBitmap*>(this)->FreeContext();
-  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_);
-  win::SetTextColor(dc, 0x000000);
-  win::SetBkColor(dc, 0xFFFFFF);
-  win::BitBlt(dc, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
-  win::SelectObject(src, oldSrc);
-  win::DeleteDC(src);
+  gdi::OwnedObject copy(win::CreateDIBSection(0, &info, win::DIB_RGB_COLORS, &bits, 0, 0));
+  gdi::SelectedObject target(dc, copy.Get());
+  {
+    gdi::MemoryDC src;
+    const_cast<TBitmap*>(this)->FreeContext();
+    gdi::SelectedObject source(src, handle_.Get());
+    win::SetTextColor(dc, 0x000000);
+    win::SetBkColor(dc, 0xFFFFFF);
+    win::BitBlt(dc, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
+  }
   win::BITMAP desc{};
-  win::GetObject(copy, sizeof desc, &desc);
+  win::GetObject(copy.Get(), sizeof desc, &desc);
   for (int y = 0; y < height_; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(desc.bmBits) +
                                                         static_cast<size_t>(desc.bmWidthBytes) * y);
     for (int x = 0; x < width_; ++x) pixels[static_cast<size_t>(y) * width_ + x] = row[x] & 0xFFFFFF;
   }
-  win::SelectObject(dc, oldCopy);
-  win::DeleteObject(copy);
-  win::DeleteDC(dc);
   return pixels;
 }
 
 uint32_t* TBitmap::ScanLine(int y) {
   if (!handle_ || monochrome_ || y < 0 || y >= height_) return nullptr;
   win::BITMAP desc{};
-  win::GetObject(handle_, sizeof desc, &desc);
+  win::GetObject(handle_.Get(), sizeof desc, &desc);
   if (!desc.bmBits) return nullptr;
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(desc.bmBits) + static_cast<size_t>(desc.bmWidthBytes) * y);
 }
@@ -182,21 +172,19 @@ void TBitmap::SetMonochrome(bool value) {
     return;
   }
   win::HBITMAP fresh = MakeBitmap(width_, height_, value);
-  win::HDC dst = win::CreateCompatibleDC(0);
-  win::HDC src = win::CreateCompatibleDC(0);
-  const win::COLORREF key = ColorToRGB(canvas_->Brush().Color());
-  FreeContext();
-  win::HGDIOBJ oldDst = win::SelectObject(dst, fresh);
-  win::HGDIOBJ oldSrc = win::SelectObject(src, handle_);
-  // Colour to one bit: the source's background colour turns 1 (white). Back: 1 takes the background colour.
-  win::SetBkColor(src, key);
-  win::SetBkColor(dst, 0xFFFFFF);
-  win::SetTextColor(dst, 0x000000);
-  win::BitBlt(dst, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
-  win::SelectObject(src, oldSrc);
-  win::SelectObject(dst, oldDst);
-  win::DeleteDC(src);
-  win::DeleteDC(dst);
+  {
+    gdi::MemoryDC dst;
+    gdi::MemoryDC src;
+    const win::COLORREF key = ColorToRGB(canvas_->Brush().Color());
+    FreeContext();
+    gdi::SelectedObject target(dst, fresh);
+    gdi::SelectedObject source(src, handle_.Get());
+    // Colour to one bit: the source's background colour turns 1 (white). Back: 1 takes the background colour.
+    win::SetBkColor(src, key);
+    win::SetBkColor(dst, 0xFFFFFF);
+    win::SetTextColor(dst, 0x000000);
+    win::BitBlt(dst, 0, 0, width_, height_, src, 0, 0, win::SRCCOPY);
+  }
   ReplaceHandle(fresh, width_, height_, value);
   pixelFormat_ = value ? pf1bit : pfDevice;
   Changed();
@@ -214,8 +202,7 @@ void TBitmap::SetPixelFormat(TPixelFormat value) {
 }
 
 void TBitmap::SetPalette(win::HPALETTE value) {
-  if (palette_) win::DeleteObject(palette_);
-  palette_ = 0;
+  palette_.Reset();
   if (value) {
     win::PALETTEENTRY entries[256];
     const win::UINT count = win::GetPaletteEntries(value, 0, 256, entries);
@@ -224,7 +211,7 @@ void TBitmap::SetPalette(win::HPALETTE value) {
     lp->palVersion = 0x300;
     lp->palNumEntries = static_cast<win::WORD>(count);
     std::memcpy(lp->palPalEntry, entries, sizeof(win::PALETTEENTRY) * count);
-    palette_ = win::CreatePalette(lp);
+    palette_.Reset(win::CreatePalette(lp));
   }
   Changed();
 }
@@ -233,12 +220,10 @@ TColor TBitmap::TransparentColor() const {
   if (transparentMode_ == tmFixed && transparentColor_ != clDefault) return transparentColor_;
   if (Empty()) return clDefault;
   // The bottom-left pixel, read through a fresh context.
-  win::HDC dc = win::CreateCompatibleDC(0);
+  gdi::MemoryDC dc;
   const_cast<TBitmap*>(this)->FreeContext();
-  win::HGDIOBJ old = win::SelectObject(dc, handle_);
+  gdi::SelectedObject bitmap(dc, handle_.Get());
   const win::COLORREF c = win::GetPixel(dc, 0, height_ - 1);
-  win::SelectObject(dc, old);
-  win::DeleteDC(dc);
   return static_cast<TColor>(static_cast<int32_t>(c & 0xFFFFFF));
 }
 
@@ -391,16 +376,12 @@ void TBitmap::Assign(TPersistent* source) {
     if (other == this) return;
     win::HBITMAP fresh = other->Empty() ? 0 : MakeBitmap(other->width_, other->height_, other->monochrome_);
     if (fresh) {
-      win::HDC dst = win::CreateCompatibleDC(0);
-      win::HDC src = win::CreateCompatibleDC(0);
+      gdi::MemoryDC dst;
+      gdi::MemoryDC src;
       other->FreeContext();
-      win::HGDIOBJ oldDst = win::SelectObject(dst, fresh);
-      win::HGDIOBJ oldSrc = win::SelectObject(src, other->handle_);
+      gdi::SelectedObject target(dst, fresh);
+      gdi::SelectedObject source(src, other->handle_.Get());
       win::BitBlt(dst, 0, 0, other->width_, other->height_, src, 0, 0, win::SRCCOPY);
-      win::SelectObject(src, oldSrc);
-      win::SelectObject(dst, oldDst);
-      win::DeleteDC(src);
-      win::DeleteDC(dst);
     }
     ReplaceHandle(fresh, other->width_, other->height_, other->monochrome_);
     pixelFormat_ = other->pixelFormat_;
@@ -408,7 +389,7 @@ void TBitmap::Assign(TPersistent* source) {
     transparentColor_ = other->transparentColor_;
     transparentMode_ = other->transparentMode_;
     SetTransparent(other->Transparent());
-    if (other->palette_) SetPalette(other->palette_);
+    if (other->palette_) SetPalette(other->palette_.Get());
     Changed();
     return;
   }

@@ -1,10 +1,12 @@
 // Bitmaps: pictures of pixels, with a canvas to draw on them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -30,19 +32,19 @@ class TBitmap : public TGraphic {
   /// The canvas that draws on the bitmap; its changes are the bitmap's changes.
   TCanvas& Canvas();
   /// 0 while the bitmap is empty.
-  win::HBITMAP Handle() const { return handle_; }
+  win::HBITMAP Handle() const { return handle_.Get(); }
   /// Takes over a bitmap handle (0 empties).
   void SetHandle(win::HBITMAP value);
   /// Gives the handle up: the bitmap is empty after.
   win::HBITMAP ReleaseHandle();
-  bool HandleAllocated() const { return handle_ != 0; }
+  bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
   bool Monochrome() const { return monochrome_; }
   /// To one bit a pixel: the canvas brush colour turns white, every other colour black. Back: 1 is white.
   void SetMonochrome(bool value);
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   void SetPixelFormat(TPixelFormat value);
-  win::HPALETTE Palette() const { return palette_; }
+  win::HPALETTE Palette() const { return palette_.Get(); }
   /// Keeps a copy; the giver's palette stays the giver's.
   void SetPalette(win::HPALETTE value);
 
@@ -91,13 +93,13 @@ class TBitmap : public TGraphic {
   /// The pixels, top-down, as 0x00RRGGBB (monochrome: black and white).
   std::vector<uint32_t> ReadPixels() const;
 
-  win::HBITMAP handle_ = 0;
+  gdi::OwnedObject handle_;
   int width_ = 0;
   int height_ = 0;
   bool monochrome_ = false;
   TPixelFormat pixelFormat_ = pfDevice;
   std::vector<uint32_t> colorTable_;
-  win::HPALETTE palette_ = 0;
+  gdi::OwnedObject palette_;
   TColor transparentColor_ = clDefault;
   TTransparentMode transparentMode_ = tmAuto;
   Owned<TCanvas> canvas_;
@@ -120,8 +122,8 @@ class TBitmapCanvas : public TCanvas {
 
  private:
   TBitmap* bitmap_ = nullptr;
-  win::HDC memoryDc_ = 0;
-  win::HGDIOBJ oldBitmap_ = 0;
+  std::optional<gdi::MemoryDC> memoryDc_;
+  std::optional<gdi::SelectedObject> selected_;
 };
 
 }  // namespace zyk

@@ -76,6 +76,127 @@ void DecodeRle(const uint8_t* data, size_t size, int width, int height, bool fou
   }
 }
 
+/// What the info header (of either size) says about the picture.
+struct InfoHeader {
+  int32_t width = 0;
+  int64_t height = 0;  ///< negative: stored top-down
+  int bitCount = 0;
+  uint32_t compression = kRgb;
+  uint32_t colorsUsed = 0;
+  uint32_t masks[3] = {0, 0, 0};
+};
+
+InfoHeader ParseInfoHeader(const uint8_t* header, uint32_t headerSize) {
+  InfoHeader info;
+  if (headerSize == 12) {  // the old core header
+    info.width = U16(header + 4);
+    info.height = static_cast<int16_t>(U16(header + 6));
+    info.bitCount = U16(header + 10);
+    return info;
+  }
+  info.width = static_cast<int32_t>(U32(header + 4));
+  info.height = static_cast<int32_t>(U32(header + 8));
+  if (U16(header + 12) != 1) Invalid();
+  info.bitCount = U16(header + 14);
+  info.compression = U32(header + 16);
+  info.colorsUsed = U32(header + 32);
+  if (headerSize >= 52) {
+    for (int i = 0; i < 3; ++i) info.masks[i] = U32(header + 40 + 4 * i);
+  }
+  return info;
+}
+
+bool IsPaletted(int bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8; }
+
+bool IsRle(uint32_t compression) { return compression == kRle4 || compression == kRle8; }
+
+/// Raises unless the size, depth and compression go together.
+void CheckFormat(int32_t width, int64_t height, bool topDown, int bitCount, uint32_t compression) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t{width} * height > kMaxPixels)
+    Invalid();
+  if (!IsPaletted(bitCount) && bitCount != 16 && bitCount != 24 && bitCount != 32) Invalid();
+  if ((compression == kRle8 && bitCount != 8) || (compression == kRle4 && bitCount != 4) ||
+      (compression == kBitFields && bitCount != 16 && bitCount != 32) || compression > kBitFields ||
+      (topDown && IsRle(compression)))
+    Invalid();
+}
+
+/// The colour masks of a picture without bit fields: 5-5-5 in 16 bits, 8-8-8 otherwise.
+void SetDefaultMasks(uint32_t masks[3], int bitCount) {
+  if (bitCount == 16) {
+    masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+  } else {
+    masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
+  }
+}
+
+/// The colour table after the header, widened to all the colours that the depth can name (black past its end).
+std::vector<uint32_t> ReadColorTable(TStream& stream, int bitCount, uint32_t colorsUsed, bool coreHeader) {
+  const uint32_t maxColors = 1u << bitCount;
+  const uint32_t count = colorsUsed ? colorsUsed : maxColors;
+  if (count > maxColors) Invalid();
+  const int entry = coreHeader ? 3 : 4;
+  std::vector<uint8_t> table(static_cast<size_t>(count) * entry);
+  if (stream.Read(table.data(), static_cast<int64_t>(table.size())) != static_cast<int64_t>(table.size())) Invalid();
+  std::vector<uint32_t> colors(maxColors, 0);
+  for (uint32_t i = 0; i < count; ++i)
+    colors[i] = table[i * entry] | (table[i * entry + 1] << 8) | (uint32_t{table[i * entry + 2]} << 16);
+  return colors;
+}
+
+/// One stored row of an uncompressed picture as 0x00RRGGBB pixels.
+void DecodeRow(const uint8_t* in, uint32_t* out, const Image& image, const Field (&fields)[3]) {
+  const auto& table = image.colorTable;
+  for (int x = 0; x < image.width; ++x) {
+    switch (image.bitCount) {
+      case 1:
+        out[x] = table[(in[x >> 3] >> (7 - (x & 7))) & 1];
+        break;
+      case 4:
+        out[x] = table[(x & 1) ? in[x >> 1] & 15 : in[x >> 1] >> 4];
+        break;
+      case 8:
+        out[x] = table[in[x]];
+        break;
+      case 16: {
+        const uint32_t p = U16(in + 2 * x);
+        out[x] = (fields[0].Get(p) << 16) | (fields[1].Get(p) << 8) | fields[2].Get(p);
+        break;
+      }
+      case 24:
+        out[x] = in[3 * x] | (in[3 * x + 1] << 8) | (uint32_t{in[3 * x + 2]} << 16);
+        break;
+      default: {
+        const uint32_t p = U32(in + 4 * x);
+        out[x] = (fields[0].Get(p) << 16) | (fields[1].Get(p) << 8) | fields[2].Get(p);
+      }
+    }
+  }
+}
+
+/// Fills the image's pixels from the stored data, bottom-up unless `topDown`.
+void DecodePixels(Image& image, const std::vector<uint8_t>& data, uint32_t compression, bool topDown,
+                  const uint32_t masks[3]) {
+  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+  auto target = [&](int fileRow) -> uint32_t* {
+    const int y = topDown ? fileRow : image.height - 1 - fileRow;
+    return image.pixels.data() + static_cast<size_t>(y) * image.width;
+  };
+  if (IsRle(compression)) {
+    std::vector<uint8_t> indices(image.pixels.size(), 0);
+    DecodeRle(data.data(), data.size(), image.width, image.height, compression == kRle4, indices);
+    for (int row = 0; row < image.height; ++row) {
+      uint32_t* out = target(row);
+      for (int x = 0; x < image.width; ++x)
+        out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
+    }
+    return;
+  }
+  const Field fields[3] = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
+  const size_t rowBytes = RowBytes(image.width, image.bitCount);
+  for (int row = 0; row < image.height; ++row) DecodeRow(data.data() + rowBytes * row, target(row), image, fields);
+}
+
 }  // namespace
 
 Image Read(TStream& stream) {
@@ -96,127 +217,40 @@ Image Read(TStream& stream) {
   std::memcpy(header, sizeBytes, 4);
   stream.ReadBuffer(header + 4, headerSize - 4);
 
+  InfoHeader info = ParseInfoHeader(header, headerSize);
+  const bool topDown = info.height < 0;
+  if (topDown) info.height = -info.height;
+  CheckFormat(info.width, info.height, topDown, info.bitCount, info.compression);
   Image image;
-  int64_t height;
-  uint32_t compression = kRgb, colorsUsed = 0;
-  int bitCount;
-  uint32_t masks[3] = {0, 0, 0};
-  if (headerSize == 12) {  // the old core header
-    image.width = U16(header + 4);
-    height = static_cast<int16_t>(U16(header + 6));
-    bitCount = U16(header + 10);
-  } else {
-    image.width = static_cast<int32_t>(U32(header + 4));
-    height = static_cast<int32_t>(U32(header + 8));
-    if (U16(header + 12) != 1) Invalid();
-    bitCount = U16(header + 14);
-    compression = U32(header + 16);
-    colorsUsed = U32(header + 32);
-    if (headerSize >= 52) {
-      for (int i = 0; i < 3; ++i) masks[i] = U32(header + 40 + 4 * i);
-    }
-  }
-  const bool topDown = height < 0;
-  if (topDown) height = -height;
-  if (image.width <= 0 || height <= 0 || image.width > kMaxSide || height > kMaxSide ||
-      int64_t{image.width} * height > kMaxPixels)
-    Invalid();
-  image.height = static_cast<int>(height);
-  image.bitCount = bitCount;
-  const bool paletted = bitCount == 1 || bitCount == 4 || bitCount == 8;
-  if (!paletted && bitCount != 16 && bitCount != 24 && bitCount != 32) Invalid();
-  if ((compression == kRle8 && bitCount != 8) || (compression == kRle4 && bitCount != 4) ||
-      (compression == kBitFields && bitCount != 16 && bitCount != 32) || compression > kBitFields ||
-      (topDown && (compression == kRle4 || compression == kRle8)))
-    Invalid();
+  image.width = info.width;
+  image.height = static_cast<int>(info.height);
+  image.bitCount = info.bitCount;
 
   // Bit fields of a 40-byte header follow it as three masks.
-  if (compression == kBitFields && headerSize == 40) {
+  if (info.compression == kBitFields && headerSize == 40) {
     uint8_t m[12];
     stream.ReadBuffer(m, 12);
-    for (int i = 0; i < 3; ++i) masks[i] = U32(m + 4 * i);
+    for (int i = 0; i < 3; ++i) info.masks[i] = U32(m + 4 * i);
   }
-  if (compression != kBitFields) {
-    if (bitCount == 16) {
-      masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
-    } else {
-      masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
-    }
-  }
-
-  if (paletted) {
-    const uint32_t maxColors = 1u << bitCount;
-    const uint32_t count = colorsUsed ? colorsUsed : maxColors;
-    if (count > maxColors) Invalid();
-    const int entry = headerSize == 12 ? 3 : 4;
-    std::vector<uint8_t> table(static_cast<size_t>(count) * entry);
-    if (stream.Read(table.data(), static_cast<int64_t>(table.size())) != static_cast<int64_t>(table.size())) Invalid();
-    image.colorTable.resize(maxColors, 0);
-    for (uint32_t i = 0; i < count; ++i)
-      image.colorTable[i] = table[i * entry] | (table[i * entry + 1] << 8) | (uint32_t{table[i * entry + 2]} << 16);
-  }
+  if (info.compression != kBitFields) SetDefaultMasks(info.masks, info.bitCount);
+  if (IsPaletted(info.bitCount))
+    image.colorTable = ReadColorTable(stream, info.bitCount, info.colorsUsed, headerSize == 12);
 
   if (bitsOffset != 0) {
     if (bitsOffset < kFileHeaderSize + headerSize || bitsOffset > available) Invalid();
     stream.SetPosition(start + bitsOffset);
   }
-  const size_t rowBytes = RowBytes(image.width, bitCount);
   const int64_t left = stream.Size() - stream.Position();
   std::vector<uint8_t> data;
-  if (compression == kRle4 || compression == kRle8) {
+  if (IsRle(info.compression)) {
     data.resize(static_cast<size_t>(left));
   } else {
-    const uint64_t need = uint64_t{rowBytes} * image.height;
+    const uint64_t need = uint64_t{RowBytes(image.width, info.bitCount)} * image.height;
     if (need > static_cast<uint64_t>(left)) Invalid();
     data.resize(need);
   }
   stream.ReadBuffer(data.data(), static_cast<int64_t>(data.size()));
-
-  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
-  auto target = [&](int fileRow) -> uint32_t* {
-    const int y = topDown ? fileRow : image.height - 1 - fileRow;
-    return image.pixels.data() + static_cast<size_t>(y) * image.width;
-  };
-  if (compression == kRle4 || compression == kRle8) {
-    std::vector<uint8_t> indices(image.pixels.size(), 0);
-    DecodeRle(data.data(), data.size(), image.width, image.height, compression == kRle4, indices);
-    for (int row = 0; row < image.height; ++row) {
-      uint32_t* out = target(row);
-      for (int x = 0; x < image.width; ++x)
-        out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
-    }
-  } else {
-    const Field red(masks[0]), green(masks[1]), blue(masks[2]);
-    for (int row = 0; row < image.height; ++row) {
-      const uint8_t* in = data.data() + rowBytes * row;
-      uint32_t* out = target(row);
-      for (int x = 0; x < image.width; ++x) {
-        switch (bitCount) {
-          case 1:
-            out[x] = image.colorTable[(in[x >> 3] >> (7 - (x & 7))) & 1];
-            break;
-          case 4:
-            out[x] = image.colorTable[(x & 1) ? in[x >> 1] & 15 : in[x >> 1] >> 4];
-            break;
-          case 8:
-            out[x] = image.colorTable[in[x]];
-            break;
-          case 16: {
-            const uint32_t p = U16(in + 2 * x);
-            out[x] = (red.Get(p) << 16) | (green.Get(p) << 8) | blue.Get(p);
-            break;
-          }
-          case 24:
-            out[x] = in[3 * x] | (in[3 * x + 1] << 8) | (uint32_t{in[3 * x + 2]} << 16);
-            break;
-          default: {
-            const uint32_t p = U32(in + 4 * x);
-            out[x] = (red.Get(p) << 16) | (green.Get(p) << 8) | blue.Get(p);
-          }
-        }
-      }
-    }
-  }
+  DecodePixels(image, data, info.compression, topDown, info.masks);
   // Leave the stream after the file image, as a record of several pictures needs.
   if (fileSize >= static_cast<uint32_t>(stream.Position() - start) && fileSize <= available)
     stream.SetPosition(start + fileSize);

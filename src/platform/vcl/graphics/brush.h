@@ -1,6 +1,7 @@
 // Brushes: how shapes and rectangles are filled.
 #pragma once
 
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/graphics_object.h>
@@ -39,7 +40,7 @@ class TBrush : public TGraphicsObject {
   TBrushStyle style_ = bsSolid;
   TBitmap* bitmap_ = nullptr;
   bool patternActive_ = false;
-  win::HBRUSH handle_ = 0;
+  gdi::OwnedObject handle_;
 };
 
 }  // namespace zyk

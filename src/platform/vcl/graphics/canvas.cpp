@@ -27,24 +27,9 @@ void TCanvas::Create() {
   brush_ = MakeOwned<TBrush>();
   font_ = MakeOwned<TFont>();
   // A change of an object only marks it for selecting again at the next use.
-  pen_->OnChange = [this](TObject*) {
-    if (state_.Contains(csPenValid)) {
-      state_ -= csPenValid;
-      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::BLACK_PEN));
-    }
-  };
-  brush_->OnChange = [this](TObject*) {
-    if (state_.Contains(csBrushValid)) {
-      state_ -= csBrushValid;
-      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::WHITE_BRUSH));
-    }
-  };
-  font_->OnChange = [this](TObject*) {
-    if (state_.Contains(csFontValid)) {
-      state_ -= csFontValid;
-      if (dc_) win::SelectObject(dc_, win::GetStockObject(win::SYSTEM_FONT));
-    }
-  };
+  pen_->OnChange = [this](TObject*) { Deselect(csPenValid); };
+  brush_->OnChange = [this](TObject*) { Deselect(csBrushValid); };
+  font_->OnChange = [this](TObject*) { Deselect(csFontValid); };
 }
 
 void TCanvas::Destroy() {
@@ -66,12 +51,30 @@ void TCanvas::SetHandle(win::HDC dc) {
   state_ = dc ? TCanvasState{csHandleValid} : TCanvasState{};
 }
 
+namespace {
+
+/// What takes an object's place in the DC when the canvas lets it go: stock objects, which are never deleted, so
+/// that the canvas's own may be.
+struct StockStandIn {
+  TCanvasStateItem selected;
+  int stock;
+};
+constexpr StockStandIn kStandIns[] = {
+    {csPenValid, win::BLACK_PEN}, {csBrushValid, win::WHITE_BRUSH}, {csFontValid, win::SYSTEM_FONT}};
+
+}  // namespace
+
+void TCanvas::Deselect(TCanvasStateItem selected) {
+  if (!state_.Contains(selected)) return;
+  state_ -= selected;
+  if (!dc_) return;
+  for (const StockStandIn& s : kStandIns)
+    if (s.selected == selected) win::SelectObject(dc_, win::GetStockObject(s.stock));
+}
+
 void TCanvas::DeselectHandles() {
   if (!dc_) return;
-  if (state_.Contains(csPenValid)) win::SelectObject(dc_, win::GetStockObject(win::BLACK_PEN));
-  if (state_.Contains(csBrushValid)) win::SelectObject(dc_, win::GetStockObject(win::WHITE_BRUSH));
-  if (state_.Contains(csFontValid)) win::SelectObject(dc_, win::GetStockObject(win::SYSTEM_FONT));
-  state_ -= TCanvasState{csPenValid, csBrushValid, csFontValid};
+  for (const StockStandIn& s : kStandIns) Deselect(s.selected);
 }
 
 void TCanvas::RequiredState(TCanvasState required) {

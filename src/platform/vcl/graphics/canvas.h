@@ -115,6 +115,8 @@ class TCanvas : public TPersistent {
   void DeselectHandles();
 
  private:
+  /// Puts a stock object in place of the pen, brush or font selected, which must select again at its next use.
+  void Deselect(TCanvasStateItem selected);
   void SelectFont();
   void SelectPen();
   void SelectBrush();

@@ -130,18 +130,15 @@ void TPen::Changed() {
   Inherited::Changed();
 }
 
-void TPen::DropHandle() {
-  if (handle_) win::DeleteObject(handle_);
-  handle_ = 0;
-}
+void TPen::DropHandle() { handle_.Reset(); }
 
 win::HPEN TPen::Handle() {
   if (!handle_) {
     static constexpr int kStyles[] = {win::PS_SOLID,      win::PS_DASH, win::PS_DOT,        win::PS_DASHDOT,
                                       win::PS_DASHDOTDOT, win::PS_NULL, win::PS_INSIDEFRAME};
-    handle_ = win::CreatePen(kStyles[style_], width_, ColorToRGB(color_));
+    handle_.Reset(win::CreatePen(kStyles[style_], width_, ColorToRGB(color_)));
   }
-  return handle_;
+  return handle_.Get();
 }
 
 void TPen::Assign(TPersistent* source) {
@@ -195,35 +192,32 @@ void TBrush::Changed() {
   Inherited::Changed();
 }
 
-void TBrush::DropHandle() {
-  if (handle_) win::DeleteObject(handle_);
-  handle_ = 0;
-}
+void TBrush::DropHandle() { handle_.Reset(); }
 
 win::HBRUSH TBrush::Handle() {
   // A pattern is taken afresh each time: its bitmap may have been repainted in place.
   if (patternActive_ && bitmap_ && !bitmap_->Empty()) {
     DropHandle();
-    handle_ = win::CreatePatternBrush(bitmap_->Handle());
-    return handle_;
+    handle_.Reset(win::CreatePatternBrush(bitmap_->Handle()));
+    return handle_.Get();
   }
   if (!handle_) {
     switch (style_) {
       case bsSolid:
-        handle_ = win::CreateSolidBrush(ColorToRGB(color_));
+        handle_.Reset(win::CreateSolidBrush(ColorToRGB(color_)));
         break;
       case bsClear: {
         win::LOGBRUSH lb;
         lb.lbStyle = win::BS_NULL;
-        handle_ = win::CreateBrushIndirect(lb);
+        handle_.Reset(win::CreateBrushIndirect(lb));
         break;
       }
       default:
-        handle_ = win::CreateHatchBrush(static_cast<int>(style_) - static_cast<int>(bsHorizontal) + win::HS_HORIZONTAL,
-                                        ColorToRGB(color_));
+        handle_.Reset(win::CreateHatchBrush(
+            static_cast<int>(style_) - static_cast<int>(bsHorizontal) + win::HS_HORIZONTAL, ColorToRGB(color_)));
     }
   }
-  return handle_;
+  return handle_.Get();
 }
 
 void TBrush::Assign(TPersistent* source) {

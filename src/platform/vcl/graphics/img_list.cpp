@@ -5,10 +5,11 @@
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
-#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/bitmaps/icon.h>
+#include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>
@@ -346,17 +347,15 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, TDrawingSt
   const win::HDC colorDC = color->Canvas().Handle(), maskDC = mask->Canvas().Handle();
   if (withBack) {
     win::RECT r{x, y, x + width_, y + height_};
-    win::HBRUSH brush = win::CreateSolidBrush(ColorToRGB(bkColor_));
-    win::FillRect(dst, &r, brush);
-    win::DeleteObject(brush);
+    const gdi::OwnedObject brush(win::CreateSolidBrush(ColorToRGB(bkColor_)));
+    win::FillRect(dst, &r, brush.Get());
   }
   if (!enabled) {
     // Etched: the shape in highlight one pixel down and right, then in shadow.
     constexpr win::DWORD kPaintWhereSourceBlack = 0x00B8074A;
     for (auto [dx, colour] : {std::pair{1, win::COLOR_BTNHIGHLIGHT}, std::pair{0, win::COLOR_BTNSHADOW}}) {
-      win::HGDIOBJ old = win::SelectObject(dst, win::GetSysColorBrush(colour));
+      const gdi::SelectedObject brush(dst, win::GetSysColorBrush(colour));
       win::BitBlt(dst, x + dx, y + dx, width_, height_, maskDC, 0, 0, kPaintWhereSourceBlack);
-      win::SelectObject(dst, old);
     }
     return;
   }

@@ -1,6 +1,7 @@
 // Pens: how lines and the outlines of shapes are drawn.
 #pragma once
 
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/graphics_object.h>
@@ -43,7 +44,7 @@ class TPen : public TGraphicsObject {
   int width_ = 1;
   TPenStyle style_ = psSolid;
   TPenMode mode_ = pmCopy;
-  win::HPEN handle_ = 0;
+  gdi::OwnedObject handle_;
 };
 
 }  // namespace zyk

@@ -29,8 +29,7 @@ void TPrinter::Describe(ClassBuilder<TPrinter>&) {}
 void TPrinter::Create() { printers_ = MakeOwned<TStringList>(); }
 
 void TPrinter::Destroy() {
-  if (dc_) win::DeleteDC(dc_);
-  dc_ = 0;
+  dc_.reset();
   printers_.Reset();
   Inherited::Destroy();
 }
@@ -74,8 +73,8 @@ void TPrinter::SetPrinterIndex(int value) {
 
 win::HDC TPrinter::Handle() {
   if (Selected().empty()) throw EPrinter(kNoPrinter);
-  if (!dc_) dc_ = win::CreateCompatibleDC(0);
-  return dc_;
+  if (!dc_) dc_.emplace();
+  return *dc_;
 }
 
 int TPrinter::PixelsPerInchY() {

@@ -2,8 +2,10 @@
 // about it. The list is read anew on each call, so it follows printers added or taken away.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/wintypes.h>
 
@@ -36,7 +38,7 @@ class TPrinter : public TObject {
 
   Owned<TStringList> printers_;
   std::string selected_;  // empty: the default printer
-  win::HDC dc_ = 0;
+  std::optional<gdi::MemoryDC> dc_;
 };
 
 /// The program's printer object, made on first use and freed when the units are finalised.

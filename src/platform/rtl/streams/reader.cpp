@@ -1,0 +1,707 @@
+#include <zyk/platform/rtl/streams/filer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <zyk/platform/rtl/guards.h>
+#include <zyk/platform/rtl/objects/collection.h>
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/detail/root_registry.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/rtl/text_compare.h>
+
+namespace zyk {
+
+void TReader::Describe(ClassBuilder<TReader>&) {}
+
+namespace {
+
+// The 80-bit extended value that form files store: 10 bytes, little-endian.
+long double DecodeExtended(const uint8_t in[10]) {
+  long double value = 0;
+  std::memcpy(&value, in, 10);
+  return value;
+}
+
+}  // namespace
+
+void TReader::Create(TStream& stream) {
+  Inherited::Create();
+  stream_ = &stream;
+}
+
+void TReader::Destroy() { Inherited::Destroy(); }
+
+void TReader::Error(const std::string& message) const {
+  std::string where = currentComponent_;
+  if (!propName_.empty()) where += (where.empty() ? "" : ".") + propName_;
+  throw EReadError(where.empty() ? message : "Error reading " + where + ": " + message);
+}
+
+void TReader::NeedBytes(int64_t count) {
+  if (count < 0 || count > stream_->Remaining()) Error("Stream read error");
+}
+
+void TReader::Read(void* buffer, int64_t count) {
+  NeedBytes(count);
+  stream_->ReadBuffer(buffer, count);
+}
+
+TValueType TReader::ReadValue() {
+  uint8_t v;
+  Read(&v, 1);
+  if (v > static_cast<uint8_t>(TValueType::vaDouble)) Error("Invalid property value");
+  return static_cast<TValueType>(v);
+}
+
+TValueType TReader::NextValue() {
+  // A peek: the byte may also be a component's prefix, which is no value tag.
+  uint8_t v;
+  Read(&v, 1);
+  stream_->Seek(-1, SeekOrigin::Current);
+  return static_cast<TValueType>(v);
+}
+
+void TReader::CheckValue(TValueType expected) {
+  if (ReadValue() != expected) {
+    stream_->Seek(-1, SeekOrigin::Current);
+    Error("Invalid property value");
+  }
+}
+
+bool TReader::EndOfList() { return NextValue() == TValueType::vaNull; }
+
+void TReader::ReadListBegin() { CheckValue(TValueType::vaList); }
+void TReader::ReadListEnd() { CheckValue(TValueType::vaNull); }
+
+std::string TReader::ReadStr() {
+  uint8_t length;
+  Read(&length, 1);
+  std::string s(length, '\0');
+  Read(s.data(), length);
+  return s;
+}
+
+void TReader::ReadSignature() {
+  char signature[4];
+  if (stream_->Read(signature, 4) != 4 || std::memcmp(signature, kFormSignature, 4) != 0)
+    throw EReadError("Invalid stream format");
+}
+
+void TReader::ReadPrefix(uint8_t& flags, int& childPos) {
+  flags = 0;
+  childPos = 0;
+  uint8_t b;
+  if (stream_->Read(&b, 1) != 1) Error("Stream read error");
+  if ((b & 0xF0) != 0xF0) {
+    stream_->Seek(-1, SeekOrigin::Current);
+    return;
+  }
+  flags = b & 0x0F;
+  if (flags & ffChildPos) childPos = ReadInteger();
+}
+
+bool TReader::ReadBoolean() {
+  const TValueType v = ReadValue();
+  if (v == TValueType::vaTrue) return true;
+  if (v == TValueType::vaFalse) return false;
+  stream_->Seek(-1, SeekOrigin::Current);
+  Error("Invalid property value");
+}
+
+int32_t TReader::ReadInteger() {
+  const int64_t v = ReadInt64();
+  if (v < INT32_MIN || v > INT32_MAX) Error("Invalid property value");
+  return static_cast<int32_t>(v);
+}
+
+int64_t TReader::ReadInt64() {
+  switch (ReadValue()) {
+    case TValueType::vaInt8: {
+      int8_t v;
+      Read(&v, 1);
+      return v;
+    }
+    case TValueType::vaInt16: {
+      int16_t v;
+      Read(&v, 2);
+      return v;
+    }
+    case TValueType::vaInt32: {
+      int32_t v;
+      Read(&v, 4);
+      return v;
+    }
+    case TValueType::vaInt64: {
+      int64_t v;
+      Read(&v, 8);
+      return v;
+    }
+    default:
+      stream_->Seek(-1, SeekOrigin::Current);
+      Error("Invalid property value");
+  }
+}
+
+long double TReader::ReadFloat() {
+  switch (NextValue()) {
+    case TValueType::vaExtended: {
+      ReadValue();
+      uint8_t bytes[10];
+      Read(bytes, 10);
+      return DecodeExtended(bytes);
+    }
+    case TValueType::vaDouble:
+    case TValueType::vaDate: {
+      ReadValue();
+      double v;
+      Read(&v, 8);
+      return v;
+    }
+    case TValueType::vaSingle: {
+      ReadValue();
+      float v;
+      Read(&v, 4);
+      return v;
+    }
+    case TValueType::vaCurrency: {
+      ReadValue();
+      int64_t v;
+      Read(&v, 8);
+      return static_cast<long double>(v) / 10000;
+    }
+    default:
+      return static_cast<long double>(ReadInt64());
+  }
+}
+
+float TReader::ReadSingle() { return static_cast<float>(ReadFloat()); }
+double TReader::ReadDouble() { return static_cast<double>(ReadFloat()); }
+double TReader::ReadDate() { return static_cast<double>(ReadFloat()); }
+
+int64_t TReader::ReadCurrency() {
+  if (NextValue() == TValueType::vaCurrency) {
+    ReadValue();
+    int64_t v;
+    Read(&v, 8);
+    return v;
+  }
+  return static_cast<int64_t>(std::llround(ReadFloat() * 10000));
+}
+
+std::string TReader::ReadString() {
+  switch (ReadValue()) {
+    case TValueType::vaString:
+      return ReadStr();
+    case TValueType::vaLString:
+    case TValueType::vaUTF8String: {
+      int32_t length;
+      Read(&length, 4);
+      NeedBytes(length);
+      std::string s(static_cast<size_t>(length), '\0');
+      Read(s.data(), length);
+      return s;
+    }
+    case TValueType::vaWString: {
+      int32_t units;
+      Read(&units, 4);
+      if (units < 0 || units > stream_->Remaining() / 2) Error("Stream read error");
+      std::vector<uint16_t> utf16(static_cast<size_t>(units));
+      Read(utf16.data(), int64_t{units} * 2);
+      std::string s;
+      for (size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] < 0xE000)
+          c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        AppendUtf8(s, c);
+      }
+      return s;
+    }
+    default:
+      stream_->Seek(-1, SeekOrigin::Current);
+      Error("Invalid property value");
+  }
+}
+
+char32_t TReader::ReadChar() {
+  switch (NextValue()) {
+    case TValueType::vaInt8:
+    case TValueType::vaInt16:
+    case TValueType::vaInt32:
+      return static_cast<char32_t>(ReadInteger());
+    default: {
+      const std::string s = ReadString();
+      return s.empty() ? 0 : CharAt(s, 0);
+    }
+  }
+}
+
+std::string TReader::ReadIdent() {
+  switch (ReadValue()) {
+    case TValueType::vaIdent:
+      return ReadStr();
+    case TValueType::vaFalse:
+      return "False";
+    case TValueType::vaTrue:
+      return "True";
+    case TValueType::vaNil:
+      return "nil";
+    case TValueType::vaNull:
+      return "Null";
+    default:
+      stream_->Seek(-1, SeekOrigin::Current);
+      Error("Invalid property value");
+  }
+}
+
+void TReader::SkipValue() {
+  switch (ReadValue()) {
+    case TValueType::vaNull:
+    case TValueType::vaFalse:
+    case TValueType::vaTrue:
+    case TValueType::vaNil:
+      return;
+    case TValueType::vaList:
+      while (!EndOfList()) SkipValue();
+      ReadListEnd();
+      return;
+    case TValueType::vaInt8:
+      return (void)stream_->Seek(1, SeekOrigin::Current);
+    case TValueType::vaInt16:
+      return (void)stream_->Seek(2, SeekOrigin::Current);
+    case TValueType::vaInt32:
+    case TValueType::vaSingle:
+      NeedBytes(4);
+      return (void)stream_->Seek(4, SeekOrigin::Current);
+    case TValueType::vaInt64:
+    case TValueType::vaDouble:
+    case TValueType::vaDate:
+    case TValueType::vaCurrency:
+      NeedBytes(8);
+      return (void)stream_->Seek(8, SeekOrigin::Current);
+    case TValueType::vaExtended:
+      NeedBytes(10);
+      return (void)stream_->Seek(10, SeekOrigin::Current);
+    case TValueType::vaString:
+    case TValueType::vaIdent:
+      ReadStr();
+      return;
+    case TValueType::vaLString:
+    case TValueType::vaUTF8String:
+    case TValueType::vaBinary: {
+      int32_t n;
+      Read(&n, 4);
+      NeedBytes(n);
+      stream_->Seek(n, SeekOrigin::Current);
+      return;
+    }
+    case TValueType::vaWString: {
+      int32_t n;
+      Read(&n, 4);
+      if (n < 0 || n > stream_->Remaining() / 2) Error("Stream read error");
+      stream_->Seek(int64_t{n} * 2, SeekOrigin::Current);
+      return;
+    }
+    case TValueType::vaSet:
+      while (!ReadStr().empty()) {
+      }
+      return;
+    case TValueType::vaCollection:
+      return SkipCollection();
+  }
+}
+
+void TReader::SkipCollection() {
+  while (!EndOfList()) {
+    if (NextValue() != TValueType::vaList) ReadInteger();
+    ReadListBegin();
+    while (!EndOfList()) {
+      ReadStr();
+      SkipValue();
+    }
+    ReadListEnd();
+  }
+  ReadListEnd();
+}
+
+void TReader::DefineProperty(const std::string& name, ReaderProc reader, WriterProc, bool) {
+  if (definedFound_ || !reader || !SameIdent(name, definedName_)) return;
+  definedFound_ = true;
+  reader(*this);
+}
+
+void TReader::DefineBinaryProperty(const std::string& name, StreamProc reader, StreamProc, bool) {
+  if (definedFound_ || !reader || !SameIdent(name, definedName_)) return;
+  definedFound_ = true;
+  CheckValue(TValueType::vaBinary);
+  int32_t count;
+  Read(&count, 4);
+  NeedBytes(count);
+  Owned<TMemoryStream> block(New<TMemoryStream>());
+  block->SetSize(count);
+  Read(block->Memory(), count);
+  block->SetPosition(0);
+  reader(*block);
+}
+
+bool TReader::TryDefined(const std::string& name) {
+  if (!definedInstance_) return false;
+  definedName_ = name;
+  definedFound_ = false;
+  definedInstance_->DefineProperties(*this);
+  definedName_.clear();
+  return definedFound_;
+}
+
+TComponent* TReader::ReadRootComponent(TComponent* root) {
+  ReadSignature();
+  uint8_t flags;
+  int childPos;
+  ReadPrefix(flags, childPos);
+  const std::string className = ReadStr();
+  const std::string name = ReadStr();
+  const bool created = !root;
+  if (created) root = CreateRoot(className, name);
+  Weak<TComponent> guard(root);
+  root_ = root;
+  owner_ = root;
+  try {
+    root->state_ += csLoading;
+    root->state_ += csReading;
+    currentComponent_ = name;
+    if (!name.empty() && root->Name() != name) root->SetName(FreeRootName(root, name));
+    loaded_.push_back(root);
+    root->ReadState(*this);
+    root->state_ -= csReading;
+    FixupReferences();
+  } catch (...) {
+    UndoRootRead(guard, created);
+    throw;
+  }
+  NotifyLoaded();
+  return root;
+}
+
+TComponent* TReader::CreateRoot(const std::string& className, const std::string& name) {
+  const ClassInfo* cls = FindClass(className);
+  if (!cls) throw EClassNotFound("Error reading " + name + ": Class " + className + " not found");
+  return CreateLoading(*cls, nullptr, false);
+}
+
+TComponent* TReader::CreateLoading(const ClassInfo& cls, TComponent* owner, bool isInline) {
+  TObject* object = cls.Allocate();
+  auto* component = static_cast<TComponent*>(object);
+  component->state_ += csLoading;
+  if (isInline) component->state_ += csInline;
+  detail::RunCreate(
+      object, [](TObject* o, void* owner) { static_cast<TComponent*>(o)->Create(static_cast<TComponent*>(owner)); },
+      owner);
+  return component;
+}
+
+std::string TReader::FreeRootName(TComponent* root, const std::string& name) {
+  // A second instance of a form in one owner takes the next free name: Form1_1, Form1_2, ...
+  std::string unique = name;
+  TComponent* owner = root->Owner();
+  for (int n = 1; owner && !root->ComponentState().Contains(csDesigning) && owner->FindComponent(unique) &&
+                  owner->FindComponent(unique) != root;
+       ++n)
+    unique = name + "_" + std::to_string(n);
+  return unique;
+}
+
+void TReader::UndoRootRead(const Weak<TComponent>& root, bool created) {
+  // Leave nothing half-built: components made by this read go again, newest first.
+  fixups_.clear();
+  loaded_.clear();
+  for (auto it = created_.rbegin(); it != created_.rend(); ++it)
+    if (TComponent* c = it->Get()) c->Free();
+  created_.clear();
+  if (created) {
+    if (TComponent* r = root.Get()) r->Free();
+  } else if (TComponent* r = root.Get()) {
+    r->state_ -= csReading;
+    r->state_ -= csLoading;
+  }
+}
+
+void TReader::NotifyLoaded() {
+  // Every component hears Loaded once the whole form is in, in the order read.
+  std::vector<Weak<TComponent>> order(loaded_.begin(), loaded_.end());
+  loaded_.clear();
+  std::exception_ptr failure;
+  for (auto& w : order) {
+    TComponent* c = w.Get();
+    if (!c) continue;
+    try {
+      c->Loaded();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    if (TComponent* still = w.Get()) still->state_ -= csLoading;
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+TComponent* TReader::ReadComponent(TComponent* component) {
+  if (depth_ + 1 > kMaxFormDepth) Error("Components are nested too deeply");
+  Restore nesting(depth_, depth_ + 1);
+
+  errorPosition_ = stream_->Position();
+  uint8_t flags;
+  int childPos;
+  ReadPrefix(flags, childPos);
+  const std::string className = ReadStr();
+  const std::string name = ReadStr();
+  const std::string savedComponent = currentComponent_;
+  const std::string savedProp = propName_;
+  currentComponent_ = name.empty() ? className : name;
+  propName_.clear();
+
+  TComponent* result = component;
+  bool created = false;
+  if (!result && (flags & ffInherited)) {
+    result = owner_ ? owner_->FindComponent(name) : nullptr;
+    if (!result) Error("Ancestor for '" + name + "' not found");
+  } else if (!result) {
+    result = CreateChild(className, flags);
+    created = true;
+  }
+  Weak<TComponent> guard(result);
+  try {
+    result->state_ += csLoading;
+    result->state_ += csReading;
+    if (!(flags & ffInherited) && !name.empty()) result->SetName(name);
+    // A component read again (an inherited form) is told Loaded once.
+    if (created || std::find(loaded_.begin(), loaded_.end(), result) == loaded_.end()) loaded_.push_back(result);
+    result->ReadState(*this);
+    result->state_ -= csReading;
+    if ((flags & ffChildPos) && parent_) parent_->SetChildOrder(result, childPos);
+  } catch (...) {
+    if (TComponent* alive = guard.Get()) {
+      std::erase(loaded_, alive);
+      std::erase_if(fixups_, [&](const Fixup& f) { return f.instance == alive; });
+      if (created) {
+        alive->Free();
+      } else {
+        alive->state_ -= csReading;
+      }
+    }
+    throw;
+  }
+  currentComponent_ = savedComponent;
+  propName_ = savedProp;
+  return result;
+}
+
+TComponent* TReader::CreateChild(const std::string& className, uint8_t flags) {
+  const ClassInfo* cls = FindClass(className);
+  if (!cls) Error("Class " + className + " not found");
+  if (!cls->InheritsFrom(TComponent::StaticClass())) Error(className + " is no component class");
+  TComponent* fresh = CreateLoading(*cls, owner_, flags & ffInline);
+  created_.emplace_back(fresh);
+  return fresh;
+}
+
+void TReader::ReadData(TComponent* instance) {
+  while (!EndOfList()) ReadProperty(instance);
+  ReadListEnd();
+  Restore parent(parent_, instance->GetChildParent());
+  TComponent* childOwner = instance->GetChildOwner();
+  Restore owner(owner_, childOwner ? childOwner : root_);
+  while (!EndOfList()) ReadComponent(nullptr);
+  ReadListEnd();
+}
+
+void TReader::ReadProperty(TPersistent* instance) {
+  errorPosition_ = stream_->Position();
+  propName_ = ReadStr();
+  if (propName_.empty()) Error("Invalid property path");
+  // A dotted name reaches into published sub-objects: "Font.Style".
+  std::string_view path = propName_;
+  TPersistent* target = instance;
+  int hops = 0;
+  for (auto dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
+    if (++hops > kMaxFormDepth) Error("Invalid property path");
+    const PropInfo* p = target->ClassType()->Properties().Find(path.substr(0, dot));
+    if (!p || !p->getObject) Error("Invalid property path");
+    auto* sub = Cast<TPersistent>(p->getObject(target));
+    if (!sub) Error("Invalid property path");
+    target = sub;
+    path.remove_prefix(dot + 1);
+  }
+  const std::string last(path);
+  const PropInfo* prop = target->ClassType()->Properties().Find(last);
+  // A block may carry the name of a published property that is never stored, or of an
+  // object property whose value is a block: the block wins there.
+  const bool preferBlock = prop && (prop->stored == PropInfo::Stored::Never ||
+                                    (prop->type->kind == TypeKind::Class && NextValue() == TValueType::vaBinary));
+  if (prop && !preferBlock && prop->published) {
+    ReadPropValue(target, *prop);
+    return;
+  }
+  Restore defined(definedInstance_, target);
+  if (TryDefined(last)) return;
+  if (prop) {
+    ReadPropValue(target, *prop);
+    return;
+  }
+  Error("Property " + last + " does not exist");
+}
+
+int64_t TReader::ReadOrdinalValue(const PropInfo& prop) {
+  const TypeInfo& type = *prop.type;
+  switch (type.kind) {
+    case TypeKind::Integer:
+    case TypeKind::Int64: {
+      int64_t v;
+      if (NextValue() == TValueType::vaIdent) {
+        const std::string ident = ReadIdent();
+        if (!type.idents.fromIdent || !type.idents.fromIdent(ident, v)) Error("Invalid property value");
+      } else {
+        v = ReadInt64();
+      }
+      if (v < type.minValue || v > type.maxValue) Error("Invalid property value");
+      return v;
+    }
+    case TypeKind::Char: {
+      const char32_t c = ReadChar();
+      if (static_cast<int64_t>(c) > type.maxValue) Error("Invalid property value");
+      return static_cast<int64_t>(c);
+    }
+    case TypeKind::Enumeration: {
+      const std::string ident = ReadIdent();
+      const int64_t v = type.ValueOf(ident);
+      if (v < 0) Error("Invalid property value");
+      return v;
+    }
+    case TypeKind::Set: {
+      CheckValue(TValueType::vaSet);
+      uint64_t bits = 0;
+      for (int guard = 0;; ++guard) {
+        const std::string item = ReadStr();
+        if (item.empty()) break;
+        const int64_t bit = type.element->ValueOf(item);
+        if (bit < 0 || bit >= 64 || guard > 256) Error("Invalid property value");
+        bits |= uint64_t{1} << bit;
+      }
+      return static_cast<int64_t>(bits);
+    }
+    default:
+      Error("Invalid property value");
+  }
+}
+
+void TReader::ReadPropValue(TPersistent* instance, const PropInfo& prop) {
+  switch (prop.type->kind) {
+    case TypeKind::Integer:
+    case TypeKind::Int64:
+    case TypeKind::Char:
+    case TypeKind::Enumeration:
+    case TypeKind::Set: {
+      const int64_t v = ReadOrdinalValue(prop);
+      if (!prop.setOrd) Error("Property is read-only");
+      prop.setOrd(instance, v);
+      return;
+    }
+    case TypeKind::Float: {
+      const long double v = ReadFloat();
+      if (!prop.setFloat) Error("Property is read-only");
+      prop.setFloat(instance, v);
+      return;
+    }
+    case TypeKind::String: {
+      const std::string v = ReadString();
+      if (!prop.setString) Error("Property is read-only");
+      prop.setString(instance, v);
+      return;
+    }
+    case TypeKind::Method:
+      return ReadMethodValue(instance, prop);
+    case TypeKind::Class:
+      return ReadObjectValue(instance, prop);
+  }
+}
+
+void TReader::ReadMethodValue(TPersistent* instance, const PropInfo& prop) {
+  if (NextValue() == TValueType::vaNil) {
+    ReadValue();
+    prop.setMethod(instance, nullptr, nullptr);
+    return;
+  }
+  const std::string method = ReadIdent();
+  TComponent* methodRoot = root_;
+  const MethodInfo* m = methodRoot ? methodRoot->ClassType()->Properties().FindMethod(method) : nullptr;
+  if (!m) Error("Method " + method + " not found");
+  prop.setMethod(instance, methodRoot, m);
+}
+
+void TReader::ReadObjectValue(TPersistent* instance, const PropInfo& prop) {
+  const TValueType next = NextValue();
+  if (next == TValueType::vaNil) {
+    ReadValue();
+    if (prop.setObject) prop.setObject(instance, nullptr);
+    return;
+  }
+  if (next == TValueType::vaCollection) {
+    auto* collection = prop.getObject ? Cast<TCollection>(prop.getObject(instance)) : nullptr;
+    if (!collection) Error("Invalid property value");
+    ReadCollection(*collection);
+    return;
+  }
+  if (next != TValueType::vaIdent) Error("Invalid property value");
+  if (!prop.type->classType->InheritsFrom(TComponent::StaticClass()) || !prop.setObject)
+    Error("Invalid property value");
+  // References are kept as names until the whole form is read: they may point forward, or to another form.
+  const int64_t at = stream_->Position();
+  std::string reference = ReadIdent();
+  Fixup f{instance, &prop, {}, reference, at};
+  if (const auto dot = reference.find('.'); dot != std::string::npos) {
+    f.rootName = reference.substr(0, dot);
+    f.name = reference.substr(dot + 1);
+  }
+  fixups_.push_back(std::move(f));
+}
+
+void TReader::ReadCollection(TCollection& collection) {
+  CheckValue(TValueType::vaCollection);
+  if (depth_ + 1 > kMaxFormDepth) Error("Collections are nested too deeply");
+  Restore nesting(depth_, depth_ + 1);
+  UpdateBatch batch(collection);
+  collection.Clear();
+  while (!EndOfList()) {
+    const TValueType next = NextValue();
+    if (next == TValueType::vaInt8 || next == TValueType::vaInt16 || next == TValueType::vaInt32) ReadInteger();
+    ReadListBegin();
+    TCollectionItem* item = collection.Add();
+    const std::string savedProp = propName_;
+    while (!EndOfList()) ReadProperty(item);
+    ReadListEnd();
+    propName_ = savedProp;
+  }
+  ReadListEnd();
+}
+
+void TReader::FixupReferences() {
+  std::vector<Fixup> list = std::move(fixups_);
+  fixups_.clear();
+  for (const Fixup& f : list) {
+    TComponent* target = nullptr;
+    if (f.rootName.empty()) {
+      if (root_) target = SameIdent(root_->Name(), f.name) ? root_ : root_->FindComponent(f.name);
+      if (!target) target = FindRootComponent(f.name);
+    } else if (root_ && SameIdent(root_->Name(), f.rootName)) {
+      target = root_->FindComponent(f.name);
+    } else if (TComponent* other = FindRootComponent(f.rootName)) {
+      target = other->FindComponent(f.name);
+    } else {
+      // Another form, not loaded yet: resolved when it registers.
+      detail::AwaitRoot(Weak<TPersistent>(f.instance), f.prop, f.rootName, f.name);
+      continue;
+    }
+    if (target) f.prop->setObject(f.instance, target);
+  }
+}
+
+}  // namespace zyk

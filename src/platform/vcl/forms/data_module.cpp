@@ -1,0 +1,36 @@
+#include <zyk/platform/vcl/forms/data_module.h>
+
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/vcl/forms/detail/form_layouts.h>
+
+namespace zyk {
+
+void TDataModule::Describe(ClassBuilder<TDataModule>& c) {
+  c.Published("OnCreate", &TDataModule::OnCreate);
+  c.Published("OnDestroy", &TDataModule::OnDestroy);
+}
+
+void TDataModule::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  if (const std::optional<std::string> layout = detail::RegisteredLayout(ClassType(), TDataModule::StaticClass()))
+    TextToComponent(*layout, this);
+}
+
+void TDataModule::AfterConstruction() {
+  Inherited::AfterConstruction();
+  OnCreate(this);
+}
+
+void TDataModule::Destroy() {
+  Destroying();
+  OnDestroy(this);
+  Inherited::Destroy();
+}
+
+void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+}  // namespace zyk
