@@ -6,11 +6,13 @@
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>
 
@@ -37,28 +39,6 @@ win::WORD BitCountFor(int32_t colors, const win::BITMAP& info) {
   }
 }
 
-/// A screen context, with the palette selected and realised while it lives.
-class ScreenContext {
- public:
-  explicit ScreenContext(win::HPALETTE palette) : window_(win::GetFocus()), dc_(win::GetDC(window_)) {
-    if (palette && dc_) {
-      oldPalette_ = win::SelectPalette(dc_, palette, false);
-      win::RealizePalette(dc_);
-    }
-  }
-  ~ScreenContext() {
-    if (oldPalette_) win::SelectPalette(dc_, oldPalette_, true);
-    if (dc_) win::ReleaseDC(window_, dc_);
-  }
-  ScreenContext(const ScreenContext&) = delete;
-  ScreenContext& operator=(const ScreenContext&) = delete;
-  win::HDC Handle() const { return dc_; }
-
- private:
-  win::HWND window_;
-  win::HDC dc_;
-  win::HPALETTE oldPalette_ = 0;
-};
 
 }  // namespace
 
@@ -96,9 +76,10 @@ void WriteDIBImage(TStream& stream, win::HBITMAP bitmap, win::HPALETTE palette, 
   dibHeader.biSizeImage = static_cast<win::DWORD>(imageSize);
   std::memcpy(image + kFileHeaderSize, &dibHeader, kInfoHeaderSize);
   {
-    ScreenContext screen(palette);
+    const user::TakenDC screen(win::GetFocus());
+    const gdi::SelectedPalette logical(screen, palette);
     auto* dibInfo = reinterpret_cast<win::BITMAPINFO*>(image + kFileHeaderSize);
-    const int rows = win::GetDIBits(screen.Handle(), bitmap, 0, static_cast<win::UINT>(info.bmHeight),
+    const int rows = win::GetDIBits(screen.Get(), bitmap, 0, static_cast<win::UINT>(info.bmHeight),
                                     image + bitsOffset, dibInfo, win::DIB_RGB_COLORS);
     // A picture that could not be read is no picture: write nothing rather than the empty buffer.
     if (rows != info.bmHeight) InvalidBitmap();

@@ -18,6 +18,7 @@
 #include <zyk/platform/gdi/shapes/region.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
@@ -85,10 +86,9 @@ void ZYKIcon2Bitmap(TBitmap* bitmap, TGraphic* icon, TColor color) {
 void ZYKBmpFromDesktop(TBitmap* bitmap, const TRect& rect) {
   if (!bitmap || rect.Width() <= 0 || rect.Height() <= 0) return;
   bitmap->SetSize(rect.Width(), rect.Height());
-  win::HDC screen = win::GetDC(0);
-  if (!screen) return;
+  const user::TakenDC screen(0);
+  if (!screen.Get()) return;
   win::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, win::SRCCOPY);
-  win::ReleaseDC(0, screen);
 }
 
 void ZYKGradientCreateColorList(TColor start, TColor end, uint8_t count, TZYKColorList* list) {

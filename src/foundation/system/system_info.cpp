@@ -18,6 +18,7 @@
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 
 namespace zyk {
 
@@ -47,12 +48,9 @@ win::SYSTEM_INFO SystemInfo() {
 
 bool Toggled(int vk) { return (win::GetKeyState(vk) & 1) != 0; }
 
-// The screen's device context, given back in every case.
 int DisplayCaps(int index) {
-  win::HDC dc = win::GetDC(0);
-  const int value = dc ? win::GetDeviceCaps(dc, index) : 0;
-  if (dc) win::ReleaseDC(0, dc);
-  return value;
+  const user::TakenDC screen(0);
+  return screen.Get() ? win::GetDeviceCaps(screen, index) : 0;
 }
 
 std::string Unknown() { return LoadResString(srUnknown); }

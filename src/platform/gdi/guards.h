@@ -4,6 +4,7 @@
 //   gdi::SelectedObject pen(dc, pen.Get());                  // the old pen back at the end
 //   gdi::MemoryDC memory(dc);                                // CreateCompatibleDC ... DeleteDC
 //   gdi::SavedDC state(dc);                                  // SaveDC ... RestoreDC
+//   gdi::SelectedPalette logical(dc, palette);               // SelectPalette + RealizePalette ... the old one back
 //   gdi::TextColors colors(dc, 0x000000, 0xFFFFFF);          // the old text and background colours back at the end
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/dc/palette.h>
 
 namespace zyk::gdi {
 
@@ -58,6 +60,25 @@ class SelectedObject {
  private:
   win::HDC dc_;
   win::HGDIOBJ old_;
+};
+
+/// Selects a palette into a DC and realises it; the old palette goes back (in the background) when the scope ends.
+class SelectedPalette {
+ public:
+  SelectedPalette(win::HDC dc, win::HPALETTE palette) : dc_(dc) {
+    if (!dc || !palette) return;
+    old_ = win::SelectPalette(dc, palette, win::FALSE);
+    win::RealizePalette(dc);
+  }
+  ~SelectedPalette() {
+    if (old_) win::SelectPalette(dc_, old_, win::TRUE);
+  }
+  SelectedPalette(const SelectedPalette&) = delete;
+  SelectedPalette& operator=(const SelectedPalette&) = delete;
+
+ private:
+  win::HDC dc_;
+  win::HPALETTE old_ = 0;
 };
 
 /// A memory DC compatible with another one (0: the screen), deleted when the scope ends.
