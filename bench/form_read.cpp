@@ -17,7 +17,7 @@ using namespace zyk::test;
 ZYK_ENUM(TPlainAlign, paNone, paTop, paClient)
 
 class TPlainThing : public TComponent {
-  ZYK_CLASS(TPlainThing, TComponent)
+  ZYK_LOCAL_CLASS(TPlainThing, TComponent)
 
  public:
   int Count() const { return count_; }

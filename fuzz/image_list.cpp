@@ -10,7 +10,7 @@
 namespace {
 
 class TReadableImageList : public zyk::TImageList {
-  ZYK_CLASS(TReadableImageList, zyk::TImageList)
+  ZYK_LOCAL_CLASS(TReadableImageList, zyk::TImageList)
 
  public:
   void Read(zyk::TStream& s) { ReadData(s); }

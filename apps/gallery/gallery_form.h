@@ -10,7 +10,7 @@
 namespace zyk::gallery {
 
 class TGalleryForm : public TForm {
-  ZYK_CLASS(TGalleryForm, TForm)
+  ZYK_LOCAL_CLASS(TGalleryForm, TForm)
 
  public:
   void Create(TComponent* owner) override;

@@ -42,7 +42,7 @@ end
 )";
 
 class TGreeterForm : public TForm {
-  ZYK_CLASS(TGreeterForm, TForm)
+  ZYK_LOCAL_CLASS(TGreeterForm, TForm)
 
  public:
   TEdit* NameEdit = nullptr;

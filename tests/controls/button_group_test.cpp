@@ -18,7 +18,7 @@ namespace zyk {
 
 /// A check group as a data-aware one is made: it counts the questions it is asked, and may refuse.
 class TProbeCheckGroup : public TZYKCustomCheckGroup {
-  ZYK_CLASS(TProbeCheckGroup, TZYKCustomCheckGroup)
+  ZYK_LOCAL_CLASS(TProbeCheckGroup, TZYKCustomCheckGroup)
  public:
   int modifyAsked = 0, fieldAsked = 0;
   bool allow = true;
@@ -36,7 +36,7 @@ class TProbeCheckGroup : public TZYKCustomCheckGroup {
 void TProbeCheckGroup::Describe(ClassBuilder<TProbeCheckGroup>&) {}
 
 class TProbeRadioGroup : public TZYKCustomRadioGroup {
-  ZYK_CLASS(TProbeRadioGroup, TZYKCustomRadioGroup)
+  ZYK_LOCAL_CLASS(TProbeRadioGroup, TZYKCustomRadioGroup)
  public:
   int modifyAsked = 0;
   bool CanModify() override {
@@ -48,7 +48,7 @@ void TProbeRadioGroup::Describe(ClassBuilder<TProbeRadioGroup>&) {}
 
 /// A check box that shows its field's state while painting a copy of itself.
 class TProbeCheckBox : public TZYKCustomCheckBox {
-  ZYK_CLASS(TProbeCheckBox, TZYKCustomCheckBox)
+  ZYK_LOCAL_CLASS(TProbeCheckBox, TZYKCustomCheckBox)
  public:
   int fieldAsked = 0;
   TCheckBoxState GetFieldState() override {

@@ -18,7 +18,7 @@ namespace zyk {
 
 /// A check box that counts its paints.
 class TPaintCountingBox : public TZYKCheckBox {
-  ZYK_CLASS(TPaintCountingBox, TZYKCheckBox)
+  ZYK_LOCAL_CLASS(TPaintCountingBox, TZYKCheckBox)
  public:
   int paints = 0;
 

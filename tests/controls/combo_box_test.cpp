@@ -16,13 +16,13 @@ namespace {
 TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 
 class TTestComboBox : public TZYKCustomComboBox {
-  ZYK_CLASS(TTestComboBox, TZYKCustomComboBox)
+  ZYK_LOCAL_CLASS(TTestComboBox, TZYKCustomComboBox)
 };
 void TTestComboBox::Describe(ClassBuilder<TTestComboBox>&) {}
 
 /// An edit that counts the WM_SETFOCUS messages it is sent or posted.
 class TCountingEdit : public TEdit {
-  ZYK_CLASS(TCountingEdit, TEdit)
+  ZYK_LOCAL_CLASS(TCountingEdit, TEdit)
 
  public:
   int focusMessages = 0;

@@ -18,7 +18,7 @@ std::vector<std::string> journal;
 
 /// Writes what it restores and saves into the journal, and passes insertions to the automatic link.
 class TProbeIni : public TZYKCustomIniComponent {
-  ZYK_CLASS(TProbeIni, TZYKCustomIniComponent)
+  ZYK_LOCAL_CLASS(TProbeIni, TZYKCustomIniComponent)
  public:
   int sectionDefaults = 0;
   void RestoreState() override { journal.push_back(Name() + " restores"); }
@@ -39,7 +39,7 @@ void TProbeIni::Describe(ClassBuilder<TProbeIni>& c) { c.Publish({"IniLink", "In
 
 /// A form whose own creation and destruction handlers write into the journal.
 class TIniForm : public TForm {
-  ZYK_CLASS(TIniForm, TForm)
+  ZYK_LOCAL_CLASS(TIniForm, TForm)
  public:
   void Create(TComponent* owner) override {
     OnCreate = [](TObject*) { journal.push_back("form created"); };
@@ -52,13 +52,13 @@ void TIniForm::Describe(ClassBuilder<TIniForm>&) {}
 
 /// A form without handlers of its own.
 class TBareIniForm : public TForm {
-  ZYK_CLASS(TBareIniForm, TForm)
+  ZYK_LOCAL_CLASS(TBareIniForm, TForm)
 };
 
 void TBareIniForm::Describe(ClassBuilder<TBareIniForm>&) {}
 
 class TProbeContainer : public TZYKContainerComponent {
-  ZYK_CLASS(TProbeContainer, TZYKContainerComponent)
+  ZYK_LOCAL_CLASS(TProbeContainer, TZYKContainerComponent)
  public:
   int changes = 0;
   TObject* lastSender = reinterpret_cast<TObject*>(1);

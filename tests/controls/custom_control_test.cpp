@@ -17,7 +17,7 @@ namespace zyk {
 
 /// A descendant that publishes what the base declares, as the library's controls do, and counts list changes.
 class TProbeControl : public TZYKCustomControl {
-  ZYK_CLASS(TProbeControl, TZYKCustomControl)
+  ZYK_LOCAL_CLASS(TProbeControl, TZYKCustomControl)
  public:
   int imlChanges = 0;
   TObject* lastSender = reinterpret_cast<TObject*>(1);

@@ -12,7 +12,7 @@ namespace zyk {
 
 /// A status bar that keeps 4 pixels free before each hosted control.
 class TGapBar : public TZYKCustomStatusBar {
-  ZYK_CLASS(TGapBar, TZYKCustomStatusBar)
+  ZYK_LOCAL_CLASS(TGapBar, TZYKCustomStatusBar)
  public:
   int GetControlGap() override { return 4; }
 };

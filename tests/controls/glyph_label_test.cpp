@@ -13,7 +13,7 @@
 namespace zyk {
 
 class TGlyphGapBar : public TZYKCustomStatusBar {
-  ZYK_CLASS(TGlyphGapBar, TZYKCustomStatusBar)
+  ZYK_LOCAL_CLASS(TGlyphGapBar, TZYKCustomStatusBar)
 
  public:
   int GetControlGap() override { return 4; }

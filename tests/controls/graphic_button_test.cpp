@@ -21,7 +21,7 @@ namespace zyk {
 /// A button whose face is one colour per state, and that counts its paints. With `holes` its left quarter is no
 /// part of it.
 class TProbeButton : public TZYKBaseGraphicButton {
-  ZYK_CLASS(TProbeButton, TZYKBaseGraphicButton)
+  ZYK_LOCAL_CLASS(TProbeButton, TZYKBaseGraphicButton)
  public:
   int paints = 0;
   bool holes = false;

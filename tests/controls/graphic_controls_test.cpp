@@ -13,7 +13,7 @@ namespace zyk {
 
 /// A bevelled windowless control that counts its reports and paints.
 class TProbeGraphic : public TZYKGraphicControl {
-  ZYK_CLASS(TProbeGraphic, TZYKGraphicControl)
+  ZYK_LOCAL_CLASS(TProbeGraphic, TZYKGraphicControl)
  public:
   std::vector<TZYKBoundsChangeStates> reports;
   int paints = 0;

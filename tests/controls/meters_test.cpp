@@ -11,7 +11,7 @@ namespace zyk {
 
 /// A meter that records what it is asked to draw.
 class TProbeMeter : public TZYKBaseMeter {
-  ZYK_CLASS(TProbeMeter, TZYKBaseMeter)
+  ZYK_LOCAL_CLASS(TProbeMeter, TZYKBaseMeter)
  public:
   struct Drawn {
     TRect dest, notDest, area;

@@ -19,7 +19,7 @@ namespace zyk {
 
 /// A button of an older version: it also writes the raw blocks that only the reading side still knows.
 class TOldMMButton : public TZYKMMButton {
-  ZYK_CLASS(TOldMMButton, TZYKMMButton)
+  ZYK_LOCAL_CLASS(TOldMMButton, TZYKMMButton)
  public:
   TZYKButtonFaceIndices oldIndices{};
   int32_t oldTransCol = 0;

@@ -19,7 +19,7 @@ namespace zyk {
 
 /// A push button that keeps its bounds reports.
 class TProbePushButton : public TZYKButton {
-  ZYK_CLASS(TProbePushButton, TZYKButton)
+  ZYK_LOCAL_CLASS(TProbePushButton, TZYKButton)
  public:
   std::vector<TZYKBoundsChangeStates> reports;
 

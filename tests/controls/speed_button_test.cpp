@@ -22,7 +22,7 @@ namespace zyk {
 /// the one it stands for, so that a stream it writes reads back as that class. (The old "UnColorMain" block has
 /// the name of a published property, which a reader takes first.)
 class TOldExplorerButton : public TZYKExplorerButton {
-  ZYK_CLASS(TOldExplorerButton, TZYKExplorerButton)
+  ZYK_LOCAL_CLASS(TOldExplorerButton, TZYKExplorerButton)
  public:
   uint8_t transparent = 0;
 
@@ -36,7 +36,7 @@ class TOldExplorerButton : public TZYKExplorerButton {
 void TOldExplorerButton::Describe(ClassBuilder<TOldExplorerButton>&) {}
 
 class TOldDockSpeedButton : public TZYKDockSpeedButton {
-  ZYK_CLASS(TOldDockSpeedButton, TZYKDockSpeedButton)
+  ZYK_LOCAL_CLASS(TOldDockSpeedButton, TZYKDockSpeedButton)
  public:
   void DefineProperties(TFiler& filer) override {
     TZYKDockSpeedButton::DefineProperties(filer);

@@ -17,7 +17,7 @@ namespace zyk {
 
 /// A list box whose loading ending can be played without a form file.
 class TProbeList : public TZYKListBox {
-  ZYK_CLASS(TProbeList, TZYKListBox)
+  ZYK_LOCAL_CLASS(TProbeList, TZYKListBox)
 
  public:
   void RunLoaded() { Loaded(); }
@@ -27,7 +27,7 @@ void TProbeList::Describe(ClassBuilder<TProbeList>&) {}
 
 /// A form with a method that form files may bind the header's events to.
 class TColumnsForm : public TForm {
-  ZYK_CLASS(TColumnsForm, TForm)
+  ZYK_LOCAL_CLASS(TColumnsForm, TForm)
 
  public:
   void SectionClicked(THeaderControl*, THeaderSection*) { ++clicks; }

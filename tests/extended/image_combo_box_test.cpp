@@ -19,7 +19,7 @@ namespace zyk {
 
 /// Exposes the measuring, and stands for a bound descendant with a field value of its own.
 class TProbeImageCombo : public TZYKCustomImageComboBox {
-  ZYK_CLASS(TProbeImageCombo, TZYKCustomImageComboBox)
+  ZYK_LOCAL_CLASS(TProbeImageCombo, TZYKCustomImageComboBox)
 
  public:
   int Measure(int index) {

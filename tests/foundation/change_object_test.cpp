@@ -10,7 +10,7 @@ namespace {
 
 /// A value object with a setter, owned by another that listens to it.
 class TTestValue : public TZYKObject {
-  ZYK_CLASS(TTestValue, TZYKObject)
+  ZYK_LOCAL_CLASS(TTestValue, TZYKObject)
 
  public:
   void SetSize(int v) {
@@ -25,7 +25,7 @@ class TTestValue : public TZYKObject {
 void TTestValue::Describe(ClassBuilder<TTestValue>&) {}
 
 class TTestOwner : public TZYKObject {
-  ZYK_CLASS(TTestOwner, TZYKObject)
+  ZYK_LOCAL_CLASS(TTestOwner, TZYKObject)
 
  public:
   void Create() override {
@@ -95,7 +95,7 @@ TEST(ChangeProtocol, BatchesHaveNoNestingAndForgetWhatTheySuppressed) {
 }
 
 class TOnce : public TZYKComponent {
-  ZYK_CLASS(TOnce, TZYKComponent)
+  ZYK_LOCAL_CLASS(TOnce, TZYKComponent)
 };
 void TOnce::Describe(ClassBuilder<TOnce>&) {}
 

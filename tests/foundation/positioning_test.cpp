@@ -143,7 +143,7 @@ TEST_F(WindowPlacing, WaitHandlesMessagesAndSurvivesTheTickCountsWrap) {
 }
 
 class TCountedForm : public TForm {
-  ZYK_CLASS(TCountedForm, TForm)
+  ZYK_LOCAL_CLASS(TCountedForm, TForm)
 
  public:
   static inline int destroyed = 0;

@@ -16,7 +16,7 @@ namespace zyk {
 
 /// A component that owns a region, as shaped controls do.
 class TRegionHost : public TComponent {
-  ZYK_CLASS(TRegionHost, TComponent)
+  ZYK_LOCAL_CLASS(TRegionHost, TComponent)
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);

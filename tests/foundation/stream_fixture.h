@@ -17,7 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 /// A memory stream that refuses every byte past `limit`, as a full disk does.
 class TLimitedStream : public TMemoryStream {
-  ZYK_CLASS(TLimitedStream, TMemoryStream)
+  ZYK_LOCAL_CLASS(TLimitedStream, TMemoryStream)
 
  public:
   void Create(int64_t limit) { limit_ = limit; }

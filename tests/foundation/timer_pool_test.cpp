@@ -155,7 +155,7 @@ TEST_F(TimerPool, AHandlerMayRemoveItsOwnTimer) {
 
 /// A pool as the designer holds it.
 class TDesignedPool : public TZYKTimerPool {
-  ZYK_CLASS(TDesignedPool, TZYKTimerPool)
+  ZYK_LOCAL_CLASS(TDesignedPool, TZYKTimerPool)
 
  public:
   void Design() { SetState(csDesigning, true); }

@@ -23,7 +23,7 @@ namespace zyk {
 
 /// A component that publishes one value object as "Value", as controls publish theirs.
 class TValueHost : public TComponent {
-  ZYK_CLASS(TValueHost, TComponent)
+  ZYK_LOCAL_CLASS(TValueHost, TComponent)
 
  public:
   void Create(TComponent* owner, TPersistent* value) {

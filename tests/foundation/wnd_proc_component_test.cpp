@@ -21,7 +21,7 @@ constexpr win::UINT kProbe = win::WM_USER + 77;
 
 /// A hook that notes what it sees, and may keep kProbe to itself.
 class TRecordingHook : public TZYKWndProcComponent {
-  ZYK_CLASS(TRecordingHook, TZYKWndProcComponent)
+  ZYK_LOCAL_CLASS(TRecordingHook, TZYKWndProcComponent)
 
  public:
   std::vector<win::UINT> seen;
@@ -51,7 +51,7 @@ int windowsMade = 0;
 
 /// A form that counts the windows made for it.
 class TCountingForm : public TForm {
-  ZYK_CLASS(TCountingForm, TForm)
+  ZYK_LOCAL_CLASS(TCountingForm, TForm)
 
  protected:
   void CreateWnd() override {

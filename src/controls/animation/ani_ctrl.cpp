@@ -16,6 +16,7 @@ constexpr int32_t kLastFrame = 255;  // frames beyond it are never shown
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKAniCtrl)
 void TZYKAniCtrl::Describe(ClassBuilder<TZYKAniCtrl>& c) {
   using T = TZYKAniCtrl;
   c.Indexed("Animate", 0, &T::GetAniBool, &T::SetAniBool).NotStored();

@@ -15,6 +15,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomControl)
 void TZYKCustomControl::Describe(ClassBuilder<TZYKCustomControl>& c) {
   c.Property("About", &TZYKCustomControl::about_);
   c.Property("Flat", &TZYKCustomControl::Flat, &TZYKCustomControl::SetFlat).Default(false);

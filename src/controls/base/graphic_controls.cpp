@@ -10,6 +10,7 @@ namespace zyk {
 
 // Base control.
 
+ZYK_CLASS_DEFINITION(TZYKBaseControl)
 void TZYKBaseControl::Describe(ClassBuilder<TZYKBaseControl>& c) {
   c.Property("About", &TZYKBaseControl::about_);
   DescribeImageList(c, false);
@@ -83,6 +84,7 @@ void TZYKBaseControl::Dispatch(TMessage& message) {
 
 // Base graphic control.
 
+ZYK_CLASS_DEFINITION(TZYKBaseGraphicControl)
 void TZYKBaseGraphicControl::Describe(ClassBuilder<TZYKBaseGraphicControl>& c) {
   c.Property("Transparent", &TZYKBaseGraphicControl::Transparent, &TZYKBaseGraphicControl::SetTransparent)
       .Default(true);
@@ -143,6 +145,7 @@ void TZYKBaseGraphicControl::Dispatch(TMessage& message) {
 
 // Graphic control with a bevel.
 
+ZYK_CLASS_DEFINITION(TZYKGraphicControl)
 void TZYKGraphicControl::Describe(ClassBuilder<TZYKGraphicControl>& c) {
   c.Property("Bevel", &TZYKGraphicControl::Bevel, &TZYKGraphicControl::SetBevel);
 }

@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKResWinControl)
 void TZYKResWinControl::Describe(ClassBuilder<TZYKResWinControl>&) {}
 
 // A member named through this class may be taken as a pointer to a member of TWinControl and called on any

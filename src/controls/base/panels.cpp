@@ -9,6 +9,7 @@ namespace zyk {
 
 // Panel.
 
+ZYK_CLASS_DEFINITION(TZYKCustomPanel)
 void TZYKCustomPanel::Describe(ClassBuilder<TZYKCustomPanel>& c) {
   c.Property("Locked", &TZYKCustomPanel::Locked).Default(false);
 }
@@ -59,12 +60,14 @@ bool TZYKCustomPanel::BackDrawArea(TCanvas& canvas, const TRect& dest, TPoint p,
 
 // Bevel panel.
 
+ZYK_CLASS_DEFINITION(TZYKCustomBevelPanel)
 void TZYKCustomBevelPanel::Describe(ClassBuilder<TZYKCustomBevelPanel>& c) {
   c.Property("Bevel", &TZYKCustomBevelPanel::Bevel, &TZYKCustomBevelPanel::SetBevel);
 }
 
 void TZYKSimplePanel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKSimplePanel)
 void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
   c.Publish({"About",      "Align",      "Bevel",      "Color",       "Ctl3D",      "DragCursor",     "DragMode",
              "Enabled",    "Font",       "Locked",     "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
@@ -78,6 +81,7 @@ void TZYKSimplePanel::Describe(ClassBuilder<TZYKSimplePanel>& c) {
 
 void TZYKCustomStatusBar::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKCustomStatusBar)
 void TZYKCustomStatusBar::Describe(ClassBuilder<TZYKCustomStatusBar>&) {}
 
 void TZYKCustomBevelPanel::Create(TComponent* owner) {

@@ -44,6 +44,7 @@ bool Blank(std::string_view s) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomGroupBox)
 void TZYKCustomGroupBox::Describe(ClassBuilder<TZYKCustomGroupBox>& c) {
   c.Property("Alignment", &TZYKCustomGroupBox::Alignment, &TZYKCustomGroupBox::SetAlignCaption).Default(gcaTopLeft);
   c.Property("CaptionFont", &TZYKCustomGroupBox::CaptionFont, &TZYKCustomGroupBox::SetCaptionFont);
@@ -56,6 +57,7 @@ void TZYKCustomGroupBox::Describe(ClassBuilder<TZYKCustomGroupBox>& c) {
 
 void TZYKGroupBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKGroupBox)
 void TZYKGroupBox::Describe(ClassBuilder<TZYKGroupBox>& c) {
   c.Publish({"About",         "Align",          "Alignment",         "Bevel",         "Caption",     "CaptionFont",
              "CaptionFont3D", "CaptionOffset",  "CaptionParentFont", "Color",         "DragCursor",  "DragMode",

@@ -20,6 +20,7 @@ bool Loading(const TComponent& c) { return c.ComponentState().Contains(csLoading
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomScrollBox)
 void TZYKCustomScrollBox::Describe(ClassBuilder<TZYKCustomScrollBox>& c) {
   c.Property("About", &TZYKCustomScrollBox::about_);
   c.Property("BorderStyle", &TZYKCustomScrollBox::BorderStyle, nullptr).NotStored();
@@ -32,6 +33,7 @@ void TZYKCustomScrollBox::Describe(ClassBuilder<TZYKCustomScrollBox>& c) {
 
 void TZYKScrollBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKScrollBox)
 void TZYKScrollBox::Describe(ClassBuilder<TZYKScrollBox>& c) {
   c.Publish({"About", "Bevel", "InstantUpdate", "MouseWheelSupport", "Transparent", "OnPaint"});
 }

@@ -9,6 +9,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKButtonControl)
 void TZYKButtonControl::Describe(ClassBuilder<TZYKButtonControl>& c) {
   using B = TZYKButtonControl;
   c.Property("Alignment", &B::Alignment, &B::SetAlignment);

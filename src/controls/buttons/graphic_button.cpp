@@ -29,6 +29,7 @@ bool IsHotOptionChange(TZYKButtonState a, TZYKButtonState b) {
 bool IsDisabled(TZYKButtonState s) { return s == bsDisabledUp || s == bsDisabledDown; }
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKBaseGraphicButton)
 void TZYKBaseGraphicButton::Describe(ClassBuilder<TZYKBaseGraphicButton>& c) {
   c.Property("AllowAllUp", &TZYKBaseGraphicButton::AllowAllUp, &TZYKBaseGraphicButton::SetAllowAllUp).Default(false);
   c.Property("AllowMouseOver", &TZYKBaseGraphicButton::AllowMouseOver, &TZYKBaseGraphicButton::SetAllowMouseOver)

@@ -40,6 +40,7 @@ int64_t Unscale(int64_t offset, int64_t shown, int64_t size) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomMMButton)
 void TZYKCustomMMButton::Describe(ClassBuilder<TZYKCustomMMButton>& c) {
   using B = TZYKCustomMMButton;
   c.Published("ButtonFace", &B::ButtonFace, &B::SetButtonFace).NotStored();
@@ -56,6 +57,7 @@ void TZYKCustomMMButton::Describe(ClassBuilder<TZYKCustomMMButton>& c) {
 
 void TZYKMMButton::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKMMButton)
 void TZYKMMButton::Describe(ClassBuilder<TZYKMMButton>&) {}
 
 void TZYKCustomMMButton::Create(TComponent* owner) {

@@ -18,6 +18,7 @@ constexpr uint16_t kDefaultLookFace = kFaceFocused;  // the default button, focu
 constexpr uint16_t kFocusedFace = kFaceDefault;      // a focused button that is not the default
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomButton)
 void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
   c.Published("About", &TZYKCustomButton::about_).NotStored();
   c.Published("ButtonLayout", &TZYKCustomButton::ButtonLayout, &TZYKCustomButton::SetButtonLayout);
@@ -47,6 +48,7 @@ void TZYKCustomButton::Describe(ClassBuilder<TZYKCustomButton>& c) {
 
 void TZYKButton::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKButton)
 void TZYKButton::Describe(ClassBuilder<TZYKButton>& c) {
   c.Publish({"DropDownMenu", "DropDownIndent", "DropDownRight", "OnDropDown"});
 }

@@ -41,6 +41,7 @@ int ZYKButtonFrameWidth(TZYKUserButtonStyle style) {
 
 // The custom speed button.
 
+ZYK_CLASS_DEFINITION(TZYKCustomSpeedButton)
 void TZYKCustomSpeedButton::Describe(ClassBuilder<TZYKCustomSpeedButton>& c) {
   c.Property("Style", &TZYKCustomSpeedButton::Style, &TZYKCustomSpeedButton::SetStyle).Default(ubsAutoDetect);
   c.Property("GlyphKind", &TZYKCustomSpeedButton::GlyphKind, &TZYKCustomSpeedButton::SetGlyphKind).Default(gkCustom);
@@ -148,11 +149,13 @@ void TZYKCustomSpeedButton::Paint() {
 
 void TZYKSpeedButton::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKSpeedButton)
 void TZYKSpeedButton::Describe(ClassBuilder<TZYKSpeedButton>& c) {
   c.Publish({"AllowAllUp", "GroupIndex", "Pressed", "DropDownCombo", "DropdownComboWidth", "DropDownMenu",
              "DropDownIndent", "DropDownRight", "Style"});
 }
 
+ZYK_CLASS_DEFINITION(TZYKOfficeButton)
 void TZYKOfficeButton::Describe(ClassBuilder<TZYKOfficeButton>& c) {
   c.Publish({"AllowAllUp", "GroupIndex", "Pressed", "DropDownMenu", "DropDownIndent", "DropDownRight"});
   // Its constructor chooses another style, so the style is always written: ubsAutoDetect must survive a form file.
@@ -164,6 +167,7 @@ void TZYKOfficeButton::Create(TComponent* owner) {
   SetOfficeLook();
 }
 
+ZYK_CLASS_DEFINITION(TZYKExplorerButton)
 void TZYKExplorerButton::Describe(ClassBuilder<TZYKExplorerButton>& c) {
   // Always written: the style, read before it, sets the glyph style too, so only a written value brings it back.
   c.Publish("UnColorMain").NoDefault();

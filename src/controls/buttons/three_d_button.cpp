@@ -16,6 +16,7 @@ bool PressedLook(TZYKButtonState s) { return s == bsOptionSet || s == bsDown || 
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustom3DButton)
 void TZYKCustom3DButton::Describe(ClassBuilder<TZYKCustom3DButton>& c) {
   using B = TZYKCustom3DButton;
   c.Published("ButtonFace", &B::ButtonFace, &B::SetButtonFace).NotStored();
@@ -27,8 +28,10 @@ void TZYKCustom3DButton::Describe(ClassBuilder<TZYKCustom3DButton>& c) {
   c.Redeclare("AllowTransparency").NoDefault();
 }
 
+ZYK_CLASS_DEFINITION(TZYK3DEffectButton)
 void TZYK3DEffectButton::Describe(ClassBuilder<TZYK3DEffectButton>& c) { c.Publish("QuickDraw").Default(false); }
 
+ZYK_CLASS_DEFINITION(TZYK3DCaptionButton)
 void TZYK3DCaptionButton::Describe(ClassBuilder<TZYK3DCaptionButton>&) {}
 
 void TZYKCustom3DButton::Create(TComponent* owner) {

@@ -35,6 +35,7 @@ bool IsNavigationKey(uint16_t key) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomComboBox)
 void TZYKCustomComboBox::Describe(ClassBuilder<TZYKCustomComboBox>& c) {
   c.Property("About", &TZYKCustomComboBox::about_).NotStored();
   c.Property("DropDownWidth", &TZYKCustomComboBox::DropDownWidth, &TZYKCustomComboBox::SetDropDownWidth).Default(0);

@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKContainerComponent)
 void TZYKContainerComponent::Describe(ClassBuilder<TZYKContainerComponent>& c) {
   c.Property("About", &TZYKContainerComponent::about_);
   DescribeImageList(c, false);

@@ -40,6 +40,7 @@ struct TZYKCustomIniComponent::Chain {
   TNotifyEvent OwnDestroy() { return TNotifyEvent::Bind(this, &Chain::Destroyed); }
 };
 
+ZYK_CLASS_DEFINITION(TZYKCustomIniComponent)
 void TZYKCustomIniComponent::Describe(ClassBuilder<TZYKCustomIniComponent>& c) {
   c.Property("About", &TZYKCustomIniComponent::about_);
   c.Property("IniLink", &TZYKCustomIniComponent::IniLink, &TZYKCustomIniComponent::SetIniLink);

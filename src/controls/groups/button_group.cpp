@@ -9,6 +9,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomButtonGroup)
 void TZYKCustomButtonGroup::Describe(ClassBuilder<TZYKCustomButtonGroup>& c) {
   using G = TZYKCustomButtonGroup;
   c.Property("Columns", &G::Columns, &G::SetColumns).Default(1);

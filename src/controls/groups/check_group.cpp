@@ -13,17 +13,19 @@ namespace zyk {
 using TZYKCheckGroupButtonBase = TZYKGroupButton<TZYKCheckBox, &TZYKCheckBox::OnChange>;
 
 class TZYKCheckGroupButton : public TZYKCheckGroupButtonBase {
-  ZYK_CLASS(TZYKCheckGroupButton, TZYKCheckGroupButtonBase)
+  ZYK_LOCAL_CLASS(TZYKCheckGroupButton, TZYKCheckGroupButtonBase)
 };
 
 void TZYKCheckGroupButton::Describe(ClassBuilder<TZYKCheckGroupButton>&) {}
 
+ZYK_CLASS_DEFINITION(TZYKCustomCheckGroup)
 void TZYKCustomCheckGroup::Describe(ClassBuilder<TZYKCustomCheckGroup>& c) {
   c.Property("GlyphNumber", &TZYKCustomCheckGroup::GlyphNumber, &TZYKCustomCheckGroup::SetNumGlyphs).Default(3);
 }
 
 void TZYKCheckGroup::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKCheckGroup)
 void TZYKCheckGroup::Describe(ClassBuilder<TZYKCheckGroup>& c) {
   for (const std::string_view name : kZYKButtonGroupPublished) c.Publish(name);
   c.Publish("GlyphNumber");

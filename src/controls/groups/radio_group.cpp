@@ -15,7 +15,7 @@ namespace zyk {
 using TZYKRadioGroupButtonBase = TZYKGroupButton<TZYKRadioButton, &TZYKRadioButton::OnClick>;
 
 class TZYKRadioGroupButton : public TZYKRadioGroupButtonBase {
-  ZYK_CLASS(TZYKRadioGroupButton, TZYKRadioGroupButtonBase)
+  ZYK_LOCAL_CLASS(TZYKRadioGroupButton, TZYKRadioGroupButtonBase)
 
  protected:
   void KeyUp(uint16_t& key, TShiftState shift) override {
@@ -43,10 +43,12 @@ class TZYKRadioGroupButton : public TZYKRadioGroupButtonBase {
 
 void TZYKRadioGroupButton::Describe(ClassBuilder<TZYKRadioGroupButton>&) {}
 
+ZYK_CLASS_DEFINITION(TZYKCustomRadioGroup)
 void TZYKCustomRadioGroup::Describe(ClassBuilder<TZYKCustomRadioGroup>&) {}
 
 void TZYKRadioGroup::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKRadioGroup)
 void TZYKRadioGroup::Describe(ClassBuilder<TZYKRadioGroup>& c) {
   for (const std::string_view name : kZYKButtonGroupPublished) c.Publish(name);
   c.Published("ItemIndex", &TZYKRadioGroup::ItemIndex, &TZYKRadioGroup::SetItemIndex).Default(-1);

@@ -36,6 +36,7 @@ uint16_t ZYKImageStyleFlags(TZYKBitmapStyle style, int32_t bevelExt) {
   return flags;
 }
 
+ZYK_CLASS_DEFINITION(TZYKBaseImage)
 void TZYKBaseImage::Describe(ClassBuilder<TZYKBaseImage>& c) {
   c.Property("QuickDraw", &TZYKBaseImage::QuickDraw, &TZYKBaseImage::SetQuickDraw).Default(true);
   c.Property("Style", &TZYKBaseImage::Style, &TZYKBaseImage::SetStyle).Default(sbNone);

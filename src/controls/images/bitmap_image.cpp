@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomNImage)
 void TZYKCustomNImage::Describe(ClassBuilder<TZYKCustomNImage>& c) {
   using T = TZYKCustomNImage;
   c.Published("TransparentStyle", &T::TransparentStyle, &T::SetTransparentStyle);
@@ -18,6 +19,7 @@ void TZYKCustomNImage::Describe(ClassBuilder<TZYKCustomNImage>& c) {
 
 void TZYKNImage::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKNImage)
 void TZYKNImage::Describe(ClassBuilder<TZYKNImage>& c) { c.Publish({"Bitmap", "Control"}); }
 
 void TZYKCustomNImage::Create(TComponent* owner) {

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomLImage)
 void TZYKCustomLImage::Describe(ClassBuilder<TZYKCustomLImage>& c) {
   using T = TZYKCustomLImage;
   c.Indexed("ForceTransparent", 0, &T::GetBool, &T::SetBool, false).Default(false);
@@ -40,6 +41,7 @@ bool TZYKCustomLImage::SilentMoveServes() {
   return silentMove_ && parent && parent->HandleAllocated() && parent->BackBitmapCheck();
 }
 
+ZYK_CLASS_DEFINITION(TZYKLImage)
 void TZYKLImage::Describe(ClassBuilder<TZYKLImage>& c) {
   c.Publish({"ForceTransparent", "ImageList", "ImageIndex", "ListIndex", "SilentMove", "Style", "Transparent"});
 }

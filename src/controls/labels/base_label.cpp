@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKBaseLabel)
 void TZYKBaseLabel::Describe(ClassBuilder<TZYKBaseLabel>& c) {
   c.Property("Alignment", &TZYKBaseLabel::Alignment, &TZYKBaseLabel::SetAlignment).Default(agTopLeft);
   c.Indexed("AutoSize", 0, &TZYKBaseLabel::GetBool, &TZYKBaseLabel::SetBool, false).Default(true);

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomLabel)
 void TZYKCustomLabel::Describe(ClassBuilder<TZYKCustomLabel>& c) {
   c.Property("Bevel", &TZYKCustomLabel::Bevel, &TZYKCustomLabel::SetBevel);
   c.Property("FontFx", &TZYKCustomLabel::FontFx, &TZYKCustomLabel::SetFontFx);
@@ -14,6 +15,7 @@ void TZYKCustomLabel::Describe(ClassBuilder<TZYKCustomLabel>& c) {
 
 void TZYKLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKLabel)
 void TZYKLabel::Describe(ClassBuilder<TZYKLabel>& c) {
   c.Publish({"Alignment",    "AutoSize",       "Bevel",      "FontFx",     "MultiLine",   "ShowAccelChar",
              "FocusControl", "Transparent",    "Caption",    "Options",    "About",       "Align",

@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomDockLabel)
 void TZYKCustomDockLabel::Describe(ClassBuilder<TZYKCustomDockLabel>& c) {
   c.Indexed("AdjustDockedSize", 0, &TZYKCustomDockLabel::GetDockBool, &TZYKCustomDockLabel::SetDockBool, false)
       .Default(false);
@@ -18,6 +19,7 @@ void TZYKCustomDockLabel::Describe(ClassBuilder<TZYKCustomDockLabel>& c) {
 
 void TZYKDockLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKDockLabel)
 void TZYKDockLabel::Describe(ClassBuilder<TZYKDockLabel>& c) {
   c.Publish({"AdjustDockedSize",
              "Docked",

@@ -10,6 +10,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomGlyphLabel)
 void TZYKCustomGlyphLabel::Describe(ClassBuilder<TZYKCustomGlyphLabel>& c) {
   c.Property("Alignment", &TZYKCustomGlyphLabel::GlyphText, &TZYKCustomGlyphLabel::SetGlyphText);
   c.Property("Bevel", &TZYKCustomGlyphLabel::Bevel, &TZYKCustomGlyphLabel::SetBevel);
@@ -18,6 +19,7 @@ void TZYKCustomGlyphLabel::Describe(ClassBuilder<TZYKCustomGlyphLabel>& c) {
 
 void TZYKGlyphLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKGlyphLabel)
 void TZYKGlyphLabel::Describe(ClassBuilder<TZYKGlyphLabel>& c) {
   c.Publish({"Alignment",  "AutoSize",   "Bevel",        "Font3D",       "ImageList",     "ImageIndex",
              "ListIndex",  "Caption",    "FocusControl", "MultiLine",    "ShowAccelChar", "Transparent",

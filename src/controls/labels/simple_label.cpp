@@ -14,6 +14,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomSimpleLabel)
 void TZYKCustomSimpleLabel::Describe(ClassBuilder<TZYKCustomSimpleLabel>& c) {
   c.Property("Font3D", &TZYKCustomSimpleLabel::Font3D, &TZYKCustomSimpleLabel::SetFont3D);
   c.Property("Jump", &TZYKCustomSimpleLabel::Jump, &TZYKCustomSimpleLabel::SetJump);
@@ -28,6 +29,7 @@ void TZYKCustomSimpleLabel::Describe(ClassBuilder<TZYKCustomSimpleLabel>& c) {
 
 void TZYKSimpleLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKSimpleLabel)
 void TZYKSimpleLabel::Describe(ClassBuilder<TZYKSimpleLabel>& c) {
   c.Publish({"Alignment",   "AutoSize",   "MultiLine",   "ShowAccelChar", "FocusControl",  "Font3D",
              "Transparent", "Caption",    "Jump",        "ActiveColor",   "InActiveColor", "JumpUnderline",

@@ -155,6 +155,7 @@ TZYKLEDSET ZYKLEDSegments(char32_t character) {
   return 0;
 }
 
+ZYK_CLASS_DEFINITION(TZYKLED)
 void TZYKLED::Describe(ClassBuilder<TZYKLED>& c) {
   c.Indexed("ActiveColor", kActiveColor, &TZYKLED::GetColor, &TZYKLED::SetColor).Default(clLime);
   c.Published("DisabledDigits", &TZYKLED::DisabledDigits, &TZYKLED::SetDisabledDigits).Default(true);

@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKLEDCustomLabel)
 void TZYKLEDCustomLabel::Describe(ClassBuilder<TZYKLEDCustomLabel>& c) {
   c.Property("Autosize", &TZYKLEDCustomLabel::Autosize, &TZYKLEDCustomLabel::SetAutosize).Default(false);
   c.Property("Digits", &TZYKLEDCustomLabel::Digits, &TZYKLEDCustomLabel::SetDigits).Default(uint8_t{2});
@@ -18,6 +19,7 @@ void TZYKLEDCustomLabel::Describe(ClassBuilder<TZYKLEDCustomLabel>& c) {
 
 void TZYKLEDLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKLEDLabel)
 void TZYKLEDLabel::Describe(ClassBuilder<TZYKLEDLabel>& c) {
   c.Publish({"About",       "Align",       "Autosize",  "Bevel",          "Color",      "DragCursor", "DragMode",
              "Digits",      "Enabled",     "LED",       "ParentShowHint", "PopupMenu",  "ShowHint",   "Style",

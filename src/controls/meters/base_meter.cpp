@@ -14,6 +14,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKBaseMeter)
 void TZYKBaseMeter::Describe(ClassBuilder<TZYKBaseMeter>& c) {
   using M = TZYKBaseMeter;
   c.Property("Alignment", &M::Alignment, &M::SetAlignment).Default(taCenter);

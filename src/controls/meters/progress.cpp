@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomProgress)
 void TZYKCustomProgress::Describe(ClassBuilder<TZYKCustomProgress>& c) {
   using P = TZYKCustomProgress;
   c.Published("BarColor", &P::BarColor, &P::SetBarColor).Default(clNavy);
@@ -23,6 +24,7 @@ void TZYKCustomProgress::Describe(ClassBuilder<TZYKCustomProgress>& c) {
 
 void TZYKProgress::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKProgress)
 void TZYKProgress::Describe(ClassBuilder<TZYKProgress>& c) {
   c.Publish("Step");
   c.Published("Position", &TZYKProgress::Position, &TZYKProgress::SetPosition).Default(0);

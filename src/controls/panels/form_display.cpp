@@ -13,6 +13,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKFormDisplay)
 void TZYKFormDisplay::Describe(ClassBuilder<TZYKFormDisplay>& c) {
   c.Published("FormName", &TZYKFormDisplay::FormName, &TZYKFormDisplay::SetFormName);
   c.Published("UseResForms", &TZYKFormDisplay::UseResForms, &TZYKFormDisplay::SetUseResForms).Default(false);

@@ -25,12 +25,14 @@ TZYKFormShape* FormShapeOf(const TControl& control) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomParentPanel)
 void TZYKCustomParentPanel::Describe(ClassBuilder<TZYKCustomParentPanel>& c) {
   c.Property("QuickDraw", &TZYKCustomParentPanel::QuickDraw).Default(false);
 }
 
 void TZYKBackPanel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKBackPanel)
 void TZYKBackPanel::Describe(ClassBuilder<TZYKBackPanel>& c) {
   c.Publish({"About",          "Align",       "Bevel",       "Color",      "DragCursor", "DragMode",    "Enabled",
              "Font",           "ImageList",   "ImageIndex",  "ListIndex",  "Locked",     "ParentColor", "ParentFont",

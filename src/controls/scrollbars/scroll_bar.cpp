@@ -41,6 +41,7 @@ int32_t RoundToInt32(long double value) {
 
 // Thumb.
 
+ZYK_CLASS_DEFINITION(TZYKScrollBarThumb)
 void TZYKScrollBarThumb::Describe(ClassBuilder<TZYKScrollBarThumb>&) {}
 
 void TZYKScrollBarThumb::Create(TComponent* owner) {
@@ -81,6 +82,7 @@ void TZYKScrollBarThumb::MouseUp(TMouseButton button, TShiftState shift, int x, 
 
 // Scroll bar.
 
+ZYK_CLASS_DEFINITION(TZYKScrollBar)
 void TZYKScrollBar::Describe(ClassBuilder<TZYKScrollBar>& c) {
   using B = TZYKScrollBar;
   c.Indexed("Max", kMax, &B::GetInteger, &B::SetInteger).Default(100);

@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKScrollBarObject)
 void TZYKScrollBarObject::Describe(ClassBuilder<TZYKScrollBarObject>& c) {
   using O = TZYKScrollBarObject;
   c.Published("Back", &O::Back, &O::SetBack);

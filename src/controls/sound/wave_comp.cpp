@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKWaveComp)
 void TZYKWaveComp::Describe(ClassBuilder<TZYKWaveComp>& c) {
   c.Property("About", &TZYKWaveComp::about_);
   c.Published("Wave", &TZYKWaveComp::Wave, &TZYKWaveComp::SetWave);

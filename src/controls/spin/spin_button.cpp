@@ -134,6 +134,7 @@ bool Pressed(TZYKSpinButtonState state) { return state >= sbUpDown && state <= s
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKSpinButton)
 void TZYKSpinButton::Describe(ClassBuilder<TZYKSpinButton>& c) {
   using S = TZYKSpinButton;
   c.Published("SpinButtons", &S::SpinButtons, &S::SetSpinButtons).Default(TZYKSpinButtons{sbUp});

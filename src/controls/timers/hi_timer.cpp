@@ -24,6 +24,7 @@ bool ApplicationTerminated() { return Application && Application->Terminated(); 
 
 // The worker.
 
+ZYK_CLASS_DEFINITION(TZYKThreadedTimer)
 void TZYKThreadedTimer::Describe(ClassBuilder<TZYKThreadedTimer>&) {}
 
 void TZYKThreadedTimer::Create(TZYKHiTimer* owner) {
@@ -68,6 +69,7 @@ void TZYKThreadedTimer::Fire() {
 
 // The timer.
 
+ZYK_CLASS_DEFINITION(TZYKHiTimer)
 void TZYKHiTimer::Describe(ClassBuilder<TZYKHiTimer>& c) {
   using T = TZYKHiTimer;
   c.Property("About", &T::about_);

@@ -43,6 +43,7 @@ std::vector<TRect> ZYKStatusPanelRects(const TZYKStatusPanels& panels, const TRe
 
 // The child panel control.
 
+ZYK_CLASS_DEFINITION(TZYKStatusCustomPanel)
 void TZYKStatusCustomPanel::Describe(ClassBuilder<TZYKStatusCustomPanel>& c) {
   c.Publish({"Color", "ParentColor"});
   c.Redeclare("ParentColor").Default(false);
@@ -76,6 +77,7 @@ void TZYKStatusCustomPanel::ReadState(TReader& reader) {
 
 // One panel.
 
+ZYK_CLASS_DEFINITION(TZYKStatusPanel)
 void TZYKStatusPanel::Describe(ClassBuilder<TZYKStatusPanel>& c) {
   c.Published("Alignment", &TZYKStatusPanel::Alignment, &TZYKStatusPanel::SetAlignment).Default(agTopLeft);
   c.Published("Bevel", &TZYKStatusPanel::Bevel, &TZYKStatusPanel::SetBevel);
@@ -190,6 +192,7 @@ void TZYKStatusPanel::SetStyle(TZYKStatusPanelStyle value) {
 
 // The panel list.
 
+ZYK_CLASS_DEFINITION(TZYKStatusPanels)
 void TZYKStatusPanels::Describe(ClassBuilder<TZYKStatusPanels>&) {}
 
 void TZYKStatusPanels::Create(TZYKStatusBar* bar) {
@@ -212,6 +215,7 @@ void TZYKStatusPanels::Update(TCollectionItem* item) {
 
 // The bar.
 
+ZYK_CLASS_DEFINITION(TZYKStatusBar)
 void TZYKStatusBar::Describe(ClassBuilder<TZYKStatusBar>& c) {
   c.Published("Alignment", &TZYKStatusBar::Alignment, &TZYKStatusBar::SetAlignment).Default(agTopLeft);
   c.Published("Font3D", &TZYKStatusBar::Font3D, &TZYKStatusBar::SetFont3D);

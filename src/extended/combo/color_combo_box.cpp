@@ -50,6 +50,7 @@ std::string ZYKCustomColorName(int index) {
   return LoadResString(SColorPrefix) + LoadResString(SColorTags).substr(static_cast<size_t>(index), 1);
 }
 
+ZYK_CLASS_DEFINITION(TZYKCustomColorComboBox)
 void TZYKCustomColorComboBox::Describe(ClassBuilder<TZYKCustomColorComboBox>& c) {
   c.Property("CustomColors", &TZYKCustomColorComboBox::CustomColors, &TZYKCustomColorComboBox::SetCustomColors);
   c.Property("DlgOptions", &TZYKCustomColorComboBox::DlgOptions, &TZYKCustomColorComboBox::SetDlgOptions).NoDefault();
@@ -107,6 +108,7 @@ void TZYKCustomColorComboBox::Describe(ClassBuilder<TZYKCustomColorComboBox>& c)
 
 void TZYKColorComboBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKColorComboBox)
 void TZYKColorComboBox::Describe(ClassBuilder<TZYKColorComboBox>&) {}
 
 // ---- Life ----

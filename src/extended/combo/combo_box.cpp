@@ -6,6 +6,7 @@ namespace zyk {
 
 void TZYKComboBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKComboBox)
 void TZYKComboBox::Describe(ClassBuilder<TZYKComboBox>& c) {
   c.Publish({"About",         "Color",      "Ctl3D",      "DragCursor",   "DragMode",      "DropDownCount",
              "DropDownWidth", "Enabled",    "Flat",       "FocusControl", "Font",          "ItemHeight",

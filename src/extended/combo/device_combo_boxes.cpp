@@ -66,6 +66,7 @@ char CurrentDrive() {
 
 // ---- The printer combo box ----
 
+ZYK_CLASS_DEFINITION(TZYKPrinterComboBox)
 void TZYKPrinterComboBox::Describe(ClassBuilder<TZYKPrinterComboBox>& c) {
   c.Property("Options", &TZYKPrinterComboBox::Options, &TZYKPrinterComboBox::SetOptions)
       .Default(TZYkPrinterCBOptions{poDisplaySymbol});
@@ -148,6 +149,7 @@ void TZYKPrinterComboBox::Dispatch(TMessage& message) {
 
 // ---- The drive combo box ----
 
+ZYK_CLASS_DEFINITION(TZYKDriveComboBox)
 void TZYKDriveComboBox::Describe(ClassBuilder<TZYKDriveComboBox>& c) {
   c.Publish({"About",     "Color",      "Ctl3D",        "DragMode",   "DragCursor",  "DropDownCount", "DropDownWidth",
              "Enabled",   "Flat",       "FocusControl", "Font",       "ParentColor", "ParentFont",    "ParentShowHint",

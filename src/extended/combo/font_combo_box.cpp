@@ -113,6 +113,7 @@ bool ZYKNearestFontSize(win::DWORD type, const win::TEXTMETRIC& metrics, int pix
 
 // ---- The font combo box ----
 
+ZYK_CLASS_DEFINITION(TZYKFontComboBox)
 void TZYKFontComboBox::Describe(ClassBuilder<TZYKFontComboBox>& c) {
   c.Property("ExampleAlign", &TZYKFontComboBox::ExampleAlign, &TZYKFontComboBox::SetExampleAlign).Default(eaComboBox);
   c.Property("ExampleText", &TZYKFontComboBox::ExampleText, &TZYKFontComboBox::SetExampleText);
@@ -296,6 +297,7 @@ void TZYKFontComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState st
 
 // ---- The font-size combo box ----
 
+ZYK_CLASS_DEFINITION(TZYKFontSizeComboBox)
 void TZYKFontSizeComboBox::Describe(ClassBuilder<TZYKFontSizeComboBox>& c) {
   c.Property("DefaultSize", &TZYKFontSizeComboBox::DefaultSize, &TZYKFontSizeComboBox::SetDefaultSize).Default(10);
   c.Property("EditorEnabled", &TZYKFontSizeComboBox::EditorEnabled, &TZYKFontSizeComboBox::SetEditorEnabled)

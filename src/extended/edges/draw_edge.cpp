@@ -18,6 +18,7 @@ constexpr win::UINT kDiagonals[] = {win::BF_DIAGONAL_ENDBOTTOMLEFT, win::BF_DIAG
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKDrawEdge)
 void TZYKDrawEdge::Describe(ClassBuilder<TZYKDrawEdge>& c) {
   c.Property("DiagonalStyle", &TZYKDrawEdge::DiagonalStyle, &TZYKDrawEdge::SetDiagonal).Default(dsEndBottomLeft);
   c.Property("EdgeStyle", &TZYKDrawEdge::EdgeStyle, &TZYKDrawEdge::SetEdgeStyle).Default(etEtched);

@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKFill)
 void TZYKFill::Describe(ClassBuilder<TZYKFill>& c) {
   c.Published("Caption", &TZYKFill::Caption, &TZYKFill::SetCaption);
   c.Published("FillObject", &TZYKFill::FillObject, &TZYKFill::SetFillObject);

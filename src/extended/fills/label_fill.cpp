@@ -9,6 +9,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomLabelFill)
 void TZYKCustomLabelFill::Describe(ClassBuilder<TZYKCustomLabelFill>& c) {
   c.Published("BrushBackColor", &TZYKCustomLabelFill::BrushBackColor, &TZYKCustomLabelFill::SetBrushBackColor)
       .Default(clBtnFace);
@@ -25,6 +26,7 @@ void TZYKCustomLabelFill::Describe(ClassBuilder<TZYKCustomLabelFill>& c) {
 
 void TZYKLabelFill::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKLabelFill)
 void TZYKLabelFill::Describe(ClassBuilder<TZYKLabelFill>& c) { c.Publish("Caption"); }
 
 void TZYKCustomLabelFill::Create(TComponent* owner) {

@@ -13,6 +13,7 @@ constexpr int kButtonRoom = 14;  // what the text leaves on the right, and adds 
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomImageComboBox)
 void TZYKCustomImageComboBox::Describe(ClassBuilder<TZYKCustomImageComboBox>& c) {
   c.Published("Options", &TZYKCustomImageComboBox::Options, &TZYKCustomImageComboBox::SetOptions)
       .Default(kZYKImageBoxDefaultOptions);
@@ -42,6 +43,7 @@ void TZYKCustomImageComboBox::Describe(ClassBuilder<TZYKCustomImageComboBox>& c)
 
 void TZYKImageComboBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKImageComboBox)
 void TZYKImageComboBox::Describe(ClassBuilder<TZYKImageComboBox>& c) { c.Publish("ItemIndex"); }
 
 void TZYKCustomImageComboBox::Create(TComponent* owner) {

@@ -19,6 +19,7 @@ constexpr int kImageExtra = 2;    // added to the image's height and width when 
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomImageListBox)
 void TZYKCustomImageListBox::Describe(ClassBuilder<TZYKCustomImageListBox>& c) {
   c.Property("About", &TZYKCustomImageListBox::about_);
   c.Published("Delimiter", &TZYKCustomImageListBox::DelimiterChar, &TZYKCustomImageListBox::SetDelimiterChar)
@@ -50,6 +51,7 @@ void TZYKCustomImageListBox::Describe(ClassBuilder<TZYKCustomImageListBox>& c) {
 
 void TZYKImageListBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKImageListBox)
 void TZYKImageListBox::Describe(ClassBuilder<TZYKImageListBox>& c) {
   c.Published("ItemIndex", &TZYKImageListBox::ItemIndex, &TZYKImageListBox::SetItemIndex).Default(-1);
 }

@@ -64,6 +64,7 @@ std::string ZYKFormatNumberPattern(std::string_view value, std::string_view patt
   return out;
 }
 
+ZYK_CLASS_DEFINITION(TZYKInformationLabel)
 void TZYKInformationLabel::Describe(ClassBuilder<TZYKInformationLabel>& c) {
   c.Published("Info", &TZYKInformationLabel::Info, &TZYKInformationLabel::SetInfo).NoDefault();
   c.Publish({"About", "Align", "AutoSize"});

@@ -24,7 +24,7 @@ TObject* HeaderOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)
 /// The list inside: owner-drawn rows whose focus rectangle is drawn once, by the cell preparation when the row's
 /// drawing used it, else after the row as usual.
 class TZYKColumnList : public TListBox {
-  ZYK_CLASS(TZYKColumnList, TListBox)
+  ZYK_LOCAL_CLASS(TZYKColumnList, TListBox)
 
  public:
   bool focusDrawn = false;
@@ -51,6 +51,7 @@ void TZYKColumnList::Describe(ClassBuilder<TZYKColumnList>&) {}
 
 // The obsolete section list.
 
+ZYK_CLASS_DEFINITION(TZYKHeaderStrings)
 void TZYKHeaderStrings::Describe(ClassBuilder<TZYKHeaderStrings>&) {}
 
 void TZYKHeaderStrings::Create(TZYKListBox* listBox) {
@@ -77,6 +78,7 @@ void TZYKHeaderStrings::ReadSections(TReader& reader) {
 
 // The list box.
 
+ZYK_CLASS_DEFINITION(TZYKListBox)
 void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
   c.Published("AllowResize", &TZYKListBox::AllowResize, &TZYKListBox::SetAllowResize).Default(true);
   c.Published("AutoScroll", &TZYKListBox::ScrollsAutomatically, nullptr);

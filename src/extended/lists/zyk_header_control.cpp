@@ -6,6 +6,7 @@ namespace zyk {
 
 void TZYKHeaderControl::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKHeaderControl)
 void TZYKHeaderControl::Describe(ClassBuilder<TZYKHeaderControl>&) {}
 
 int TZYKHeaderControl::GetSectionWidth(int index) const {

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomPanelFill)
 void TZYKCustomPanelFill::Describe(ClassBuilder<TZYKCustomPanelFill>& c) {
   c.Property("Alignment", &TZYKCustomPanelFill::Alignment, &TZYKCustomPanelFill::SetAlignment).Default(agCenter);
   c.Property("FillObject", &TZYKCustomPanelFill::FillObject, &TZYKCustomPanelFill::SetFillObject);
@@ -17,6 +18,7 @@ void TZYKCustomPanelFill::Describe(ClassBuilder<TZYKCustomPanelFill>& c) {
 
 void TZYKPanelFill::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKPanelFill)
 void TZYKPanelFill::Describe(ClassBuilder<TZYKPanelFill>& c) {
   c.Publish({"About",     "Align",       "Alignment",  "Bevel",          "Caption",
              "Color",     "DragCursor",  "DragMode",   "Enabled",        "FillObject",

@@ -73,6 +73,7 @@ TZYKAssistLayout ZYKAssistLayout(const TRect& r, int btnWidth, int btnHeight, in
 
 // The page.
 
+ZYK_CLASS_DEFINITION(TZYKAssistPage)
 void TZYKAssistPage::Describe(ClassBuilder<TZYKAssistPage>& c) {
   c.Published("Included", &TZYKAssistPage::Included, &TZYKAssistPage::SetIncluded).Default(true);
   c.Published("PageIndex", &TZYKAssistPage::PageIndex, &TZYKAssistPage::SetPageIndex).NotStored();
@@ -149,6 +150,7 @@ bool TZYKAssistPage::CheckCompleted() {
 
 // The wizard.
 
+ZYK_CLASS_DEFINITION(TZYKAssist)
 void TZYKAssist::Describe(ClassBuilder<TZYKAssist>& c) {
   c.Published("About", &TZYKAssist::about_).NotStored();
   c.Published("ActivePage", &TZYKAssist::ActivePage, &TZYKAssist::SetActivePageProperty);

@@ -52,6 +52,7 @@ void FreeApplication() {
 
 const TUnit ZYKClassUnit{"zykclass", &CreateApplication, &FreeApplication, {&ZYKSysInfoUnit}};
 
+ZYK_CLASS_DEFINITION(TZYKApplication)
 void TZYKApplication::Describe(ClassBuilder<TZYKApplication>&) {}
 
 void TZYKApplication::Create(TComponent*) {

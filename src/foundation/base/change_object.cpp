@@ -24,10 +24,13 @@ template class TZYKChanging<TPersistent>;
 template class TZYKChanging<TComponent>;
 
 void TZYKObject::Anchor() {}
+ZYK_CLASS_DEFINITION(TZYKObject)
 void TZYKObject::Describe(ClassBuilder<TZYKObject>&) {}
 void TZYKCustomComponent::Anchor() {}
+ZYK_CLASS_DEFINITION(TZYKCustomComponent)
 void TZYKCustomComponent::Describe(ClassBuilder<TZYKCustomComponent>&) {}
 void TZYKComponent::Anchor() {}
+ZYK_CLASS_DEFINITION(TZYKComponent)
 void TZYKComponent::Describe(ClassBuilder<TZYKComponent>&) {}
 
 }  // namespace zyk

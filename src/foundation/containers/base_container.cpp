@@ -9,8 +9,11 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKChangeLink)
 void TZYKChangeLink::Describe(ClassBuilder<TZYKChangeLink>&) {}
+ZYK_CLASS_DEFINITION(TZYKBaseContainer)
 void TZYKBaseContainer::Describe(ClassBuilder<TZYKBaseContainer>&) {}
+ZYK_CLASS_DEFINITION(TZYKListItem)
 void TZYKListItem::Describe(ClassBuilder<TZYKListItem>&) {}
 
 void TZYKChangeLink::Change() {

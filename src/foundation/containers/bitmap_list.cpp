@@ -57,6 +57,7 @@ std::string PathSourceFile(const TZYKCustomContainer& owner, uint16_t ident) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomImageList)
 void TZYKCustomImageList::Describe(ClassBuilder<TZYKCustomImageList>& c) {
   c.Published("DefaultCompressed", &TZYKCustomImageList::DefaultCompressed, &TZYKCustomImageList::SetDefaultCompressed)
       .Default(false);
@@ -65,12 +66,14 @@ void TZYKCustomImageList::Describe(ClassBuilder<TZYKCustomImageList>& c) {
       .Default(spfDefault);
 }
 
+ZYK_CLASS_DEFINITION(TZYKBitmapListItem)
 void TZYKBitmapListItem::Describe(ClassBuilder<TZYKBitmapListItem>& c) {
   c.Published("Bitmap", &TZYKBitmapListItem::Bitmap, &TZYKBitmapListItem::SetBitmap).NotStored();
   c.Published("Ident", &TZYKBitmapListItem::Ident, &TZYKBitmapListItem::SetIdent).NotStored();
   c.Published("Description", &TZYKBitmapListItem::Description, &TZYKBitmapListItem::SetDescription).NotStored();
 }
 
+ZYK_CLASS_DEFINITION(TZYKBitmapList)
 void TZYKBitmapList::Describe(ClassBuilder<TZYKBitmapList>&) {}
 
 void TZYKCustomImageList::SetIndex(int value) {

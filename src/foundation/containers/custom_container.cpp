@@ -68,6 +68,7 @@ void CheckCount(TStream& stream, int32_t count, int64_t perItem) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKCustomContainer)
 void TZYKCustomContainer::Describe(ClassBuilder<TZYKCustomContainer>&) {}
 
 std::string_view ZYKListSignature(TZYKListItemClassType kind) { return kKinds[kind].signature; }

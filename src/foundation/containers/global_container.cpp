@@ -16,7 +16,9 @@ const TUnit ZYKContainerUnit{"zykcontainer",
                              },
                              {}};
 
+ZYK_CLASS_DEFINITION(TZYKContainer)
 void TZYKContainer::Describe(ClassBuilder<TZYKContainer>&) {}
+ZYK_CLASS_DEFINITION(TZYKContainerCtrl)
 void TZYKContainerCtrl::Describe(ClassBuilder<TZYKContainerCtrl>&) {}
 
 namespace {

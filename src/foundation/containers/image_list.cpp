@@ -9,6 +9,7 @@ namespace {
 constexpr TColor kNoItemColor = MakeColor(0xFFFFFF);
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKImageList)
 void TZYKImageList::Describe(ClassBuilder<TZYKImageList>&) {}
 
 void TZYKImageList::Create(TComponent* owner) {

@@ -57,6 +57,7 @@ void ShiftBand(TBitmap& strip, const TRect& from, int toX) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKImageListItem)
 void TZYKImageListItem::Describe(ClassBuilder<TZYKImageListItem>& c) {
   c.Published("AllocBy", &TZYKImageListItem::AllocBy, &TZYKImageListItem::SetAllocBy).Default(4);
   c.Published("Description", &TZYKImageListItem::Description, &TZYKImageListItem::SetDescription);

@@ -8,12 +8,14 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKStringListItem)
 void TZYKStringListItem::Describe(ClassBuilder<TZYKStringListItem>& c) {
   c.Published("Items", &TZYKStringListItem::Items, &TZYKStringListItem::SetItems).NotStored();
   c.Published("Description", &TZYKStringListItem::Description, &TZYKStringListItem::SetDescription);
   c.Published("Ident", &TZYKStringListItem::Ident, &TZYKStringListItem::SetIdent).Default(0);
 }
 
+ZYK_CLASS_DEFINITION(TZYKStringList)
 void TZYKStringList::Describe(ClassBuilder<TZYKStringList>&) {}
 
 void TZYKStringListItem::Create(TComponent* owner) {

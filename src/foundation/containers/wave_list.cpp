@@ -7,12 +7,14 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKWaveListItem)
 void TZYKWaveListItem::Describe(ClassBuilder<TZYKWaveListItem>& c) {
   c.Published("Wave", &TZYKWaveListItem::Wave, &TZYKWaveListItem::SetWave).NotStored();
   c.Published("Description", &TZYKWaveListItem::Description, &TZYKWaveListItem::SetDescription);
   c.Published("Ident", &TZYKWaveListItem::Ident, &TZYKWaveListItem::SetIdent).Default(0);
 }
 
+ZYK_CLASS_DEFINITION(TZYKWaveList)
 void TZYKWaveList::Describe(ClassBuilder<TZYKWaveList>&) {}
 
 void TZYKWaveListItem::Create(TComponent* owner) {

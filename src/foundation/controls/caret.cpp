@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCaret)
 void TZYKCaret::Describe(ClassBuilder<TZYKCaret>& c) {
   c.Published("BlinkRate", &TZYKCaret::BlinkRate, &TZYKCaret::SetBlinkRate);
   c.Published("Style", &TZYKCaret::Style, &TZYKCaret::SetStyle).Default(csDefault);

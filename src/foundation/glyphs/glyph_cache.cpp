@@ -20,10 +20,13 @@ constexpr int kMaxCells = 5;
 
 void TZYKGlyphList::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKGlyphList)
 void TZYKGlyphList::Describe(ClassBuilder<TZYKGlyphList>&) {}
 void TZYKGlyphCache::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKGlyphCache)
 void TZYKGlyphCache::Describe(ClassBuilder<TZYKGlyphCache>&) {}
+ZYK_CLASS_DEFINITION(TZYKGlyph)
 void TZYKGlyph::Describe(ClassBuilder<TZYKGlyph>&) {}
 
 TZYKGlyphList* TZYKGlyphList::CreateSize(int32_t width, int32_t height) {

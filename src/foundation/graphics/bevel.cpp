@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKBevel)
 void TZYKBevel::Describe(ClassBuilder<TZYKBevel>& c) {
   using B = TZYKBevel;
   c.Published("StyleInner", &B::StyleInner, &B::SetBevelStyleInner).Default(TZYKBevelStyle::bvNone);

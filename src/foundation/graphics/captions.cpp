@@ -9,6 +9,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYK3DCaption)
 void TZYK3DCaption::Describe(ClassBuilder<TZYK3DCaption>& c) {
   using C = TZYK3DCaption;
   c.Published("DisabledStyle", &C::DisabledStyle, &C::SetDisabledStyle).Default(dsAuto);
@@ -46,6 +47,7 @@ void TZYK3DCaption::Assign(TPersistent* source) {
   Inherited::Assign(source);
 }
 
+ZYK_CLASS_DEFINITION(TZYKFxCaption)
 void TZYKFxCaption::Describe(ClassBuilder<TZYKFxCaption>& c) {
   c.Published("Angle", &TZYKFxCaption::Angle, &TZYKFxCaption::SetAngle).Default(0);
   c.Indexed("PosX", kPosX, &TZYKFxCaption::Pos, &TZYKFxCaption::SetPos).Default(0);
@@ -81,6 +83,7 @@ void TZYKFxCaption::Assign(TPersistent* source) {
   Endupdate(true);
 }
 
+ZYK_CLASS_DEFINITION(TZYKCaption)
 void TZYKCaption::Describe(ClassBuilder<TZYKCaption>& c) {
   c.Published("Alignment", &TZYKCaption::Alignment, &TZYKCaption::SetAlignment).Default(agCenter);
   c.Published("Caption", &TZYKCaption::Caption, &TZYKCaption::SetCaption);

@@ -15,6 +15,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKShapeFill)
 void TZYKShapeFill::Describe(ClassBuilder<TZYKShapeFill>& c) {
   c.Published("Bitmap", &TZYKShapeFill::Bitmap, &TZYKShapeFill::SetBitmap);
   c.Published("Style", &TZYKShapeFill::Style, &TZYKShapeFill::SetFillStyle).NoDefault();
@@ -111,6 +112,7 @@ void TZYKShapeFill::Assign(TPersistent* source) {
   Endupdate(true);
 }
 
+ZYK_CLASS_DEFINITION(TZYKFillObject)
 void TZYKFillObject::Describe(ClassBuilder<TZYKFillObject>& c) {
   c.Published("Alignment", &TZYKFillObject::Alignment, &TZYKFillObject::SetAlignment).Default(agTopLeft);
   c.Published("Brush", &TZYKFillObject::Brush, &TZYKFillObject::SetBrush);

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKGradient)
 void TZYKGradient::Describe(ClassBuilder<TZYKGradient>& c) {
   c.Published("Color", &TZYKGradient::Color, &TZYKGradient::SetColor).Default(clBlue);
   c.Published("ColorCount", &TZYKGradient::ColorCount, &TZYKGradient::SetColorCount).Default(16);

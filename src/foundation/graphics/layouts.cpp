@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKGlyphTextLayout)
 void TZYKGlyphTextLayout::Describe(ClassBuilder<TZYKGlyphTextLayout>& c) {
   using L = TZYKGlyphTextLayout;
   c.Published("Alignment", &L::Alignment, &L::SetAlignment).Default(agTopLeft);
@@ -34,6 +35,7 @@ void TZYKGlyphTextLayout::Assign(TPersistent* source) {
   Inherited::Assign(source);
 }
 
+ZYK_CLASS_DEFINITION(TZYKButtonLayout)
 void TZYKButtonLayout::Describe(ClassBuilder<TZYKButtonLayout>& c) {
   using L = TZYKButtonLayout;
   c.Redeclare("Alignment").Default(agCenter);
@@ -75,6 +77,7 @@ void TZYKButtonLayout::Assign(TPersistent* source) {
   Endupdate(true);
 }
 
+ZYK_CLASS_DEFINITION(TZYKTransparent)
 void TZYKTransparent::Describe(ClassBuilder<TZYKTransparent>& c) {
   c.Published("Color", &TZYKTransparent::Color, &TZYKTransparent::SetColor).Default(clBtnFace);
   c.Published("Mode", &TZYKTransparent::Mode, &TZYKTransparent::SetStyle).Default(tpNone);

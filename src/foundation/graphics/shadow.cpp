@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKShadow)
 void TZYKShadow::Describe(ClassBuilder<TZYKShadow>& c) {
   c.Published("Color", &TZYKShadow::Color, &TZYKShadow::SetColor).Default(clBtnShadow);
   c.Published("Depth", &TZYKShadow::Depth, &TZYKShadow::SetDepth).Default(6);
@@ -41,6 +42,7 @@ void TZYKShadow::Assign(TPersistent* source) {
   Inherited::Assign(source);
 }
 
+ZYK_CLASS_DEFINITION(TZYKSmallBar)
 void TZYKSmallBar::Describe(ClassBuilder<TZYKSmallBar>& c) {
   c.Published("Autosize", &TZYKSmallBar::Autosize, &TZYKSmallBar::SetAutosize).Default(true);
   c.Published("BarColor", &TZYKSmallBar::BarColor, &TZYKSmallBar::SetColor).Default(clNavy);

@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKBuffer)
 void TZYKBuffer::Describe(ClassBuilder<TZYKBuffer>& c) {
   c.Published("MaxEntries", &TZYKBuffer::MaxEntries, &TZYKBuffer::SetMaxEntries).NoDefault();
 }

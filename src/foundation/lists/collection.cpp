@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCollection)
 void TZYKCollection::Describe(ClassBuilder<TZYKCollection>& c) {}
 
 void TZYKCollection::Create(const ClassInfo* itemClass) {

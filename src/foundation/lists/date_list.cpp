@@ -17,6 +17,7 @@ const TZYKDateRecord& Entry(const void* item) { return *static_cast<const TZYKDa
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKDateList)
 void TZYKDateList::Describe(ClassBuilder<TZYKDateList>& c) {}
 
 void TZYKDateList::GetDate(int index, TZYKDateRecord& rec) const {

@@ -14,6 +14,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKFormShape)
 void TZYKFormShape::Describe(ClassBuilder<TZYKFormShape>& c) {
   c.Published("Region", &TZYKFormShape::Region, &TZYKFormShape::SetRegion);
   c.Indexed("ShowFormCaption", 0, &TZYKFormShape::GetBoolean, &TZYKFormShape::SetBoolean).Default(true);

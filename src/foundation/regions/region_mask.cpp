@@ -11,6 +11,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKRegionMask)
 void TZYKRegionMask::Describe(ClassBuilder<TZYKRegionMask>& c) {
   c.Published("RegionDataSize", &TZYKRegionMask::StoredDataSize, &TZYKRegionMask::SetDataSize).NoDefault();
   c.Published("Compressed", &TZYKRegionMask::Compressed, &TZYKRegionMask::SetCompressed).Default(false);

@@ -11,6 +11,7 @@ namespace zyk {
 
 // Border.
 
+ZYK_CLASS_DEFINITION(TZYKRegionBorder)
 void TZYKRegionBorder::Describe(ClassBuilder<TZYKRegionBorder>& c) {
   c.Published("Style", &TZYKRegionBorder::Style, &TZYKRegionBorder::SetBorderStyle).Default(rbSingle);
   c.Indexed("LightColor", 0, &TZYKRegionBorder::GetColor, &TZYKRegionBorder::SetColor).Default(clBtnHighlight);
@@ -50,6 +51,7 @@ void TZYKRegionBorder::SetColor(int index, TColor value) {
 
 // Region.
 
+ZYK_CLASS_DEFINITION(TZYKRegion)
 void TZYKRegion::Describe(ClassBuilder<TZYKRegion>& c) {
   c.Published("Shape", &TZYKRegion::Shape, &TZYKRegion::SetRegionShape).Default(rsRoundRect);
   c.Published("Mask", &TZYKRegion::Mask, &TZYKRegion::SetMask);
@@ -59,6 +61,7 @@ void TZYKRegion::Describe(ClassBuilder<TZYKRegion>& c) {
 
 void TZYKBorderRegion::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKBorderRegion)
 void TZYKBorderRegion::Describe(ClassBuilder<TZYKBorderRegion>& c) {
   c.Published("Border", &TZYKRegion::Border, &TZYKRegion::SetBorder);
 }

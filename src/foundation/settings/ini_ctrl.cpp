@@ -31,6 +31,7 @@ win::HKEY ZYKGetRootKey(TZYKRegRootKey key) {
 
 void TZYKRegIniFile::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKRegIniFile)
 void TZYKRegIniFile::Describe(ClassBuilder<TZYKRegIniFile>&) {}
 
 void TZYKRegIniFile::Create(win::HKEY rootKey, const std::string& keyPath) {
@@ -41,6 +42,7 @@ void TZYKRegIniFile::Create(win::HKEY rootKey, const std::string& keyPath) {
   OpenKey(keyPath, true);
 }
 
+ZYK_CLASS_DEFINITION(TZYKIniCtrl)
 void TZYKIniCtrl::Describe(ClassBuilder<TZYKIniCtrl>& c) {
   c.Published("AlphaCounter", &TZYKIniCtrl::AlphaCounter, &TZYKIniCtrl::SetAlphaCounter).Default(false);
   c.Published("Common", &TZYKIniCtrl::Common, &TZYKIniCtrl::SetCommon).Default(true);

@@ -20,6 +20,7 @@ TPoint UnpackPoint(const void* slot) {
 
 void TZYKPointList::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKPointList)
 void TZYKPointList::Describe(ClassBuilder<TZYKPointList>&) {}
 
 void TZYKPointList::GetPoint(int index, TPoint& point) const {
@@ -37,6 +38,7 @@ void TZYKPointList::AddPoint(TPoint point) {
 
 // Simple bevel.
 
+ZYK_CLASS_DEFINITION(TZYKSimpleBevel)
 void TZYKSimpleBevel::Describe(ClassBuilder<TZYKSimpleBevel>& c) {
   c.Published("Width", &TZYKSimpleBevel::Width, &TZYKSimpleBevel::SetWidth).Default(2);
   c.Published("Style", &TZYKSimpleBevel::Style, &TZYKSimpleBevel::SetStyle).Default(sbNormal);
@@ -84,6 +86,7 @@ void TZYKSimpleBevel::SetColor(int index, TColor value) {
 
 // Teeth.
 
+ZYK_CLASS_DEFINITION(TZYKTeeth)
 void TZYKTeeth::Describe(ClassBuilder<TZYKTeeth>& c) {
   c.Published("Count", &TZYKTeeth::Count, &TZYKTeeth::SetCount).Default(10);
   c.Published("Direction", &TZYKTeeth::Direction, &TZYKTeeth::SetDirection).Default(tdRight);
@@ -141,6 +144,7 @@ void TZYKTeeth::SetInteger(int index, int32_t value) {
 
 // Shape.
 
+ZYK_CLASS_DEFINITION(TZYKShape)
 void TZYKShape::Describe(ClassBuilder<TZYKShape>& c) {
   c.Published("Bevel", &TZYKShape::Bevel, &TZYKShape::SetBevel);
   c.Published("Brush", &TZYKShape::Brush, &TZYKShape::SetBrush);

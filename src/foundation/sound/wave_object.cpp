@@ -35,6 +35,7 @@ uint32_t CheckLittle(TStream& stream, int size) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TZYKWave)
 void TZYKWave::Describe(ClassBuilder<TZYKWave>&) {}
 
 bool ZYKGetWaveStreamInfo(TStream* stream, TZYKWaveInfo& info) {

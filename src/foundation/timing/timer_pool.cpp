@@ -27,6 +27,7 @@ int32_t NextCount(int32_t count) { return count == std::numeric_limits<int32_t>:
 
 // --- TZYKTimerItem ---
 
+ZYK_CLASS_DEFINITION(TZYKTimerItem)
 void TZYKTimerItem::Describe(ClassBuilder<TZYKTimerItem>&) {}
 
 void TZYKTimerItem::Create(TZYKTimerPool* pool, std::vector<TZYKTimerItem*>* list, uint16_t ident) {
@@ -80,6 +81,7 @@ void TZYKTimerItem::Timer() {
 
 // --- TZYKTimerPool ---
 
+ZYK_CLASS_DEFINITION(TZYKTimerPool)
 void TZYKTimerPool::Describe(ClassBuilder<TZYKTimerPool>& c) {
   c.Published("MinInterval", &TZYKTimerPool::MinInterval, &TZYKTimerPool::SetInterval).Default(uint16_t{1000});
   c.Published("OnTimer", &TZYKTimerPool::OnTimer);

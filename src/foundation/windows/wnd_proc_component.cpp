@@ -76,6 +76,7 @@ struct HookChains {
   }
 };
 
+ZYK_CLASS_DEFINITION(TZYKWndProcComponent)
 void TZYKWndProcComponent::Describe(ClassBuilder<TZYKWndProcComponent>&) {}
 
 void TZYKWndProcComponent::Create(TComponent* owner) {

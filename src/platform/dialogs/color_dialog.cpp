@@ -53,6 +53,7 @@ win::COLORREF HslToRgb(int hue, int saturation, int luminance) {
   return channel(h + 1.0 / 3) | (channel(h) << 8) | (channel(h - 1.0 / 3) << 16);
 }
 
+ZYK_CLASS_DEFINITION(TColorDialog)
 void TColorDialog::Describe(ClassBuilder<TColorDialog>& c) {
   c.Published("Color", &TColorDialog::Color, &TColorDialog::SetColor).Default(clBlack);
   c.Published("CustomColors", &TColorDialog::CustomColors, &TColorDialog::SetCustomColors);

@@ -15,6 +15,7 @@ constexpr int kGap = 3;
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TColorGrid)
 void TColorGrid::Describe(ClassBuilder<TColorGrid>& c) { c.Publish({"Visible"}); }
 
 void TColorGrid::Create(TComponent* owner) {

@@ -33,6 +33,7 @@ DWORD CommDlgExtendedError() { return lastDialogError; }
 
 void SetDialogError(win::DWORD error) { win::lastDialogError = error; }
 
+ZYK_CLASS_DEFINITION(TDialogForm)
 void TDialogForm::Describe(ClassBuilder<TDialogForm>& c) {
   // A dialog's layout gives the client area its controls are placed in; the frame follows from the border.
   c.Published("ClientWidth", &TDialogForm::ClientWidth, &TDialogForm::SetClientWidth).NoDefault();
@@ -54,6 +55,7 @@ void TDialogForm::Dispatch(TMessage& message) {
   Inherited::Dispatch(message);
 }
 
+ZYK_CLASS_DEFINITION(TCommonDialog)
 void TCommonDialog::Describe(ClassBuilder<TCommonDialog>& c) {
   c.Published("HelpContext", &TCommonDialog::HelpContext, &TCommonDialog::SetHelpContext).Default(0);
   c.Published("OnClose", &TCommonDialog::OnClose);

@@ -31,6 +31,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TDialogList)
 void TDialogList::Describe(ClassBuilder<TDialogList>& c) {
   c.Publish({"TabStop", "Visible"});
   c.Redeclare("TabStop").Default(true);

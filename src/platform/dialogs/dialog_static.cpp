@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TDialogStatic)
 void TDialogStatic::Describe(ClassBuilder<TDialogStatic>& c) {
   c.Publish({"Caption", "Font", "ParentFont", "Visible"});
   c.Published("FocusControl", &TDialogStatic::FocusControl, &TDialogStatic::SetFocusControl);

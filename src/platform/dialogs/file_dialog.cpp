@@ -105,6 +105,7 @@ std::vector<TFileFilter> ParseFilter(std::string_view filter) {
   return filters;
 }
 
+ZYK_CLASS_DEFINITION(TOpenDialog)
 void TOpenDialog::Describe(ClassBuilder<TOpenDialog>& c) {
   c.Published("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
   c.Published("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);
@@ -121,6 +122,7 @@ void TOpenDialog::Describe(ClassBuilder<TOpenDialog>& c) {
 
 void TSaveDialog::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TSaveDialog)
 void TSaveDialog::Describe(ClassBuilder<TSaveDialog>&) {}
 
 void TOpenDialog::Create(TComponent* owner) {

@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TFileToolbar)
 void TFileToolbar::Describe(ClassBuilder<TFileToolbar>& c) { c.Publish({"Visible"}); }
 
 void TFileToolbar::Create(TComponent* owner) {

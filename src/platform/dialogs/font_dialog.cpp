@@ -139,6 +139,7 @@ std::vector<std::string> FontFaces(TFontDialogOptions options) {
   return filter.faces;
 }
 
+ZYK_CLASS_DEFINITION(TFontDialog)
 void TFontDialog::Describe(ClassBuilder<TFontDialog>& c) {
   c.Published("Font", &TFontDialog::Font, &TFontDialog::SetFont);
   c.Published("Device", &TFontDialog::Device, &TFontDialog::SetDevice).Default(fdScreen);

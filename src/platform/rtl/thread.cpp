@@ -97,6 +97,7 @@ constexpr int kNiceness[] = {19, 10, 5, 0, -5, -10, -20};
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TThread)
 void TThread::Describe(ClassBuilder<TThread>&) {}
 
 bool IsMainThread() { return std::this_thread::get_id() == kMainThread; }

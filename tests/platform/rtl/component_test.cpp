@@ -9,7 +9,7 @@ namespace zyk::test {
 namespace {
 
 class TWatcher : public TComponent {
-  ZYK_CLASS(TWatcher, TComponent)
+  ZYK_LOCAL_CLASS(TWatcher, TComponent)
 
  public:
   std::vector<std::string> heard;
@@ -36,7 +36,7 @@ TEST(Components, InsertionAndRemovalAreToldToEveryOwnedComponent) {
 
 // Forgets what it refers to when that goes; insertions mean nothing to it.
 class TForgetful : public TComponent {
-  ZYK_CLASS(TForgetful, TComponent)
+  ZYK_LOCAL_CLASS(TForgetful, TComponent)
 
  public:
   std::vector<std::string>* log = nullptr;
@@ -52,7 +52,7 @@ void TForgetful::Describe(ClassBuilder<TForgetful>&) {}
 
 // Overrides Notification again without the mark: it hears of everything.
 class TAttentive : public TForgetful {
-  ZYK_CLASS(TAttentive, TForgetful)
+  ZYK_LOCAL_CLASS(TAttentive, TForgetful)
 
  protected:
   void Notification(TComponent* component, TOperation operation) override {
@@ -89,7 +89,7 @@ TEST(Components, OnlyThoseThatReactToInsertionsAreToldOfThem) {
 
 std::vector<std::string> order;
 class TNoisy : public TComponent {
-  ZYK_CLASS(TNoisy, TComponent)
+  ZYK_LOCAL_CLASS(TNoisy, TComponent)
 
  protected:
   void Destroy() override {
@@ -146,7 +146,7 @@ TEST(Components, DesigningPassesDownToNewComponentsAndGrandchildren) {
 }
 
 class TCountingCollection : public TCollection {
-  ZYK_CLASS(TCountingCollection, TCollection)
+  ZYK_LOCAL_CLASS(TCountingCollection, TCollection)
 
  public:
   std::vector<std::string> updates;
@@ -162,7 +162,7 @@ class TCountingCollection : public TCollection {
 void TCountingCollection::Describe(ClassBuilder<TCountingCollection>&) {}
 
 class TWideItem : public TFixtureItem {
-  ZYK_CLASS(TWideItem, TFixtureItem)
+  ZYK_LOCAL_CLASS(TWideItem, TFixtureItem)
 
  public:
   void Create(TCollection* collection) override {

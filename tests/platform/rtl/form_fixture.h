@@ -16,7 +16,7 @@ ZYK_NAMED_STRING(TFixtureCaption)
 
 /// A sub-object, read and written in place: "Font.Name".
 class TFixtureFont : public TPersistent {
-  ZYK_CLASS(TFixtureFont, TPersistent)
+  ZYK_LOCAL_CLASS(TFixtureFont, TPersistent)
 
  public:
   const std::string& Name() const { return name_; }
@@ -34,7 +34,7 @@ class TFixtureFont : public TPersistent {
 };
 
 class TFixtureItem : public TCollectionItem {
-  ZYK_CLASS(TFixtureItem, TCollectionItem)
+  ZYK_LOCAL_CLASS(TFixtureItem, TCollectionItem)
 
  public:
   const std::string& Caption() const { return caption_; }
@@ -50,7 +50,7 @@ class TFixtureItem : public TCollectionItem {
 
 /// Every kind of published property, a text block and a binary block.
 class TFixtureThing : public TComponent {
-  ZYK_CLASS(TFixtureThing, TComponent)
+  ZYK_LOCAL_CLASS(TFixtureThing, TComponent)
 
  public:
   void Create(TComponent* owner) override;
@@ -123,7 +123,7 @@ class TFixtureThing : public TComponent {
 
 /// A form-like root: writes the components it owns as its children, and has handlers.
 class TFixtureRoot : public TComponent {
-  ZYK_CLASS(TFixtureRoot, TComponent)
+  ZYK_LOCAL_CLASS(TFixtureRoot, TComponent)
 
  public:
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;

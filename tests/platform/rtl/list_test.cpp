@@ -23,7 +23,7 @@ std::vector<intptr_t> Items(const TList& list) {
 
 // Records what the list tells a descendant.
 class TJournalList : public TList {
-  ZYK_CLASS(TJournalList, TList)
+  ZYK_LOCAL_CLASS(TJournalList, TList)
 
  public:
   std::vector<std::string> journal;

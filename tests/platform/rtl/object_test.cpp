@@ -18,7 +18,7 @@ ZYK_ENUM(TTestShape, tsNone, tsSquare, tsCircle)
 ZYK_NAMED_STRING(TTestCaption)
 
 class TBase : public TPersistent {
-  ZYK_CLASS(TBase, TPersistent)
+  ZYK_LOCAL_CLASS(TBase, TPersistent)
 
  public:
   void Create() override {
@@ -60,7 +60,7 @@ void TBase::Describe(ClassBuilder<TBase>& c) {
 }
 
 class TDerived : public TBase {
-  ZYK_CLASS(TDerived, TBase)
+  ZYK_LOCAL_CLASS(TDerived, TBase)
 
  public:
   std::string Kind() const override { return "derived"; }

@@ -216,7 +216,7 @@ TEST_F(StringList, StreamsAndFiles) {
 
 // Lines kept elsewhere (as an edit control keeps its own): only the storage is its own.
 class TOwnStorage : public TStrings {
-  ZYK_CLASS(TOwnStorage, TStrings)
+  ZYK_LOCAL_CLASS(TOwnStorage, TStrings)
 
  public:
   int Count() const override { return static_cast<int>(lines.size()); }
@@ -264,7 +264,7 @@ TEST(Strings, TheBaseServesADescendantThatOnlyStoresLines) {
 
 // A component with a published string list, as memos and list boxes have.
 class TLinesHolder : public TComponent {
-  ZYK_CLASS(TLinesHolder, TComponent)
+  ZYK_LOCAL_CLASS(TLinesHolder, TComponent)
 
  public:
   void Create(TComponent* owner) override {

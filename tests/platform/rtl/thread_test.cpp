@@ -16,7 +16,7 @@ namespace {
 
 // A worker whose Execute is a function, with fields set after the base's Create.
 class TTestThread : public TThread {
-  ZYK_CLASS(TTestThread, TThread)
+  ZYK_LOCAL_CLASS(TTestThread, TThread)
 
  public:
   void Create(bool suspended, std::function<void(TTestThread&)> work) {

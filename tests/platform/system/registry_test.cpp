@@ -241,7 +241,7 @@ TEST(RegIniFile, SectionsAreSubkeysAndTheEmptySectionIsTheKey) {
 // A descendant that opens its key below a root of its choice, without the
 // usual constructor.
 class RootedRegIniFile : public TRegIniFile {
-  ZYK_CLASS(RootedRegIniFile, TRegIniFile)
+  ZYK_LOCAL_CLASS(RootedRegIniFile, TRegIniFile)
 
  public:
   void Create(HKEY root, const std::string& key) {

@@ -157,7 +157,7 @@ TEST_F(StdCtrls, ARadioButtonClearsTheOthersOfItsParentOnly) {
 
 /// Paints itself in its owner's place: red up, lime when held, and writes down every request.
 class TOwnerDrawnButton : public TButton {
-  ZYK_CLASS(TOwnerDrawnButton, TButton)
+  ZYK_LOCAL_CLASS(TOwnerDrawnButton, TButton)
 
  public:
   struct Request {

@@ -23,7 +23,7 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 
 /// Keeps the notifications that come back to the box, by name.
 class TRecordingComboBox : public TComboBox {
-  ZYK_CLASS(TRecordingComboBox, TComboBox)
+  ZYK_LOCAL_CLASS(TRecordingComboBox, TComboBox)
 
  public:
   std::vector<std::string>* journal = nullptr;
@@ -41,7 +41,7 @@ void TRecordingComboBox::Describe(ClassBuilder<TRecordingComboBox>&) {}
 
 /// Paints a border of its own over the box's frame after every paint, through the window's whole context.
 class TBorderedComboBox : public TComboBox {
-  ZYK_CLASS(TBorderedComboBox, TComboBox)
+  ZYK_LOCAL_CLASS(TBorderedComboBox, TComboBox)
 
  protected:
   void Dispatch(TMessage& message) override {
@@ -59,7 +59,7 @@ void TBorderedComboBox::Describe(ClassBuilder<TBorderedComboBox>&) {}
 
 /// Watches what its edit hears, after the box's own handling, as a descendant does.
 class TWatchingComboBox : public TComboBox {
-  ZYK_CLASS(TWatchingComboBox, TComboBox)
+  ZYK_LOCAL_CLASS(TWatchingComboBox, TComboBox)
 
  public:
   std::vector<std::string> heard;

@@ -19,7 +19,7 @@ namespace {
 
 /// A windowed control that fills itself with its colour and writes down what happens to it.
 class TTestPanel : public TCustomControl {
-  ZYK_CLASS(TTestPanel, TCustomControl)
+  ZYK_LOCAL_CLASS(TTestPanel, TCustomControl)
 
  public:
   std::vector<std::string> journal;
@@ -45,7 +45,7 @@ void TTestPanel::Describe(ClassBuilder<TTestPanel>& c) {
 
 /// Takes Enter as a default button does, and remembers the mouse coming and going.
 class TTestDefault : public TTestPanel {
-  ZYK_CLASS(TTestDefault, TTestPanel)
+  ZYK_LOCAL_CLASS(TTestDefault, TTestPanel)
 
  public:
   int defaults = 0;
@@ -66,7 +66,7 @@ void TTestDefault::Describe(ClassBuilder<TTestDefault>&) {}
 
 /// A windowless control: a square of its colour on its parent.
 class TTestSquare : public TGraphicControl {
-  ZYK_CLASS(TTestSquare, TGraphicControl)
+  ZYK_LOCAL_CLASS(TTestSquare, TGraphicControl)
 
  public:
   TPoint lastDown{-1, -1};
@@ -85,7 +85,7 @@ void TTestSquare::Describe(ClassBuilder<TTestSquare>& c) { c.Publish({"Color", "
 
 /// Answers the notifications its parent reflects back to it, and writes down which arrived.
 class TTestNotified : public TTestPanel {
-  ZYK_CLASS(TTestNotified, TTestPanel)
+  ZYK_LOCAL_CLASS(TTestNotified, TTestPanel)
 
  public:
   std::vector<win::UINT> reflected;
@@ -111,7 +111,7 @@ class TTestNotified : public TTestPanel {
 void TTestNotified::Describe(ClassBuilder<TTestNotified>&) {}
 
 class TTestForm : public TForm {
-  ZYK_CLASS(TTestForm, TForm)
+  ZYK_LOCAL_CLASS(TTestForm, TForm)
 
  public:
   TTestPanel* Panel1 = nullptr;

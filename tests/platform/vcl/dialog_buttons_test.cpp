@@ -8,7 +8,7 @@ namespace {
 
 /// A dialog with the usual buttons, as a form file gives it.
 class TTestDialog : public TForm {
-  ZYK_CLASS(TTestDialog, TForm)
+  ZYK_LOCAL_CLASS(TTestDialog, TForm)
 
  public:
   TButton* OkButton = nullptr;
@@ -74,7 +74,7 @@ end
 
 /// A form whose layout was made at 120 pixels an inch.
 class TScaledForm : public TForm {
-  ZYK_CLASS(TScaledForm, TForm)
+  ZYK_LOCAL_CLASS(TScaledForm, TForm)
 
  public:
   TButton* Button = nullptr;

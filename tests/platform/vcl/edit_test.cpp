@@ -68,7 +68,7 @@ TEST(EditTextModel, WordStepsStopAtWordStarts) {
 
 /// Counts the clipboard messages it sees, and swallows WM_PASTE when told to.
 class TGuardedEdit : public TEdit {
-  ZYK_CLASS(TGuardedEdit, TEdit)
+  ZYK_LOCAL_CLASS(TGuardedEdit, TEdit)
 
  public:
   std::vector<win::UINT> seen;

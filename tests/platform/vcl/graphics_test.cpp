@@ -466,7 +466,7 @@ TEST(BmpFiles, DamagedPicturesRaiseAndKeepTheOldOne) {
 }
 
 class TPictureHolder : public TComponent {
-  ZYK_CLASS(TPictureHolder, TComponent)
+  ZYK_LOCAL_CLASS(TPictureHolder, TComponent)
 
  public:
   void Create(TComponent* owner) override {

@@ -240,7 +240,7 @@ TEST_F(Hints, AControlFreedWhileItsHintWaitsOrShowsLeavesNothingBehind) {
 
 /// A hint window of the application's own: a class of its own shows the hints once named.
 class TGreenHint : public THintWindow {
-  ZYK_CLASS(TGreenHint, THintWindow)
+  ZYK_LOCAL_CLASS(TGreenHint, THintWindow)
 
  public:
   void ActivateHint(TRect rect, const std::string& hint) override {

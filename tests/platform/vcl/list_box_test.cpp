@@ -20,7 +20,7 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 
 /// Keeps the notifications that come back to the box, and how its rows were asked for.
 class TRecordingListBox : public TListBox {
-  ZYK_CLASS(TRecordingListBox, TListBox)
+  ZYK_LOCAL_CLASS(TRecordingListBox, TListBox)
 
  public:
   std::vector<int> notifications;
@@ -38,7 +38,7 @@ void TRecordingListBox::Describe(ClassBuilder<TRecordingListBox>&) {}
 
 /// A list box that asks its parent about keys.
 class TAskingListBox : public TListBox {
-  ZYK_CLASS(TAskingListBox, TListBox)
+  ZYK_LOCAL_CLASS(TAskingListBox, TListBox)
 
  protected:
   void CreateParams(TCreateParams& params) override {

@@ -212,7 +212,7 @@ TEST_F(Menus, RightClickOpensThePopupMenuAfterMouseUpWithThePopupComponent) {
 
 /// A button that says when the pointer leaves it.
 class TLeaveButton : public TButton {
-  ZYK_CLASS(TLeaveButton, TButton)
+  ZYK_LOCAL_CLASS(TLeaveButton, TButton)
 
  public:
   std::function<void()> left;
@@ -467,7 +467,7 @@ TEST_F(Menus, FormFilesKeepTheItemTreeAndTheImages) {
 }
 
 class TReadableImageList : public TImageList {
-  ZYK_CLASS(TReadableImageList, TImageList)
+  ZYK_LOCAL_CLASS(TReadableImageList, TImageList)
 
  public:
   void Read(TStream& s) { ReadData(s); }

@@ -25,7 +25,7 @@ TColor Rgb(TColor c) { return MakeColor(ColorToRGB(c)); }
 
 /// A box that draws a frame of its own around its client area and bars, as a bevelled descendant does.
 class TFramedBox : public TScrollBox {
-  ZYK_CLASS(TFramedBox, TScrollBox)
+  ZYK_LOCAL_CLASS(TFramedBox, TScrollBox)
 
  public:
   static constexpr int kFrame = 3;

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKCustomCheckBox)
 void TZYKCustomCheckBox::Describe(ClassBuilder<TZYKCustomCheckBox>& c) {
   using B = TZYKCustomCheckBox;
   c.Property("AllowGrayed", &B::AllowGrayed, &B::SetAllowGrayed).Default(false);
@@ -20,6 +21,7 @@ void TZYKCustomCheckBox::Describe(ClassBuilder<TZYKCustomCheckBox>& c) {
 
 void TZYKCheckBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKCheckBox)
 void TZYKCheckBox::Describe(ClassBuilder<TZYKCheckBox>& c) {
   c.Published("Checked", &TZYKCheckBox::Checked, &TZYKCheckBox::SetCheckedProperty).Default(false);
   c.Published("State", &TZYKCheckBox::State, &TZYKCheckBox::SetState).Default(cbUnchecked);

@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKRadioButton)
 void TZYKRadioButton::Describe(ClassBuilder<TZYKRadioButton>& c) {
   PublishButtonControl(c);
   c.Redeclare("Color").Default(clBtnFace);

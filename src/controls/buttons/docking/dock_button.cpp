@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKDockButton)
 void TZYKDockButton::Describe(ClassBuilder<TZYKDockButton>& c) { DescribeDocking(c); }
 
 void TZYKDockButton::Create(TComponent* owner) {

@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKDockSpeedButton)
 void TZYKDockSpeedButton::Describe(ClassBuilder<TZYKDockSpeedButton>& c) {
   DescribeDocking(c);
   c.Publish("Style");
@@ -35,6 +36,7 @@ void TZYKDockSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int 
   if (self) docking_.FocusControl();
 }
 
+ZYK_CLASS_DEFINITION(TZYKDockOfficeButton)
 void TZYKDockOfficeButton::Describe(ClassBuilder<TZYKDockOfficeButton>& c) {
   // Its constructor chooses another style, so the style is always written: ubsAutoDetect must survive a form file.
   c.Publish("Style").NoDefault();

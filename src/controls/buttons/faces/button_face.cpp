@@ -6,6 +6,7 @@ namespace zyk {
 
 void TZYKButtonFace::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TZYKButtonFace)
 void TZYKButtonFace::Describe(ClassBuilder<TZYKButtonFace>&) {}
 
 }  // namespace zyk

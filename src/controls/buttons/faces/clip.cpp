@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TZYKClip)
 void TZYKClip::Describe(ClassBuilder<TZYKClip>&) {}
 
 void TZYKClip::Destroy() {

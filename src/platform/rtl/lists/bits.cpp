@@ -10,6 +10,7 @@ namespace zyk {
 
 void TBits::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TBits)
 void TBits::Describe(ClassBuilder<TBits>&) {}
 
 void TBits::SetSize(int size) {

@@ -9,6 +9,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TList)
 void TList::Describe(ClassBuilder<TList>&) {}
 
 void TList::Error(const ResString& message, int64_t data) { throw EListError(Format(message, {data})); }

@@ -14,7 +14,9 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TStrings)
 void TStrings::Describe(ClassBuilder<TStrings>&) {}
+ZYK_CLASS_DEFINITION(TStringList)
 void TStringList::Describe(ClassBuilder<TStringList>&) {}
 
 namespace {

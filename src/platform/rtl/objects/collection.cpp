@@ -9,8 +9,11 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TCollectionItem)
 void TCollectionItem::Describe(ClassBuilder<TCollectionItem>&) {}
+ZYK_CLASS_DEFINITION(TCollection)
 void TCollection::Describe(ClassBuilder<TCollection>&) {}
+ZYK_CLASS_DEFINITION(TOwnedCollection)
 void TOwnedCollection::Describe(ClassBuilder<TOwnedCollection>&) {}
 
 // Items.

@@ -12,6 +12,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TComponent)
 void TComponent::Describe(ClassBuilder<TComponent>& c) {
   c.Published("Name", &TComponent::Name, &TComponent::SetName).NotStored();
   c.Published("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);

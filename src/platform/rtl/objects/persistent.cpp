@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TPersistent)
 void TPersistent::Describe(ClassBuilder<TPersistent>&) {}
 
 void TPersistent::Assign(TPersistent* source) {

@@ -75,6 +75,7 @@ std::span<const uint8_t> LoadResource(const ResourceId& name, const ResourceId& 
 
 void TResourceStream::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TResourceStream)
 void TResourceStream::Describe(ClassBuilder<TResourceStream>&) {}
 
 void TResourceStream::Create(const ResourceId& name, const ResourceId& type) {

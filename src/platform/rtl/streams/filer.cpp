@@ -10,6 +10,7 @@
 #include <zyk/platform/rtl/text_compare.h>
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TFiler)
 void TFiler::Describe(ClassBuilder<TFiler>&) {}
 
 // Whole forms.

@@ -13,6 +13,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TReader)
 void TReader::Describe(ClassBuilder<TReader>&) {}
 
 namespace {

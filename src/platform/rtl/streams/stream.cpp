@@ -15,10 +15,15 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TStream)
 void TStream::Describe(ClassBuilder<TStream>&) {}
+ZYK_CLASS_DEFINITION(TMemoryStream)
 void TMemoryStream::Describe(ClassBuilder<TMemoryStream>&) {}
+ZYK_CLASS_DEFINITION(TBytesStream)
 void TBytesStream::Describe(ClassBuilder<TBytesStream>&) {}
+ZYK_CLASS_DEFINITION(TFileStream)
 void TFileStream::Describe(ClassBuilder<TFileStream>&) {}
+ZYK_CLASS_DEFINITION(TSafeFileStream)
 void TSafeFileStream::Describe(ClassBuilder<TSafeFileStream>&) {}
 
 int64_t TStream::Size() {

@@ -12,6 +12,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TWriter)
 void TWriter::Describe(ClassBuilder<TWriter>&) {}
 
 namespace {

@@ -21,8 +21,11 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TCustomIniFile)
 void TCustomIniFile::Describe(ClassBuilder<TCustomIniFile>&) {}
+ZYK_CLASS_DEFINITION(TIniFile)
 void TIniFile::Describe(ClassBuilder<TIniFile>&) {}
+ZYK_CLASS_DEFINITION(TMemIniFile)
 void TMemIniFile::Describe(ClassBuilder<TMemIniFile>&) {}
 
 // The store.

@@ -10,9 +10,11 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TRegistry)
 void TRegistry::Describe(ClassBuilder<TRegistry>&) {}
 void TRegIniFile::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TRegIniFile)
 void TRegIniFile::Describe(ClassBuilder<TRegIniFile>&) {}
 
 namespace {

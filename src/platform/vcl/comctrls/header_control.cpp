@@ -21,6 +21,7 @@ constexpr int kTextMargin = 4;
 
 // Sections.
 
+ZYK_CLASS_DEFINITION(THeaderSection)
 void THeaderSection::Describe(ClassBuilder<THeaderSection>& c) {
   c.Published("Alignment", &THeaderSection::Alignment, &THeaderSection::SetAlignment).Default(taLeftJustify);
   c.Published("AllowClick", &THeaderSection::AllowClick, &THeaderSection::SetAllowClick).Default(true);
@@ -89,6 +90,7 @@ int THeaderSection::Left() const {
   return left;
 }
 
+ZYK_CLASS_DEFINITION(THeaderSections)
 void THeaderSections::Describe(ClassBuilder<THeaderSections>&) {}
 
 void THeaderSections::Create(THeaderControl* header) {
@@ -102,6 +104,7 @@ void THeaderSections::Update(TCollectionItem*) {
 
 // The header.
 
+ZYK_CLASS_DEFINITION(THeaderControl)
 void THeaderControl::Describe(ClassBuilder<THeaderControl>& c) {
   c.Published("HotTrack", &THeaderControl::HotTrack, &THeaderControl::SetHotTrack).Default(false);
   c.Published("Sections", &THeaderControl::Sections, &THeaderControl::SetSections);

@@ -10,6 +10,7 @@ namespace zyk {
 
 // Sheets.
 
+ZYK_CLASS_DEFINITION(TTabSheet)
 void TTabSheet::Describe(ClassBuilder<TTabSheet>& c) {
   c.Property("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl);
   c.Published("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).NotStored();
@@ -76,6 +77,7 @@ void TTabSheet::Dispatch(TMessage& message) {
 
 // The page control.
 
+ZYK_CLASS_DEFINITION(TPageControl)
 void TPageControl::Describe(ClassBuilder<TPageControl>& c) {
   c.Published("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
   c.Publish({"Align",          "Enabled",        "Font",        "HotTrack",    "MultiLine", "ParentFont",

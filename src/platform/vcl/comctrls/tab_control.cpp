@@ -123,6 +123,7 @@ TTabLayout LayoutTabs(const TTabMetrics& m) {
 
 // The tab control.
 
+ZYK_CLASS_DEFINITION(TCustomTabControl)
 void TCustomTabControl::Describe(ClassBuilder<TCustomTabControl>& c) {
   c.Property("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack).Default(false);
   c.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine).Default(false);
@@ -140,6 +141,7 @@ void TCustomTabControl::Describe(ClassBuilder<TCustomTabControl>& c) {
 
 void TTabControl::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TTabControl)
 void TTabControl::Describe(ClassBuilder<TTabControl>& c) {
   c.Publish({"Align",          "Enabled",     "Font",        "HotTrack",  "MultiLine", "ParentFont",  "ParentShowHint",
              "ScrollOpposite", "ShowHint",    "Hint",        "TabHeight", "TabOrder",  "TabPosition", "Tabs",

@@ -9,6 +9,7 @@ namespace zyk {
 
 // Pages.
 
+ZYK_CLASS_DEFINITION(TTabPage)
 void TTabPage::Describe(ClassBuilder<TTabPage>& c) {
   c.Publish({"Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint", "Hint", "OnEnter", "OnExit",
              "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -41,6 +42,7 @@ void TTabPage::Dispatch(TMessage& message) {
 
 // The notebook.
 
+ZYK_CLASS_DEFINITION(TTabbedNotebook)
 void TTabbedNotebook::Describe(ClassBuilder<TTabbedNotebook>& c) {
   c.Published("ActivePage", &TTabbedNotebook::ActivePage, &TTabbedNotebook::SetActivePage).NotStored();
   c.Published("PageIndex", &TTabbedNotebook::PageIndex, &TTabbedNotebook::SetPageIndex).Default(0);

@@ -33,6 +33,7 @@ TShiftState KeyboardShiftState() {
   return s;
 }
 
+ZYK_CLASS_DEFINITION(TControl)
 void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("Left", &TControl::Left, &TControl::SetLeft).NoDefault();
   c.Property("Top", &TControl::Top, &TControl::SetTop).NoDefault();

@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TControlCanvas)
 void TControlCanvas::Describe(ClassBuilder<TControlCanvas>&) {}
 
 void TControlCanvas::Create(TControl* control) {

@@ -2,6 +2,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TCustomControl)
 void TCustomControl::Describe(ClassBuilder<TCustomControl>&) {}
 
 void TCustomControl::Create(TComponent* owner) {

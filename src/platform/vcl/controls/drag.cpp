@@ -15,7 +15,9 @@ namespace zyk {
 
 void TDragObject::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TDragObject)
 void TDragObject::Describe(ClassBuilder<TDragObject>&) {}
+ZYK_CLASS_DEFINITION(TDragControlObject)
 void TDragControlObject::Describe(ClassBuilder<TDragControlObject>&) {}
 
 void TDragControlObject::Create(TControl* control) {

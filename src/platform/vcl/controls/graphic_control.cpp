@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TGraphicControl)
 void TGraphicControl::Describe(ClassBuilder<TGraphicControl>&) {}
 
 void TGraphicControl::Create(TComponent* owner) {

@@ -20,6 +20,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TWinControl)
 void TWinControl::Describe(ClassBuilder<TWinControl>& c) {
   c.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1).StoredIf(&TWinControl::TabStop);
   c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);

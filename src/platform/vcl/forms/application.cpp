@@ -21,7 +21,9 @@ namespace zyk {
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
+ZYK_CLASS_DEFINITION(TApplication)
 void TApplication::Describe(ClassBuilder<TApplication>&) {}
+ZYK_CLASS_DEFINITION(TScreen)
 void TScreen::Describe(ClassBuilder<TScreen>&) {}
 
 namespace {

@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TDataModule)
 void TDataModule::Describe(ClassBuilder<TDataModule>& c) {
   c.Published("OnCreate", &TDataModule::OnCreate);
   c.Published("OnDestroy", &TDataModule::OnDestroy);

@@ -28,6 +28,7 @@ constexpr win::UINT kFirstMdiChildCommand = 0xFF00;
 
 void TForm::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TForm)
 void TForm::Describe(ClassBuilder<TForm>& c) {
   c.Publish({"Align",      "AutoScroll", "Caption",    "Color",         "Font",        "HorzScrollBar",
              "ParentFont", "Hint",       "ShowHint",   "VertScrollBar", "Visible",     "Enabled",
@@ -37,6 +38,7 @@ void TForm::Describe(ClassBuilder<TForm>& c) {
   c.Redeclare("Color").Default(clBtnFace).Stored(true);
 }
 
+ZYK_CLASS_DEFINITION(TCustomForm)
 void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
   c.Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
   c.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)

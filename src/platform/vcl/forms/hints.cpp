@@ -17,6 +17,7 @@ constexpr int kTextMarginX = 2, kTextMarginY = 1;
 
 THintWindowClass HintWindowClass = THintWindow::StaticClass();
 
+ZYK_CLASS_DEFINITION(THintWindow)
 void THintWindow::Describe(ClassBuilder<THintWindow>&) {}
 
 void THintWindow::Create(TComponent* owner) {

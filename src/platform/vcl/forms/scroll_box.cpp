@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TScrollBox)
 void TScrollBox::Describe(ClassBuilder<TScrollBox>& c) {
   c.Property("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle).Default(bsSingle);
   c.Publish({"Align",       "AutoScroll",    "BorderStyle", "Color",      "Cursor",         "Enabled",  "Font",

@@ -21,6 +21,7 @@ bool HasStyle(win::HWND hwnd, win::DWORD style) {
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TControlScrollBar)
 void TControlScrollBar::Describe(ClassBuilder<TControlScrollBar>& c) {
   c.Published("Increment", &TControlScrollBar::Increment, &TControlScrollBar::SetIncrement).Default(8);
   c.Published("Margin", &TControlScrollBar::Margin, &TControlScrollBar::SetMargin).Default(0);
@@ -152,6 +153,7 @@ void TControlScrollBar::ScrollMessage(win::WPARAM wParam) {
 
 // Scrolling containers.
 
+ZYK_CLASS_DEFINITION(TScrollingWinControl)
 void TScrollingWinControl::Describe(ClassBuilder<TScrollingWinControl>& c) {
   c.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll).Default(true);
   c.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar, &TScrollingWinControl::SetHorzScrollBar);

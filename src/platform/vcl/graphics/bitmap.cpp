@@ -13,7 +13,9 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TBitmap)
 void TBitmap::Describe(ClassBuilder<TBitmap>&) {}
+ZYK_CLASS_DEFINITION(TBitmapCanvas)
 void TBitmapCanvas::Describe(ClassBuilder<TBitmapCanvas>&) {}
 
 // The canvas.

@@ -10,6 +10,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TCanvas)
 void TCanvas::Describe(ClassBuilder<TCanvas>&) {}
 
 namespace {

@@ -5,6 +5,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TGraphic)
 void TGraphic::Describe(ClassBuilder<TGraphic>&) {}
 
 void TGraphic::SetTransparent(bool value) {

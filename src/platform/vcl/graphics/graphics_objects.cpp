@@ -85,6 +85,7 @@ class FontShare {
 
 void TGraphicsObject::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TGraphicsObject)
 void TGraphicsObject::Describe(ClassBuilder<TGraphicsObject>&) {}
 
 // Pen.
@@ -97,6 +98,7 @@ int PenModeToRop2(TPenMode mode) {
   return kRop2[mode];
 }
 
+ZYK_CLASS_DEFINITION(TPen)
 void TPen::Describe(ClassBuilder<TPen>& c) {
   c.Published("Color", &TPen::Color, &TPen::SetColor).Default(clBlack);
   c.Published("Mode", &TPen::Mode, &TPen::SetMode).Default(pmCopy);
@@ -161,6 +163,7 @@ void TPen::Destroy() {
 
 // Brush.
 
+ZYK_CLASS_DEFINITION(TBrush)
 void TBrush::Describe(ClassBuilder<TBrush>& c) {
   c.Published("Color", &TBrush::Color, &TBrush::SetColor).Default(clWhite);
   c.Published("Style", &TBrush::Style, &TBrush::SetStyle).Default(bsSolid);
@@ -240,6 +243,7 @@ void TBrush::Destroy() {
 
 // Font.
 
+ZYK_CLASS_DEFINITION(TFont)
 void TFont::Describe(ClassBuilder<TFont>& c) {
   c.Published("Charset", &TFont::Charset, &TFont::SetCharset).Default(win::DEFAULT_CHARSET);
   c.Published("Color", &TFont::Color, &TFont::SetColor).NoDefault();

@@ -10,6 +10,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TIcon)
 void TIcon::Describe(ClassBuilder<TIcon>&) {}
 
 namespace {

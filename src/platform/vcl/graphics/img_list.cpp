@@ -43,6 +43,7 @@ constexpr int kMaxSide = 4096;
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TChangeLink)
 void TChangeLink::Describe(ClassBuilder<TChangeLink>&) {}
 
 void TChangeLink::Change() { OnChange(sender_); }
@@ -52,6 +53,7 @@ void TChangeLink::Destroy() {
   Inherited::Destroy();
 }
 
+ZYK_CLASS_DEFINITION(TCustomImageList)
 void TCustomImageList::Describe(ClassBuilder<TCustomImageList>& c) {
   c.Published("AllocBy", &TCustomImageList::AllocBy, &TCustomImageList::SetAllocBy).Default(4);
   c.Published("BkColor", &TCustomImageList::BkColor, &TCustomImageList::SetBkColor).Default(clNone);
@@ -68,6 +70,7 @@ void TCustomImageList::Describe(ClassBuilder<TCustomImageList>& c) {
 
 void TImageList::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TImageList)
 void TImageList::Describe(ClassBuilder<TImageList>&) {}
 
 void TCustomImageList::Create(TComponent* owner) { Inherited::Create(owner); }

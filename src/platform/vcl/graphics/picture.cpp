@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TPicture)
 void TPicture::Describe(ClassBuilder<TPicture>&) {}
 
 namespace {

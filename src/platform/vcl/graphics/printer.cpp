@@ -24,6 +24,7 @@ constexpr const char* kNoPrinter = "There is no default printer currently select
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TPrinter)
 void TPrinter::Describe(ClassBuilder<TPrinter>&) {}
 
 void TPrinter::Create() { printers_ = MakeOwned<TStringList>(); }

@@ -61,6 +61,7 @@ std::string StripHotkey(std::string_view caption) {
 // ---------------------------------------------------------------------------
 // TMenuItem
 
+ZYK_CLASS_DEFINITION(TMenuItem)
 void TMenuItem::Describe(ClassBuilder<TMenuItem>& c) {
   c.Published("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck).Default(false);
   c.Published("Bitmap", &TMenuItem::Bitmap, &TMenuItem::SetBitmap).StoredIf(&TMenuItem::HasBitmap);

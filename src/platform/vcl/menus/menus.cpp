@@ -89,6 +89,7 @@ void ForEachItem(TMenuItem* item, const std::function<bool(TMenuItem*)>& f, bool
 // ---------------------------------------------------------------------------
 // TMenu
 
+ZYK_CLASS_DEFINITION(TMenu)
 void TMenu::Describe(ClassBuilder<TMenu>& c) {
   c.Property("Images", &TMenu::Images, &TMenu::SetImages);
   c.Property("OwnerDraw", &TMenu::OwnerDraw, &TMenu::SetOwnerDraw).Default(false);
@@ -299,6 +300,7 @@ void TMenu::SetChildOrder(TComponent* child, int order) { items_->SetChildOrder(
 // ---------------------------------------------------------------------------
 // TMainMenu
 
+ZYK_CLASS_DEFINITION(TMainMenu)
 void TMainMenu::Describe(ClassBuilder<TMainMenu>& c) { c.Publish({"Images", "OwnerDraw"}); }
 
 win::HMENU TMainMenu::MakeHandle() { return win::CreateMenu(); }
@@ -365,6 +367,7 @@ void TMainMenu::Destroy() {
 // ---------------------------------------------------------------------------
 // TPopupMenu
 
+ZYK_CLASS_DEFINITION(TPopupMenu)
 void TPopupMenu::Describe(ClassBuilder<TPopupMenu>& c) {
   c.Published("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment).Default(paLeft);
   c.Published("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(true);

@@ -29,6 +29,7 @@ TCustomForm* ParentForm(TControl* control) {
 
 // What the buttons share.
 
+ZYK_CLASS_DEFINITION(TButtonControl)
 void TButtonControl::Describe(ClassBuilder<TButtonControl>& c) { c.Redeclare("TabStop").Default(true); }
 
 void TButtonControl::Create(TComponent* owner) {
@@ -165,6 +166,7 @@ void TButtonControl::PaintMark(win::UINT state, TAlignment alignment) {
 
 // Push buttons.
 
+ZYK_CLASS_DEFINITION(TButton)
 void TButton::Describe(ClassBuilder<TButton>& c) {
   c.Publish({"Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint", "Hint", "TabOrder", "TabStop",
              "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
@@ -308,6 +310,7 @@ void TButton::Paint() {
 
 // Check boxes.
 
+ZYK_CLASS_DEFINITION(TCustomCheckBox)
 void TCustomCheckBox::Describe(ClassBuilder<TCustomCheckBox>& c) {
   c.Property("Alignment", &TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment).Default(taRightJustify);
   c.Property("AllowGrayed", &TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed).Default(false);
@@ -317,6 +320,7 @@ void TCustomCheckBox::Describe(ClassBuilder<TCustomCheckBox>& c) {
 
 void TCheckBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TCheckBox)
 void TCheckBox::Describe(ClassBuilder<TCheckBox>& c) {
   c.Publish({"Alignment",   "AllowGrayed", "Caption",        "Checked",  "Color",  "Enabled",   "Font",
              "ParentColor", "ParentFont",  "ParentShowHint", "ShowHint", "Hint",   "State",     "TabOrder",
@@ -365,6 +369,7 @@ void TCustomCheckBox::Paint() {
 
 // Radio buttons.
 
+ZYK_CLASS_DEFINITION(TRadioButton)
 void TRadioButton::Describe(ClassBuilder<TRadioButton>& c) {
   c.Publish({"Caption",        "Color",       "Enabled",     "Font",     "ParentColor", "ParentFont",
              "ParentShowHint", "ShowHint",    "Hint",        "TabOrder", "TabStop",     "Visible",

@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TBevel)
 void TBevel::Describe(ClassBuilder<TBevel>& c) {
   c.Publish({"Align", "ParentShowHint", "Hint", "ShowHint", "Visible"});
   c.Published("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox);
@@ -78,6 +79,7 @@ void TBevel::Paint() {
   }
 }
 
+ZYK_CLASS_DEFINITION(TShape)
 void TShape::Describe(ClassBuilder<TShape>& c) {
   c.Publish(
       {"Align", "Enabled", "ParentShowHint", "Hint", "ShowHint", "Visible", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -143,6 +145,7 @@ void TShape::Paint() {
   }
 }
 
+ZYK_CLASS_DEFINITION(TPaintBox)
 void TPaintBox::Describe(ClassBuilder<TPaintBox>& c) {
   c.Publish({"Align", "Color", "Font", "ParentColor", "ParentFont", "ParentShowHint", "Hint", "ShowHint", "Visible",
              "Enabled", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});

@@ -4,6 +4,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TImage)
 void TImage::Describe(ClassBuilder<TImage>& c) {
   c.Publish({"Align", "Enabled", "ParentShowHint", "Hint", "ShowHint", "Visible", "OnClick", "OnDblClick",
              "OnMouseDown", "OnMouseMove", "OnMouseUp"});

@@ -7,6 +7,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TCustomLabel)
 void TCustomLabel::Describe(ClassBuilder<TCustomLabel>& c) {
   c.Property("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment).Default(taLeftJustify);
   c.Property("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true);
@@ -19,6 +20,7 @@ void TCustomLabel::Describe(ClassBuilder<TCustomLabel>& c) {
 
 void TLabel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TLabel)
 void TLabel::Describe(ClassBuilder<TLabel>& c) {
   c.Publish({"Align",         "Alignment",  "AutoSize",    "Caption",     "Color",      "Enabled",
              "FocusControl",  "Font",       "Layout",      "ParentColor", "ParentFont", "ParentShowHint",

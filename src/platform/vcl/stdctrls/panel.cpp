@@ -24,6 +24,7 @@ void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 
 // Panels.
 
+ZYK_CLASS_DEFINITION(TCustomPanel)
 void TCustomPanel::Describe(ClassBuilder<TCustomPanel>& c) {
   c.Property("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter);
   c.Property("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone);
@@ -35,6 +36,7 @@ void TCustomPanel::Describe(ClassBuilder<TCustomPanel>& c) {
 
 void TPanel::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TPanel)
 void TPanel::Describe(ClassBuilder<TPanel>& c) {
   c.Publish({"Align",    "Alignment", "BevelInner",  "BevelOuter",  "BevelWidth",  "BorderWidth", "BorderStyle",
              "Caption",  "Color",     "Enabled",     "Font",        "ParentColor", "ParentFont",  "ParentShowHint",
@@ -139,10 +141,12 @@ void TCustomPanel::SetBorderStyle(TBorderStyle value) {
 
 // Group boxes.
 
+ZYK_CLASS_DEFINITION(TCustomGroupBox)
 void TCustomGroupBox::Describe(ClassBuilder<TCustomGroupBox>&) {}
 
 void TGroupBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TGroupBox)
 void TGroupBox::Describe(ClassBuilder<TGroupBox>& c) {
   c.Publish({"Align",          "Caption",  "Color",  "Enabled",     "Font",        "ParentColor", "ParentFont",
              "ParentShowHint", "ShowHint", "Hint",   "TabOrder",    "TabStop",     "Visible",     "OnClick",

@@ -16,6 +16,7 @@ constexpr win::UINT kFirstRepeat = 400, kNextRepeat = 50;
 constexpr int kMinThumb = 8;
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TScrollBar)
 void TScrollBar::Describe(ClassBuilder<TScrollBar>& c) {
   c.Publish({"Align", "Enabled", "ParentShowHint", "ShowHint", "Hint", "TabOrder", "TabStop", "Visible", "OnEnter",
              "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});

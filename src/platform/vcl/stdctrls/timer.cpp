@@ -12,6 +12,7 @@ constexpr char kTimerWindowClass[] = "ZykTimerWindow";
 constexpr win::UINT_PTR kTimerId = 1;
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TTimer)
 void TTimer::Describe(ClassBuilder<TTimer>& c) {
   c.Published("Enabled", &TTimer::Enabled, &TTimer::SetEnabled).Default(true);
   c.Published("Interval", &TTimer::Interval, &TTimer::SetInterval).Default(1000u);

@@ -25,6 +25,7 @@ constexpr win::DWORD kCaseBits = win::ES_UPPERCASE | win::ES_LOWERCASE;
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TCustomEdit)
 void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
   c.Property("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true);
   c.Property("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true);
@@ -43,6 +44,7 @@ void TCustomEdit::Describe(ClassBuilder<TCustomEdit>& c) {
 
 void TEdit::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TEdit)
 void TEdit::Describe(ClassBuilder<TEdit>& c) {
   c.Publish({"Align",      "AutoSelect",     "AutoSize",     "BorderStyle", "CharCase",    "Color",     "Enabled",
              "Font",       "HideSelection",  "Hint",         "ImeMode",     "ImeName",     "MaxLength", "ParentColor",

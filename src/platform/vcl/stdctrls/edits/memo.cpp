@@ -7,6 +7,7 @@ namespace zyk {
 
 // The lines.
 
+ZYK_CLASS_DEFINITION(TMemoStrings)
 void TMemoStrings::Describe(ClassBuilder<TMemoStrings>&) {}
 
 void TMemoStrings::Create(TCustomMemo* memo) {
@@ -65,6 +66,7 @@ void TMemoStrings::SetText(std::string_view text) { memo_->SetText(TCaption(std:
 
 // The memo.
 
+ZYK_CLASS_DEFINITION(TCustomMemo)
 void TCustomMemo::Describe(ClassBuilder<TCustomMemo>& c) {
   c.Property("Lines", &TCustomMemo::Lines, &TCustomMemo::SetLines);
   c.Property("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment).Default(taLeftJustify);
@@ -77,6 +79,7 @@ void TCustomMemo::Describe(ClassBuilder<TCustomMemo>& c) {
 
 void TMemo::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TMemo)
 void TMemo::Describe(ClassBuilder<TMemo>& c) {
   c.Publish({"Align",          "Alignment", "BorderStyle", "Color",    "Enabled",     "Font",        "HideSelection",
              "Hint",           "ImeMode",   "ImeName",     "Lines",    "MaxLength",   "ParentColor", "ParentFont",

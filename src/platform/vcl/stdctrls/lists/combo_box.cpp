@@ -30,6 +30,7 @@ constexpr int kMaxItemHeight = 255;
 
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TCustomComboBox)
 void TCustomComboBox::Describe(ClassBuilder<TCustomComboBox>& c) {
   c.Property("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8);
   c.Property("ItemHeight", &TCustomComboBox::ItemHeight, &TCustomComboBox::SetItemHeight).Default(16);
@@ -47,6 +48,7 @@ void TCustomComboBox::Describe(ClassBuilder<TCustomComboBox>& c) {
 
 void TComboBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TComboBox)
 void TComboBox::Describe(ClassBuilder<TComboBox>& c) {
   c.Publish({"Align",      "Color",       "DropDownCount", "Enabled",        "Font",    "ItemHeight", "Items",
              "MaxLength",  "ParentColor", "ParentFont",    "ParentShowHint", "Hint",    "ShowHint",   "Sorted",

@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TComboDropList)
 void TComboDropList::Describe(ClassBuilder<TComboDropList>&) {}
 
 void TComboDropList::Create(TCustomComboBox* combo) {

@@ -6,6 +6,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TComboEdit)
 void TComboEdit::Describe(ClassBuilder<TComboEdit>&) {}
 
 void TComboEdit::Create(TCustomComboBox* combo) {

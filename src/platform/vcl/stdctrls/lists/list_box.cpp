@@ -33,6 +33,7 @@ constexpr win::UINT kNoItem = static_cast<win::UINT>(-1);
 constexpr win::UINT kScrollBarsDue = win::WM_USER + 0x7F0;
 }  // namespace
 
+ZYK_CLASS_DEFINITION(TCustomListBox)
 void TCustomListBox::Describe(ClassBuilder<TCustomListBox>& c) {
   c.Property("BorderStyle", &TCustomListBox::BorderStyle, &TCustomListBox::SetBorderStyle).Default(bsSingle);
   c.Property("Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns).Default(0);
@@ -50,6 +51,7 @@ void TCustomListBox::Describe(ClassBuilder<TCustomListBox>& c) {
 
 void TListBox::Anchor() {}
 
+ZYK_CLASS_DEFINITION(TListBox)
 void TListBox::Describe(ClassBuilder<TListBox>& c) {
   c.Publish({"Align",         "BorderStyle",    "Color",       "Columns",   "Enabled",     "ExtendedSelect",
              "Font",          "IntegralHeight", "ItemHeight",  "Items",     "MultiSelect", "ParentColor",

@@ -8,6 +8,7 @@
 
 namespace zyk {
 
+ZYK_CLASS_DEFINITION(TListBoxStrings)
 void TListBoxStrings::Describe(ClassBuilder<TListBoxStrings>&) {}
 
 void TListBoxStrings::Create(TCustomListBox* listBox) {
