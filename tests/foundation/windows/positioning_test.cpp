@@ -15,7 +15,7 @@
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/desktop/testing/ui.h>
-#include "../platform/system/child_process.h"
+#include "../../platform/system/child_process.h"
 
 #include <zyk/platform/rtl/objects/properties.h>
 

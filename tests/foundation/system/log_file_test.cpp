@@ -13,7 +13,7 @@
 #include <zyk/platform/rtl/sysutils/params.h>
 #include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include "../platform/system/child_process.h"
+#include "../../platform/system/child_process.h"
 
 namespace zyk {
 namespace {

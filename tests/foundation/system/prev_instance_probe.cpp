@@ -11,7 +11,7 @@
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include "../support/x11_probe.h"
+#include "../../support/x11_probe.h"
 
 using namespace zyk;
 

@@ -13,7 +13,7 @@
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
 
-#include "support/painted.h"
+#include "../support/painted.h"
 
 using namespace zyk;
 

@@ -16,7 +16,7 @@
 #include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include "../platform/system/child_process.h"
+#include "../../platform/system/child_process.h"
 
 namespace zyk {
 namespace {

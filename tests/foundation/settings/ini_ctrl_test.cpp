@@ -17,7 +17,7 @@
 #include <zyk/platform/system/settings/registry.h>
 #include <zyk/platform/system/settings/registry_store.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include "../platform/system/child_process.h"
+#include "../../platform/system/child_process.h"
 
 namespace zyk {
 namespace {

@@ -1,0 +1,5 @@
+zyk_bench(compress SOURCES foundation/bench_compress.cpp LIBS zyk::foundation)
+zyk_bench(list_read SOURCES foundation/list_read.cpp LIBS zyk::foundation)
+target_include_directories(bench_list_read PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+zyk_bench(numbered_lists SOURCES foundation/numbered_lists.cpp LIBS zyk::foundation)
+target_include_directories(bench_numbered_lists PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
