@@ -7,8 +7,8 @@
 #include <zyk/foundation/graphics/align_rect.h>
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
@@ -170,126 +170,157 @@ void Outline(TCanvas& canvas, const TRect& r, TColor color) {
   canvas.Rectangle(r);
 }
 
+/// The kind of frame a style draws; the 3-D option picks between two of them for some styles.
+Kind KindOf(TZYKUserButtonStyle style, uint16_t options) {
+  switch (style) {
+    case ubsWin31:
+      return Kind::Win31;
+    case ubsWin40:
+      return options & kFace3D ? Kind::Win40 : Kind::Delphi;
+    case ubsDelphi:
+      return options & kFace3D ? Kind::BlackOutline : Kind::Delphi;
+    case ubsIntegrated:
+      return Kind::Integrated;
+    default:
+      return Kind::Flat;
+  }
+}
+
+/// The background: a button held down as an option shows the application's dotted brush of the colour.
+void FillFace(TCanvas& canvas, const TRect& r, bool dotted, TColor color) {
+  if (dotted) {
+    canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(color));
+    canvas.FillRect(r);
+    canvas.Brush().SetBitmap(nullptr);
+  } else {
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(r);
+  }
+}
+
+/// The default or focused button's outer frame; a rounded old-style face has its corners cut here already.
+void DefaultFrame(TCanvas& canvas, TRect& r, Kind kind, uint16_t& options) {
+  Edge(canvas, r, win::BDR_SUNKENOUTER,
+       win::BF_SOFT | win::BF_LEFT | win::BF_TOP | (options & kFaceFillMiddle ? win::BF_MIDDLE : 0));
+  Edge(canvas, r, win::BDR_RAISEDOUTER, win::BF_RIGHT | win::BF_BOTTOM);
+  if (kind == Kind::Win31 && (options & kFaceRounded)) {
+    Corners(canvas, r);
+    options &= static_cast<uint16_t>(~kFaceRounded);
+  }
+  r = Inset(r, 1);
+}
+
+void Win31Frame(TCanvas& canvas, TRect& r, bool pressed, uint16_t options) {
+  Edge(canvas, r, win::BDR_SUNKENOUTER, win::BF_SOFT | win::BF_LEFT | win::BF_TOP);
+  Edge(canvas, r, win::BDR_RAISEDOUTER, win::BF_RIGHT | win::BF_BOTTOM);
+  if (options & kFaceRounded) Corners(canvas, r);
+  r = Inset(r, 1);
+  if (pressed) {
+    Edge(canvas, r, win::BDR_SUNKENINNER, win::BF_LEFT | win::BF_TOP);
+  } else {
+    Edge(canvas, r, win::BDR_RAISEDINNER, win::BF_RECT | win::BF_ADJUST);
+    Edge(canvas, r, win::BDR_RAISEDINNER, win::BF_RECT | win::BF_ADJUST);
+  }
+}
+
+void Win40Frame(TCanvas& canvas, TRect& r, bool pressed, uint16_t options) {
+  if (!pressed) {
+    ZYKDrawStdFrame(canvas, r, lsRaisedspb, win::BF_RECT);
+  } else if (options & kFaceSunkenEdge) {
+    Edge(canvas, r, win::EDGE_SUNKEN, win::BF_RECT);
+  } else {
+    ZYKDrawStdFrame(canvas, r, lsLowered, win::BF_RECT);
+  }
+}
+
+void DelphiFrame(TCanvas& canvas, TRect& r, bool pressed, uint16_t options) {
+  if (pressed) {
+    Outline(canvas, r, clBlack);
+    Outline(canvas, Inset(r, 1), MakeColor(0x808080));
+    canvas.Pen().SetColor(clBlack);
+  } else if (options & kFaceFocused) {
+    Edge(canvas, r, win::BDR_RAISEDOUTER, win::BF_RECT | win::BF_ADJUST | win::BF_SOFT);
+    Edge(canvas, r, win::BDR_RAISEDINNER, win::BF_RIGHT | win::BF_BOTTOM | win::BF_ADJUST);
+  } else {
+    ZYKDrawStdFrame(canvas, r, lsRaisedspb, win::BF_RECT);
+  }
+}
+
+/// A flat face shows its edge only under the pointer or pressed; at rest it is filled again, when it has a
+/// background at all.
+void FlatFrame(TCanvas& canvas, TRect& r, TZYKUserButtonStyle style, TZYKButtonState state, bool pressed, bool filled,
+               TColor color) {
+  if ((style == ubsNavigator || style == ubsDelphiFlat) && (pressed || state == bsMouseOver)) {
+    canvas.Rectangle(r);
+    r = Inset(r, 1);
+  }
+  if (pressed) {
+    Edge(canvas, r, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
+  } else if (state == bsMouseOver) {
+    Edge(canvas, r, win::BDR_RAISEDINNER, win::BF_RECT | win::BF_ADJUST);
+  } else if (filled) {
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(r);
+  }
+}
+
+void BlackOutlineFrame(TCanvas& canvas, const TRect& r, bool pressed) {
+  Outline(canvas, r, clBlack);
+  if (pressed) {
+    Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Right - 1, r.Top + 1);
+    Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Left + 1, r.Bottom - 1);
+  } else {
+    TRect inner = Inset(r, 1);
+    Edge(canvas, inner, win::BDR_RAISEDINNER, win::BF_RECT | win::BF_ADJUST);
+  }
+}
+
+void IntegratedFrame(TCanvas& canvas, const TRect& r, bool pressed) {
+  if (pressed) {
+    Outline(canvas, r, MakeColor(0x808080));
+    return;
+  }
+  Outline(canvas, r, clBlack);
+  Line(canvas, clBtnFace, r.Right - 1, r.Top, r.Left, r.Top);
+  Line(canvas, clBtnFace, r.Left, r.Top, r.Left, r.Bottom);
+  Outline(canvas, Inset(r, 1), clWhite);
+  Line(canvas, MakeColor(0x808080), r.Right - 2, r.Top + 1, r.Right - 2, r.Bottom - 2);
+  Line(canvas, MakeColor(0x808080), r.Left + 1, r.Bottom - 2, r.Right - 1, r.Bottom - 2);
+}
+
 }  // namespace
 
 bool ZYKDrawBtnFace(TCanvas& canvas, bool solidOptionFill, TRect& r, TZYKUserButtonStyle style, TZYKButtonState state,
                     uint16_t options, TColor color) {
-  using namespace win;
   if (style == ubsAutoDetect) style = NewStyleControls ? ubsWin40 : ubsWin31;
-  Kind kind;
-  switch (style) {
-    case ubsWin31:
-      kind = Kind::Win31;
-      break;
-    case ubsWin40:
-      kind = options & kFace3D ? Kind::Win40 : Kind::Delphi;
-      break;
-    case ubsDelphi:
-      kind = options & kFace3D ? Kind::BlackOutline : Kind::Delphi;
-      break;
-    case ubsIntegrated:
-      kind = Kind::Integrated;
-      break;
-    default:
-      kind = Kind::Flat;
-      break;
-  }
+  const Kind kind = KindOf(style, options);
   const bool explorer = style == ubsExplorer || style == ubsExplorerColored;
   const bool pressed = state == bsOptionSet || state == bsDown || state == bsDropDownOpen || state == bsDisabledDown;
 
-  // The background.
   canvas.Brush().SetStyle(bsSolid);
-  if (!explorer) {
-    if (state == bsOptionSet && !(solidOptionFill && kind == Kind::Flat) && ZYKApplication) {
-      canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(color));
-      canvas.FillRect(r);
-      canvas.Brush().SetBitmap(nullptr);
-    } else {
-      canvas.Brush().SetColor(color);
-      canvas.FillRect(r);
-    }
-  }
-  // The default-button frame.
-  if (!pressed && (options & (kFaceFocused | kFaceDefault))) {
-    Edge(canvas, r, BDR_SUNKENOUTER, BF_SOFT | BF_LEFT | BF_TOP | (options & kFaceFillMiddle ? BF_MIDDLE : 0));
-    Edge(canvas, r, BDR_RAISEDOUTER, BF_RIGHT | BF_BOTTOM);
-    if (kind == Kind::Win31 && (options & kFaceRounded)) {
-      Corners(canvas, r);
-      options &= static_cast<uint16_t>(~kFaceRounded);
-    }
-    r = Inset(r, 1);
-  }
+  if (!explorer)
+    FillFace(canvas, r, state == bsOptionSet && !(solidOptionFill && kind == Kind::Flat) && ZYKApplication, color);
+  if (!pressed && (options & (kFaceFocused | kFaceDefault))) DefaultFrame(canvas, r, kind, options);
   TRect s = r;
   switch (kind) {
     case Kind::Win31:
-      Edge(canvas, r, BDR_SUNKENOUTER, BF_SOFT | BF_LEFT | BF_TOP);
-      Edge(canvas, r, BDR_RAISEDOUTER, BF_RIGHT | BF_BOTTOM);
-      if (options & kFaceRounded) Corners(canvas, r);
-      r = Inset(r, 1);
-      if (pressed) {
-        Edge(canvas, r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
-      } else {
-        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-      }
+      Win31Frame(canvas, r, pressed, options);
       s = Inset(s, 1);
       break;
     case Kind::Win40:
-      if (!pressed) {
-        ZYKDrawStdFrame(canvas, r, lsRaisedspb, BF_RECT);
-      } else if (options & kFaceSunkenEdge) {
-        Edge(canvas, r, EDGE_SUNKEN, BF_RECT);
-      } else {
-        ZYKDrawStdFrame(canvas, r, lsLowered, BF_RECT);
-      }
+      Win40Frame(canvas, r, pressed, options);
       break;
     case Kind::Delphi:
-      if (pressed) {
-        Outline(canvas, r, clBlack);
-        Outline(canvas, Inset(r, 1), MakeColor(0x808080));
-        canvas.Pen().SetColor(clBlack);
-      } else if (options & kFaceFocused) {
-        Edge(canvas, r, BDR_RAISEDOUTER, BF_RECT | BF_ADJUST | BF_SOFT);
-        Edge(canvas, r, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM | BF_ADJUST);
-      } else {
-        ZYKDrawStdFrame(canvas, r, lsRaisedspb, BF_RECT);
-      }
+      DelphiFrame(canvas, r, pressed, options);
       break;
     case Kind::Flat:
-      if ((style == ubsNavigator || style == ubsDelphiFlat) && (pressed || state == bsMouseOver)) {
-        canvas.Rectangle(r);
-        r = Inset(r, 1);
-      }
-      if (pressed) {
-        Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-      } else if (state == bsMouseOver) {
-        Edge(canvas, r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-      } else if (!explorer) {
-        canvas.Brush().SetColor(color);
-        canvas.FillRect(r);
-      }
+      FlatFrame(canvas, r, style, state, pressed, !explorer, color);
       break;
     case Kind::BlackOutline:
-      Outline(canvas, r, clBlack);
-      if (pressed) {
-        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Right - 1, r.Top + 1);
-        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Top + 1, r.Left + 1, r.Bottom - 1);
-      } else {
-        TRect inner = Inset(r, 1);
-        Edge(canvas, inner, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-      }
+      BlackOutlineFrame(canvas, r, pressed);
       break;
     case Kind::Integrated:
-      if (pressed) {
-        Outline(canvas, r, MakeColor(0x808080));
-      } else {
-        Outline(canvas, r, clBlack);
-        Line(canvas, clBtnFace, r.Right - 1, r.Top, r.Left, r.Top);
-        Line(canvas, clBtnFace, r.Left, r.Top, r.Left, r.Bottom);
-        Outline(canvas, Inset(r, 1), clWhite);
-        Line(canvas, MakeColor(0x808080), r.Right - 2, r.Top + 1, r.Right - 2, r.Bottom - 2);
-        Line(canvas, MakeColor(0x808080), r.Left + 1, r.Bottom - 2, r.Right - 1, r.Bottom - 2);
-      }
+      IntegratedFrame(canvas, r, pressed);
       break;
     case Kind::Explorer:
       break;
