@@ -24,6 +24,62 @@ bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 /// seen, and the sums of the layout stay within an int.
 int Coord(int32_t v) { return std::clamp<int32_t>(v, -32767, 32767); }
 
+/// The text's and the glyph's rectangles, and the block that holds both, at the origin.
+struct GlyphTextPlaces {
+  TRect text, glyph, block;
+};
+
+/// Side by side or one above the other, spacing s apart; the smaller of the two is centred across the larger.
+GlyphTextPlaces ArrangeTextAndGlyph(TZYKTextArrange arrange, int tw, int th, int gw, int gh, int s) {
+  TRect t = Rect(0, 0, tw, th), g = Rect(0, 0, gw, gh), block;
+  if (arrange <= taRightTop) {
+    const int h = std::max(th, gh);
+    const int dyt = th < h ? (gh - th) / 2 : 0, dyg = th < h ? 0 : (th - gh) / 2;
+    block = Rect(0, 0, tw + s + gw, h);
+    const bool textLeft = arrange == taLeft || arrange == taLeftTop;
+    const bool glyphTop = arrange == taLeftTop || arrange == taRightTop;
+    t = Moved(t, textLeft ? 0 : gw + s, dyt);
+    g = Moved(g, textLeft ? tw + s : 0, glyphTop ? 0 : dyg);
+  } else {
+    const int w = std::max(tw, gw);
+    const int dxt = tw < w ? (gw - tw) / 2 : 0, dxg = tw < w ? 0 : (tw - gw) / 2;
+    block = Rect(0, 0, w, th + s + gh);
+    const bool textTop = arrange == taTop || arrange == taTopLeft;
+    const bool glyphLeft = arrange == taTopLeft || arrange == taBottomLeft;
+    t = Moved(t, dxt, textTop ? 0 : gh + s);
+    g = Moved(g, glyphLeft ? 0 : dxg, textTop ? th + s : 0);
+  }
+  return {t, g, block};
+}
+
+/// The glyph's part of the source at g: opaque, transparent in its colour, or through the mask.
+void DrawGlyph(TCanvas& canvas, const TRect& g, TCanvas* source, const TRect& glyphRect, TCanvas* mask,
+               TColor transparentColor, bool transparent) {
+  TRect drawn;
+  const TRect to = Bounds(g.Left, g.Top, glyphRect.Width(), glyphRect.Height());
+  if (!transparent) {
+    ZYKBmpDrawExt(canvas, to, source, glyphRect, 0, transparentColor, 0, nullptr, drawn);
+  } else if (!mask) {
+    ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpTransparent, transparentColor, 0, nullptr, drawn);
+  } else {
+    ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpMasked, transparentColor, 0, mask, drawn);
+  }
+}
+
+/// The rectangle the styles ask for around the text, the glyph (when there is one) or both; else inside r. A
+/// calculation reports it one pixel larger.
+TRect FocusRect(TZYKDrawTextStyles styles, const TRect& r, const TRect& t, const TRect& g, bool hasGlyph,
+                bool calculate) {
+  TRect focus = Inset(r, 1);
+  if (styles.Contains(dtRectText)) focus = Inset(t, -1);
+  if (hasGlyph && styles.Contains(dtRectGlyph)) focus = g;
+  if (styles.Contains(dtRectGlyphText))
+    focus = Inset(Rect(std::min(t.Left, g.Left), std::min(t.Top, g.Top), std::max(t.Right, g.Right),
+                       std::max(t.Bottom, g.Bottom)),
+                  -1);
+  return calculate ? Inset(focus, -1) : focus;
+}
+
 }  // namespace
 
 void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, const TRect& r, TCanvas* source,
@@ -52,27 +108,9 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   if (arrow && (where == apRightText || where == apLeftText)) tw += a;
   if (arrow && (where == apRightGlyph || where == apLeftGlyph)) gw += a;
 
-  // The block, with the text and the glyph in it.
-  TRect t = Rect(0, 0, tw, th), g = Rect(0, 0, gw, gh), block;
-  const TZYKTextArrange arrange = layout.AlignText2Glyph();
-  const bool sideBySide = arrange <= taRightTop;
-  if (sideBySide) {
-    const int h = std::max(th, gh);
-    const int dyt = th < h ? (gh - th) / 2 : 0, dyg = th < h ? 0 : (th - gh) / 2;
-    block = Rect(0, 0, tw + s + gw, h);
-    const bool textLeft = arrange == taLeft || arrange == taLeftTop;
-    const bool glyphTop = arrange == taLeftTop || arrange == taRightTop;
-    t = Moved(t, textLeft ? 0 : gw + s, dyt);
-    g = Moved(g, textLeft ? tw + s : 0, glyphTop ? 0 : dyg);
-  } else {
-    const int w = std::max(tw, gw);
-    const int dxt = tw < w ? (gw - tw) / 2 : 0, dxg = tw < w ? 0 : (tw - gw) / 2;
-    block = Rect(0, 0, w, th + s + gh);
-    const bool textTop = arrange == taTop || arrange == taTopLeft;
-    const bool glyphLeft = arrange == taTopLeft || arrange == taBottomLeft;
-    t = Moved(t, dxt, textTop ? 0 : gh + s);
-    g = Moved(g, glyphLeft ? 0 : dxg, textTop ? th + s : 0);
-  }
+  const GlyphTextPlaces places = ArrangeTextAndGlyph(layout.AlignText2Glyph(), tw, th, gw, gh, s);
+  TRect t = places.text, g = places.glyph;
+  const TRect& block = places.block;
   if (!styles.Contains(dtAutoSize)) {
     TRect placed;
     ZYKAlignRect(layout.Alignment(), block, r, placed);
@@ -87,12 +125,6 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
   g = Moved(g, Coord(layout.OffsetX()), Coord(layout.OffsetY()));
   if (!calculate) ZYKDrawTextExt(canvas, text, fx, t, textFlags, styles, nullptr);
 
-  TRect focus = r;
-  bool focusSet = false;
-  if (styles.Contains(dtRectText)) {
-    focus = Inset(t, -1);
-    focusSet = true;
-  }
   const bool enabled = styles.Contains(dtEnabled);
   if (arrow && !calculate && (where == apRightText || where == apLeftText)) {
     const int y = t.Top + (t.Bottom - t.Top) / 2 - size / 2;
@@ -100,37 +132,13 @@ void ZYKDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TZYK3DCaptio
     ZYKDrawTriangle(canvas, x, y, size, button->ArrowColor(), true, enabled);
   }
   if (arrow && where == apLeftGlyph) g = Moved(g, a, 0);
-  if (hasGlyph) {
-    if (!calculate) {
-      TRect drawn;
-      const TRect to = Bounds(g.Left, g.Top, glyphRect.Width(), glyphRect.Height());
-      if (!transparent) {
-        ZYKBmpDrawExt(canvas, to, source, glyphRect, 0, transparentColor, 0, nullptr, drawn);
-      } else if (!mask) {
-        ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpTransparent, transparentColor, 0, nullptr, drawn);
-      } else {
-        ZYKBmpDrawExt(canvas, to, source, glyphRect, kBmpMasked, transparentColor, 0, mask, drawn);
-      }
-    }
-    if (styles.Contains(dtRectGlyph)) {
-      focus = g;
-      focusSet = true;
-    }
-  }
-  if (styles.Contains(dtRectGlyphText)) {
-    focus = Inset(Rect(std::min(t.Left, g.Left), std::min(t.Top, g.Top), std::max(t.Right, g.Right),
-                       std::max(t.Bottom, g.Bottom)),
-                  -1);
-    focusSet = true;
-  }
+  if (hasGlyph && !calculate) DrawGlyph(canvas, g, source, glyphRect, mask, transparentColor, transparent);
   if (arrow && !calculate && (where == apRightGlyph || where == apLeftGlyph)) {
     const int y = g.Top + (g.Bottom - g.Top) / 2 - size / 2;
     const int x = where == apRightGlyph ? g.Right - aw : g.Left - a;
     ZYKDrawTriangle(canvas, x, y, size, button->ArrowColor(), true, enabled);
   }
-  if (!focusSet) focus = Inset(r, 1);
-  if (calculate) focus = Inset(focus, -1);
-  glyphRect = focus;
+  glyphRect = FocusRect(styles, r, t, g, hasGlyph, calculate);
 }
 
 void ZYKDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TZYK3DCaption* fx, const TRect& r, TBitmap* glyph,
