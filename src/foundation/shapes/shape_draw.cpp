@@ -90,7 +90,6 @@ TPoint PointOf(int64_t x, int64_t y) { return TPoint{static_cast<int32_t>(x), st
 void ArrowEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, TColor c1,
                 TColor c2) {
   auto p = [&](int i) { return list.GetPoint(i); };
-  const auto pt = PointOf;
   const TPoint p0 = p(0), p1 = p(1);
   switch (shape) {
     case stDirectUp:
@@ -102,25 +101,26 @@ void ArrowEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int3
     case stDirectRight: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p2.X + h2, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p2.X + h2, p2.Y - h1)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y), pt(p2.X + h2, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p1.X - h1, p1.Y), PointOf(p2.X + h2, p2.Y - h1)});
       return;
     }
     case stDirectDown: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X - h1, p0.Y + h2), pt(p2.X, p2.Y - h1), pt(p1.X - h1, p1.Y + h2)});
+      PolylineOf(c, {PointOf(p0.X - h1, p0.Y + h2), PointOf(p2.X, p2.Y - h1), PointOf(p1.X - h1, p1.Y + h2)});
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p1.X - h1, p1.Y - h1)});
       return;
     }
     case stDirectLeft: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p2.X - h2 - 1, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X - h2 - 1, p0.Y + h2), PointOf(p2.X - h2 - 1, p2.Y - h1)});
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p1.X + h2, p1.Y + h2), pt(p2.X - h2 - 1, p2.Y - h2)});
+      PolylineOf(c,
+                 {PointOf(p0.X - h2 - 1, p0.Y + h2), PointOf(p1.X + h2, p1.Y + h2), PointOf(p2.X - h2 - 1, p2.Y - h2)});
       return;
     }
     default:
@@ -132,33 +132,34 @@ void ArrowEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int3
 void ManySidedEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, TColor c1,
                     TColor c2) {
   auto p = [&](int i) { return list.GetPoint(i); };
-  const auto pt = PointOf;
   const TPoint p0 = p(0), p1 = p(1);
   switch (shape) {
     case stDiamond: {
       const TPoint p2 = p(2), p3 = p(3);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p3.X + h2, p3.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1, p1.Y)});
+      PolylineOf(c, {PointOf(p3.X + h2, p3.Y), PointOf(p0.X, p0.Y + h2), PointOf(p1.X - h1, p1.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p1.X - h1, p1.Y), pt(p2.X, p2.Y - h1), pt(p3.X + h2, p3.Y)});
+      PolylineOf(c, {PointOf(p1.X - h1, p1.Y), PointOf(p2.X, p2.Y - h1), PointOf(p3.X + h2, p3.Y)});
       return;
     }
     case stComb: {
       const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p4.X + h2, p4.Y), pt(p5.X + h2, p5.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1 - 1, p1.Y)});
+      PolylineOf(c, {PointOf(p4.X + h2, p4.Y), PointOf(p5.X + h2, p5.Y), PointOf(p0.X, p0.Y + h2),
+                     PointOf(p1.X - h1 - 1, p1.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p1.X - h1 - 1, p1.Y), pt(p2.X - h1 - 1, p2.Y), pt(p3.X, p3.Y - h1), pt(p4.X + h2, p4.Y)});
+      PolylineOf(c, {PointOf(p1.X - h1 - 1, p1.Y), PointOf(p2.X - h1 - 1, p2.Y), PointOf(p3.X, p3.Y - h1),
+                     PointOf(p4.X + h2, p4.Y)});
       return;
     }
     case stOctagon: {
       const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5), p6 = p(6), p7 = p(7);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p6.X + h2, p6.Y), pt(p7.X + h2, p7.Y), pt(p0.X, p0.Y + h2), pt(p1.X, p1.Y + h2),
-                     pt(p2.X - h1 - 1, p2.Y)});
+      PolylineOf(c, {PointOf(p6.X + h2, p6.Y), PointOf(p7.X + h2, p7.Y), PointOf(p0.X, p0.Y + h2),
+                     PointOf(p1.X, p1.Y + h2), PointOf(p2.X - h1 - 1, p2.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p2.X - h1 - 1, p2.Y), pt(p3.X - h1 - 1, p3.Y), pt(p4.X, p4.Y - h1), pt(p5.X, p5.Y - h1),
-                     pt(p6.X + h2, p6.Y)});
+      PolylineOf(c, {PointOf(p2.X - h1 - 1, p2.Y), PointOf(p3.X - h1 - 1, p3.Y), PointOf(p4.X, p4.Y - h1),
+                     PointOf(p5.X, p5.Y - h1), PointOf(p6.X + h2, p6.Y)});
       return;
     }
     case stStar:
