@@ -186,6 +186,31 @@ void TZYKCustomControl::Dispatch(TMessage& message) {
       }
       break;
     case win::WM_SIZE:
+    case win::WM_MOVE:
+    case CM_ZYKBACKCHANGED:
+    case CM_SYSCOLORCHANGE:
+      RepaintMessage(message);
+      return;
+    case win::WM_SETFOCUS:
+    case win::WM_KILLFOCUS:
+    case CM_ZYKAFTERENTER:
+    case CM_ZYKAFTEREXIT:
+      FocusMessage(message);
+      return;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+    case win::WM_MOUSEWHEEL:
+      PointerMessage(message);
+      return;
+    default:
+      break;
+  }
+  Inherited::Dispatch(message);
+}
+
+void TZYKCustomControl::RepaintMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_SIZE:
       Inherited::Dispatch(message);
       if (CheckOptimized()) {
         Repaint();
@@ -214,6 +239,13 @@ void TZYKCustomControl::Dispatch(TMessage& message) {
       Inherited::Dispatch(message);
       if (!transparent_) Invalidate();
       return;
+    default:
+      return;
+  }
+}
+
+void TZYKCustomControl::FocusMessage(TMessage& message) {
+  switch (message.Msg) {
     case win::WM_SETFOCUS:
       Inherited::Dispatch(message);
       if (HandleAllocated()) win::PostMessage(Handle(), CM_ZYKAFTERENTER, 0, 0);
@@ -228,6 +260,13 @@ void TZYKCustomControl::Dispatch(TMessage& message) {
     case CM_ZYKAFTEREXIT:
       OnAfterExit(this);
       return;
+    default:
+      return;
+  }
+}
+
+void TZYKCustomControl::PointerMessage(TMessage& message) {
+  switch (message.Msg) {
     case CM_MOUSEENTER:
       Inherited::Dispatch(message);
       MouseEnter();
@@ -246,9 +285,8 @@ void TZYKCustomControl::Dispatch(TMessage& message) {
       return;
     }
     default:
-      break;
+      return;
   }
-  Inherited::Dispatch(message);
 }
 
 int ZYKCheckForFormShape(const TControl* control) {

@@ -89,6 +89,11 @@ class TZYKCustomControl : public TZYKImageListHolder<TCustomControl> {
   std::string about_;
 
  private:
+  // Steps of Dispatch, each for the messages of one subject that it takes whole.
+  void RepaintMessage(TMessage& message);
+  void FocusMessage(TMessage& message);
+  void PointerMessage(TMessage& message);
+
   bool mouseAbove_ = false;
   bool inFocus_ = false;
   bool flat_ = false;

@@ -35,6 +35,46 @@ constexpr TZYKAlignment kTextAlign[] = {agTopLeft,     agTopCenter, agTopRight, 
                                         agCenterLeft,  agTopLeft,   agBottomLeft,  agBottomCenter,
                                         agBottomRight, agTopRight,  agCenterRight, agBottomRight};
 
+/// Where the caption band lies and where the frame runs, which crosses the band's middle.
+struct CaptionLayout {
+  TRect band, frame;
+};
+
+/// The offset moves the band away from the corner its placement starts at.
+CaptionLayout LayoutCaption(TZYKGroupCaptionAlign a, int captionHeight, int offset, int w, int h) {
+  const int ch = captionHeight, h2 = ch / 2 - 1;
+  const int s = a == gcaTopLeft || a == gcaLeftBottom || a == gcaBottomLeft || a == gcaRightTop ? offset : 0;
+  const int e = a == gcaTopRight || a == gcaLeftTop || a == gcaBottomRight || a == gcaRightBottom ? offset : 0;
+  switch (SideOf(a)) {
+    case Side::top:
+      return {Rect(s, 0, w - e, ch), Rect(0, h2, w, h)};
+    case Side::bottom:
+      return {Rect(s, h - ch, w - e, h), Rect(0, 0, w, h - h2)};
+    case Side::left:
+      return {Rect(0, e, ch, h - s), Rect(h2, 0, w, h)};
+    case Side::right:
+      return {Rect(w - ch, s + 2, w, h - e), Rect(0, 0, w - h2, h)};
+  }
+  return {};
+}
+
+/// The gap in the frame: the text's rectangle and two pixels before its start.
+TRect FrameGap(Side side, TRect text) {
+  switch (side) {
+    case Side::top:
+    case Side::bottom:
+      text.Left -= 2;
+      break;
+    case Side::left:
+      text.Bottom += 2;
+      break;
+    case Side::right:
+      text.Top -= 2;
+      break;
+  }
+  return text;
+}
+
 /// Nothing but blanks and control characters.
 bool Blank(std::string_view s) {
   for (const char ch : s)
@@ -176,51 +216,14 @@ void TZYKCustomGroupBox::Paint() {
     Bevel().PaintBevel(canvas, ClientRect(), true);
     return;
   }
-  const int ch = captionHeight_, h2 = ch / 2 - 1, w = Width(), h = Height(), off = captionOffset_;
-  const int s = alignment_ == gcaTopLeft || alignment_ == gcaLeftBottom || alignment_ == gcaBottomLeft ||
-                        alignment_ == gcaRightTop
-                    ? off
-                    : 0;
-  const int e = alignment_ == gcaTopRight || alignment_ == gcaLeftTop || alignment_ == gcaBottomRight ||
-                        alignment_ == gcaRightBottom
-                    ? off
-                    : 0;
-  const Side side = SideOf(alignment_);
-  TRect cr, br;
-  switch (side) {
-    case Side::top:
-      cr = Rect(s, 0, w - e, ch), br = Rect(0, h2, w, h);
-      break;
-    case Side::bottom:
-      cr = Rect(s, h - ch, w - e, h), br = Rect(0, 0, w, h - h2);
-      break;
-    case Side::left:
-      cr = Rect(0, e, ch, h - s), br = Rect(h2, 0, w, h);
-      break;
-    case Side::right:
-      cr = Rect(w - ch, s + 2, w, h - e), br = Rect(0, 0, w - h2, h);
-      break;
-  }
-  Bevel().PaintBevel(canvas, br, true);
+  const CaptionLayout layout = LayoutCaption(alignment_, captionHeight_, captionOffset_, Width(), Height());
+  Bevel().PaintBevel(canvas, layout.frame, true);
   const TZYKAlignment align = kTextAlign[alignment_];
   TRect tr;
-  ZYKAlignTextRect(align, caption, fx_.Get(), cr, *captionFont_, false, showAccelChar_, 0, tr);
+  ZYKAlignTextRect(align, caption, fx_.Get(), layout.band, *captionFont_, false, showAccelChar_, 0, tr);
   uint32_t flags = ZYKAlignFlags(align) | win::DT_SINGLELINE | win::DT_EXPANDTABS;
   if (!showAccelChar_) flags |= win::DT_NOPREFIX;
-  // The gap in the frame: the text's rectangle and two pixels before its start.
-  TRect gap = tr;
-  switch (side) {
-    case Side::top:
-    case Side::bottom:
-      gap.Left -= 2;
-      break;
-    case Side::left:
-      gap.Bottom += 2;
-      break;
-    case Side::right:
-      gap.Top -= 2;
-      break;
-  }
+  const TRect gap = FrameGap(SideOf(alignment_), tr);
   if (!(CheckOptimized() && BackDrawArea(canvas, gap, TPoint{Left() + gap.Left, Top() + gap.Top}, 0))) {
     canvas.Brush().SetColor(Color());
     canvas.Brush().SetStyle(bsSolid);

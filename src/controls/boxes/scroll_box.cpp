@@ -188,7 +188,7 @@ void TZYKCustomScrollBox::AfterScroll(win::WPARAM wParam) {
   if (HandleAllocated()) win::InvalidateRect(Handle(), nullptr, win::FALSE);
 }
 
-void TZYKCustomScrollBox::Dispatch(TMessage& message) {
+void TZYKCustomScrollBox::NonClientMessage(TMessage& message) {
   switch (message.Msg) {
     case win::WM_NCCALCSIZE: {
       DefaultHandler(message);
@@ -213,6 +213,18 @@ void TZYKCustomScrollBox::Dispatch(TMessage& message) {
       if (ComponentState().Contains(csDesigning) &&
           (message.Result == win::HTNOWHERE || message.Result == win::HTGROWBOX))
         message.Result = win::HTCLIENT;
+      return;
+    default:
+      return;
+  }
+}
+
+void TZYKCustomScrollBox::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_NCCALCSIZE:
+    case win::WM_NCPAINT:
+    case win::WM_NCHITTEST:
+      NonClientMessage(message);
       return;
     case CM_CTL3DCHANGED:
       if (NewStyleControls && bevel_ && bevel_->Mode() == bmWindows) RecreateWnd();

@@ -47,6 +47,8 @@ class TZYKCustomScrollBox : public TScrollBox {
   void Dispatch(TMessage& message) override;
 
  private:
+  /// The frame's messages: the bevel narrows the client area and is painted around it.
+  void NonClientMessage(TMessage& message);
   void PaintFrame();
   bool BothBarsShown();
   void NotifyChildren(win::UINT msg);

@@ -421,81 +421,91 @@ void PaintEllipses(TCanvas& target, int cx, int cy, int width, int height, const
   }
 }
 
-void PaintBands(TCanvas& target, TPoint origin, int w, int h, TZYKGradientStyle style,
-                const std::vector<win::COLORREF>& colors, bool paletteRelative) {
+TColor BandColor(win::COLORREF c, bool paletteRelative) {
+  return MakeColor(paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
+}
+
+/// One row of bands across the visible columns, then copied down the rectangle.
+void HorizontalBands(TCanvas& target, TPoint origin, int w, int h, const std::vector<win::COLORREF>& colors,
+                     bool paletteRelative) {
   const int n = static_cast<int>(colors.size());
   const int x0 = origin.X, y0 = origin.Y;
-  auto color = [&](int i) {
+  const TRect clip = target.ClipRect();
+  const int from = std::max(x0, clip.Left), to = static_cast<int>(std::min<int64_t>(int64_t{x0} + w, clip.Right));
+  const int top = std::max(y0, clip.Top), bottom = static_cast<int>(std::min<int64_t>(int64_t{y0} + h, clip.Bottom));
+  if (from >= to || top >= bottom) return;
+  Owned<TBitmap> strip(New<TBitmap>());
+  strip->SetSize(to - from, 1);
+  TCanvas& line = strip->Canvas();
+  for (int i = 0; i < n; ++i) {
+    line.Brush().SetColor(BandColor(colors[i], paletteRelative));
+    line.FillRect(Rect(x0 + win::MulDiv(i, w, n) - from, 0, x0 + win::MulDiv(i + 1, w, n) - from, 1));
+  }
+  target.Brush().SetColor(BandColor(colors[n - 1], paletteRelative));
+  win::StretchBlt(target.Handle(), from, top, to - from, bottom - top, line.Handle(), 0, 0, to - from, 1, win::SRCCOPY);
+}
+
+/// Each band in the context's own brush colour: no brush is made per band.
+void VerticalBands(TCanvas& target, TPoint origin, int w, int h, const std::vector<win::COLORREF>& colors,
+                   bool paletteRelative) {
+  const int n = static_cast<int>(colors.size());
+  const int x0 = origin.X, y0 = origin.Y;
+  const win::HDC dc = target.Handle();
+  const auto dcBrush = static_cast<win::HBRUSH>(win::GetStockObject(win::DC_BRUSH));
+  const win::COLORREF saved = win::SetDCBrushColor(dc, 0);
+  for (int i = n - 1; i >= 0; --i) {
     const win::COLORREF c = colors[i];
-    return MakeColor(paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
-  };
-  auto dx = [&](int i) { return win::MulDiv(i + 1, w, n); };
-  auto dy = [&](int i) { return win::MulDiv(i + 1, h, n); };
+    win::SetDCBrushColor(dc, paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
+    const win::RECT band = Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n));
+    win::FillRect(dc, &band, dcBrush);
+  }
+  win::SetDCBrushColor(dc, saved);
+  // The brush is left with a band's colour, as drawing routines leave it.
+  target.Brush().SetColor(BandColor(colors[0], paletteRelative));
+}
+
+/// The area band i of n fills in a nested style: from the centre or a corner, growing with i.
+TRect NestedArea(TZYKGradientStyle style, TPoint origin, int w, int h, int i, int n) {
+  const int x0 = origin.X, y0 = origin.Y;
+  const int dx = win::MulDiv(i + 1, w, n), dy = win::MulDiv(i + 1, h, n);
+  const int cx = x0 + w / 2, cy = y0 + h / 2;
   switch (style) {
-    case gstHorizontal: {
-      // One row of bands across the visible columns, then copied down the rectangle.
-      const TRect clip = target.ClipRect();
-      const int from = std::max(x0, clip.Left), to = static_cast<int>(std::min<int64_t>(int64_t{x0} + w, clip.Right));
-      const int top = std::max(y0, clip.Top),
-                bottom = static_cast<int>(std::min<int64_t>(int64_t{y0} + h, clip.Bottom));
-      if (from >= to || top >= bottom) return;
-      Owned<TBitmap> strip(New<TBitmap>());
-      strip->SetSize(to - from, 1);
-      TCanvas& line = strip->Canvas();
-      for (int i = 0; i < n; ++i) {
-        line.Brush().SetColor(color(i));
-        line.FillRect(Rect(x0 + win::MulDiv(i, w, n) - from, 0, x0 + win::MulDiv(i + 1, w, n) - from, 1));
-      }
-      target.Brush().SetColor(color(n - 1));
-      win::StretchBlt(target.Handle(), from, top, to - from, bottom - top, line.Handle(), 0, 0, to - from, 1,
-                      win::SRCCOPY);
+    case gstSquare:
+      return Rect(cx - dx / 2, cy - dy / 2, cx + dx / 2 + 1, cy + dy / 2 + 1);
+    case gstTopLeft:
+      return Rect(x0, y0, x0 + dx, y0 + dy);
+    case gstTopRight:
+      return Rect(x0 + w - dx, y0, x0 + w, y0 + dy);
+    case gstBottomLeft:
+      return Rect(x0, y0 + h - dy, x0 + dx, y0 + h);
+    default:  // gstBottomRight
+      return Rect(x0 + w - dx, y0 + h - dy, x0 + w, y0 + h);
+  }
+}
+
+void PaintBands(TCanvas& target, TPoint origin, int w, int h, TZYKGradientStyle style,
+                const std::vector<win::COLORREF>& colors, bool paletteRelative) {
+  switch (style) {
+    case gstHorizontal:
+      HorizontalBands(target, origin, w, h, colors, paletteRelative);
       return;
-    }
-    case gstVertical: {
-      // Each band in the context's own brush colour: no brush is made per band.
-      const win::HDC dc = target.Handle();
-      const auto dcBrush = static_cast<win::HBRUSH>(win::GetStockObject(win::DC_BRUSH));
-      const win::COLORREF saved = win::SetDCBrushColor(dc, 0);
-      for (int i = n - 1; i >= 0; --i) {
-        const win::COLORREF c = colors[i];
-        win::SetDCBrushColor(dc, paletteRelative ? win::PALETTERGB(Red(c), Green(c), Blue(c)) : c);
-        const win::RECT band = Rect(x0, y0 + win::MulDiv(i, h, n), x0 + w, y0 + win::MulDiv(i + 1, h, n));
-        win::FillRect(dc, &band, dcBrush);
-      }
-      win::SetDCBrushColor(dc, saved);
-      target.Brush().SetColor(color(0));  // the brush is left with a band's colour, as drawing routines leave it
+    case gstVertical:
+      VerticalBands(target, origin, w, h, colors, paletteRelative);
       return;
-    }
     case gstElliptic:
-      PaintEllipses(target, x0 + w / 2, y0 + h / 2, w, h, colors);
+      PaintEllipses(target, origin.X + w / 2, origin.Y + h / 2, w, h, colors);
       return;
     default:
       break;
   }
   // Rectangles drawn with a clear pen fill one pixel short of their right and bottom bounds: the areas below
   // are the filled ones, smallest first.
+  const int n = static_cast<int>(colors.size());
   std::vector<TRect> areas(n);
   std::vector<TColor> bandColors(n);
-  const int cx = x0 + w / 2, cy = y0 + h / 2;
   for (int i = 0; i < n; ++i) {
-    switch (style) {
-      case gstSquare:
-        areas[i] = Rect(cx - dx(i) / 2, cy - dy(i) / 2, cx + dx(i) / 2 + 1, cy + dy(i) / 2 + 1);
-        break;
-      case gstTopLeft:
-        areas[i] = Rect(x0, y0, x0 + dx(i), y0 + dy(i));
-        break;
-      case gstTopRight:
-        areas[i] = Rect(x0 + w - dx(i), y0, x0 + w, y0 + dy(i));
-        break;
-      case gstBottomLeft:
-        areas[i] = Rect(x0, y0 + h - dy(i), x0 + dx(i), y0 + h);
-        break;
-      default:  // gstBottomRight
-        areas[i] = Rect(x0 + w - dx(i), y0 + h - dy(i), x0 + w, y0 + h);
-        break;
-    }
-    bandColors[i] = color(i);
+    areas[i] = NestedArea(style, origin, w, h, i, n);
+    bandColors[i] = BandColor(colors[i], paletteRelative);
   }
   PaintNested(target, areas, bandColors);
 }

@@ -64,6 +64,72 @@ void TeethOutline(TZYKTeeth& teeth, I l, I t, I r, I b, TZYKPointList& list) {
   teeth.Endupdate(false);
 }
 
+void AddPoints(TZYKPointList& list, std::initializer_list<std::pair<I, I>> points) {
+  for (const auto& [x, y] : points) list.AddPoint(Pt(x, y));
+}
+
+/// The box a shape is laid out in, and the halves of the pen that its inner outline keeps off the box's edges.
+struct ShapeBox {
+  I l, t, r, b, h2, h1;
+};
+
+void CombPoints(const ShapeBox& box, TZYKPointList& list) {
+  const I l = box.l, t = box.t, r = box.r, b = box.b, h2 = box.h2, h1 = box.h1;
+  const I mx = l + (r - l) / 2;
+  const I c = RoundL(static_cast<long double>(b - t) * 0.2L);
+  AddPoints(list, {{mx, t}, {r, t + c}, {r, t + 4 * c}, {mx, b}, {l, t + 4 * c}, {l, t + c}});
+  AddPoints(list, {{mx, t + h2},
+                   {r - h1, t + c + h2},
+                   {r - h1, t + 4 * c + h2},
+                   {mx, b - h1},
+                   {l + h2, t + 4 * c + h2},
+                   {l + h2, t + c + h2}});
+}
+
+void OctagonPoints(const ShapeBox& box, TZYKPointList& list) {
+  const I l = box.l, t = box.t, r = box.r, b = box.b, h2 = box.h2, h1 = box.h1;
+  const long double root2 = std::sqrt(2.0L), k = 2.0L + root2;
+  const I cx = RoundL(static_cast<long double>(r - l) / k), cy = RoundL(static_cast<long double>(b - t) / k);
+  const I a = l + cx, bb = a + RoundL(root2 * cx), p = t + cy, q = p + RoundL(root2 * cy);
+  AddPoints(list, {{a, t}, {bb, t}, {r, p}, {r, q}, {bb, b}, {a, b}, {l, q}, {l, p}});
+  AddPoints(list, {{a + h2, t + h2},
+                   {bb + h2, t + h2},
+                   {r - h1, p + h2},
+                   {r - h1, q + h2},
+                   {bb + h2, b - h1},
+                   {a + h2, b - h1},
+                   {l + h2, q + h2},
+                   {l + h2, p + h2}});
+}
+
+void StarPoints(const ShapeBox& box, TZYKPointList& list) {
+  const I l = box.l, t = box.t, r = box.r, b = box.b, h2 = box.h2, h1 = box.h1;
+  const I mx = l + (r - l) / 2;
+  auto fx = [&](long double f) { return l + RoundL(static_cast<long double>(r - l) * f); };
+  auto fy = [&](long double f) { return t + RoundL(static_cast<long double>(b - t) * f); };
+  const I y38 = fy(0.38L), y60 = fy(0.6L);
+  AddPoints(list, {{mx, t},
+                   {fx(0.65L), y38},
+                   {r, y38},
+                   {fx(0.7L), y60},
+                   {fx(0.85L), b},
+                   {mx, fy(0.75L)},
+                   {fx(0.15L), b},
+                   {fx(0.3L), y60},
+                   {l, y38},
+                   {fx(0.35L), y38}});
+  AddPoints(list, {{mx, t + h2},
+                   {fx(0.65L), y38},
+                   {r - h1, y38},
+                   {fx(0.7L), y60},
+                   {fx(0.85L), b - h1},
+                   {mx, fy(0.75L)},
+                   {fx(0.15L), b - h1},
+                   {fx(0.3L), y60},
+                   {l + h1, y38},
+                   {fx(0.35L), y38}});
+}
+
 }  // namespace
 
 int32_t ZYKShapeShadowDepth(const TZYKShadow* shadow) {
@@ -87,9 +153,7 @@ void ZYKShapeCalc(const TRect& rect, TZYKShapeType shape, TZYKTeeth* teeth, bool
   }
   const I corner = std::min(w - sd, h - sd) * roundPercent / 100;
   const I mx = l + (r - l) / 2, my = t + (b - t) / 2;
-  auto add = [&list](std::initializer_list<std::pair<I, I>> points) {
-    for (const auto& [x, y] : points) list.AddPoint(Pt(x, y));
-  };
+  auto add = [&list](std::initializer_list<std::pair<I, I>> points) { AddPoints(list, points); };
   switch (shape) {
     case stEllipse:
     case stRectangle:
@@ -113,58 +177,15 @@ void ZYKShapeCalc(const TRect& rect, TZYKShapeType shape, TZYKTeeth* teeth, bool
     case stDiamond:
       add({{mx, t}, {r, my}, {mx, b}, {l, my}, {mx, t + h2}, {r - h1, my}, {mx, b - h1}, {l + h2, my}});
       break;
-    case stComb: {
-      const I c = RoundL(static_cast<long double>(b - t) * 0.2L);
-      add({{mx, t}, {r, t + c}, {r, t + 4 * c}, {mx, b}, {l, t + 4 * c}, {l, t + c}});
-      add({{mx, t + h2},
-           {r - h1, t + c + h2},
-           {r - h1, t + 4 * c + h2},
-           {mx, b - h1},
-           {l + h2, t + 4 * c + h2},
-           {l + h2, t + c + h2}});
+    case stComb:
+      CombPoints({l, t, r, b, h2, h1}, list);
       break;
-    }
-    case stOctagon: {
-      const long double root2 = std::sqrt(2.0L), k = 2.0L + root2;
-      const I cx = RoundL(static_cast<long double>(r - l) / k), cy = RoundL(static_cast<long double>(b - t) / k);
-      const I a = l + cx, bb = a + RoundL(root2 * cx), p = t + cy, q = p + RoundL(root2 * cy);
-      add({{a, t}, {bb, t}, {r, p}, {r, q}, {bb, b}, {a, b}, {l, q}, {l, p}});
-      add({{a + h2, t + h2},
-           {bb + h2, t + h2},
-           {r - h1, p + h2},
-           {r - h1, q + h2},
-           {bb + h2, b - h1},
-           {a + h2, b - h1},
-           {l + h2, q + h2},
-           {l + h2, p + h2}});
+    case stOctagon:
+      OctagonPoints({l, t, r, b, h2, h1}, list);
       break;
-    }
-    case stStar: {
-      auto fx = [&](long double f) { return l + RoundL(static_cast<long double>(r - l) * f); };
-      auto fy = [&](long double f) { return t + RoundL(static_cast<long double>(b - t) * f); };
-      const I y38 = fy(0.38L), y60 = fy(0.6L);
-      add({{mx, t},
-           {fx(0.65L), y38},
-           {r, y38},
-           {fx(0.7L), y60},
-           {fx(0.85L), b},
-           {mx, fy(0.75L)},
-           {fx(0.15L), b},
-           {fx(0.3L), y60},
-           {l, y38},
-           {fx(0.35L), y38}});
-      add({{mx, t + h2},
-           {fx(0.65L), y38},
-           {r - h1, y38},
-           {fx(0.7L), y60},
-           {fx(0.85L), b - h1},
-           {mx, fy(0.75L)},
-           {fx(0.15L), b - h1},
-           {fx(0.3L), y60},
-           {l + h1, y38},
-           {fx(0.35L), y38}});
+    case stStar:
+      StarPoints({l, t, r, b, h2, h1}, list);
       break;
-    }
   }
 }
 

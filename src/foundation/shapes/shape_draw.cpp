@@ -48,14 +48,10 @@ void DrawOutline(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, boo
   }
 }
 
-/// Pass 3: the upper-left edges in c1 and the lower-right ones in c2, on the outer points.
-void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, int32_t r, TColor c1,
-               TColor c2) {
-  auto p = [&](int i) { return list.GetPoint(i); };
-  auto pt = [](int64_t x, int64_t y) { return TPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
+/// The edges of a shape inside a box: the ellipse, the rectangle and the rounded rectangle, of corner size r.
+void BoxEdges(TCanvas& c, TZYKShapeType shape, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r, TColor c1,
+              TColor c2) {
   const int32_t r2 = r / 2;
-  const TPoint p0 = p(0), p1 = p(1);
-  const int32_t x1 = p0.X + h2, y1 = p0.Y + h2, x2 = p1.X - h1, y2 = p1.Y - h1;
   switch (shape) {
     case stEllipse:
       c.Pen().SetColor(c1);
@@ -83,6 +79,19 @@ void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32
       PolylineOf(c, {{x2 - 1, y1 + r2}, {x2 - 1, y2 - r2}});
       PolylineOf(c, {{x1 + r2, y2 - 1}, {x2 - r2, y2 - 1}});
       return;
+    default:
+      return;
+  }
+}
+
+TPoint PointOf(int64_t x, int64_t y) { return TPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}; }
+
+/// The edges of the four arrows.
+void ArrowEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, TColor c1,
+                TColor c2) {
+  auto p = [&](int i) { return list.GetPoint(i); };
+  const TPoint p0 = p(0), p1 = p(1);
+  switch (shape) {
     case stDirectUp:
       c.Pen().SetColor(c1);
       PolylineOf(c, {p(2), p0, p1});
@@ -92,51 +101,65 @@ void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32
     case stDirectRight: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p2.X + h2, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p2.X + h2, p2.Y - h1)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y), pt(p2.X + h2, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p1.X - h1, p1.Y), PointOf(p2.X + h2, p2.Y - h1)});
       return;
     }
     case stDirectDown: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X - h1, p0.Y + h2), pt(p2.X, p2.Y - h1), pt(p1.X - h1, p1.Y + h2)});
+      PolylineOf(c, {PointOf(p0.X - h1, p0.Y + h2), PointOf(p2.X, p2.Y - h1), PointOf(p1.X - h1, p1.Y + h2)});
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X + h2, p0.Y + h2), pt(p1.X - h1, p1.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X + h2, p0.Y + h2), PointOf(p1.X - h1, p1.Y - h1)});
       return;
     }
     case stDirectLeft: {
       const TPoint p2 = p(2);
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p2.X - h2 - 1, p2.Y - h1)});
+      PolylineOf(c, {PointOf(p0.X - h2 - 1, p0.Y + h2), PointOf(p2.X - h2 - 1, p2.Y - h1)});
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p0.X - h2 - 1, p0.Y + h2), pt(p1.X + h2, p1.Y + h2), pt(p2.X - h2 - 1, p2.Y - h2)});
+      PolylineOf(c,
+                 {PointOf(p0.X - h2 - 1, p0.Y + h2), PointOf(p1.X + h2, p1.Y + h2), PointOf(p2.X - h2 - 1, p2.Y - h2)});
       return;
     }
+    default:
+      return;
+  }
+}
+
+/// The edges of the diamond, the comb, the octagon and the star.
+void ManySidedEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, TColor c1,
+                    TColor c2) {
+  auto p = [&](int i) { return list.GetPoint(i); };
+  const TPoint p0 = p(0), p1 = p(1);
+  switch (shape) {
     case stDiamond: {
       const TPoint p2 = p(2), p3 = p(3);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p3.X + h2, p3.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1, p1.Y)});
+      PolylineOf(c, {PointOf(p3.X + h2, p3.Y), PointOf(p0.X, p0.Y + h2), PointOf(p1.X - h1, p1.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p1.X - h1, p1.Y), pt(p2.X, p2.Y - h1), pt(p3.X + h2, p3.Y)});
+      PolylineOf(c, {PointOf(p1.X - h1, p1.Y), PointOf(p2.X, p2.Y - h1), PointOf(p3.X + h2, p3.Y)});
       return;
     }
     case stComb: {
       const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p4.X + h2, p4.Y), pt(p5.X + h2, p5.Y), pt(p0.X, p0.Y + h2), pt(p1.X - h1 - 1, p1.Y)});
+      PolylineOf(c, {PointOf(p4.X + h2, p4.Y), PointOf(p5.X + h2, p5.Y), PointOf(p0.X, p0.Y + h2),
+                     PointOf(p1.X - h1 - 1, p1.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p1.X - h1 - 1, p1.Y), pt(p2.X - h1 - 1, p2.Y), pt(p3.X, p3.Y - h1), pt(p4.X + h2, p4.Y)});
+      PolylineOf(c, {PointOf(p1.X - h1 - 1, p1.Y), PointOf(p2.X - h1 - 1, p2.Y), PointOf(p3.X, p3.Y - h1),
+                     PointOf(p4.X + h2, p4.Y)});
       return;
     }
     case stOctagon: {
       const TPoint p2 = p(2), p3 = p(3), p4 = p(4), p5 = p(5), p6 = p(6), p7 = p(7);
       c.Pen().SetColor(c1);
-      PolylineOf(c, {pt(p6.X + h2, p6.Y), pt(p7.X + h2, p7.Y), pt(p0.X, p0.Y + h2), pt(p1.X, p1.Y + h2),
-                     pt(p2.X - h1 - 1, p2.Y)});
+      PolylineOf(c, {PointOf(p6.X + h2, p6.Y), PointOf(p7.X + h2, p7.Y), PointOf(p0.X, p0.Y + h2),
+                     PointOf(p1.X, p1.Y + h2), PointOf(p2.X - h1 - 1, p2.Y)});
       c.Pen().SetColor(c2);
-      PolylineOf(c, {pt(p2.X - h1 - 1, p2.Y), pt(p3.X - h1 - 1, p3.Y), pt(p4.X, p4.Y - h1), pt(p5.X, p5.Y - h1),
-                     pt(p6.X + h2, p6.Y)});
+      PolylineOf(c, {PointOf(p2.X - h1 - 1, p2.Y), PointOf(p3.X - h1 - 1, p3.Y), PointOf(p4.X, p4.Y - h1),
+                     PointOf(p5.X, p5.Y - h1), PointOf(p6.X + h2, p6.Y)});
       return;
     }
     case stStar:
@@ -151,6 +174,31 @@ void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32
       PolylineOf(c, {p(4), p(5), p(6)});
       PolylineOf(c, {p(7), p(8)});
       return;
+    default:
+      return;
+  }
+}
+
+/// Pass 3: the upper-left edges in c1 and the lower-right ones in c2, on the outer points.
+void DrawEdges(TCanvas& c, TZYKShapeType shape, const TZYKPointList& list, int32_t h2, int32_t h1, int32_t r, TColor c1,
+               TColor c2) {
+  switch (shape) {
+    case stEllipse:
+    case stRectangle:
+    case stRoundRect: {
+      const TPoint p0 = list.GetPoint(0), p1 = list.GetPoint(1);
+      BoxEdges(c, shape, p0.X + h2, p0.Y + h2, p1.X - h1, p1.Y - h1, r, c1, c2);
+      return;
+    }
+    case stDirectUp:
+    case stDirectRight:
+    case stDirectDown:
+    case stDirectLeft:
+      ArrowEdges(c, shape, list, h2, h1, c1, c2);
+      return;
+    default:
+      ManySidedEdges(c, shape, list, h2, h1, c1, c2);
+      return;
   }
 }
 
@@ -158,6 +206,113 @@ void TeethPolygon(TCanvas& c, const std::vector<TPoint>& points) {
   std::vector<win::POINT> p(points.size());
   for (size_t i = 0; i < points.size(); ++i) p[i] = {points[i].X, points[i].Y};
   win::Polygon(c.Handle(), p.data(), static_cast<int>(p.size()));
+}
+
+/// What a pass draws: the teeth's polygon when there are teeth, else the shape's forms on the point list.
+struct ShapeOutline {
+  TZYKShapeType shape;
+  const TZYKPointList& list;
+  const std::vector<TPoint>* teeth;
+};
+
+void DrawShapeOutline(TCanvas& c, const ShapeOutline& outline, bool inner) {
+  if (outline.teeth) {
+    TeethPolygon(c, *outline.teeth);
+  } else {
+    DrawOutline(c, outline.shape, outline.list, inner);
+  }
+}
+
+/// Pass 1: the shadow, at the outline's own position.
+void ShadowPass(TCanvas& canvas, TZYKShadow& shadow, const ShapeOutline& outline) {
+  canvas.Pen().SetStyle(psClear);
+  if (shadow.Style() == hssTracing) {
+    InitializeUnit(ZYKClassUnit);  // the application object keeps the brush pictures
+    canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow.Color()));
+    canvas.Pen().SetMode(pmMask);
+    canvas.Pen().SetStyle(psClear);
+  } else {
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(shadow.Color());
+  }
+  DrawShapeOutline(canvas, outline, false);
+}
+
+/// How the inside is filled and the outline drawn.
+struct ShapeFill {
+  TZYKSimpleBevel& bevel;
+  int32_t penWidth;
+  TBrush* brush;
+  TBitmap* bitmap;
+  TColor color, backColor;
+};
+
+/// The outline's pen: none without a bevel, else solid in the colour.
+void OutlinePen(TCanvas& c, const ShapeFill& fill, TColor color) {
+  c.Pen().SetMode(pmCopy);
+  if (fill.bevel.Width() == 0) {
+    c.Pen().SetStyle(psClear);
+  } else {
+    c.Pen().SetStyle(psSolid);
+    c.Pen().SetWidth(fill.penWidth);
+    c.Pen().SetColor(color);
+  }
+}
+
+/// The mask of a picture fill: the shape drawn in white on the fill's colour.
+void PrepareMask(TBitmap& mask, const ShapeFill& fill, int32_t w, int32_t h) {
+  mask.SetSize(w, h);
+  TCanvas& m = mask.Canvas();
+  OutlinePen(m, fill, clWhite);
+  m.Brush().SetColor(fill.color);
+  m.Brush().SetStyle(bsSolid);
+  m.FillRect({0, 0, w, h});
+  m.Brush().SetColor(clWhite);
+}
+
+/// The canvas's pen and brush for a fill of the shape itself; the second fill shows a hatch's gaps in the
+/// background colour.
+void PrepareCanvasFill(TCanvas& canvas, const ShapeFill& fill, bool second) {
+  canvas.Pen().SetMode(pmCopy);
+  if (fill.bevel.Width() == 0) {
+    canvas.Pen().SetStyle(psClear);
+  } else {
+    canvas.Pen().SetWidth(fill.penWidth);
+  }
+  if (fill.bevel.Style() != sbNormal) canvas.Pen().SetColor(canvas.Brush().Color());
+  if (!fill.bitmap) {
+    canvas.Brush().Assign(fill.brush);
+  } else {
+    canvas.Brush().SetStyle(bsClear);
+  }
+  if (second && canvas.Brush().Style() != bsSolid) {
+    win::SetBkColor(canvas.Handle(), static_cast<win::COLORREF>(ColorToRGB(fill.backColor)));
+    win::SetBkMode(canvas.Handle(), win::OPAQUE);
+  }
+}
+
+/// Pass 2: two fills of the inner outline; with a picture, the first goes through a mask onto the canvas.
+void FillPasses(TCanvas& canvas, const ShapeOutline& outline, const ShapeFill& fill, int32_t w, int32_t h) {
+  Owned<TBitmap> mask;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 || (fill.penWidth != 0 && fill.bevel.Style() == sbNormal && !fill.bitmap))
+      OutlinePen(canvas, fill, fill.bevel.Color());
+    const bool throughMask = pass == 0 && fill.bitmap;
+    TCanvas* target = &canvas;
+    if (throughMask) {
+      mask.Reset(New<TBitmap>());
+      PrepareMask(*mask, fill, w, h);
+      target = &mask->Canvas();
+    } else {
+      PrepareCanvasFill(canvas, fill, pass == 1);
+    }
+    DrawShapeOutline(*target, outline, true);
+    if (throughMask) {
+      Owned<TBitmap> copy(New<TBitmap>());
+      copy->Assign(fill.bitmap);
+      ZYKMaskBmpDraw(&canvas, {0, 0, w, h}, mask.Get(), copy.Get(), clWhite, fill.color);
+    }
+  }
 }
 
 }  // namespace
@@ -192,88 +347,12 @@ void ZYKShapeDraw(const TRect& rect, TCanvas& canvas, TZYKShapeType shape, TZYKT
     if (!ownList) ZYKOffsetPointList(list, sd - rect.Left, sd - rect.Top);
   });
 
-  // Pass 1: the shadow, at the outline's own position.
-  if (sd != 0) {
-    canvas.Pen().SetStyle(psClear);
-    if (shadow->Style() == hssTracing) {
-      InitializeUnit(ZYKClassUnit);  // the application object keeps the brush pictures
-      canvas.Brush().SetBitmap(ZYKApplication->GetBrushBitmap(shadow->Color()));
-      canvas.Pen().SetMode(pmMask);
-      canvas.Pen().SetStyle(psClear);
-    } else {
-      canvas.Brush().SetStyle(bsSolid);
-      canvas.Brush().SetColor(shadow->Color());
-    }
-    if (teeth) {
-      TeethPolygon(canvas, teethPoints);
-    } else {
-      DrawOutline(canvas, shape, *list, false);
-    }
-  }
+  const ShapeOutline outline{shape, *list, teeth ? &teethPoints : nullptr};
+  if (sd != 0) ShadowPass(canvas, *shadow, outline);
   ZYKOffsetPointList(list, -sd, -sd);
   ZYKOffsetPointArray(teethPoints, static_cast<int32_t>(teethPoints.size()), -sd, -sd);
-
-  // Pass 2: two fills of the inner outline.
-  Owned<TBitmap> mask;
-  for (int fill = 0; fill < 2; ++fill) {
-    if (fill == 1 || (bw != 0 && bevel.Style() == sbNormal && !fillBitmap)) {
-      canvas.Pen().SetMode(pmCopy);
-      if (bevel.Width() == 0) {
-        canvas.Pen().SetStyle(psClear);
-      } else {
-        canvas.Pen().SetStyle(psSolid);
-        canvas.Pen().SetWidth(bw);
-        canvas.Pen().SetColor(bevel.Color());
-      }
-    }
-    TCanvas* target = &canvas;
-    if (fill == 0 && fillBitmap) {
-      mask.Reset(New<TBitmap>());
-      mask->SetSize(static_cast<int>(w), static_cast<int>(h));
-      TCanvas& m = mask->Canvas();
-      m.Pen().SetMode(pmCopy);
-      if (bevel.Width() == 0) {
-        m.Pen().SetStyle(psClear);
-      } else {
-        m.Pen().SetStyle(psSolid);
-        m.Pen().SetWidth(bw);
-        m.Pen().SetColor(clWhite);
-      }
-      m.Brush().SetColor(color);
-      m.Brush().SetStyle(bsSolid);
-      m.FillRect({0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)});
-      m.Brush().SetColor(clWhite);
-      target = &m;
-    } else {
-      canvas.Pen().SetMode(pmCopy);
-      if (bevel.Width() == 0) {
-        canvas.Pen().SetStyle(psClear);
-      } else {
-        canvas.Pen().SetWidth(bw);
-      }
-      if (bevel.Style() != sbNormal) canvas.Pen().SetColor(canvas.Brush().Color());
-      if (!fillBitmap) {
-        canvas.Brush().Assign(brush);
-      } else {
-        canvas.Brush().SetStyle(bsClear);
-      }
-      if (fill == 1 && canvas.Brush().Style() != bsSolid) {
-        win::SetBkColor(canvas.Handle(), static_cast<win::COLORREF>(ColorToRGB(backColor)));
-        win::SetBkMode(canvas.Handle(), win::OPAQUE);
-      }
-    }
-    if (teeth) {
-      TeethPolygon(*target, teethPoints);
-    } else {
-      DrawOutline(*target, shape, *list, true);
-    }
-    if (fill == 0 && fillBitmap) {
-      Owned<TBitmap> copy(New<TBitmap>());
-      copy->Assign(fillBitmap);
-      ZYKMaskBmpDraw(&canvas, {0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, mask.Get(), copy.Get(), clWhite,
-                     color);
-    }
-  }
+  FillPasses(canvas, outline, {bevel, bw, brush, fillBitmap, color, backColor}, static_cast<int32_t>(w),
+             static_cast<int32_t>(h));
 
   // Pass 3: the two-tone edges. A teeth outline has none: the shape's forms would read unrelated points.
   if (bw == 0 || teeth) return;

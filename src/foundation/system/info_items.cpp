@@ -76,6 +76,69 @@ std::string Limited(F&& fill) {
 
 std::string OnOff(bool on) { return on ? "On" : "Off"; }
 
+/// Bytes of the current drive; 0 when the drive does not answer.
+int64_t CurrentDisk(bool total) {
+  uint64_t toCaller = 0, size = 0, free = 0;
+  if (!win::GetDiskFreeSpaceEx(nullptr, &toCaller, &size, &free)) return 0;
+  return static_cast<int64_t>(total ? size : free);
+}
+
+/// An item that is a number, shown divided by the caller's divisor.
+struct NumberItem {
+  TZYKInfoType type;
+  int64_t (*read)();
+};
+
+constexpr NumberItem kNumberItems[] = {
+    {itCurrentDiskFree32, [] { return CurrentDisk(false); }},
+    {itCurrentDiskSize32, [] { return CurrentDisk(true); }},
+    {itColorDepth, []() -> int64_t { return ZYKSIColorDepth(); }},
+    {itScreenSaverDelay, []() -> int64_t { return ZYKSIScreenSaverDelay(); }},
+    {itMemSize, [] { return static_cast<int64_t>(ZYKSIMemTotal()); }},
+    {itFreeSysRes, []() -> int64_t { return ZYKSIFreeSysRes(); }},
+    {itFreeGDIRes, []() -> int64_t { return ZYKSIFreeGDIRes(); }},
+    {itFreeUserRes, []() -> int64_t { return ZYKSIFreeUserRes(); }},
+    {itMajorVerNr32, []() -> int64_t { return ZYKSIMajorVersionNr(); }},
+    {itBuildNr32, []() -> int64_t { return ZYKSIBuildNr(); }},
+    {itMemLoaded32, []() -> int64_t { return ZYKSIMemLoaded(); }},
+    {itMemFree32, [] { return static_cast<int64_t>(ZYKSIMemFree()); }},
+    {itMemPageFree32, [] { return static_cast<int64_t>(ZYKSIMemPageFree()); }},
+    {itMemPageTotal32, [] { return static_cast<int64_t>(ZYKSIMemPageTotal()); }},
+    {itMemVirtFree32, [] { return static_cast<int64_t>(ZYKSIMemVirtFree()); }},
+    {itMemVirtTotal32, [] { return static_cast<int64_t>(ZYKSIMemVirtTotal()); }},
+    {itPlatformID32, []() -> int64_t { return ZYKSIPlatformID(); }},
+    {itProcessorCont32, []() -> int64_t { return ZYKSIProcessorCount(); }},
+};
+
+/// An item that is text as the system gives it.
+struct TextItem {
+  TZYKInfoType type;
+  std::string (*read)();
+};
+
+constexpr TextItem kTextItems[] = {
+    {itUser, [] { return ZYKSIUserName(); }},
+    {itWinDir, [] { return Limited([](char* b, unsigned n) { win::GetWindowsDirectory(b, n); }); }},
+    {itCurrentDir32, [] { return Limited([](char* b, unsigned n) { win::GetCurrentDirectory(n, b); }); }},
+    {itSystemDir, [] { return ZYKSISystemDirectory(); }},
+    {itReg_Owner32, [] { return ZYKSIRegisteredOwner(); }},
+    {itReg_Company32, [] { return ZYKSIRegisteredCompany(); }},
+    {itVersion, [] { return ZYKSIVersionStr(); }},
+    {itComputerName32,
+     [] {
+       std::string name = ZYKSIComputerName();
+       if (name.size() > 2047) name.resize(2047);
+       return name;
+     }},
+    {itPlatform32, [] { return ZYKSIPlatformStr(); }},
+    {itProcessor32, [] { return ZYKSIProcessorTypeStr(); }},
+    {itTempPath32, [] { return ZYKSITempPath(); }},
+    {itDOSVersion, [] { return std::string("Win32"); }},
+    {itNumLock, [] { return OnOff(ZYKSINumLock()); }},
+    {itCapsLock, [] { return OnOff(ZYKSICapsLock()); }},
+    {itScroll, [] { return OnOff(ZYKSIScrollLock()); }},
+};
+
 }  // namespace
 
 std::string ZYKSIVersionInfo(TZYKVersionInfoType kind) {
@@ -109,93 +172,13 @@ std::string ZYKSIInfoToString(TZYKInfoType infoType) {
 
 std::string GetSystemInfoString(TZYKInfoType infoType, int32_t divisor, std::string_view dateFormat) {
   const int64_t by = divisor == 0 ? 1 : divisor;
-  auto number = [by](int64_t value) { return IntToStr(value / by); };
-  auto disk = [&](bool total) {
-    uint64_t toCaller = 0, size = 0, free = 0;
-    if (!win::GetDiskFreeSpaceEx(nullptr, &toCaller, &size, &free)) return number(0);
-    return number(static_cast<int64_t>(total ? size : free));
-  };
-  switch (infoType) {
-    case itUser:
-      return ZYKSIUserName();
-    case itWinDir:
-      return Limited([](char* b, unsigned n) { win::GetWindowsDirectory(b, n); });
-    case itCurrentDir32:
-      return Limited([](char* b, unsigned n) { win::GetCurrentDirectory(n, b); });
-    case itCurrentDiskFree32:
-      return disk(false);
-    case itCurrentDiskSize32:
-      return disk(true);
-    case itSystemDir:
-      return ZYKSISystemDirectory();
-    case itReg_Owner32:
-      return ZYKSIRegisteredOwner();
-    case itReg_Company32:
-      return ZYKSIRegisteredCompany();
-    case itVersion:
-      return ZYKSIVersionStr();
-    case itColorDepth:
-      return number(ZYKSIColorDepth());
-    case itScreenSaverDelay:
-      return number(ZYKSIScreenSaverDelay());
-    case itMemSize:
-      return number(static_cast<int64_t>(ZYKSIMemTotal()));
-    case itFreeSysRes:
-      return number(ZYKSIFreeSysRes());
-    case itFreeGDIRes:
-      return number(ZYKSIFreeGDIRes());
-    case itFreeUserRes:
-      return number(ZYKSIFreeUserRes());
-    case itComputerName32: {
-      std::string name = ZYKSIComputerName();
-      if (name.size() > 2047) name.resize(2047);
-      return name;
-    }
-    case itMajorVerNr32:
-      return number(ZYKSIMajorVersionNr());
-    case itBuildNr32:
-      return number(ZYKSIBuildNr());
-    case itMemLoaded32:
-      return number(ZYKSIMemLoaded());
-    case itMemFree32:
-      return number(static_cast<int64_t>(ZYKSIMemFree()));
-    case itMemPageFree32:
-      return number(static_cast<int64_t>(ZYKSIMemPageFree()));
-    case itMemPageTotal32:
-      return number(static_cast<int64_t>(ZYKSIMemPageTotal()));
-    case itMemVirtFree32:
-      return number(static_cast<int64_t>(ZYKSIMemVirtFree()));
-    case itMemVirtTotal32:
-      return number(static_cast<int64_t>(ZYKSIMemVirtTotal()));
-    case itPlatformID32:
-      return number(ZYKSIPlatformID());
-    case itPlatform32:
-      return ZYKSIPlatformStr();
-    case itProcessorCont32:
-      return number(ZYKSIProcessorCount());
-    case itProcessor32:
-      return ZYKSIProcessorTypeStr();
-    case itTempPath32:
-      return ZYKSITempPath();
-    case itDOSVersion:
-      return "Win32";
-    case itNumLock:
-      return OnOff(ZYKSINumLock());
-    case itCapsLock:
-      return OnOff(ZYKSICapsLock());
-    case itScroll:
-      return OnOff(ZYKSIScrollLock());
-    case itCurrentDateTime:
-      return FormatDateTime(dateFormat, Now());
-    case itProgCompany:
-    case itProgName:
-    case itProgVersion:
-    case itProgCopyright:
-    case itProgTrademark:
-    case itProgDescription:
-    case itProgComments:
-      return ZYKSIVersionInfo(static_cast<TZYKVersionInfoType>(infoType - itProgCompany));
-  }
+  for (const NumberItem& item : kNumberItems)
+    if (item.type == infoType) return IntToStr(item.read() / by);
+  for (const TextItem& item : kTextItems)
+    if (item.type == infoType) return item.read();
+  if (infoType == itCurrentDateTime) return FormatDateTime(dateFormat, Now());
+  if (infoType >= itProgCompany && infoType <= itProgComments)
+    return ZYKSIVersionInfo(static_cast<TZYKVersionInfoType>(infoType - itProgCompany));
   return {};
 }
 

@@ -644,26 +644,53 @@ void OnProperty(X11State& s, xcb_generic_event_t* ev) {
   }
 }
 
+void OnExpose(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_expose_event_t*>(ev);
+  DisplayEvent e;
+  e.kind = DisplayEvent::Exposed;
+  e.window = OwnerOf(s, x->window);
+  e.bounds = Bounds(x->x, x->y, x->width, x->height);
+  if (e.window) s.Push(e);
+}
+
+/// A window the manager has framed is no longer a child of the root.
+void OnReparent(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
+  if (X11Window* w = s.Find(OwnerOf(s, x->window))) w->framed = x->parent != s.screen->root;
+}
+
+void OnMotion(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_motion_notify_event_t*>(ev);
+  DisplayEvent e;
+  e.kind = DisplayEvent::MouseMove;
+  e.window = OwnerOf(s, x->event);
+  e.point = {x->root_x, x->root_y};
+  e.time = x->time;
+  s.Push(e);
+}
+
+/// The pointer leaving for another window; a grab's crossings and moves into a child window do not count.
+void OnLeave(X11State& s, xcb_generic_event_t* ev) {
+  auto* x = reinterpret_cast<xcb_leave_notify_event_t*>(ev);
+  if (x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) return;
+  DisplayEvent e;
+  e.kind = DisplayEvent::PointerLeft;
+  e.window = OwnerOf(s, x->event);
+  s.Push(e);
+}
+
 }  // namespace
 
 void X11State::Handle(xcb_generic_event_t* ev) {
   uint8_t type = ev->response_type & 0x7F;
   if (HandleXkbEvent(*this, ev)) return;
-  DisplayEvent e;
   switch (type) {
-    case XCB_EXPOSE: {
-      auto* x = reinterpret_cast<xcb_expose_event_t*>(ev);
-      e.kind = DisplayEvent::Exposed;
-      e.window = OwnerOf(*this, x->window);
-      e.bounds = Bounds(x->x, x->y, x->width, x->height);
-      if (e.window) Push(e);
+    case XCB_EXPOSE:
+      OnExpose(*this, ev);
       break;
-    }
-    case XCB_REPARENT_NOTIFY: {
-      auto* x = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
-      if (X11Window* w = Find(OwnerOf(*this, x->window))) w->framed = x->parent != screen->root;
+    case XCB_REPARENT_NOTIFY:
+      OnReparent(*this, ev);
       break;
-    }
     case XCB_CONFIGURE_NOTIFY:
       OnConfigure(*this, ev);
       break;
@@ -671,23 +698,12 @@ void X11State::Handle(xcb_generic_event_t* ev) {
     case XCB_BUTTON_RELEASE:
       OnButton(*this, ev, type == XCB_BUTTON_PRESS);
       break;
-    case XCB_MOTION_NOTIFY: {
-      auto* x = reinterpret_cast<xcb_motion_notify_event_t*>(ev);
-      e.kind = DisplayEvent::MouseMove;
-      e.window = OwnerOf(*this, x->event);
-      e.point = {x->root_x, x->root_y};
-      e.time = x->time;
-      Push(e);
+    case XCB_MOTION_NOTIFY:
+      OnMotion(*this, ev);
       break;
-    }
-    case XCB_LEAVE_NOTIFY: {
-      auto* x = reinterpret_cast<xcb_leave_notify_event_t*>(ev);
-      if (x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) break;
-      e.kind = DisplayEvent::PointerLeft;
-      e.window = OwnerOf(*this, x->event);
-      Push(e);
+    case XCB_LEAVE_NOTIFY:
+      OnLeave(*this, ev);
       break;
-    }
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
       HandleKeyEvent(*this, reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);

@@ -546,37 +546,44 @@ void RestoreChild(HWND hwnd, HWND child) {
   Activate(hwnd, child);
 }
 
-LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT EraseWorkspace(HWND hwnd, WPARAM wParam) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(static_cast<HDC>(wParam), &r, GetSysColorBrush(COLOR_APPWORKSPACE));
+  return 1;
+}
+
+LRESULT ParentNotified(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  // A child going, however it went: the one behind it takes over when it was in front.
+  if (LOWORD(static_cast<DWORD>(wParam)) == WM_DESTROY)
+    ChildGoing(hwnd, static_cast<HWND>(lParam));
+  else if (LOWORD(static_cast<DWORD>(wParam)) == WM_CREATE) {
+    ChildrenChanged(hwnd);
+  }
+  return 0;
+}
+
+/// A maximised child fills the client area as it changes.
+void ClientSized(HWND hwnd) {
+  for (HWND h : Children(hwnd))
+    if (IsZoomed(h)) FitMaximized(hwnd, h);
+  UpdateScrollBars(hwnd);
+}
+
+LRESULT GetActive(HWND hwnd, LPARAM lParam) {
+  HWND active = ActiveChild(hwnd);
+  if (auto* maximized = reinterpret_cast<BOOL*>(lParam)) *maximized = active && IsZoomed(active);
+  return static_cast<LRESULT>(active);
+}
+
+/// The requests a frame makes of its client about the children and the window menu.
+LRESULT ChildRequest(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_CREATE:
-      return ClientCreated(hwnd, lParam);
-    case WM_NCDESTROY:
-      Clients().erase(hwnd);
-      return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_ERASEBKGND: {
-      RECT r;
-      GetClientRect(hwnd, &r);
-      FillRect(static_cast<HDC>(wParam), &r, GetSysColorBrush(COLOR_APPWORKSPACE));
-      return 1;
-    }
-    case WM_PARENTNOTIFY:
-      // A child going, however it went: the one behind it takes over when it was in front.
-      if (LOWORD(static_cast<DWORD>(wParam)) == WM_DESTROY)
-        ChildGoing(hwnd, static_cast<HWND>(lParam));
-      else if (LOWORD(static_cast<DWORD>(wParam)) == WM_CREATE) {
-        ChildrenChanged(hwnd);
-      }
-      return 0;
     case WM_MDISETMENU:
       return SetClientMenu(hwnd, wParam, lParam);
     case WM_MDIREFRESHMENU:
       UpdateWindowMenu(hwnd, true);
       return static_cast<LRESULT>(GetMenu(GetParent(hwnd)));
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-      ScrollChildren(hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),
-                     static_cast<int16_t>(HIWORD(static_cast<DWORD>(wParam))));
-      return 0;
     case WM_MDICREATE:
       return static_cast<LRESULT>(CreateChild(hwnd, reinterpret_cast<const MDICREATESTRUCT*>(lParam)));
     case WM_MDIDESTROY:
@@ -585,11 +592,8 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MDIACTIVATE:
       Activate(hwnd, static_cast<HWND>(wParam));
       return 0;
-    case WM_MDIGETACTIVE: {
-      HWND active = ActiveChild(hwnd);
-      if (auto* maximized = reinterpret_cast<BOOL*>(lParam)) *maximized = active && IsZoomed(active);
-      return static_cast<LRESULT>(active);
-    }
+    case WM_MDIGETACTIVE:
+      return GetActive(hwnd, lParam);
     case WM_MDINEXT:
       Next(hwnd, static_cast<HWND>(wParam), lParam != 0);
       return 0;
@@ -606,11 +610,42 @@ LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MDIICONARRANGE:
       ArrangeIcons(hwnd);
       return 0;
+    default:
+      return 0;
+  }
+}
+
+LRESULT CALLBACK_ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE:
+      return ClientCreated(hwnd, lParam);
+    case WM_NCDESTROY:
+      Clients().erase(hwnd);
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+    case WM_ERASEBKGND:
+      return EraseWorkspace(hwnd, wParam);
+    case WM_PARENTNOTIFY:
+      return ParentNotified(hwnd, wParam, lParam);
+    case WM_MDISETMENU:
+    case WM_MDIREFRESHMENU:
+    case WM_MDICREATE:
+    case WM_MDIDESTROY:
+    case WM_MDIACTIVATE:
+    case WM_MDIGETACTIVE:
+    case WM_MDINEXT:
+    case WM_MDIMAXIMIZE:
+    case WM_MDIRESTORE:
+    case WM_MDICASCADE:
+    case WM_MDITILE:
+    case WM_MDIICONARRANGE:
+      return ChildRequest(hwnd, msg, wParam, lParam);
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      ScrollChildren(hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),
+                     static_cast<int16_t>(HIWORD(static_cast<DWORD>(wParam))));
+      return 0;
     case WM_SIZE:
-      // A maximised child fills the client area as it changes.
-      for (HWND h : Children(hwnd))
-        if (IsZoomed(h)) FitMaximized(hwnd, h);
-      UpdateScrollBars(hwnd);
+      ClientSized(hwnd);
       return DefWindowProc(hwnd, msg, wParam, lParam);
     case WM_SETFOCUS:
       if (HWND active = ActiveChild(hwnd)) SetFocus(active);

@@ -218,6 +218,61 @@ void QueueButton(ThreadQueue& q, Window& w, const PointerTarget& at, bool client
     QueueInput(q, target, msg, static_cast<WPARAM>(at.hit), PackPoint(p), e);
 }
 
+/// The window the pointer speaks to: the one holding the capture, else the one under it.
+std::optional<PointerTarget> PointerTargetAt(TPoint p, const ButtonChange& button) {
+  if (const HWND capture = TheDesktop().capture) return PointerTarget{capture, HTCLIENT};
+  return TargetUnder(p, button);
+}
+
+ButtonChange ButtonChangeOf(const DisplayEvent& e) {
+  return {e.button == 2   ? VK_RBUTTON
+          : e.button == 3 ? VK_MBUTTON
+                          : VK_LBUTTON,
+          e.kind == DisplayEvent::ButtonDown, e.kind == DisplayEvent::ButtonUp};
+}
+
+/// The client-area message the event stands for, as WM_SETCURSOR names it.
+UINT ClientMessageOf(const DisplayEvent& e, bool press) {
+  return e.kind == DisplayEvent::MouseMove ? WM_MOUSEMOVE
+         : e.kind == DisplayEvent::Wheel   ? WM_MOUSEWHEEL
+                                           : ButtonMessage(e.button, press, true);
+}
+
+/// Without a capture, the window under the pointer sets the cursor; false when the window went meanwhile.
+bool OfferCursor(const PointerTarget& at, UINT mouseMsg) {
+  Desktop& d = TheDesktop();
+  d.pointer.cursorWindow = at.window;
+  if (d.capture) return true;
+  Send(at.window, WM_SETCURSOR, at.window, MAKELPARAM(static_cast<WORD>(at.hit), static_cast<WORD>(mouseMsg)));
+  return Find(at.window) != nullptr;
+}
+
+/// Without a capture, a press activates its top-level window; false when the press goes no further.
+bool ActivateForPress(const PointerTarget& at, Window* root, HWND rootHandle, UINT mouseMsg,
+                      const ButtonChange& button) {
+  Desktop& d = TheDesktop();
+  if (d.active != rootHandle && !d.capture && !ActivateOnPress(at, root, rootHandle, mouseMsg, button)) return false;
+  if (d.capture) return true;
+  // A press inside a child window of a frame brings that child to the front first.
+  ActivateMdiChildOf(at.window);
+  return Find(at.window) != nullptr;
+}
+
+/// The buttons' state changes, then the move or the button waits in the window's queue.
+void QueueMoveOrButton(ThreadQueue& q, const PointerTarget& at, const ButtonChange& button, TPoint p,
+                       const DisplayEvent& e) {
+  button.Apply();
+  const bool client = at.hit == HTCLIENT || TheDesktop().capture;
+  TPoint local = p;
+  if (client) ScreenToClient(at.window, &local);
+  Window* w = Find(at.window);
+  if (!w) return;
+  if (e.kind == DisplayEvent::MouseMove)
+    QueueMove(q, at, client, p, local, e);
+  else
+    QueueButton(q, *w, at, client, p, local, e);
+}
+
 }  // namespace
 
 /// The press or release waits in the raw queue while a move to its point goes first.
@@ -232,11 +287,7 @@ void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
   Desktop& d = TheDesktop();
   TPoint p = ClippedPoint(d.pointer, e.point);
   d.pointer.pos = p;
-  const ButtonChange button{e.button == 2   ? VK_RBUTTON
-                            : e.button == 3 ? VK_MBUTTON
-                                            : VK_LBUTTON,
-                            e.kind == DisplayEvent::ButtonDown, e.kind == DisplayEvent::ButtonUp};
-  const bool press = button.press;
+  const ButtonChange button = ButtonChangeOf(e);
 
   // A press comes after a move to its point.
   if (button.Any() && d.pointer.lastMovePoint != p) {
@@ -246,54 +297,24 @@ void HandlePointer(ThreadQueue& q, const DisplayEvent& e) {
 
   if (e.kind == DisplayEvent::MouseMove) d.pointer.lastMovePoint = p;
 
-  PointerTarget at{d.capture, HTCLIENT};
-  if (!at.window) {
-    std::optional<PointerTarget> under = TargetUnder(p, button);
-    if (!under) return;
-    at = *under;
-  }
-  const HWND target = at.window;
-  Window* w = Find(target);
+  const std::optional<PointerTarget> at = PointerTargetAt(p, button);
+  if (!at) return;
+  Window* w = Find(at->window);
   if (!w) return;
   Window* root = RootOf(*w);
   const HWND rootHandle = root->handle;
   if (RefusedByDisabledWindow(*root, button)) return;
 
-  UINT mouseMsg = e.kind == DisplayEvent::MouseMove ? WM_MOUSEMOVE
-                  : e.kind == DisplayEvent::Wheel   ? WM_MOUSEWHEEL
-                                                    : ButtonMessage(e.button, press, true);
-  d.pointer.cursorWindow = target;
-  if (!d.capture) {
-    Send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(at.hit), static_cast<WORD>(mouseMsg)));
-    if (!Find(target)) return;
-  }
+  const UINT mouseMsg = ClientMessageOf(e, button.press);
+  if (!OfferCursor(*at, mouseMsg)) return;
 
   if (e.kind == DisplayEvent::Wheel) {
-    QueueWheel(q, target, p, e);
+    QueueWheel(q, at->window, p, e);
     return;
   }
 
-  if (press && d.active != rootHandle && !d.capture && !ActivateOnPress(at, root, rootHandle, mouseMsg, button)) return;
-
-  // A press inside a child window of a frame brings that child to the front first.
-  if (press && !d.capture) {
-    ActivateMdiChildOf(target);
-    if (!Find(target)) return;
-  }
-
-  button.Apply();
-  bool client = at.hit == HTCLIENT || d.capture;
-  TPoint local = p;
-  if (client) ScreenToClient(target, &local);
-  w = Find(target);
-  if (!w) return;
-
-  if (e.kind == DisplayEvent::MouseMove) {
-    QueueMove(q, at, client, p, local, e);
-    return;
-  }
-
-  QueueButton(q, *w, at, client, p, local, e);
+  if (button.press && !ActivateForPress(*at, root, rootHandle, mouseMsg, button)) return;
+  QueueMoveOrButton(q, *at, button, p, e);
 }
 
 }  // namespace zyk::user

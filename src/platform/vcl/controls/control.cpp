@@ -140,40 +140,20 @@ void TControl::HandleMouseMessage(TMessage& message) {
 }
 
 void TControl::Dispatch(TMessage& message) {
-  const int x = win::GET_X_LPARAM(message.LParam), y = win::GET_Y_LPARAM(message.LParam);
-  const TShiftState shift = KeysToShiftState(message.WParam);
   switch (message.Msg) {
     case win::WM_LBUTTONDOWN:
-      MouseDown(mbLeft, shift, x, y);
-      return;
     case win::WM_RBUTTONDOWN:
-      MouseDown(mbRight, shift, x, y);
-      return;
     case win::WM_MBUTTONDOWN:
-      MouseDown(mbMiddle, shift, x, y);
-      return;
     case win::WM_LBUTTONDBLCLK:
-      if (controlStyle_.Contains(csDoubleClicks)) DblClick();
-      MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
-      return;
     case win::WM_LBUTTONUP:
-      LeftButtonUp(shift, x, y);
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP:
+    case win::WM_MOUSEMOVE:
+      MouseInput(message);
       return;
-    case win::WM_RBUTTONUP: {
-      Weak<TControl> self(this);
-      MouseUp(mbRight, shift, x, y);
-      if (self) DefaultHandler(message);  // a window makes WM_CONTEXTMENU of it; see below for the others
-      return;
-    }
     case win::WM_CONTEXTMENU:
       if (popupMenu_ && popupMenu_->AutoPopup()) return PopUpMenu(message);
       DefaultHandler(message);
-      return;
-    case win::WM_MBUTTONUP:
-      MouseUp(mbMiddle, shift, x, y);
-      return;
-    case win::WM_MOUSEMOVE:
-      MouseMove(shift, x, y);
       return;
     case CM_CURSORCHANGED:
       if (ApplicationLink().ScreenCursor() == crDefault) ShowCursorUnderPointer();
@@ -201,6 +181,43 @@ void TControl::Dispatch(TMessage& message) {
       return;
     default:
       DefaultHandler(message);
+  }
+}
+
+void TControl::MouseInput(TMessage& message) {
+  const int x = win::GET_X_LPARAM(message.LParam), y = win::GET_Y_LPARAM(message.LParam);
+  const TShiftState shift = KeysToShiftState(message.WParam);
+  switch (message.Msg) {
+    case win::WM_LBUTTONDOWN:
+      MouseDown(mbLeft, shift, x, y);
+      return;
+    case win::WM_RBUTTONDOWN:
+      MouseDown(mbRight, shift, x, y);
+      return;
+    case win::WM_MBUTTONDOWN:
+      MouseDown(mbMiddle, shift, x, y);
+      return;
+    case win::WM_LBUTTONDBLCLK:
+      if (controlStyle_.Contains(csDoubleClicks)) DblClick();
+      MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
+      return;
+    case win::WM_LBUTTONUP:
+      LeftButtonUp(shift, x, y);
+      return;
+    case win::WM_RBUTTONUP: {
+      Weak<TControl> self(this);
+      MouseUp(mbRight, shift, x, y);
+      if (self) DefaultHandler(message);  // a window makes WM_CONTEXTMENU of it, which Dispatch takes
+      return;
+    }
+    case win::WM_MBUTTONUP:
+      MouseUp(mbMiddle, shift, x, y);
+      return;
+    case win::WM_MOUSEMOVE:
+      MouseMove(shift, x, y);
+      return;
+    default:
+      return;
   }
 }
 

@@ -232,6 +232,8 @@ class TControl : public TComponent {
   void HandleMouseMessage(TMessage& message);
   void DragMessage(TMessage& message);
   // Steps of Dispatch.
+  /// The buttons' presses and releases and the pointer's moves, told in client coordinates.
+  void MouseInput(TMessage& message);
   void LeftButtonUp(TShiftState shift, int x, int y);
   void PopUpMenu(TMessage& message);
   /// Takes the font, hint showing or colour from the parent when the control follows the parent's.

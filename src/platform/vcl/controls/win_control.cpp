@@ -661,112 +661,137 @@ void TWinControl::Dispatch(TMessage& message) {
     case win::WM_CTLCOLORSTATIC:
       if (ReflectToChild(message)) return;
       break;
+    default:
+      if (WindowMessage(message) || KeyboardMessage(message) || MouseMessage(message) || ChangeMessage(message)) return;
+      break;
+  }
+  Inherited::Dispatch(message);
+}
+
+bool TWinControl::WindowMessage(TMessage& message) {
+  switch (message.Msg) {
     case win::WM_PAINT:
       PaintHandler(message);
-      return;
+      return true;
     case win::WM_ERASEBKGND:
       EraseBackground(message);
-      return;
+      return true;
     case win::WM_SIZE:
     case win::WM_MOVE:
       UpdateBounds();
       Inherited::DefaultHandler(message);
-      return;
+      return true;
     case win::WM_WINDOWPOSCHANGED:
       // The bounds follow the window also when a hook keeps WM_SIZE from the control.
       DefaultHandler(message);
       if (handle_) UpdateBounds();
-      return;
+      return true;
     case win::WM_SETFOCUS:
       FocusTaken();
-      return;
+      return true;
     case win::WM_KILLFOCUS:
       DoExit();
-      return;
-    case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN:
-      if (KeyPressedDown(message)) return;
-      break;
-    case win::WM_SYSCHAR:
-      // Alt and a letter: the accelerators of the form's controls.
-      if (DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam)) return;
-      break;
-    case CM_DIALOGKEY:
-    case CM_DIALOGCHAR:
-    case CM_FOCUSCHANGED:
-      // Every control of the window hears it, until one takes it.
-      Broadcast(message);
-      return;
-    case win::WM_MOUSEMOVE:
-      if (!mouseInside_) MouseEntered();
-      break;
-    case win::WM_MOUSELEAVE:
-      MouseLeft();
-      return;
-    case win::WM_KEYUP:
-    case win::WM_SYSKEYUP: {
-      auto key = static_cast<uint16_t>(message.WParam);
-      KeyUp(key, KeyboardShiftState());
-      if (key == 0) return;
-      break;
-    }
-    case win::WM_CHAR:
-      if (CharTyped(message)) return;
-      break;
+      return true;
     case win::WM_NCHITTEST:
       // A designed child is all client area, for the designer to pick and move; a control that wants its own
       // parts (a scroll bar, a drop button) to answer handles the message itself.
       if (ComponentState().Contains(csDesigning) && Parent()) {
         message.Result = win::HTCLIENT;
-        return;
+        return true;
       }
-      break;
+      return false;
     case win::WM_GETDLGCODE:
       message.Result = GetDialogCode();
-      return;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TWinControl::KeyboardMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_KEYDOWN:
+    case win::WM_SYSKEYDOWN:
+      return KeyPressedDown(message);
+    case win::WM_SYSCHAR:
+      // Alt and a letter: the accelerators of the form's controls.
+      return DialogParent()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
+      // Every control of the window hears it, until one takes it.
+      Broadcast(message);
+      return true;
+    case win::WM_KEYUP:
+    case win::WM_SYSKEYUP: {
+      auto key = static_cast<uint16_t>(message.WParam);
+      KeyUp(key, KeyboardShiftState());
+      return key == 0;
+    }
+    case win::WM_CHAR:
+      return CharTyped(message);
+    default:
+      return false;
+  }
+}
+
+bool TWinControl::MouseMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_MOUSEMOVE:
+      if (!mouseInside_) MouseEntered();
+      return false;
+    case win::WM_MOUSELEAVE:
+      MouseLeft();
+      return true;
     case win::WM_SETCURSOR:
-      if (CursorSet(message)) return;
-      break;
+      return CursorSet(message);
     case win::WM_CANCELMODE:
       captureControl_ = nullptr;
-      break;
+      return false;
     case win::WM_CAPTURECHANGED:
       captureControl_ = nullptr;
       pressCapture_ = false;
-      break;
+      return false;
+    case CM_DRAG:
+      if (message.WParam != dmFindTarget) return false;
+      FindDropTarget(message);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TWinControl::ChangeMessage(TMessage& message) {
+  switch (message.Msg) {
     case CM_PARENTCTL3DCHANGED:
       if (parentCtl3D_ && Parent()) ChangeCtl3D(Parent()->Ctl3D());
-      return;
+      return true;
     case CM_COLORCHANGED:
       brush_->SetColor(Color());
       TellChildren(CM_PARENTCOLORCHANGED);
       Invalidate();
-      return;
+      return true;
     case CM_SHOWHINTCHANGED:
       TellChildren(CM_PARENTSHOWHINTCHANGED);
-      return;
+      return true;
     case CM_FONTCHANGED:
       TellChildren(CM_PARENTFONTCHANGED);
       Invalidate();
-      return;
+      return true;
     case CM_VISIBLECHANGED:
       if (DesignVisible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
       UpdateShowing();
-      return;
+      return true;
     case CM_ENABLEDCHANGED:
       if (handle_) win::EnableWindow(handle_, Enabled());
       Invalidate();
-      return;
+      return true;
     case CM_RECREATEWND:
       RecreateWnd();
-      return;
-    case CM_DRAG:
-      if (message.WParam == dmFindTarget) return FindDropTarget(message);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
-  Inherited::Dispatch(message);
 }
 
 void TWinControl::EraseBackground(TMessage& message) {

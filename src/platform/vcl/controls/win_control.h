@@ -140,6 +140,11 @@ class TWinControl : public TControl {
   bool ReflectToChild(TMessage& message);
   void PaintHandler(TMessage& message);
   // Steps of Dispatch; those that return bool say whether the message was taken.
+  bool WindowMessage(TMessage& message);
+  bool KeyboardMessage(TMessage& message);
+  bool MouseMessage(TMessage& message);
+  /// The notifications of a changed property of this control or its parent.
+  bool ChangeMessage(TMessage& message);
   void EraseBackground(TMessage& message);
   void FocusTaken();
   bool KeyPressedDown(TMessage& message);

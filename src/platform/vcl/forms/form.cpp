@@ -619,6 +619,31 @@ void TCustomForm::MdiActivated(const TMessage& message) {
   }
 }
 
+void TCustomForm::FocusChanged(const TMessage& message) {
+  // A control of this form took the focus: it is the one to give it back to.
+  if (auto* control = Cast<TWinControl>(reinterpret_cast<TControl*>(message.LParam));
+      control && control != this && GetParentForm(control) == this)
+    NoteActiveControl(control);
+}
+
+bool TCustomForm::ActivateMessage(TMessage& message) {
+  if (win::LOWORD(message.WParam) == win::WA_INACTIVE) {
+    OnDeactivate(this);
+    return false;
+  }
+  // The default handling focuses the window itself; the active control takes the focus from it after.
+  Inherited::Dispatch(message);
+  OnActivate(this);
+  if (!win::HIWORD(message.WParam)) FocusActiveControl();
+  return true;
+}
+
+void TCustomForm::FollowSizeState(win::WPARAM sizeType) {
+  if (sizeType == win::SIZE_MAXIMIZED) windowState_ = wsMaximized;
+  if (sizeType == win::SIZE_MINIMIZED) windowState_ = wsMinimized;
+  if (sizeType == win::SIZE_RESTORED) windowState_ = wsNormal;
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_COMMAND:
@@ -638,10 +663,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       Free();
       return;
     case CM_FOCUSCHANGED:
-      // A control of this form took the focus: it is the one to give it back to.
-      if (auto* control = Cast<TWinControl>(reinterpret_cast<TControl*>(message.LParam));
-          control && control != this && GetParentForm(control) == this)
-        NoteActiveControl(control);
+      FocusChanged(message);
       break;
     case win::WM_SHOWWINDOW:
       if (message.WParam) {
@@ -651,30 +673,14 @@ void TCustomForm::Dispatch(TMessage& message) {
       }
       break;
     case win::WM_ACTIVATE:
-      if (win::LOWORD(message.WParam) != win::WA_INACTIVE) {
-        // The default handling focuses the window itself; the active control takes the focus from it after.
-        Inherited::Dispatch(message);
-        OnActivate(this);
-        if (!win::HIWORD(message.WParam)) FocusActiveControl();
-        return;
-      } else {
-        OnDeactivate(this);
-      }
+      if (ActivateMessage(message)) return;
       break;
     case win::WM_SIZE:
       // The state follows the window, however it was changed.
-      if (!Parent()) {
-        if (message.WParam == win::SIZE_MAXIMIZED) windowState_ = wsMaximized;
-        if (message.WParam == win::SIZE_MINIMIZED) windowState_ = wsMinimized;
-        if (message.WParam == win::SIZE_RESTORED) windowState_ = wsNormal;
-      }
+      if (!Parent()) FollowSizeState(message.WParam);
       break;
     case win::WM_MDIACTIVATE:
       if (formStyle_ == fsMDIChild && HandleAllocated()) MdiActivated(message);
-      break;
-    case win::WM_KEYDOWN:
-    case win::WM_CHAR:
-    case win::WM_KEYUP:
       break;
     default:
       break;

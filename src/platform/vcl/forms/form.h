@@ -151,6 +151,12 @@ class TCustomForm : public TScrollingWinControl {
   /// The keys that step through MDI children or close one; true when the key was one of them.
   bool MdiChildKey(TMessage& message);
   void MdiActivated(const TMessage& message);
+  // Steps of Dispatch.
+  void FocusChanged(const TMessage& message);
+  /// Tells of the form's activation; true when it handled the message whole, the default handling included.
+  bool ActivateMessage(TMessage& message);
+  /// A top-level form's window state, from the kind of WM_SIZE.
+  void FollowSizeState(win::WPARAM sizeType);
   win::HWND clientHandle_ = 0;
   TTileMode tileMode_ = tbHorizontal;
   TFormBorderStyle borderStyle_ = bsSizeable;

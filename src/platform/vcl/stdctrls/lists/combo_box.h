@@ -158,6 +158,7 @@ class TCustomComboBox : public TCustomControl {
   bool DropMessage(TMessage& message);
   /// The field's height, its edit's selection and limit.
   bool FieldMessage(TMessage& message);
+  void LeftPress(TMessage& message);
   void CNDrawItem(TMessage& message);
   void CNMeasureItem(TMessage& message);
 

@@ -9,21 +9,25 @@
 
 namespace zyk {
 
+/// A press takes the focus and drops the list down or pulls it up, then goes on as usual.
+void TCustomComboBox::LeftPress(TMessage& message) {
+  Weak<TCustomComboBox> self(this);
+  if (CanFocus() && !Focused()) SetFocus();
+  if (!self) return;
+  const TPoint pos{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
+  const TRect button = ButtonRect();
+  const bool onButton = pos.X >= button.Left && pos.X < button.Right;
+  // A drop-down list drops from anywhere on it; one with a text field from its button.
+  if (!HasEdit() || onButton) SetDroppedDown(!droppedDown_);
+  if (self) Inherited::Dispatch(message);
+}
+
 void TCustomComboBox::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK: {
-      Weak<TCustomComboBox> self(this);
-      if (CanFocus() && !Focused()) SetFocus();
-      if (!self) return;
-      const TPoint pos{win::GET_X_LPARAM(message.LParam), win::GET_Y_LPARAM(message.LParam)};
-      const TRect button = ButtonRect();
-      const bool onButton = pos.X >= button.Left && pos.X < button.Right;
-      // A drop-down list drops from anywhere on it; one with a text field from its button.
-      if (!HasEdit() || onButton) SetDroppedDown(!droppedDown_);
-      if (self) Inherited::Dispatch(message);
+    case win::WM_LBUTTONDBLCLK:
+      LeftPress(message);
       return;
-    }
     case win::WM_SETFOCUS:
       // With an edit, the focus goes on to it, and the box hears of it from there.
       if (edit_ && edit_->CanFocus() && !edit_->ComponentState().Contains(csDestroying)) {
