@@ -83,7 +83,7 @@ struct Blit {
 };
 
 /// The destination columns [i0, i1) and rows [r0, r1), relative to the destination rectangle, that may be painted.
-struct Span {
+struct CopyArea {
   int64_t i0, i1, r0, r1;
 };
 
@@ -92,7 +92,7 @@ struct Plan {
   const Blit& blit;
   const Surface* source;  // null when the operation reads no source
   Surface& target;
-  Span span;
+  CopyArea span;
   int width;
   bool stretch, sameSurface;
   Conversion conv;
@@ -100,7 +100,7 @@ struct Plan {
 };
 
 /// The part of the destination inside the clip and, when copying one to one, inside the source; false if none is.
-bool PaintedSpan(const Blit& b, const TRect& clip, const Surface* source, bool stretch, Span& span) {
+bool PaintedArea(const Blit& b, const TRect& clip, const Surface* source, bool stretch, CopyArea& span) {
   span.i0 = std::max<int64_t>(0, clip.Left - b.dx);
   span.i1 = std::min<int64_t>(b.dw, clip.Right - b.dx);
   span.r0 = std::max<int64_t>(0, clip.Top - b.dy);
@@ -129,7 +129,7 @@ constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small
 /// One clip rectangle holds the whole span: the rows go straight to the row loop.
 void CopyBlock(const Plan& plan, std::vector<uint32_t>& srcRow) {
   const Blit& b = plan.blit;
-  const Span& sp = plan.span;
+  const CopyArea& sp = plan.span;
   const int width = plan.width;
   const Surface* srcSurface = plan.source;
   uint32_t* d = plan.target.Row(static_cast<int>(b.dy + sp.r0)) + b.dx + sp.i0;
@@ -165,7 +165,7 @@ void CopyBlock(const Plan& plan, std::vector<uint32_t>& srcRow) {
 void CopyRows(const Plan& plan, Painter& painter, const std::vector<int32_t>& columns, std::vector<uint32_t>& srcRow,
               std::vector<uint32_t>& patRow) {
   const Blit& b = plan.blit;
-  const Span& sp = plan.span;
+  const CopyArea& sp = plan.span;
   const int64_t r0 = sp.r0, r1 = sp.r1;
   const Surface* srcSurface = plan.source;
   Surface& target = plan.target;
@@ -219,8 +219,8 @@ win::BOOL Run(const Blit& b) {
   const bool stretch = b.dw != b.sw || b.dh != b.sh || b.mirrorX || b.mirrorY;
   const Surface* srcSurface = b.src ? b.src->surface : nullptr;
   if (b.src && !srcSurface) return FALSE;
-  Span span;
-  if (!PaintedSpan(b, painter.Bounds(), srcSurface, stretch, span)) return TRUE;
+  CopyArea span;
+  if (!PaintedArea(b, painter.Bounds(), srcSurface, stretch, span)) return TRUE;
   const Plan plan{b,
                   srcSurface,
                   *b.dst.surface,
@@ -235,9 +235,11 @@ win::BOOL Run(const Blit& b) {
   if (scratch.source.size() < static_cast<size_t>(plan.width)) scratch.source.resize(static_cast<size_t>(plan.width));
   if (painter.Simple() && !stretch && !plan.sameSurface && plan.pattern.solid) {
     CopyBlock(plan, scratch.source);
-  } else {
-    CopyRows(plan, painter, scratch.columns, scratch.source, scratch.pattern);
+    painter.Touch({static_cast<int>(b.dx + span.i0), static_cast<int>(b.dy + span.r0), static_cast<int>(b.dx + span.i1),
+                   static_cast<int>(b.dy + span.r1)});
+    return TRUE;
   }
+  CopyRows(plan, painter, scratch.columns, scratch.source, scratch.pattern);
   painter.Touch({static_cast<int>(b.dx + span.i0), static_cast<int>(b.dy + span.r0), static_cast<int>(b.dx + span.i1),
                  static_cast<int>(b.dy + span.r1)});
   return TRUE;
