@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/gdi/detail/raster.h>
 #include <zyk/platform/gdi/detail/rop.h>
-#include <zyk/platform/gdi/dc/sys_colors.h>
 
 namespace zyk::gdi::detail {
 
@@ -82,80 +82,98 @@ struct Blit {
   bool mirrorX, mirrorY;
 };
 
-win::BOOL Run(const Blit& b) {
-  Painter painter(b.dst);
-  if (painter.Empty() || b.dw <= 0 || b.dh <= 0) return TRUE;
-  const TRect& clip = painter.Bounds();
-  const bool stretch = b.dw != b.sw || b.dh != b.sh || b.mirrorX || b.mirrorY;
-  // The destination columns and rows that may be painted.
-  int64_t i0 = std::max<int64_t>(0, clip.Left - b.dx), i1 = std::min<int64_t>(b.dw, clip.Right - b.dx);
-  int64_t r0 = std::max<int64_t>(0, clip.Top - b.dy), r1 = std::min<int64_t>(b.dh, clip.Bottom - b.dy);
-  const Surface* srcSurface = b.src ? b.src->surface : nullptr;
-  if (b.src) {
-    if (!srcSurface) return FALSE;
-    if (!stretch) {  // only where the source exists
-      i0 = std::max(i0, -b.sx);
-      i1 = std::min(i1, srcSurface->Width() - b.sx);
-      r0 = std::max(r0, -b.sy);
-      r1 = std::min(r1, srcSurface->Height() - b.sy);
-    }
-  }
-  if (i0 >= i1 || r0 >= r1) return TRUE;
-  const Conversion conv = b.src ? ConversionFor(b.dst, *b.src) : Conversion{};
-  const bool sameSurface = srcSurface == b.dst.surface;
-  const Paint pattern = RopUsesPattern(b.code) ? BrushPaint(b.dst, b.code) : Paint{};
-  const int width = static_cast<int>(i1 - i0);
+/// The destination columns [i0, i1) and rows [r0, r1), relative to the destination rectangle, that may be painted.
+struct CopyArea {
+  int64_t i0, i1, r0, r1;
+};
 
-  // Source columns per destination column (stretching), -1 outside the source.
-  Scratch& scratch = ScratchBuffers();
-  std::vector<int32_t>& columns = scratch.columns;
-  if (b.src && stretch) {
-    columns.resize(static_cast<size_t>(width));
-    for (int k = 0; k < width; ++k) {
-      const int64_t sxk = b.sx + Sample(i0 + k, b.dw, b.sw, b.mirrorX);
-      columns[static_cast<size_t>(k)] = sxk >= 0 && sxk < srcSurface->Width() ? static_cast<int32_t>(sxk) : -1;
+/// What one copy has settled before its rows run.
+struct Plan {
+  const Blit& blit;
+  const Surface* source;  // null when the operation reads no source
+  Surface& target;
+  CopyArea span;
+  int width;
+  bool stretch, sameSurface;
+  Conversion conv;
+  Paint pattern;
+};
+
+/// The part of the destination inside the clip and, when copying one to one, inside the source; false if none is.
+bool PaintedArea(const Blit& b, const TRect& clip, const Surface* source, bool stretch, CopyArea& span) {
+  span.i0 = std::max<int64_t>(0, clip.Left - b.dx);
+  span.i1 = std::min<int64_t>(b.dw, clip.Right - b.dx);
+  span.r0 = std::max<int64_t>(0, clip.Top - b.dy);
+  span.r1 = std::min<int64_t>(b.dh, clip.Bottom - b.dy);
+  if (source && !stretch) {
+    span.i0 = std::max(span.i0, -b.sx);
+    span.i1 = std::min(span.i1, source->Width() - b.sx);
+    span.r0 = std::max(span.r0, -b.sy);
+    span.r1 = std::min(span.r1, source->Height() - b.sy);
+  }
+  return span.i0 < span.i1 && span.r0 < span.r1;
+}
+
+/// Source columns per destination column (stretching), -1 outside the source.
+void SampleColumns(const Plan& plan, std::vector<int32_t>& columns) {
+  const Blit& b = plan.blit;
+  columns.resize(static_cast<size_t>(plan.width));
+  for (int k = 0; k < plan.width; ++k) {
+    const int64_t sxk = b.sx + Sample(plan.span.i0 + k, b.dw, b.sw, b.mirrorX);
+    columns[static_cast<size_t>(k)] = sxk >= 0 && sxk < plan.source->Width() ? static_cast<int32_t>(sxk) : -1;
+  }
+}
+
+constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small scattered copies wait on memory
+
+/// One clip rectangle holds the whole span: the rows go straight to the row loop.
+void CopyBlock(const Plan& plan, std::vector<uint32_t>& srcRow) {
+  const Blit& b = plan.blit;
+  const CopyArea& sp = plan.span;
+  const int width = plan.width;
+  const Surface* srcSurface = plan.source;
+  uint32_t* d = plan.target.Row(static_cast<int>(b.dy + sp.r0)) + b.dx + sp.i0;
+  const ptrdiff_t dstep = plan.target.RowStep();
+  const uint32_t* s = srcSurface ? srcSurface->Row(static_cast<int>(b.sy + sp.r0)) + b.sx + sp.i0 : nullptr;
+  const ptrdiff_t sstep = srcSurface ? srcSurface->RowStep() : 0;
+  if (sp.r1 - sp.r0 <= 64 && width <= 64) {
+    // A small block: ask for all of its rows at once, so that their misses overlap.
+    for (int64_t r = 0; r < sp.r1 - sp.r0; ++r) {
+      __builtin_prefetch(d + r * dstep, 1);
+      __builtin_prefetch(d + r * dstep + width - 1, 1);
     }
   }
-  std::vector<uint32_t>& srcRow = scratch.source;
-  std::vector<uint32_t>& patRow = scratch.pattern;
-  if (srcRow.size() < static_cast<size_t>(width)) srcRow.resize(static_cast<size_t>(width));
-  Surface& target = *b.dst.surface;
-  constexpr int64_t kPrefetchRows = 6;  // destination rows asked for ahead: small scattered copies wait on memory
+  if (plan.conv.kind == Conversion::None) {
+    Rop3Block(b.code, d, dstep, s, sstep, plan.pattern.color, width, static_cast<int>(sp.r1 - sp.r0));
+    return;
+  }
+  for (int64_t r = sp.r0; r < sp.r1; ++r, d += dstep, s += sstep) {
+    if (r + kPrefetchRows < sp.r1) {
+      __builtin_prefetch(d + kPrefetchRows * dstep, 1);
+      __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
+    }
+    const uint32_t* row = s;
+    if (s) {
+      plan.conv.Row(s, srcRow.data(), width);
+      row = srcRow.data();
+    }
+    Rop3Row(b.code, d, row, nullptr, plan.pattern.color, width);
+  }
+}
+
+/// Row by row through the visible parts of each row, stretching, converting and patterning as asked.
+void CopyRows(const Plan& plan, Painter& painter, const std::vector<int32_t>& columns, std::vector<uint32_t>& srcRow,
+              std::vector<uint32_t>& patRow) {
+  const Blit& b = plan.blit;
+  const CopyArea& sp = plan.span;
+  const int64_t r0 = sp.r0, r1 = sp.r1;
+  const Surface* srcSurface = plan.source;
+  Surface& target = plan.target;
+  const bool stretch = plan.stretch, sameSurface = plan.sameSurface;
+  const Conversion& conv = plan.conv;
+  const Paint& pattern = plan.pattern;
   // Overlapping copies within one surface: rows run away from the side being written.
   const bool upward = sameSurface && !stretch && b.dy > b.sy;
-  if (painter.Simple() && !stretch && !sameSurface && pattern.solid) {
-    // One clip rectangle holds all of [i0, i1) x [r0, r1): the rows go straight to the row loop.
-    uint32_t* d = target.Row(static_cast<int>(b.dy + r0)) + b.dx + i0;
-    const ptrdiff_t dstep = target.RowStep();
-    const uint32_t* s = srcSurface ? srcSurface->Row(static_cast<int>(b.sy + r0)) + b.sx + i0 : nullptr;
-    const ptrdiff_t sstep = srcSurface ? srcSurface->RowStep() : 0;
-    if (r1 - r0 <= 64 && width <= 64) {
-      // A small block: ask for all of its rows at once, so that their misses overlap.
-      for (int64_t r = 0; r < r1 - r0; ++r) {
-        __builtin_prefetch(d + r * dstep, 1);
-        __builtin_prefetch(d + r * dstep + width - 1, 1);
-      }
-    }
-    if (conv.kind == Conversion::None) {
-      Rop3Block(b.code, d, dstep, s, sstep, pattern.color, width, static_cast<int>(r1 - r0));
-    } else {
-      for (int64_t r = r0; r < r1; ++r, d += dstep, s += sstep) {
-        if (r + kPrefetchRows < r1) {
-          __builtin_prefetch(d + kPrefetchRows * dstep, 1);
-          __builtin_prefetch(d + kPrefetchRows * dstep + width - 1, 1);
-        }
-        const uint32_t* row = s;
-        if (s) {
-          conv.Row(s, srcRow.data(), width);
-          row = srcRow.data();
-        }
-        Rop3Row(b.code, d, row, nullptr, pattern.color, width);
-      }
-    }
-    painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
-                   static_cast<int>(b.dy + r1)});
-    return TRUE;
-  }
   int64_t gathered = -1;  // the source row that srcRow holds, stretched: rows that repeat it are not gathered again
   for (int64_t step = r0; step < r1; ++step) {
     const int64_t r = upward ? r1 - 1 - (step - r0) : step;
@@ -163,11 +181,11 @@ win::BOOL Run(const Blit& b) {
     const int64_t ahead = upward ? r - kPrefetchRows : r + kPrefetchRows;
     if (ahead >= r0 && ahead < r1) {
       const uint32_t* row = target.Row(static_cast<int>(b.dy + ahead));
-      __builtin_prefetch(row + b.dx + i0, 1);
-      __builtin_prefetch(row + b.dx + i1 - 1, 1);
+      __builtin_prefetch(row + b.dx + sp.i0, 1);
+      __builtin_prefetch(row + b.dx + sp.i1 - 1, 1);
     }
     const uint32_t* source = nullptr;
-    int from = 0, to = width;  // the part of [i0, i1) that has source pixels
+    int from = 0, to = plan.width;  // the part of [i0, i1) that has source pixels
     if (b.src) {
       const int64_t syr = b.sy + (stretch ? Sample(r, b.dh, b.sh, b.mirrorY) : r);
       if (syr < 0 || syr >= srcSurface->Height()) continue;
@@ -181,20 +199,49 @@ win::BOOL Run(const Blit& b) {
         }
         source = srcRow.data();
       } else if (conv.kind != Conversion::None || sameSurface) {
-        conv.Row(line + b.sx + i0, srcRow.data(), width);
+        conv.Row(line + b.sx + sp.i0, srcRow.data(), plan.width);
         source = srcRow.data();
       } else {
-        source = line + b.sx + i0;
+        source = line + b.sx + sp.i0;
       }
     }
-    const int x0 = static_cast<int>(b.dx + i0);
+    const int x0 = static_cast<int>(b.dx + sp.i0);
     painter.ForEachVisible(y, x0 + from, x0 + to, [&](int yy, int a, int e) {
       const uint32_t* pat = PatternRow(pattern, yy, a, e - a, patRow);
       Rop3Row(b.code, target.Row(yy) + a, source ? source + (a - x0) : nullptr, pat, pattern.color, e - a);
     });
   }
-  painter.Touch({static_cast<int>(b.dx + i0), static_cast<int>(b.dy + r0), static_cast<int>(b.dx + i1),
-                 static_cast<int>(b.dy + r1)});
+}
+
+win::BOOL Run(const Blit& b) {
+  Painter painter(b.dst);
+  if (painter.Empty() || b.dw <= 0 || b.dh <= 0) return TRUE;
+  const bool stretch = b.dw != b.sw || b.dh != b.sh || b.mirrorX || b.mirrorY;
+  const Surface* srcSurface = b.src ? b.src->surface : nullptr;
+  if (b.src && !srcSurface) return FALSE;
+  CopyArea span;
+  if (!PaintedArea(b, painter.Bounds(), srcSurface, stretch, span)) return TRUE;
+  const Plan plan{b,
+                  srcSurface,
+                  *b.dst.surface,
+                  span,
+                  static_cast<int>(span.i1 - span.i0),
+                  stretch,
+                  srcSurface == b.dst.surface,
+                  b.src ? ConversionFor(b.dst, *b.src) : Conversion{},
+                  RopUsesPattern(b.code) ? BrushPaint(b.dst, b.code) : Paint{}};
+  Scratch& scratch = ScratchBuffers();
+  if (b.src && stretch) SampleColumns(plan, scratch.columns);
+  if (scratch.source.size() < static_cast<size_t>(plan.width)) scratch.source.resize(static_cast<size_t>(plan.width));
+  if (painter.Simple() && !stretch && !plan.sameSurface && plan.pattern.solid) {
+    CopyBlock(plan, scratch.source);
+    painter.Touch({static_cast<int>(b.dx + span.i0), static_cast<int>(b.dy + span.r0), static_cast<int>(b.dx + span.i1),
+                   static_cast<int>(b.dy + span.r1)});
+    return TRUE;
+  }
+  CopyRows(plan, painter, scratch.columns, scratch.source, scratch.pattern);
+  painter.Touch({static_cast<int>(b.dx + span.i0), static_cast<int>(b.dy + span.r0), static_cast<int>(b.dx + span.i1),
+                 static_cast<int>(b.dy + span.r1)});
   return TRUE;
 }
 

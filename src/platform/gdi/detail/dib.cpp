@@ -39,16 +39,12 @@ int Nearest(const std::vector<uint32_t>& table, uint32_t c) {
   return best;
 }
 
-}  // namespace
-
-bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::UINT usage) {
-  if (!info) return false;
-  win::BITMAPINFOHEADER h;
+/// The info header, the old 12-byte core header widened to the common one; false if the size is not one we read.
+bool ReadHeader(const win::BITMAPINFO* info, size_t infoBytes, win::BITMAPINFOHEADER& h) {
   if (infoBytes && infoBytes < 12) return false;
   std::memcpy(&h, static_cast<const void*>(info), std::min<size_t>(sizeof h, infoBytes ? infoBytes : sizeof h));
   const auto* base = reinterpret_cast<const uint8_t*>(info);
-  size_t headerSize = h.biSize;
-  if (headerSize == 12) {  // the old core header: 16-bit sizes, 3-byte table entries
+  if (h.biSize == 12) {  // the old core header: 16-bit sizes, 3-byte table entries
     uint16_t w, hh, planes, bits;
     std::memcpy(&w, base + 4, 2);
     std::memcpy(&hh, base + 6, 2);
@@ -60,10 +56,14 @@ bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::
     h.biBitCount = bits;
     h.biCompression = win::BI_RGB;
     h.biClrUsed = 0;
-  } else if (headerSize < 40 || headerSize > 1024) {
+  } else if (h.biSize < 40 || h.biSize > 1024) {
     return false;
   }
-  if (infoBytes && headerSize > infoBytes) return false;
+  return !infoBytes || h.biSize <= infoBytes;
+}
+
+/// Size, depth and compression from the header, checked against what can be drawn.
+bool TakeFormat(const win::BITMAPINFOHEADER& h, DibFormat& f) {
   if (h.biPlanes != 1 || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return false;
   f.width = h.biWidth;
   f.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
@@ -80,7 +80,11 @@ bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::
   if (f.compression == win::BI_BITFIELDS && f.bitCount != 16 && f.bitCount != 32) return false;
   if (f.compression > win::BI_BITFIELDS) return false;
   f.rowBytes = ((static_cast<size_t>(f.width) * f.bitCount + 31) / 32) * 4;
-  size_t at = headerSize;
+  return true;
+}
+
+/// The colour masks of 16- and 32-bit pictures; `at` moves past masks stored after the header.
+bool TakeMasks(const uint8_t* base, size_t headerSize, size_t infoBytes, DibFormat& f, size_t& at) {
   if (f.compression == win::BI_BITFIELDS) {
     if (headerSize >= 52) {  // the masks are inside the larger headers
       std::memcpy(f.masks, base + 40, 12);
@@ -94,22 +98,39 @@ bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::
   } else if (f.bitCount == 32) {
     f.masks[0] = 0xFF0000, f.masks[1] = 0xFF00, f.masks[2] = 0xFF;
   }
-  if (f.bitCount <= 8) {
-    const size_t max = size_t{1} << f.bitCount;
-    size_t count = h.biClrUsed ? std::min<size_t>(h.biClrUsed, max) : max;
-    const size_t entry = headerSize == 12 ? 3 : (usage == win::DIB_PAL_COLORS ? 2 : 4);
-    if (infoBytes) count = std::min(count, (infoBytes - std::min(infoBytes, at)) / entry);
-    f.colors.assign(max, 0);
-    for (size_t i = 0; i < count; ++i) {
-      if (usage == win::DIB_PAL_COLORS) {
-        uint16_t idx;  // indices into the selected palette: shown as greys of that index
-        std::memcpy(&idx, base + at + i * 2, 2);
-        f.colors[i] = (idx & 0xFF) * 0x010101u;
-      } else {
-        f.colors[i] = FromQuad(base + at + i * entry);
-      }
+  return true;
+}
+
+/// The colour table of a picture of up to 8 bits, at `at`; entries past the end of the info are black.
+void TakeColors(const uint8_t* base, size_t at, size_t infoBytes, const win::BITMAPINFOHEADER& h, win::UINT usage,
+                DibFormat& f) {
+  const size_t max = size_t{1} << f.bitCount;
+  size_t count = h.biClrUsed ? std::min<size_t>(h.biClrUsed, max) : max;
+  const size_t entry = h.biSize == 12 ? 3 : (usage == win::DIB_PAL_COLORS ? 2 : 4);
+  if (infoBytes) count = std::min(count, (infoBytes - std::min(infoBytes, at)) / entry);
+  f.colors.assign(max, 0);
+  for (size_t i = 0; i < count; ++i) {
+    if (usage == win::DIB_PAL_COLORS) {
+      uint16_t idx;  // indices into the selected palette: shown as greys of that index
+      std::memcpy(&idx, base + at + i * 2, 2);
+      f.colors[i] = (idx & 0xFF) * 0x010101u;
+    } else {
+      f.colors[i] = FromQuad(base + at + i * entry);
     }
   }
+}
+
+}  // namespace
+
+bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::UINT usage) {
+  if (!info) return false;
+  win::BITMAPINFOHEADER h;
+  if (!ReadHeader(info, infoBytes, h) || !TakeFormat(h, f)) return false;
+  const auto* base = reinterpret_cast<const uint8_t*>(info);
+  const size_t headerSize = h.biSize;
+  size_t at = headerSize;
+  if (!TakeMasks(base, headerSize, infoBytes, f, at)) return false;
+  if (f.bitCount <= 8) TakeColors(base, at, infoBytes, h, usage, f);
   return true;
 }
 

@@ -244,6 +244,83 @@ struct FaceKeyHash {
   }
 };
 
+/// A face's design metrics in font units; the defaults stand in when no file is found.
+struct DesignMetrics {
+  double unitsPerEm = 2048, winAscent = 1854, winDescent = 434, lineGap = 67, avgWidth = 1176, maxWidth = 2000;
+  double ulPos = -217, ulThick = 150, strikePos = 530;
+};
+
+DesignMetrics ReadDesignMetrics(const Match& m) {
+  DesignMetrics d;
+  FT_Face probe = nullptr;
+  if (m.file.empty() || FT_New_Face(Library(), m.file.c_str(), m.index, &probe) != 0) return d;
+  d.unitsPerEm = probe->units_per_EM ? probe->units_per_EM : 2048;
+  d.winAscent = probe->ascender;
+  d.winDescent = -probe->descender;
+  d.lineGap = std::max(0, probe->height - (probe->ascender - probe->descender));
+  d.maxWidth = probe->bbox.xMax - probe->bbox.xMin;
+  d.ulPos = probe->underline_position;
+  d.ulThick = probe->underline_thickness;
+  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(probe, FT_SFNT_OS2))) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) {
+      d.winAscent = os2->usWinAscent;
+      d.winDescent = os2->usWinDescent;
+    }
+    if (os2->xAvgCharWidth > 0) d.avgWidth = os2->xAvgCharWidth;
+    d.strikePos = os2->yStrikeoutPosition;
+  }
+  FT_Done_Face(probe);
+  return d;
+}
+
+/// Pixels per em from the height: negative is the character height, positive the cell height, zero the default.
+double PixelsPerEm(int32_t height, const DesignMetrics& d) {
+  if (height < 0) return std::min<double>(-int64_t{height}, 2000);
+  if (height > 0) {
+    return std::max(1.0, std::round(std::min<double>(height, 2000) * d.unitsPerEm / (d.winAscent + d.winDescent)));
+  }
+  return 12;
+}
+
+/// The pitch and family byte: the family asked for, else guessed from the face's name.
+win::BYTE PitchAndFamily(win::BYTE asked, const std::string& family, bool trueType) {
+  const std::string lower = Lower(family);
+  const bool mono = lower.find("mono") != std::string::npos;
+  win::BYTE kind = asked & 0xF0;
+  if (kind == win::FF_DONTCARE) {
+    kind = mono ? win::FF_MODERN
+                : (lower.find("serif") != std::string::npos && lower.find("sans") == std::string::npos ? win::FF_ROMAN
+                                                                                                       : win::FF_SWISS);
+  }
+  return static_cast<win::BYTE>(kind | (mono ? 0 : win::TMPF_FIXED_PITCH) |
+                                (trueType ? win::TMPF_TRUETYPE | win::TMPF_VECTOR : 0));
+}
+
+/// The text metrics of a face opened at `ppem` (and `widthPpem` when narrowed or widened).
+void FillTextMetrics(win::TEXTMETRIC& tm, const win::LOGFONT& lf, const DesignMetrics& d, double ppem, int widthPpem,
+                     bool bold, bool italic) {
+  const double scale = ppem / d.unitsPerEm;
+  const double cellUnits = d.winAscent + d.winDescent;
+  tm.tmAscent = RoundHalfUp(d.winAscent * scale);
+  tm.tmDescent = RoundHalfUp(d.winDescent * scale);
+  if (lf.lfHeight > 0) {  // the cell height asked for, shared out as the face shares it
+    const int cell = static_cast<int>(std::min<int64_t>(lf.lfHeight, 2000));
+    tm.tmAscent = RoundHalfUp(cell * d.winAscent / cellUnits);
+    tm.tmDescent = cell - tm.tmAscent;
+  }
+  tm.tmHeight = tm.tmAscent + tm.tmDescent;
+  tm.tmInternalLeading = std::max(0, tm.tmHeight - static_cast<int>(ppem));
+  tm.tmExternalLeading = RoundHalfUp(d.lineGap * scale);
+  const double widthScale = widthPpem ? widthPpem / d.unitsPerEm : scale;
+  tm.tmAveCharWidth = std::max(1, RoundHalfUp(d.avgWidth * widthScale));
+  tm.tmMaxCharWidth = std::max(1, RoundHalfUp(d.maxWidth * widthScale));
+  tm.tmWeight = bold ? win::FW_BOLD : (lf.lfWeight > 0 ? lf.lfWeight : win::FW_NORMAL);
+  tm.tmItalic = italic;
+  tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+  tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+  tm.tmCharSet = lf.lfCharSet == win::DEFAULT_CHARSET ? win::ANSI_CHARSET : lf.lfCharSet;
+}
+
 /// A face asked of fontconfig and FreeType, with its metrics; `tenths` is the escapement it rotates by.
 std::shared_ptr<FontFace> MakeFace(const win::LOGFONT& lf, int tenths) {
   const std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, win::LF_FACESIZE));
@@ -258,40 +335,14 @@ std::shared_ptr<FontFace> MakeFace(const win::LOGFONT& lf, int tenths) {
   face->trueType = trueType;
   face->angle = angle;
   face->faceName = asked.empty() || (!alias && Lower(m.family) != Lower(asked)) ? m.family : asked;
-  // Pixels per em from the height: negative is the character height, positive the cell height.
   FaceRequest req{m.family.empty() ? family : m.family, bold, italic, 12, 0, angle};
-  FT_Face probe = nullptr;
-  double unitsPerEm = 2048, winAscent = 1854, winDescent = 434, lineGap = 67, avgWidth = 1176, maxWidth = 2000;
-  double ulPos = -217, ulThick = 150, strikePos = 530;
-  if (!m.file.empty() && FT_New_Face(Library(), m.file.c_str(), m.index, &probe) == 0) {
-    unitsPerEm = probe->units_per_EM ? probe->units_per_EM : 2048;
-    winAscent = probe->ascender;
-    winDescent = -probe->descender;
-    lineGap = std::max(0, probe->height - (probe->ascender - probe->descender));
-    maxWidth = probe->bbox.xMax - probe->bbox.xMin;
-    ulPos = probe->underline_position;
-    ulThick = probe->underline_thickness;
-    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(probe, FT_SFNT_OS2))) {
-      if (os2->usWinAscent + os2->usWinDescent > 0) {
-        winAscent = os2->usWinAscent;
-        winDescent = os2->usWinDescent;
-      }
-      if (os2->xAvgCharWidth > 0) avgWidth = os2->xAvgCharWidth;
-      strikePos = os2->yStrikeoutPosition;
-    }
-    FT_Done_Face(probe);
-  }
-  const double cellUnits = winAscent + winDescent;
-  double ppem = 12;
-  if (lf.lfHeight < 0) {
-    ppem = std::min<double>(-int64_t{lf.lfHeight}, 2000);
-  } else if (lf.lfHeight > 0) {
-    ppem = std::max(1.0, std::round(std::min<double>(lf.lfHeight, 2000) * unitsPerEm / cellUnits));
-  }
+  const DesignMetrics design = ReadDesignMetrics(m);
+  const double ppem = PixelsPerEm(lf.lfHeight, design);
   req.ppem = static_cast<int>(ppem);
-  const double scale = ppem / unitsPerEm;
+  const double scale = ppem / design.unitsPerEm;
   if (lf.lfWidth > 0) {
-    req.widthPpem = static_cast<int>(std::clamp(std::round(lf.lfWidth / (avgWidth * scale) * ppem), 1.0, 4000.0));
+    req.widthPpem =
+        static_cast<int>(std::clamp(std::round(lf.lfWidth / (design.avgWidth * scale) * ppem), 1.0, 4000.0));
   }
   face->file = Open(m, req);
   face->family = req.family;
@@ -301,39 +352,12 @@ std::shared_ptr<FontFace> MakeFace(const win::LOGFONT& lf, int tenths) {
   face->widthPpem = req.widthPpem;
 
   win::TEXTMETRIC& tm = face->metrics;
-  tm.tmAscent = RoundHalfUp(winAscent * scale);
-  tm.tmDescent = RoundHalfUp(winDescent * scale);
-  if (lf.lfHeight > 0) {  // the cell height asked for, shared out as the face shares it
-    const int cell = static_cast<int>(std::min<int64_t>(lf.lfHeight, 2000));
-    tm.tmAscent = RoundHalfUp(cell * winAscent / cellUnits);
-    tm.tmDescent = cell - tm.tmAscent;
-  }
-  tm.tmHeight = tm.tmAscent + tm.tmDescent;
-  tm.tmInternalLeading = std::max(0, tm.tmHeight - static_cast<int>(ppem));
-  tm.tmExternalLeading = RoundHalfUp(lineGap * scale);
-  const double widthScale = req.widthPpem ? req.widthPpem / unitsPerEm : scale;
-  tm.tmAveCharWidth = std::max(1, RoundHalfUp(avgWidth * widthScale));
-  tm.tmMaxCharWidth = std::max(1, RoundHalfUp(maxWidth * widthScale));
-  tm.tmWeight = bold ? win::FW_BOLD : (lf.lfWeight > 0 ? lf.lfWeight : win::FW_NORMAL);
-  tm.tmItalic = italic;
-  tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
-  tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
-  tm.tmCharSet = lf.lfCharSet == win::DEFAULT_CHARSET ? win::ANSI_CHARSET : lf.lfCharSet;
-  const bool mono = Lower(req.family).find("mono") != std::string::npos;
-  win::BYTE kind = lf.lfPitchAndFamily & 0xF0;
-  if (kind == win::FF_DONTCARE) {
-    kind = mono ? win::FF_MODERN
-                : (Lower(req.family).find("serif") != std::string::npos &&
-                           Lower(req.family).find("sans") == std::string::npos
-                       ? win::FF_ROMAN
-                       : win::FF_SWISS);
-  }
-  tm.tmPitchAndFamily = static_cast<win::BYTE>(kind | (mono ? 0 : win::TMPF_FIXED_PITCH) |
-                                               (trueType ? win::TMPF_TRUETYPE | win::TMPF_VECTOR : 0));
+  FillTextMetrics(tm, lf, design, ppem, req.widthPpem, bold, italic);
+  tm.tmPitchAndFamily = PitchAndFamily(lf.lfPitchAndFamily, req.family, trueType);
   if (bold && face->file && face->file->emboldened) tm.tmOverhang = 0;
-  face->underlinePosition = std::max(1, RoundHalfUp(-ulPos * scale));
-  face->underlineThickness = std::max(1, RoundHalfUp(ulThick * scale));
-  face->strikePosition = std::max(1, RoundHalfUp(strikePos * scale));
+  face->underlinePosition = std::max(1, RoundHalfUp(-design.ulPos * scale));
+  face->underlineThickness = std::max(1, RoundHalfUp(design.ulThick * scale));
+  face->strikePosition = std::max(1, RoundHalfUp(design.strikePos * scale));
   return face;
 }
 

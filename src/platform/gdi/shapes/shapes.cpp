@@ -378,6 +378,76 @@ bool InSweep(double a, double from, double sweep) {
   return d <= sweep + 1e-12;
 }
 
+/// An arc of the ellipse in `box`, in surface coordinates: its centre and radii, where it starts and how far it
+/// runs counter-clockwise, and the pixels where its two ends leave the ellipse.
+struct ArcGeometry {
+  double cx, cy, rx, ry;
+  double from, sweep;
+  PointL e1, e2;
+};
+
+/// Where the ray at `angle` from the centre leaves the ellipse.
+PointL OnEllipse(double cx, double cy, double rx, double ry, double angle) {
+  const double ux = std::cos(angle), uy = -std::sin(angle);
+  const double k = 1.0 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
+  return PointL{std::llround(cx + ux * k - 0.5), std::llround(cy + uy * k - 0.5)};
+}
+
+/// Angles are measured from the centre of the ellipse drawn (one pixel smaller without a pen), from the first
+/// radial point to the second, or back when drawing clockwise.
+ArcGeometry ArcOf(const TRect& box, bool noPen, PointL p1, PointL p2, bool clockwise) {
+  ArcGeometry g;
+  const double shrink = noPen ? 1 : 0;
+  g.cx = (double(box.Left) + box.Right - shrink) / 2;
+  g.cy = (double(box.Top) + box.Bottom - shrink) / 2;
+  double from = AngleOf(double(p1.x), double(p1.y), g.cx, g.cy), to = AngleOf(double(p2.x), double(p2.y), g.cx, g.cy);
+  if (clockwise) std::swap(from, to);
+  double sweep = std::fmod(to - from, 2 * std::numbers::pi);
+  if (sweep <= 1e-12) sweep += 2 * std::numbers::pi;
+  g.from = from;
+  g.sweep = sweep;
+  g.rx = (double(box.Right) - box.Left) / 2;
+  g.ry = (double(box.Bottom) - box.Top) / 2;
+  g.e1 = OnEllipse(g.cx, g.cy, g.rx, g.ry, from);
+  g.e2 = OnEllipse(g.cx, g.cy, g.rx, g.ry, from + sweep);
+  return g;
+}
+
+/// The parts of the spans whose pixel centres are `inside`, cut to the columns of `visible` when given.
+template <class Inside>
+std::vector<Span> KeepWhere(const std::vector<Span>& spans, const Inside& inside, const TRect* visible) {
+  std::vector<Span> out;
+  for (const Span& s : spans) {
+    const int32_t a = visible ? std::max(s.x0, visible->Left) : s.x0;
+    const int32_t e = visible ? std::min(s.x1, visible->Right) : s.x1;
+    int32_t run = -1;
+    for (int32_t x = a; x <= e; ++x) {
+      const bool in = x < e && inside(x + 0.5, s.y + 0.5);
+      if (in && run < 0) run = x;
+      if (!in && run >= 0) {
+        out.push_back({s.y, run, x});
+        run = -1;
+      }
+    }
+  }
+  return out;
+}
+
+/// The parts of the spans in the arc's sector (pies and arcs) or beyond its chord (chords).
+std::vector<Span> KeepArcPart(ArcKind kind, const std::vector<Span>& spans, const ArcGeometry& g,
+                              const TRect* visible) {
+  if (kind == ArcKind::Chord) {
+    // The side of the line from the first end to the second that the arc lies on.
+    const double ex1 = g.e1.x + 0.5, ey1 = g.e1.y + 0.5, ex2 = g.e2.x + 0.5, ey2 = g.e2.y + 0.5;
+    const auto beyondChord = [&](double px, double py) {
+      return (ex2 - ex1) * (ey1 - py) - (ey2 - ey1) * (ex1 - px) <= 0;  // counter-clockwise on screen
+    };
+    return KeepWhere(spans, beyondChord, visible);
+  }
+  const auto inSector = [&](double px, double py) { return InSweep(AngleOf(px, py, g.cx, g.cy), g.from, g.sweep); };
+  return KeepWhere(spans, inSector, visible);
+}
+
 BOOL DrawArc(win::HDC h, ArcKind kind, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
   DCObject* dc = FindDC(h);
   if (!dc) return FALSE;
@@ -385,65 +455,24 @@ BOOL DrawArc(win::HDC h, ArcKind kind, int l, int t, int r, int b, int x1, int y
   Painter painter(*dc);
   if (painter.Empty() || box.Left == box.Right || box.Top == box.Bottom) return TRUE;
   const TRect& bounds = painter.Bounds();
-  // Angles are measured from the centre of the ellipse drawn (one pixel smaller without a pen).
-  const double shrink = PenOf(*dc).none ? 1 : 0;
-  const double cx = (double(box.Left) + box.Right - shrink) / 2, cy = (double(box.Top) + box.Bottom - shrink) / 2;
-  const PointL p1 = ToSurface(*dc, x1, y1), p2 = ToSurface(*dc, x2, y2);
-  double from = AngleOf(double(p1.x), double(p1.y), cx, cy), to = AngleOf(double(p2.x), double(p2.y), cx, cy);
-  if (dc->state.arcDirection == win::AD_CLOCKWISE) std::swap(from, to);
-  double sweep = std::fmod(to - from, 2 * std::numbers::pi);
-  if (sweep <= 1e-12) sweep += 2 * std::numbers::pi;
-  const Figure f = FigureOf(*dc, ShapeKind::Ellipse, box, 0, 0, {bounds.Top, bounds.Bottom});
-  const double rx = (double(box.Right) - box.Left) / 2, ry = (double(box.Bottom) - box.Top) / 2;
-  // Where each ray leaves the ellipse.
-  auto onEllipse = [&](double angle) {
-    const double ux = std::cos(angle), uy = -std::sin(angle);
-    const double k = 1.0 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
-    return PointL{std::llround(cx + ux * k - 0.5), std::llround(cy + uy * k - 0.5)};
-  };
-  const PointL e1 = onEllipse(from), e2 = onEllipse(from + sweep);
-  // The parts of the spans inside a sector or beyond a chord; `visible` cuts them to the painted columns.
-  auto keep = [&](const std::vector<Span>& spans, auto&& inside, bool visible = true) {
-    std::vector<Span> out;
-    for (const Span& s : spans) {
-      const int32_t a = visible ? std::max(s.x0, bounds.Left) : s.x0, e = visible ? std::min(s.x1, bounds.Right) : s.x1;
-      int32_t run = -1;
-      for (int32_t x = a; x <= e; ++x) {
-        const bool in = x < e && inside(x + 0.5, s.y + 0.5);
-        if (in && run < 0) run = x;
-        if (!in && run >= 0) {
-          out.push_back({s.y, run, x});
-          run = -1;
-        }
-      }
-    }
-    return out;
-  };
-  auto inSector = [&](double px, double py) { return InSweep(AngleOf(px, py, cx, cy), from, sweep); };
-  // Chords keep the side of the line from the first end to the second that the arc lies on.
-  const double ex1 = e1.x + 0.5, ey1 = e1.y + 0.5, ex2 = e2.x + 0.5, ey2 = e2.y + 0.5;
-  auto beyondChord = [&](double px, double py) {
-    return (ex2 - ex1) * (ey1 - py) - (ey2 - ey1) * (ex1 - px) <= 0;  // counter-clockwise on screen
-  };
-  const uint8_t rop = Rop2AsRop3(dc->state.rop2);
   const Pen pen = PenOf(*dc);
-  if (kind == ArcKind::Pie) painter.Fill(keep(f.inside, inSector), BrushPaint(*dc, rop));
-  if (kind == ArcKind::Chord) painter.Fill(keep(f.inside, beyondChord), BrushPaint(*dc, rop));
+  const ArcGeometry g =
+      ArcOf(box, pen.none, ToSurface(*dc, x1, y1), ToSurface(*dc, x2, y2), dc->state.arcDirection == win::AD_CLOCKWISE);
+  const Figure f = FigureOf(*dc, ShapeKind::Ellipse, box, 0, 0, {bounds.Top, bounds.Bottom});
+  const uint8_t rop = Rop2AsRop3(dc->state.rop2);
+  if (kind != ArcKind::Arc) painter.Fill(KeepArcPart(kind, f.inside, g, &bounds), BrushPaint(*dc, rop));
   if (pen.none) return TRUE;
   if (const DashPattern* dash = PatternOf(pen.style)) {
     const Figure whole = FigureOf(*dc, ShapeKind::Ellipse, box, 0, 0, {box.Top, box.Bottom});
-    const std::vector<Span> ring =
-        kind == ArcKind::Chord ? keep(whole.ring, beyondChord, false) : keep(whole.ring, inSector, false);
-    StyledRing(*dc, painter, ring, cx, cy, from, *dash, pen.color);
+    StyledRing(*dc, painter, KeepArcPart(kind, whole.ring, g, nullptr), g.cx, g.cy, g.from, *dash, pen.color);
   } else {
-    const std::vector<Span> ring = kind == ArcKind::Chord ? keep(f.ring, beyondChord) : keep(f.ring, inSector);
-    painter.Fill(ring, ColorPaint(*dc, pen.color, rop));
+    painter.Fill(KeepArcPart(kind, f.ring, g, &bounds), ColorPaint(*dc, pen.color, rop));
   }
-  const PointL centre{std::llround(cx - 0.5), std::llround(cy - 0.5)};
+  const PointL centre{std::llround(g.cx - 0.5), std::llround(g.cy - 0.5)};
   if (kind == ArcKind::Pie) {
-    StrokePath(*dc, painter, {e1, centre, e2}, false);
+    StrokePath(*dc, painter, {g.e1, centre, g.e2}, false);
   } else if (kind == ArcKind::Chord) {
-    StrokePath(*dc, painter, {e1, e2}, false);
+    StrokePath(*dc, painter, {g.e1, g.e2}, false);
   }
   return TRUE;
 }

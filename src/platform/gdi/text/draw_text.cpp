@@ -180,24 +180,11 @@ void DrawExpanded(DCObject& dc, Layout& layout, int64_t x, int64_t y, Line& line
   DrawLine(dc, x, y, win::TA_LEFT | win::TA_TOP, shown, style);
 }
 
-int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT format, win::DRAWTEXTPARAMS* params) {
-  DCObject* dc = FindDC(h);
-  if (!dc || !rect) return 0;
-  std::u32string all = Decode(text, length);
-  if (params) params->uiLengthDrawn = static_cast<win::UINT>(length < 0 ? (text ? std::strlen(text) : 0) : length);
-  int tabLength = params ? params->iTabLength : 8;
-  if (format & win::DT_TABSTOP) tabLength = (format >> 8) & 0xFF;
-  if (format & win::DT_TABSTOP) format &= ~0xFF00u;
-  const int leftMargin = params ? params->iLeftMargin : 0, rightMargin = params ? params->iRightMargin : 0;
-  const TRect box{rect->Left + leftMargin, rect->Top, rect->Right - rightMargin, rect->Bottom};
-  const int maxWidth = std::max(0, box.Right - box.Left);
-  Layout layout(*dc, format, tabLength, maxWidth);
-  const win::TEXTMETRIC& tm = FaceOf(*dc).metrics;
-  const int lineHeight = tm.tmHeight + ((format & win::DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  const bool single = format & win::DT_SINGLELINE;
-
+/// The text broken into the lines that are drawn: at line breaks unless single, wrapped, with the prefix
+/// characters taken out (their underlined character kept) and ellipses put in as the format asks.
+std::vector<Line> LayOutLines(Layout& layout, std::u32string all, win::UINT format) {
   std::vector<std::u32string> logical;
-  if (single) {
+  if (format & win::DT_SINGLELINE) {
     std::replace_if(
         all.begin(), all.end(), [](char32_t c) { return c == '\r' || c == '\n'; }, char32_t(0));
     logical.push_back(std::move(all));
@@ -226,36 +213,53 @@ int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT for
       lines.push_back(std::move(line));
     }
   }
+  return lines;
+}
+
+/// The top of the first line: a single line may be centred or put at the bottom of the box.
+int64_t FirstLineTop(const TRect& box, int lineHeight, win::UINT format) {
+  if (!(format & win::DT_SINGLELINE)) return box.Top;
+  if (format & win::DT_VCENTER) return box.Top + (int64_t{box.Bottom} - box.Top - lineHeight) / 2;
+  if (format & win::DT_BOTTOM) return int64_t{box.Bottom} - lineHeight;
+  return box.Top;
+}
+
+/// The left of a line `width` wide in a box `maxWidth` wide, as the format aligns it.
+int64_t LineLeft(const TRect& box, int maxWidth, int width, win::UINT format) {
+  if (format & win::DT_CENTER) return box.Left + (int64_t{maxWidth} - width) / 2;
+  if (format & win::DT_RIGHT) return int64_t{box.Right} - width;
+  return box.Left;
+}
+
+int Run(win::HDC h, const char* text, int length, win::RECT* rect, win::UINT format, win::DRAWTEXTPARAMS* params) {
+  DCObject* dc = FindDC(h);
+  if (!dc || !rect) return 0;
+  std::u32string all = Decode(text, length);
+  if (params) params->uiLengthDrawn = static_cast<win::UINT>(length < 0 ? (text ? std::strlen(text) : 0) : length);
+  int tabLength = params ? params->iTabLength : 8;
+  if (format & win::DT_TABSTOP) tabLength = (format >> 8) & 0xFF;
+  if (format & win::DT_TABSTOP) format &= ~0xFF00u;
+  const int leftMargin = params ? params->iLeftMargin : 0, rightMargin = params ? params->iRightMargin : 0;
+  const TRect box{rect->Left + leftMargin, rect->Top, rect->Right - rightMargin, rect->Bottom};
+  const int maxWidth = std::max(0, box.Right - box.Left);
+  Layout layout(*dc, format, tabLength, maxWidth);
+  const win::TEXTMETRIC& tm = FaceOf(*dc).metrics;
+  const int lineHeight = tm.tmHeight + ((format & win::DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+  const bool single = format & win::DT_SINGLELINE;
+  std::vector<Line> lines = LayOutLines(layout, std::move(all), format);
   const int height = static_cast<int>(lines.size()) * lineHeight;
   if (format & win::DT_CALCRECT) {
     int widest = 0;
     for (const Line& l : lines) widest = std::max(widest, l.width);
-    if (!(format & win::DT_WORDBREAK) || single) {
-      rect->Right = rect->Left + widest + leftMargin + rightMargin;
-    } else {
-      rect->Right = rect->Left + std::max(widest, 0) + leftMargin + rightMargin;
-    }
+    rect->Right = rect->Left + widest + leftMargin + rightMargin;
     rect->Bottom = rect->Top + height;
     return height;
   }
-  int64_t y = box.Top;
-  if (single) {
-    if (format & win::DT_VCENTER) {
-      y = box.Top + (int64_t{box.Bottom} - box.Top - lineHeight) / 2;
-    } else if (format & win::DT_BOTTOM) {
-      y = int64_t{box.Bottom} - lineHeight;
-    }
-  }
+  int64_t y = FirstLineTop(box, lineHeight, format);
   const TRect* clip = (format & win::DT_NOCLIP) ? nullptr : &box;
   for (Line& line : lines) {
-    int64_t x = box.Left;
-    if (format & win::DT_CENTER) {
-      x = box.Left + (int64_t{maxWidth} - line.width) / 2;
-    } else if (format & win::DT_RIGHT) {
-      x = int64_t{box.Right} - line.width;
-    }
-    DrawExpanded(*dc, layout, x, y, line, format & win::DT_EXPANDTABS, clip, format & win::DT_PREFIXONLY,
-                 format & win::DT_HIDEPREFIX);
+    DrawExpanded(*dc, layout, LineLeft(box, maxWidth, line.width, format), y, line, format & win::DT_EXPANDTABS, clip,
+                 format & win::DT_PREFIXONLY, format & win::DT_HIDEPREFIX);
     y += lineHeight;
   }
   if (single && (format & (win::DT_VCENTER | win::DT_BOTTOM))) return static_cast<int>(y - box.Top);

@@ -62,26 +62,9 @@ void FillBand(DCObject& dc, Painter& painter, const TRect& limit, double ox, dou
   painter.Fill(spans, paint);
 }
 
-}  // namespace
-
-int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string_view text, const LineStyle& style) {
-  FontFace& face = FaceOf(dc);
-  const win::TEXTMETRIC& tm = face.metrics;
-  std::vector<int> own;
-  if (!style.dx) own = Advances(dc, text);
-  const std::span<const int> adv(style.dx ? style.dx : own.data(), text.size());
-  int64_t width = 0;
-  for (int a : adv) width += a;
-  Painter painter(dc);
-  if (painter.Empty()) return static_cast<int>(width);
-  TRect limit = painter.Bounds();
-  if (style.clip) {
-    const TRect c = SurfaceRect(dc, *style.clip);
-    limit = {std::max(limit.Left, c.Left), std::max(limit.Top, c.Top), std::min(limit.Right, c.Right),
-             std::min(limit.Bottom, c.Bottom)};
-    if (limit.Left >= limit.Right || limit.Top >= limit.Bottom) return static_cast<int>(width);
-  }
-  // Where the first pen position lies in the text's frame, from the reference point.
+/// Where the first pen position lies in the text's frame (s along the baseline, t downwards), from the reference
+/// point, for the alignment flags.
+PointF FirstPenOffset(win::UINT align, int64_t width, const win::TEXTMETRIC& tm) {
   double s = 0, t = 0;
   switch (align & (win::TA_CENTER | win::TA_RIGHT)) {
     case win::TA_RIGHT:
@@ -104,25 +87,36 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
       t = tm.tmAscent;
       break;
   }
-  const double angle = face.angle;
-  const double ux = std::cos(angle), uy = -std::sin(angle), vx = -uy, vy = ux;
-  const double rx = double(x + dc.OffsetX()), ry = double(y + dc.OffsetY());
-  // Pen origin of the first character in surface coordinates.
-  const double ox = rx + s * ux + t * vx, oy = ry + s * uy + t * vy;
-  if (style.opaque) {
-    FillBand(dc, painter, limit, ox, oy, angle, 0, double(width), -tm.tmAscent, tm.tmDescent,
-             ColorPaint(dc, dc.state.bkColor, 0xF0));
-  }
-  const Paint ink = ColorPaint(dc, dc.state.textColor, 0xF0);
+  return {s, t};
+}
+
+/// The surface box text may paint in: the clip, narrowed to the line's own clip rectangle; false if nothing is left.
+bool LineLimit(DCObject& dc, const Painter& painter, const LineStyle& style, TRect& limit) {
+  limit = painter.Bounds();
+  if (!style.clip) return true;
+  const TRect c = SurfaceRect(dc, *style.clip);
+  limit = {std::max(limit.Left, c.Left), std::max(limit.Top, c.Top), std::min(limit.Right, c.Right),
+           std::min(limit.Bottom, c.Bottom)};
+  return limit.Left < limit.Right && limit.Top < limit.Bottom;
+}
+
+/// The line in surface coordinates: the first pen position and the direction of the baseline.
+struct Baseline {
+  double ox, oy;  // pen origin of the first character
+  double angle, ux, uy;
+};
+
+void DrawGlyphs(Painter& painter, const TRect& limit, FontFace& face, std::u32string_view text,
+                std::span<const int> adv, const Baseline& line, const Paint& ink) {
   Surface& target = painter.Target();
   const uint32_t color = ink.color;
   // Unrotated, the origin and every pen position are whole pixels.
-  const int64_t originX = std::llround(ox), originY = std::llround(oy);
+  const int64_t originX = std::llround(line.ox), originY = std::llround(line.oy);
   int64_t pen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const Glyph& g = face.GlyphOf(text[i]);
-    const int64_t penX = angle == 0 ? originX + pen : std::llround(ox + double(pen) * ux);
-    const int64_t penY = angle == 0 ? originY : std::llround(oy + double(pen) * uy);
+    const int64_t penX = line.angle == 0 ? originX + pen : std::llround(line.ox + double(pen) * line.ux);
+    const int64_t penY = line.angle == 0 ? originY : std::llround(line.oy + double(pen) * line.uy);
     pen += adv[i];
     if (g.runs.empty()) continue;
     const int64_t left = penX + g.left, top = penY - g.top;
@@ -146,15 +140,20 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
       if (a < b) painter.Fill(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b), ink);
     }
   }
+}
+
+/// The font's underline and strike-out, and the line's own underlined range of characters.
+void DrawRules(DCObject& dc, Painter& painter, const TRect& limit, const FontFace& face, std::span<const int> adv,
+               int64_t width, const LineStyle& style, const Baseline& line, const Paint& ink) {
   const win::LOGFONT* lf = dc.state.fontObj ? &dc.state.fontObj->lf : nullptr;
   const double thick = face.underlineThickness;
   if (lf && lf->lfUnderline) {
-    FillBand(dc, painter, limit, ox, oy, angle, 0, double(width), face.underlinePosition,
+    FillBand(dc, painter, limit, line.ox, line.oy, line.angle, 0, double(width), face.underlinePosition,
              face.underlinePosition + thick, ink);
   }
   if (lf && lf->lfStrikeOut) {
-    FillBand(dc, painter, limit, ox, oy, angle, 0, double(width), -face.strikePosition, -face.strikePosition + thick,
-             ink);
+    FillBand(dc, painter, limit, line.ox, line.oy, line.angle, 0, double(width), -face.strikePosition,
+             -face.strikePosition + thick, ink);
   }
   if (style.underlineFrom >= 0 && style.underlineTo > style.underlineFrom) {
     int64_t from = 0, to = 0;
@@ -162,9 +161,37 @@ int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string
       if (i < style.underlineFrom) from += adv[static_cast<size_t>(i)];
       to += adv[static_cast<size_t>(i)];
     }
-    FillBand(dc, painter, limit, ox, oy, angle, double(from), double(to - dc.state.charExtra), face.underlinePosition,
-             face.underlinePosition + thick, ink);
+    FillBand(dc, painter, limit, line.ox, line.oy, line.angle, double(from), double(to - dc.state.charExtra),
+             face.underlinePosition, face.underlinePosition + thick, ink);
   }
+}
+
+}  // namespace
+
+int DrawLine(DCObject& dc, int64_t x, int64_t y, win::UINT align, std::u32string_view text, const LineStyle& style) {
+  FontFace& face = FaceOf(dc);
+  const win::TEXTMETRIC& tm = face.metrics;
+  std::vector<int> own;
+  if (!style.dx) own = Advances(dc, text);
+  const std::span<const int> adv(style.dx ? style.dx : own.data(), text.size());
+  int64_t width = 0;
+  for (int a : adv) width += a;
+  Painter painter(dc);
+  if (painter.Empty()) return static_cast<int>(width);
+  TRect limit;
+  if (!LineLimit(dc, painter, style, limit)) return static_cast<int>(width);
+  const PointF first = FirstPenOffset(align, width, tm);
+  const double angle = face.angle;
+  const double ux = std::cos(angle), uy = -std::sin(angle), vx = -uy, vy = ux;
+  const double rx = double(x + dc.OffsetX()), ry = double(y + dc.OffsetY());
+  const Baseline line{rx + first.x * ux + first.y * vx, ry + first.x * uy + first.y * vy, angle, ux, uy};
+  if (style.opaque) {
+    FillBand(dc, painter, limit, line.ox, line.oy, angle, 0, double(width), -tm.tmAscent, tm.tmDescent,
+             ColorPaint(dc, dc.state.bkColor, 0xF0));
+  }
+  const Paint ink = ColorPaint(dc, dc.state.textColor, 0xF0);
+  DrawGlyphs(painter, limit, face, text, adv, line, ink);
+  DrawRules(dc, painter, limit, face, adv, width, style, line, ink);
   return static_cast<int>(width);
 }
 

@@ -58,80 +58,17 @@ class DateFormatter {
     for (size_t i = 0; i < format.size();) {
       const char c = format[i];
       const char u = Upper(c);
-      size_t run = 1;
-      while (i + run < format.size() && Upper(format[i + run]) == u) ++run;
       if (c == '"' || c == '\'') {
-        const size_t end = format.find(c, i + 1);
-        out_ += format.substr(i + 1, (end == std::string_view::npos ? format.size() : end) - i - 1);
-        i = end == std::string_view::npos ? format.size() : end + 1;
+        i = Quoted(format, i);
         continue;
       }
       if (u == 'A') {
         i += AmPm(format, i);
         continue;
       }
-      switch (u) {
-        case 'C':
-          Nested(ShortDateFormat, depth);
-          if (f_.hasTime) {
-            out_ += ' ';
-            Nested(LongTimeFormat, depth);
-          }
-          break;
-        case 'D':
-          if (run <= 2) Number(f_.day, run);
-          if (run == 3) out_ += ShortDayNames[f_.dayOfWeek];
-          if (run == 4) out_ += LongDayNames[f_.dayOfWeek];
-          if (run == 5) Nested(ShortDateFormat, depth);
-          if (run >= 6) Nested(LongDateFormat, depth);
-          break;
-        case 'M':
-          if (run <= 2 && lastLetter == 'H') {
-            Number(f_.minute, run);
-          } else if (run <= 2) {
-            Number(f_.month, run);
-          } else {
-            out_ += run == 3 ? ShortMonthNames[f_.month] : LongMonthNames[f_.month];
-          }
-          break;
-        case 'Y':
-          if (run <= 2) {
-            out_ += TwoDigits(f_.year % 100);
-          } else {
-            const std::string year = std::to_string(f_.year);
-            out_ += std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;  // "0030" stays a full year
-          }
-          break;
-        case 'H': {
-          int hour = f_.hour;
-          if (twelve) hour = hour % 12 == 0 ? 12 : hour % 12;
-          Number(hour, run);
-          break;
-        }
-        case 'N':
-          Number(f_.minute, run);
-          break;
-        case 'S':
-          Number(f_.second, run);
-          break;
-        case 'Z': {
-          const std::string ms = std::to_string(f_.msec);
-          out_ += run >= 3 ? std::string(3 - ms.size(), '0') + ms : ms;
-          break;
-        }
-        case 'T':
-          Nested(run == 1 ? ShortTimeFormat : LongTimeFormat, depth);
-          break;
-        case '/':
-          out_.append(run, DateSeparator);
-          break;
-        case ':':
-          out_.append(run, TimeSeparator);
-          break;
-        default:
-          out_.append(format.substr(i, run));
-          break;
-      }
+      size_t run = 1;
+      while (i + run < format.size() && Upper(format[i + run]) == u) ++run;
+      Field(format.substr(i, run), depth, twelve, lastLetter == 'H');
       if (u >= 'A' && u <= 'Z') lastLetter = u;
       i += run;
     }
@@ -140,6 +77,90 @@ class DateFormatter {
   std::string Result() { return std::move(out_); }
 
  private:
+  /// The text quoted from `i` to the closing quote, or to the end; answers where the format goes on.
+  size_t Quoted(std::string_view format, size_t i) {
+    const char quote = format[i];
+    const size_t end = format.find(quote, i + 1);
+    out_ += format.substr(i + 1, (end == std::string_view::npos ? format.size() : end) - i - 1);
+    return end == std::string_view::npos ? format.size() : end + 1;
+  }
+
+  /// A run of one letter or sign; after an hour, "m" is the minute.
+  void Field(std::string_view letters, int depth, bool twelve, bool afterHour) {
+    const size_t run = letters.size();
+    switch (Upper(letters[0])) {
+      case 'C':
+        Nested(ShortDateFormat, depth);
+        if (f_.hasTime) {
+          out_ += ' ';
+          Nested(LongTimeFormat, depth);
+        }
+        break;
+      case 'D':
+        Day(run, depth);
+        break;
+      case 'M':
+        Month(run, afterHour);
+        break;
+      case 'Y':
+        Year(run);
+        break;
+      case 'H':
+        Number(twelve ? (f_.hour % 12 == 0 ? 12 : f_.hour % 12) : f_.hour, run);
+        break;
+      case 'N':
+        Number(f_.minute, run);
+        break;
+      case 'S':
+        Number(f_.second, run);
+        break;
+      case 'Z': {
+        const std::string ms = std::to_string(f_.msec);
+        out_ += run >= 3 ? std::string(3 - ms.size(), '0') + ms : ms;
+        break;
+      }
+      case 'T':
+        Nested(run == 1 ? ShortTimeFormat : LongTimeFormat, depth);
+        break;
+      case '/':
+        out_.append(run, DateSeparator);
+        break;
+      case ':':
+        out_.append(run, TimeSeparator);
+        break;
+      default:
+        out_.append(letters);
+        break;
+    }
+  }
+
+  void Day(size_t run, int depth) {
+    if (run <= 2) Number(f_.day, run);
+    if (run == 3) out_ += ShortDayNames[f_.dayOfWeek];
+    if (run == 4) out_ += LongDayNames[f_.dayOfWeek];
+    if (run == 5) Nested(ShortDateFormat, depth);
+    if (run >= 6) Nested(LongDateFormat, depth);
+  }
+
+  void Month(size_t run, bool afterHour) {
+    if (run <= 2 && afterHour) {
+      Number(f_.minute, run);
+    } else if (run <= 2) {
+      Number(f_.month, run);
+    } else {
+      out_ += run == 3 ? ShortMonthNames[f_.month] : LongMonthNames[f_.month];
+    }
+  }
+
+  void Year(size_t run) {
+    if (run <= 2) {
+      out_ += TwoDigits(f_.year % 100);
+      return;
+    }
+    const std::string year = std::to_string(f_.year);
+    out_ += std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;  // "0030" stays a full year
+  }
+
   void Nested(std::string_view format, int depth) {
     if (depth < 2) Append(format, depth + 1);  // settings that name each other stop here
   }

@@ -295,19 +295,9 @@ uint8_t Nearest(const std::vector<uint32_t>& table, uint32_t pixel, std::map<uin
   return cache[pixel] = static_cast<uint8_t>(best);
 }
 
-}  // namespace
-
-void Write(TStream& stream, const Image& image, int bitCount) {
-  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
-    bitCount = 24;
-  const bool paletted = bitCount <= 8;
-  const std::vector<uint32_t> table = paletted ? BuildTable(image, bitCount) : std::vector<uint32_t>{};
-  const size_t rowBytes = RowBytes(image.width, bitCount);
-  const uint32_t bitsOffset = kFileHeaderSize + 40 + static_cast<uint32_t>(table.size()) * 4;
-  const uint32_t imageSize = static_cast<uint32_t>(rowBytes * image.height);
-
-  std::vector<uint8_t> out;
-  out.reserve(bitsOffset + imageSize);
+/// The file header and the 40-byte info header, then the colour table.
+void PutHeaders(std::vector<uint8_t>& out, const Image& image, int bitCount, const std::vector<uint32_t>& table,
+                uint32_t bitsOffset, uint32_t imageSize) {
   out.push_back('B');
   out.push_back('M');
   Put32(out, bitsOffset + imageSize);
@@ -322,43 +312,63 @@ void Write(TStream& stream, const Image& image, int bitCount) {
   Put32(out, imageSize);
   Put32(out, 3780);  // 96 dots per inch
   Put32(out, 3780);
-  Put32(out, paletted ? static_cast<uint32_t>(table.size()) : 0);
+  Put32(out, bitCount <= 8 ? static_cast<uint32_t>(table.size()) : 0);
   Put32(out, 0);
   for (uint32_t c : table) Put32(out, c & 0xFFFFFF);
+}
 
+/// One row of pixels stored at `bitCount` bits into `dst`, which starts zeroed.
+void PackRow(const uint32_t* in, int width, int bitCount, const std::vector<uint32_t>& table,
+             std::map<uint32_t, uint8_t>& cache, uint8_t* dst) {
+  for (int x = 0; x < width; ++x) {
+    const uint32_t p = in[x] & 0xFFFFFF;
+    switch (bitCount) {
+      case 1:
+        if (Nearest(table, p, cache)) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+        break;
+      case 4:
+        dst[x >> 1] |= static_cast<uint8_t>(Nearest(table, p, cache) << ((x & 1) ? 0 : 4));
+        break;
+      case 8:
+        dst[x] = Nearest(table, p, cache);
+        break;
+      case 16: {
+        const auto v = static_cast<uint16_t>((((p >> 19) & 31) << 10) | (((p >> 11) & 31) << 5) | ((p >> 3) & 31));
+        dst[2 * x] = static_cast<uint8_t>(v);
+        dst[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+        break;
+      }
+      case 24:
+        dst[3 * x] = static_cast<uint8_t>(p);
+        dst[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+        dst[3 * x + 2] = static_cast<uint8_t>(p >> 16);
+        break;
+      default:
+        std::memcpy(dst + 4 * x, &p, 4);
+    }
+  }
+}
+
+}  // namespace
+
+void Write(TStream& stream, const Image& image, int bitCount) {
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+    bitCount = 24;
+  const bool paletted = bitCount <= 8;
+  const std::vector<uint32_t> table = paletted ? BuildTable(image, bitCount) : std::vector<uint32_t>{};
+  const size_t rowBytes = RowBytes(image.width, bitCount);
+  const uint32_t bitsOffset = kFileHeaderSize + 40 + static_cast<uint32_t>(table.size()) * 4;
+  const uint32_t imageSize = static_cast<uint32_t>(rowBytes * image.height);
+
+  std::vector<uint8_t> out;
+  out.reserve(bitsOffset + imageSize);
+  PutHeaders(out, image, bitCount, table, bitsOffset, imageSize);
   std::map<uint32_t, uint8_t> cache;
   for (int row = image.height - 1; row >= 0; --row) {  // bottom-up
-    const uint32_t* in = image.pixels.data() + static_cast<size_t>(row) * image.width;
     const size_t rowStart = out.size();
     out.resize(rowStart + rowBytes, 0);
-    uint8_t* dst = out.data() + rowStart;
-    for (int x = 0; x < image.width; ++x) {
-      const uint32_t p = in[x] & 0xFFFFFF;
-      switch (bitCount) {
-        case 1:
-          if (Nearest(table, p, cache)) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
-          break;
-        case 4:
-          dst[x >> 1] |= static_cast<uint8_t>(Nearest(table, p, cache) << ((x & 1) ? 0 : 4));
-          break;
-        case 8:
-          dst[x] = Nearest(table, p, cache);
-          break;
-        case 16: {
-          const auto v = static_cast<uint16_t>((((p >> 19) & 31) << 10) | (((p >> 11) & 31) << 5) | ((p >> 3) & 31));
-          dst[2 * x] = static_cast<uint8_t>(v);
-          dst[2 * x + 1] = static_cast<uint8_t>(v >> 8);
-          break;
-        }
-        case 24:
-          dst[3 * x] = static_cast<uint8_t>(p);
-          dst[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-          dst[3 * x + 2] = static_cast<uint8_t>(p >> 16);
-          break;
-        default:
-          std::memcpy(dst + 4 * x, &p, 4);
-      }
-    }
+    PackRow(image.pixels.data() + static_cast<size_t>(row) * image.width, image.width, bitCount, table, cache,
+            out.data() + rowStart);
   }
   stream.WriteBuffer(out.data(), static_cast<int64_t>(out.size()));
 }

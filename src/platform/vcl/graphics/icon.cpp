@@ -32,6 +32,84 @@ void FillBitmap(TBitmap& target, int width, int height, const std::vector<uint32
     std::memcpy(target.ScanLine(y), pixels.data() + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
 }
 
+/// The directory entry of the largest picture, the deepest among those of one size.
+const uint8_t* BestEntry(const uint8_t* directory, int count, uint16_t type) {
+  int best = -1;
+  int64_t bestArea = -1;
+  int bestBits = -1;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* e = directory + kDirHeader + i * kDirEntry;
+    const int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
+    const int bits = type == 1 ? U16(e + 6) : 0;
+    if (int64_t{w} * h > bestArea || (int64_t{w} * h == bestArea && bits > bestBits)) {
+      best = i;
+      bestArea = int64_t{w} * h;
+      bestBits = bits;
+    }
+  }
+  return directory + kDirHeader + best * kDirEntry;
+}
+
+/// A stored picture: a device-independent bitmap of twice the height, the colours then the one-bit mask.
+struct IconPicture {
+  const uint8_t* dib;
+  uint32_t headerSize, tableSize;
+  int width, height;
+  size_t colorRow, maskRow;
+  uint32_t ColorBytes() const { return static_cast<uint32_t>(colorRow * height); }
+};
+
+/// The picture of `bytes` bytes at `dib`, checked to fit.
+IconPicture ParsePicture(const uint8_t* dib, uint32_t bytes) {
+  if (std::memcmp(dib, "\x89PNG", 4) == 0) throw EInvalidGraphic("Icon pictures stored as PNG are not read");
+  IconPicture p{};
+  p.dib = dib;
+  p.headerSize = U32(dib);
+  if (p.headerSize < 40 || p.headerSize > bytes) Invalid();
+  const auto width = static_cast<int32_t>(U32(dib + 4));
+  const auto doubled = static_cast<int32_t>(U32(dib + 8));
+  if (width <= 0 || width > kMaxIconSide || doubled <= 0 || doubled % 2 || doubled / 2 > kMaxIconSide) Invalid();
+  p.width = width;
+  p.height = doubled / 2;
+  const int bits = U16(dib + 14);
+  const uint32_t colorsUsed = U32(dib + 32);
+  p.tableSize = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) * 4 : 0;
+  p.colorRow = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  p.maskRow = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  if (uint64_t{p.headerSize} + p.tableSize + p.colorRow * p.height + p.maskRow * p.height > bytes) Invalid();
+  return p;
+}
+
+/// The colour half, read as a BMP of half the height through the BMP reader.
+bmp::Image ReadColors(const IconPicture& p) {
+  std::vector<uint8_t> bmp = {'B', 'M'};
+  const uint32_t colorBytes = p.ColorBytes();
+  Put32(bmp, 14 + p.headerSize + p.tableSize + colorBytes);
+  Put32(bmp, 0);
+  Put32(bmp, 14 + p.headerSize + p.tableSize);
+  const size_t headerAt = bmp.size();
+  bmp.insert(bmp.end(), p.dib, p.dib + p.headerSize + p.tableSize + colorBytes);
+  bmp[headerAt + 8] = static_cast<uint8_t>(p.height);
+  bmp[headerAt + 9] = static_cast<uint8_t>(p.height >> 8);
+  bmp[headerAt + 10] = bmp[headerAt + 11] = 0;
+  if (p.headerSize >= 24) std::memset(&bmp[headerAt + 20], 0, 4);  // the image size of the doubled picture
+  Owned<TBytesStream> colorStream(New<TBytesStream>(std::span<const uint8_t>(bmp)));
+  return bmp::Read(*colorStream);
+}
+
+/// The mask half, top-down, white where the picture is transparent.
+std::vector<uint32_t> ReadMask(const IconPicture& p) {
+  std::vector<uint32_t> maskPixels(static_cast<size_t>(p.width) * p.height);
+  const uint8_t* maskBits = p.dib + p.headerSize + p.tableSize + p.ColorBytes();
+  for (int row = 0; row < p.height; ++row) {
+    const uint8_t* in = maskBits + p.maskRow * row;
+    const int y = p.height - 1 - row;  // bottom-up
+    for (int x = 0; x < p.width; ++x)
+      maskPixels[static_cast<size_t>(y) * p.width + x] = ((in[x >> 3] >> (7 - (x & 7))) & 1) ? 0xFFFFFF : 0;
+  }
+  return maskPixels;
+}
+
 }  // namespace
 
 void TIcon::Create() {
@@ -119,69 +197,19 @@ void TIcon::LoadFromStream(TStream& stream) {
   const uint16_t count = U16(file.data() + 4);
   if (U16(file.data()) != 0 || (type != 1 && type != 2) || count == 0 || kDirHeader + int64_t{count} * kDirEntry > size)
     Invalid();
-  // The largest picture, the deepest among those of one size.
-  int best = -1;
-  int64_t bestArea = -1;
-  int bestBits = -1;
-  for (int i = 0; i < count; ++i) {
-    const uint8_t* e = file.data() + kDirHeader + i * kDirEntry;
-    const int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
-    const int bits = type == 1 ? U16(e + 6) : 0;
-    if (int64_t{w} * h > bestArea || (int64_t{w} * h == bestArea && bits > bestBits)) {
-      best = i;
-      bestArea = int64_t{w} * h;
-      bestBits = bits;
-    }
-  }
-  const uint8_t* e = file.data() + kDirHeader + best * kDirEntry;
+  const uint8_t* e = BestEntry(file.data(), count, type);
   const uint32_t bytes = U32(e + 8), offset = U32(e + 12);
   if (offset < kDirHeader || offset > size || bytes > size - offset || bytes < 40) Invalid();
-  const uint8_t* dib = file.data() + offset;
-  if (std::memcmp(dib, "\x89PNG", 4) == 0) throw EInvalidGraphic("Icon pictures stored as PNG are not read");
-  // The picture is a device-independent bitmap of twice the height: the colours, then the one-bit mask.
-  const uint32_t headerSize = U32(dib);
-  if (headerSize < 40 || headerSize > bytes) Invalid();
-  const auto width = static_cast<int32_t>(U32(dib + 4));
-  const auto doubled = static_cast<int32_t>(U32(dib + 8));
-  if (width <= 0 || width > kMaxIconSide || doubled <= 0 || doubled % 2 || doubled / 2 > kMaxIconSide) Invalid();
-  const int height = doubled / 2;
-  const int bits = U16(dib + 14);
-  const uint32_t colorsUsed = U32(dib + 32);
-  const uint32_t tableSize = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) * 4 : 0;
-  const size_t colorRow = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
-  const size_t maskRow = ((static_cast<size_t>(width) + 31) / 32) * 4;
-  if (uint64_t{headerSize} + tableSize + colorRow * height + maskRow * height > bytes) Invalid();
-
-  // Read the colour half as a BMP of half the height through the BMP reader.
-  std::vector<uint8_t> bmp = {'B', 'M'};
-  const uint32_t colorBytes = static_cast<uint32_t>(colorRow * height);
-  Put32(bmp, 14 + headerSize + tableSize + colorBytes);
-  Put32(bmp, 0);
-  Put32(bmp, 14 + headerSize + tableSize);
-  const size_t headerAt = bmp.size();
-  bmp.insert(bmp.end(), dib, dib + headerSize + tableSize + colorBytes);
-  bmp[headerAt + 8] = static_cast<uint8_t>(height);
-  bmp[headerAt + 9] = static_cast<uint8_t>(height >> 8);
-  bmp[headerAt + 10] = bmp[headerAt + 11] = 0;
-  if (headerSize >= 24) std::memset(&bmp[headerAt + 20], 0, 4);  // the image size of the doubled picture
-  Owned<TBytesStream> colorStream(New<TBytesStream>(std::span<const uint8_t>(bmp)));
-  bmp::Image colors = bmp::Read(*colorStream);
-
-  std::vector<uint32_t> maskPixels(static_cast<size_t>(width) * height);
-  const uint8_t* maskBits = dib + headerSize + tableSize + colorBytes;
-  for (int row = 0; row < height; ++row) {
-    const uint8_t* in = maskBits + maskRow * row;
-    const int y = height - 1 - row;  // bottom-up
-    for (int x = 0; x < width; ++x)
-      maskPixels[static_cast<size_t>(y) * width + x] = ((in[x >> 3] >> (7 - (x & 7))) & 1) ? 0xFFFFFF : 0;
-  }
+  const IconPicture picture = ParsePicture(file.data() + offset, bytes);
+  bmp::Image colors = ReadColors(picture);
+  const std::vector<uint32_t> maskPixels = ReadMask(picture);
   // A 32-bit picture carries its transparency in the alpha channel; the mask may then be empty.
   for (size_t i = 0; i < colors.pixels.size(); ++i)
     if (maskPixels[i]) colors.pixels[i] = 0;
 
   DropHandle();
-  FillBitmap(*image_, width, height, colors.pixels);
-  FillBitmap(*mask_, width, height, maskPixels);
+  FillBitmap(*image_, picture.width, picture.height, colors.pixels);
+  FillBitmap(*mask_, picture.width, picture.height, maskPixels);
   cursor_ = type == 2;
   hotSpot_ = cursor_ ? TPoint{U16(e + 4), U16(e + 6)} : TPoint{};
   Changed();
