@@ -5,9 +5,9 @@
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
+#include <zyk/platform/gdi/bitmaps/png.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/bitmaps/png.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/user/painting/painting.h>

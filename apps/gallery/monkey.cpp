@@ -8,10 +8,10 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/resources/gallery_resources.h>
 
 #include "gallery_form.h"

@@ -5,11 +5,11 @@
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/buttons/checks/check_box.h>
+#include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/buttons/docking/dock_button.h>
 #include <zyk/controls/buttons/docking/dock_speed_button.h>
 #include <zyk/controls/buttons/mm_button.h>
 #include <zyk/controls/buttons/push_button.h>
-#include <zyk/controls/buttons/checks/radio_button.h>
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/buttons/three_d_button.h>
 #include <zyk/controls/groups/check_group.h>

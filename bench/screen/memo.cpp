@@ -12,8 +12,8 @@
 #include <vector>
 
 #include <zyk/platform/desktop/default_display.h>
-#include <zyk/platform/user/display.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
+#include <zyk/platform/user/display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/stdctrls/edits/memo.h>

@@ -9,9 +9,9 @@
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/containers/image_list_item.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/forms/form.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <zyk/controls/zykgroup.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

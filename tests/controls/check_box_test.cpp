@@ -8,11 +8,11 @@
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/controls/zykgroup.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

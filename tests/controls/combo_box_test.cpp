@@ -5,10 +5,10 @@
 #include <zyk/controls/combo/custom_combo_box.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -6,12 +6,12 @@
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/labels/dock_label.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <zyk/controls/base/handle_access.h>
 #include <zyk/controls/panels/form_display.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

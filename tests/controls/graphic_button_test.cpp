@@ -8,13 +8,13 @@
 #include <zyk/controls/buttons/graphic_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

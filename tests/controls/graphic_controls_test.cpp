@@ -5,9 +5,9 @@
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -4,9 +4,9 @@
 
 #include <zyk/controls/boxes/group_box.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

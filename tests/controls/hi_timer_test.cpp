@@ -8,8 +8,8 @@
 #include <zyk/controls/timers/hi_timer.h>
 #include <zyk/controls/timers/tick_source.h>
 #include <zyk/foundation/application/application.h>
-#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/exceptions.h>
 
 namespace zyk {
 namespace {

@@ -8,8 +8,8 @@
 #include <zyk/controls/images/list_image.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/containers/image_list_item.h>
-#include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {
 namespace {

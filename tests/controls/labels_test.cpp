@@ -3,13 +3,13 @@
 
 #include <zyk/controls/labels/simple_label.h>
 #include <zyk/foundation/application/application.h>
-#include <zyk/platform/gdi/text/font.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

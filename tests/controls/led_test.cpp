@@ -6,8 +6,8 @@
 
 #include <zyk/controls/leds/led.h>
 #include <zyk/controls/leds/led_label.h>
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/meters/progress.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -7,11 +7,11 @@
 
 #include <zyk/controls/buttons/mm_button.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/streams/stream.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

@@ -5,8 +5,8 @@
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/controls/base/panels.h>
 #include <zyk/foundation/regions/form_shape.h>
-#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 namespace {

@@ -8,12 +8,12 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

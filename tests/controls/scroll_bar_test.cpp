@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <zyk/controls/scrollbars/scroll_bar_object.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

@@ -5,11 +5,11 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

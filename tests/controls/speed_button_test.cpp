@@ -7,6 +7,7 @@
 #include <zyk/controls/panels/parent_panel.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/form_text.h>
@@ -14,7 +15,6 @@
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -6,10 +6,10 @@
 #include <zyk/controls/scrollbars/scroll_bar.h>
 #include <zyk/controls/spin/spin_button.h>
 #include <zyk/foundation/timing/timer_pool.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

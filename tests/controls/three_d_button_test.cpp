@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include <zyk/controls/buttons/three_d_button.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/streams/stream.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include <zyk/extended/wizard/assist.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

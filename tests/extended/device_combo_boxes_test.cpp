@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include <zyk/extended/combo/device_combo_boxes.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/system/files/drives.h>
 #include <zyk/platform/system/shell/printers.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <zyk/extended/edges/draw_edge.h>
-#include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/vcl/graphics/colors.h>
 
 namespace zyk {
 namespace {

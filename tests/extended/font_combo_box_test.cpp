@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include <zyk/extended/combo/font_combo_box.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/shell/printers.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -10,10 +10,10 @@
 
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/foundation/containers/image_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/graphics/colors.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

@@ -10,11 +10,11 @@
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/painting/painting.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

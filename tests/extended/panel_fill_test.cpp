@@ -10,8 +10,8 @@
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/user/constants.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/user/constants.h>
 
 namespace zyk {
 namespace {

@@ -9,9 +9,9 @@
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

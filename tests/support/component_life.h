@@ -11,9 +11,9 @@
 #include <string>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/form.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 #include "support/library_application.h"
 

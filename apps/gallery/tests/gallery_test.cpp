@@ -12,9 +12,9 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
-#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/resources/gallery_test_resources.h>
 
 #include "gallery_form.h"

@@ -2,8 +2,8 @@
 #include <span>
 #include <string_view>
 
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/stdctrls/timer.h>
 
 #include "wiring.h"

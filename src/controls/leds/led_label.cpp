@@ -2,7 +2,6 @@
 
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/vcl/graphics/messages.h>
 #include <zyk/platform/vcl/graphics/brush.h>
 #include <zyk/platform/vcl/graphics/messages.h>
 

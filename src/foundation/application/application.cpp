@@ -6,11 +6,11 @@
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/system/process/kernel_handle.h>
 #include <zyk/platform/system/process/last_error.h>
 #include <zyk/platform/system/process/named_mutex.h>
 #include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

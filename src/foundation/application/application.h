@@ -17,8 +17,8 @@
 #include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/set.h>
-#include <zyk/platform/rtl/streams/textfile.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
+#include <zyk/platform/rtl/streams/textfile.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/controls/control.h>

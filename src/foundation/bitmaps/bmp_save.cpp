@@ -39,7 +39,6 @@ win::WORD BitCountFor(int32_t colors, const win::BITMAP& info) {
   }
 }
 
-
 }  // namespace
 
 void WriteDIBImage(TStream& stream, win::HBITMAP bitmap, win::HPALETTE palette, int32_t colors, bool withSize) {
@@ -79,8 +78,8 @@ void WriteDIBImage(TStream& stream, win::HBITMAP bitmap, win::HPALETTE palette, 
     const user::TakenDC screen(win::GetFocus());
     const gdi::SelectedPalette logical(screen, palette);
     auto* dibInfo = reinterpret_cast<win::BITMAPINFO*>(image + kFileHeaderSize);
-    const int rows = win::GetDIBits(screen.Get(), bitmap, 0, static_cast<win::UINT>(info.bmHeight),
-                                    image + bitsOffset, dibInfo, win::DIB_RGB_COLORS);
+    const int rows = win::GetDIBits(screen.Get(), bitmap, 0, static_cast<win::UINT>(info.bmHeight), image + bitsOffset,
+                                    dibInfo, win::DIB_RGB_COLORS);
     // A picture that could not be read is no picture: write nothing rather than the empty buffer.
     if (rows != info.bmHeight) InvalidBitmap();
   }

@@ -10,7 +10,6 @@
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>

@@ -2,9 +2,9 @@
 
 #include <zyk/foundation/base/strings.h>
 #include <zyk/foundation/streams/stream_records.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/filer.h>
-#include <zyk/platform/rtl/lists/strings_list.h>
 
 namespace zyk {
 

@@ -6,8 +6,8 @@
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/streams/filer.h>
 
 namespace zyk {
 

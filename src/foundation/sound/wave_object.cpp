@@ -5,8 +5,8 @@
 
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/system/media/sound.h>
 

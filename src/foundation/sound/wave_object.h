@@ -13,8 +13,8 @@
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/object.h>
-#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
+#include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include <zyk/foundation/windows/system_menu.h>
-#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/geometry.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/wintypes.h>
 #include <zyk/platform/vcl/forms/form.h>
 

@@ -4,8 +4,8 @@
 
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>

@@ -13,9 +13,9 @@
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>

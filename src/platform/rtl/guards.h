@@ -39,7 +39,8 @@ class UpdateBatch {
  public:
   explicit UpdateBatch(T& target) : target_(&target) { target.BeginUpdate(); }
   ~UpdateBatch() noexcept(false) {
-    if (T* target = std::exchange(target_, nullptr)) detail::RunAtScopeEnd(unwinding_, [target] { target->EndUpdate(); });
+    if (T* target = std::exchange(target_, nullptr))
+      detail::RunAtScopeEnd(unwinding_, [target] { target->EndUpdate(); });
   }
   UpdateBatch(const UpdateBatch&) = delete;
   UpdateBatch& operator=(const UpdateBatch&) = delete;

@@ -6,8 +6,8 @@
 
 #include <zyk/platform/gdi/dc/sys_colors.h>
 #include <zyk/platform/rtl/wintypes.h>
-#include <zyk/platform/system/process/wait_codes.h>
 #include <zyk/platform/system/process/show_codes.h>
+#include <zyk/platform/system/process/wait_codes.h>
 
 namespace zyk::win {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 #include "printers.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/lists/list.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/streams/filer.h>
 #include "stream_fixture.h"
 
 namespace zyk {

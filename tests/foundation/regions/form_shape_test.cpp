@@ -5,11 +5,11 @@
 #include <zyk/foundation/base/one_instance.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/regions/form_shape.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <zyk/foundation/regions/region_builders.h>
 #include <zyk/foundation/regions/region_objects.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 

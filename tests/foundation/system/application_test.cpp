@@ -13,8 +13,8 @@
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include "../../platform/system/child_process.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include <zyk/foundation/application/application.h>
-#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {

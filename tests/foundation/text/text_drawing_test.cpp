@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 

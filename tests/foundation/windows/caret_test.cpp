@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <zyk/foundation/containers/bitmap_list.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/window_state.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

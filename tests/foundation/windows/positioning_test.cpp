@@ -6,6 +6,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/windows/explode.h>
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/exceptions.h>
@@ -14,7 +15,6 @@
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/desktop/testing/ui.h>
 #include "../../platform/system/child_process.h"
 
 #include <zyk/platform/rtl/objects/properties.h>

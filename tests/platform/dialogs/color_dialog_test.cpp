@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/user/constants.h>
@@ -11,7 +12,6 @@
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -9,22 +9,22 @@
 #include <cstring>
 #include <fstream>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/dialog_template.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/font_dialog.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

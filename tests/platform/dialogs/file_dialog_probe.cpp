@@ -9,9 +9,9 @@
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>

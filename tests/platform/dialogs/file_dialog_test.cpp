@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
@@ -14,7 +15,6 @@
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/font_dialog.h>
 #include <zyk/platform/user/constants.h>
@@ -12,7 +13,6 @@
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -1,8 +1,8 @@
 // The headless display: choosing it, its picture, its clipboard and its waits.
 #include <gtest/gtest.h>
 
-#include <zyk/platform/display/headless/headless_display.h>
 #include <zyk/platform/desktop/open.h>
+#include <zyk/platform/display/headless/headless_display.h>
 
 namespace zyk::display {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include <zyk/platform/rtl/datetime/clock.h>
-#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/memory.h>
+#include <zyk/platform/rtl/streams/textfile.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/files.h>
 #include <zyk/platform/rtl/sysutils/params.h>
-#include <zyk/platform/rtl/streams/textfile.h>
 
 namespace zyk {
 namespace {

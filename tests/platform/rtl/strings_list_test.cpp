@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/objects/component.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
-#include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/streams/stream.h>
 
 namespace zyk {

@@ -7,10 +7,10 @@
 #include <mutex>
 
 #include <zyk/platform/rtl/datetime/clock.h>
-#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/system/process/last_error.h>
-#include <zyk/platform/system/time/multimedia_timer.h>
 #include <zyk/platform/system/process/named_mutex.h>
+#include <zyk/platform/system/time/clock.h>
+#include <zyk/platform/system/time/multimedia_timer.h>
 
 #include "child_process.h"
 

@@ -8,8 +8,8 @@
 
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/files/folders.h>
-#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/settings/profile.h>
 
 #include "child_process.h"

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include <zyk/platform/gdi/bitmaps/blit.h>
-#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/bitmaps/png.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/shapes/rect.h>
 
 #include "user_fixture.h"

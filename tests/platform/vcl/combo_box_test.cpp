@@ -3,18 +3,18 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/lists/combo_box.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

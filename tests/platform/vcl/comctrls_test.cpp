@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
@@ -11,7 +12,6 @@
 #include <zyk/platform/vcl/comctrls/tabbed_notebook.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -2,17 +2,17 @@
 // layouts read from form files, and handlers that free their control or throw.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/display/headless/test_driver.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -1,11 +1,11 @@
 // Cursors: each control's own, the screen's over all of them, stock indexes and cursors the program draws.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

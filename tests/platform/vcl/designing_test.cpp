@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/scroll_box.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -1,12 +1,12 @@
 // Dragging one control onto another with the mouse: what the target is asked, the drop, the end, and Esc.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/controls/drag.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

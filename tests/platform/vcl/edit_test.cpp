@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/messages/clipboard.h>
@@ -13,7 +14,6 @@
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/edits/memo.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/resources/resources.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/graphics/icon.h>
 #include <zyk/platform/vcl/graphics/picture.h>

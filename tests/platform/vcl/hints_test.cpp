@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

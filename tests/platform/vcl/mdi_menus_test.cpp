@@ -6,15 +6,15 @@
 #include <deque>
 #include <functional>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/display/headless/test_driver.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/menus/menus.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/mdi.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

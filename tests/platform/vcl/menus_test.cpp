@@ -2,17 +2,17 @@
 // image lists.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/graphics/img_list.h>
 #include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
 #include <zyk/platform/vcl/menus/menus.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -2,9 +2,9 @@
 // brings the program's front form forward, restored when minimised and activated; a restore restores.
 #include <gtest/gtest.h>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
@@ -13,7 +14,6 @@
 #include <zyk/platform/vcl/forms/scroll_box.h>
 #include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
-#include <zyk/platform/desktop/testing/ui.h>
 
 namespace zyk {
 namespace {

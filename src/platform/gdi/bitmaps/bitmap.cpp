@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include <zyk/platform/gdi/detail/raster.h>
 #include <zyk/platform/gdi/dc/objects.h>
+#include <zyk/platform/gdi/detail/raster.h>
 
 namespace zyk::gdi::detail {
 

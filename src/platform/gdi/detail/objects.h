@@ -6,11 +6,11 @@
 #include <vector>
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
-#include <zyk/platform/gdi/detail/region_data.h>
-#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/dc/palette.h>
 #include <zyk/platform/gdi/dc/surface.h>
+#include <zyk/platform/gdi/detail/region_data.h>
+#include <zyk/platform/gdi/text/font.h>
 
 namespace zyk::gdi::detail {
 

@@ -1,5 +1,5 @@
-#include <zyk/platform/gdi/detail/rop.h>
 #include <zyk/platform/gdi/dc/surface.h>
+#include <zyk/platform/gdi/detail/rop.h>
 
 #include <algorithm>
 #include <array>

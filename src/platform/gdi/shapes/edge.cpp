@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <zyk/platform/gdi/dc/dc.h>
-#include <zyk/platform/gdi/detail/outline.h>
 #include <zyk/platform/gdi/dc/sys_colors.h>
+#include <zyk/platform/gdi/detail/outline.h>
 
 namespace zyk::gdi::detail {
 

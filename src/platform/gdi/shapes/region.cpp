@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/gdi/detail/raster.h>
 #include <zyk/platform/gdi/detail/region_shapes.h>
 #include <zyk/platform/gdi/detail/rop.h>
-#include <zyk/platform/gdi/dc/objects.h>
 
 namespace zyk::gdi::detail {
 

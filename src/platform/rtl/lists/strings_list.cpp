@@ -5,7 +5,6 @@
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/streams/stream.h>

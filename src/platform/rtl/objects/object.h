@@ -168,48 +168,48 @@ void FreeObject(TObject* object);
 // A class of a public header: its class information, constructor and destructor are made once, in its source
 // file, by ZYK_CLASS_DEFINITION(Self) beside its Describe table, and not again in every file that includes the
 // header (they would cost each of them the templates of the whole chain of members and ancestors).
-#define ZYK_CLASS_COMMON(Self, Base)                                                                    \
- public:                                                                                                \
-  using Inherited = Base;                                                                               \
-  using ZykSelf = Self;                                                                                 \
-  static constexpr const char* ZykName = #Self;                                                         \
-  template <class S = Self>                                                                             \
-  static constexpr bool ZykDeclaresNotification() {                                                     \
-    if constexpr (requires { &S::Notification; }) {                                                     \
-      return std::is_same_v<decltype(::zyk::detail::DeclaringClassOf(&S::Notification)), S>;            \
-    } else {                                                                                            \
-      return false;                                                                                     \
-    }                                                                                                   \
-  }                                                                                                     \
-  template <class S = Self>                                                                             \
-  static constexpr bool ZykRemovalsOnly() {                                                             \
-    if constexpr (requires { typename S::ZykNotifiedOfRemovalsOnly; }) {                                \
-      return std::is_same_v<typename S::ZykNotifiedOfRemovalsOnly, S>;                                  \
-    } else {                                                                                            \
-      return false;                                                                                     \
-    }                                                                                                   \
-  }                                                                                                     \
-  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }                          \
-  static void Describe(::zyk::ClassBuilder<Self>& c);                                                   \
+#define ZYK_CLASS_COMMON(Self, Base)                                                         \
+ public:                                                                                     \
+  using Inherited = Base;                                                                    \
+  using ZykSelf = Self;                                                                      \
+  static constexpr const char* ZykName = #Self;                                              \
+  template <class S = Self>                                                                  \
+  static constexpr bool ZykDeclaresNotification() {                                          \
+    if constexpr (requires { &S::Notification; }) {                                          \
+      return std::is_same_v<decltype(::zyk::detail::DeclaringClassOf(&S::Notification)), S>; \
+    } else {                                                                                 \
+      return false;                                                                          \
+    }                                                                                        \
+  }                                                                                          \
+  template <class S = Self>                                                                  \
+  static constexpr bool ZykRemovalsOnly() {                                                  \
+    if constexpr (requires { typename S::ZykNotifiedOfRemovalsOnly; }) {                     \
+      return std::is_same_v<typename S::ZykNotifiedOfRemovalsOnly, S>;                       \
+    } else {                                                                                 \
+      return false;                                                                          \
+    }                                                                                        \
+  }                                                                                          \
+  const ::zyk::ClassInfo* ClassType() const override { return StaticClass(); }               \
+  static void Describe(::zyk::ClassBuilder<Self>& c);                                        \
   friend struct ::zyk::detail::Factory;
 
-#define ZYK_CLASS(Self, Base)                                                                           \
-  ZYK_CLASS_COMMON(Self, Base)                                                                          \
-  static const ::zyk::ClassInfo* StaticClass();                                                         \
-                                                                                                        \
- protected:                                                                                             \
-  Self();                                                                                               \
-  ~Self() override;                                                                                     \
-                                                                                                        \
+#define ZYK_CLASS(Self, Base)                   \
+  ZYK_CLASS_COMMON(Self, Base)                  \
+  static const ::zyk::ClassInfo* StaticClass(); \
+                                                \
+ protected:                                     \
+  Self();                                       \
+  ~Self() override;                             \
+                                                \
  private:
 
 /// In the source file of a class declared with ZYK_CLASS, in the namespace of the class.
-#define ZYK_CLASS_DEFINITION(Self)                                                                    \
-  const ::zyk::ClassInfo* Self::StaticClass() {                                                       \
+#define ZYK_CLASS_DEFINITION(Self)                                                                     \
+  const ::zyk::ClassInfo* Self::StaticClass() {                                                        \
     return ::zyk::detail::ClassInfoOf<Self, Self::Inherited>(Self::ZykName, ZykDeclaresNotification(), \
-                                                             ZykRemovalsOnly());                      \
-  }                                                                                                   \
-  Self::Self() = default;                                                                             \
+                                                             ZykRemovalsOnly());                       \
+  }                                                                                                    \
+  Self::Self() = default;                                                                              \
   Self::~Self() = default;
 
 // A class of one source file, a template or a test: all of it inline, where it is declared.

@@ -1,13 +1,13 @@
 #include <zyk/platform/rtl/streams/filer.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <mutex>
 #include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
 namespace zyk {
 
 ZYK_CLASS_DEFINITION(TFiler)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <zyk/platform/system/files/folders.h>
-#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/settings/ini_file.h>
 
 namespace zyk::win {
 

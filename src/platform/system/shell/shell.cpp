@@ -12,10 +12,10 @@
 #include <cstring>
 #include <mutex>
 
-#include <zyk/platform/system/process/last_error.h>
-#include <zyk/platform/system/shell/printers.h>
-#include <zyk/platform/system/process/process.h>
 #include <zyk/platform/system/media/sound.h>
+#include <zyk/platform/system/process/last_error.h>
+#include <zyk/platform/system/process/process.h>
+#include <zyk/platform/system/shell/printers.h>
 
 extern char** environ;
 

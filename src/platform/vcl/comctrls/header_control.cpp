@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/edge.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>

@@ -8,8 +8,8 @@
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
-#include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/controls/application_link.h>
+#include <zyk/platform/vcl/controls/win_control.h>
 
 namespace zyk {
 

@@ -5,7 +5,6 @@
 #include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/vcl/graphics/bmp_file.h>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/user/messages/input.h>

@@ -1,7 +1,7 @@
 #include <zyk/platform/vcl/stdctrls/caption.h>
 
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk {

@@ -1,8 +1,8 @@
 #include <zyk/platform/vcl/stdctrls/panel.h>
 
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/rect.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/vcl/stdctrls/caption.h>
 

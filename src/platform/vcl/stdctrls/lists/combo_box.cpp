@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/text/font.h>
-#include <zyk/platform/gdi/gdi.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/nonclient.h>

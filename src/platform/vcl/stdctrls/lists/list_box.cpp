@@ -14,8 +14,8 @@
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/controls/list_messages.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/window_dc_guard.h>
