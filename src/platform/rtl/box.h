@@ -1,6 +1,7 @@
 // Box<T>: sole ownership of one object on the heap, for public headers. It is what std::unique_ptr gives, without
-// the fifty thousand lines that <memory> costs every file that includes such a header. T may be incomplete where
-// the owner is declared and destroyed: the box learns how to delete its object where the object is put in it.
+// the fifty thousand lines that <memory> costs every file that includes such a header. As with unique_ptr, T may be
+// incomplete where the owner is declared, as long as it is complete where the owner is destroyed (a class of a
+// public header destroys in its source file: see ZYK_CLASS).
 #pragma once
 
 #include <utility>
@@ -11,17 +12,16 @@ template <class T>
 class Box {
  public:
   Box() = default;
-  explicit Box(T* object) : object_(object), delete_(&Delete) {}
-  Box(Box&& other) noexcept : object_(std::exchange(other.object_, nullptr)), delete_(other.delete_) {}
+  explicit Box(T* object) : object_(object) {}
+  Box(Box&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   Box& operator=(Box&& other) noexcept {
-    if (this != &other) {
-      Clear();
-      object_ = std::exchange(other.object_, nullptr);
-      delete_ = other.delete_;
-    }
+    if (this != &other) Reset(std::exchange(other.object_, nullptr));
     return *this;
   }
-  ~Box() { Clear(); }
+  ~Box() {
+    static_assert(sizeof(T) > 0, "the object's class must be complete where its box is destroyed");
+    delete object_;
+  }
 
   T* Get() const { return object_; }
   T* operator->() const { return object_; }
@@ -29,22 +29,12 @@ class Box {
   explicit operator bool() const { return object_ != nullptr; }
 
   /// Deletes the object held (after the box no longer points at it) and holds `object` instead.
-  void Reset(T* object = nullptr) {
-    Clear();
-    object_ = object;
-    delete_ = &Delete;
-  }
+  void Reset(T* object = nullptr) { delete std::exchange(object_, object); }
   /// Gives the object up to the caller.
   T* Release() { return std::exchange(object_, nullptr); }
 
  private:
-  static void Delete(T* object) { delete object; }
-  void Clear() {
-    if (T* object = std::exchange(object_, nullptr)) delete_(object);
-  }
-
   T* object_ = nullptr;
-  void (*delete_)(T*) = nullptr;
 };
 
 /// Makes the object in a box.
