@@ -234,7 +234,9 @@ void TFontDialog::WireParts() {
   // A face, style and size each as a box to type into over a list to pick from.
   const std::pair<TCustomEdit*, TDialogList*> pairs[] = {
       {faceEdit_, faces_}, {styleEdit_, styles_}, {sizeEdit_, sizes_}};
-  for (const auto& [edit, list] : pairs) {
+  for (const auto& pair : pairs) {
+    TCustomEdit* edit = pair.first;
+    TDialogList* list = pair.second;
     edit->OnChange = [this, edit, list](TObject*) { EditTyped(edit, list); };
   }
   faces_->OnSelect = [this](TObject*) { Chosen(win::cmb1); };

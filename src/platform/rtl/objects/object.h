@@ -172,7 +172,6 @@ void FreeObject(TObject* object);
  public:                                                                                     \
   using Inherited = Base;                                                                    \
   using ZykSelf = Self;                                                                      \
-  static constexpr const char* ZykName = #Self;                                              \
   template <class S = Self>                                                                  \
   static constexpr bool ZykDeclaresNotification() {                                          \
     if constexpr (requires { &S::Notification; }) {                                          \
@@ -195,6 +194,7 @@ void FreeObject(TObject* object);
 
 #define ZYK_CLASS(Self, Base)                   \
   ZYK_CLASS_COMMON(Self, Base)                  \
+  static constexpr const char* ZykName = #Self; \
   static const ::zyk::ClassInfo* StaticClass(); \
                                                 \
  protected:                                     \

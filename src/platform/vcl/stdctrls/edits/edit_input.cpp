@@ -13,12 +13,6 @@
 
 namespace zyk {
 
-namespace {
-
-constexpr int kCaretWidth = edit_layout::kCaretWidth;
-
-}  // namespace
-
 void TCustomEdit::HandleKey(uint16_t key, TShiftState shift) {
   const bool extend = shift.Contains(ssShift);
   const bool ctrl = shift.Contains(ssCtrl);
