@@ -7,8 +7,14 @@
 
 find_program(ZYK_CCACHE ccache)
 if(ZYK_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${ZYK_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZYK_CCACHE})
+  # The precompiled headers are cacheable only when ccache may ignore their defines and time macros.
+  set(ZYK_CCACHE_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${ZYK_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZYK_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZYK_CCACHE_LAUNCHER})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 find_program(ZYK_LLD ld.lld)
