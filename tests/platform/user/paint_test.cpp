@@ -318,6 +318,37 @@ TEST_F(PaintTest, InvalidatingWhilePaintingAsksForAnotherPaint) {
   hook = nullptr;
 }
 
+// A panel of clipping parents with a button on it, as a form's bottom panel with OK on it: when the panel moves,
+// or the form grows and moves it into the new part of the buffer, the button paints at its new place.
+TEST_F(PaintTest, ChildrenOfAMovedClippingParentPaintAtTheirNewPlace) {
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = RecordingProc;
+  wc.hbrBackground = COLOR_HIGHLIGHT + 1;
+  wc.lpszClassName = "Marked";
+  RegisterClassEx(&wc);
+  const uint32_t kMarked = Sys(COLOR_HIGHLIGHT);
+  HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(20, 20, 200, 120));
+  HWND panel = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 80, 200, 40), top, 0, "Face");
+  HWND button = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(120, 8, 60, 24), panel, 0, "Marked");
+  HWND inner = Make(WS_CHILD | WS_VISIBLE, Bounds(4, 4, 10, 10), button, 0, "Face");
+  ui->Pump();
+  ASSERT_EQ(At(button, 30, 12), kMarked);
+  // Moved within its parent.
+  SetWindowPos(panel, 0, 0, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ui->Pump();
+  EXPECT_EQ(At(button, 30, 12), kMarked);
+  EXPECT_EQ(At(inner, 5, 5), kFace);
+  // The form grows and its bottom panel follows into what was no part of the window before.
+  SetWindowPos(top, 0, 0, 0, 300, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(panel, 0, 0, 260, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(button, 0, 220, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ui->Pump();
+  for (TPoint p : {TPoint{1, 1}, TPoint{30, 12}, TPoint{58, 22}}) EXPECT_EQ(At(button, p.X, p.Y), kMarked);
+  EXPECT_EQ(At(inner, 5, 5), kFace);
+  DestroyWindow(top);
+  UnregisterClass("Marked", 0);
+}
+
 TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 40, 20), w, 0, "Face");

@@ -162,7 +162,10 @@ void InvalidateChanged(Window& w, const WINDOWPOS& pos, const PlacementChange& c
                (c.newClient.Height() != c.oldClient.Height() && (classStyle & CS_VREDRAW)) ||
                c.newClient.TopLeft() != c.oldClient.TopLeft() || c.moved;
   if (!whole && !c.sized) return;
-  if (!c.wasShowing) {
+  // A child that moves takes its descendants to other pixels of the buffer, where nothing of theirs is drawn yet;
+  // a clipping parent does not paint them through its own update, so each is made invalid of its own.
+  const bool movedInBuffer = w.parent && (c.moved || c.newClient.TopLeft() != c.oldClient.TopLeft());
+  if (!c.wasShowing || movedInBuffer) {
     InvalidateUncovered(w);
   } else if (whole) {
     InvalidateWindow(w, nullptr, true, true, true);
