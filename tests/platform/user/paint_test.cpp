@@ -160,6 +160,25 @@ TEST_F(PaintTest, TheCloseButtonSendsScCloseAndTheCaptionDragMoves) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+// Maximised, the window fills the work area with its frame and caption, so that the restore button is there to
+// be clicked.
+TEST_F(PaintTest, AMaximisedWindowKeepsItsCaptionOnTheWorkAreaAndItsRestoreButtonWorks) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  ui->Pump();
+  ShowWindow(w, SW_MAXIMIZE);
+  ui->Pump();
+  RECT work, r;
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, work);
+  EXPECT_EQ(ui->Display().Info(ui->Display().Stacking().front())->bounds, work);
+  EXPECT_EQ(ui->Pixel({work.Left + 100, work.Top + 12}), kActiveCaption);
+  ui->Click({work.Right - 4 - 2 - 18 - 8, work.Top + 4 + 8});
+  EXPECT_FALSE(IsZoomed(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(100, 100, 300, 200));
+}
+
 TEST_F(PaintTest, HtCaptionFromTheClientAreaDragsTheWindow) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 200, 100));
   hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {

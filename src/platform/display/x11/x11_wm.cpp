@@ -67,9 +67,10 @@ void SetWindowHints(X11State& s, X11Window& w, const DisplayWindowParams& p) {
                         static_cast<uint32_t>(states.size()), states.data());
 }
 
-void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
+void SetNetState(X11State& s, X11Window& w, const char* state, bool on, const char* second) {
   if (w.mapped && s.haveWm) {
-    SendToRoot(s, w.id, "_NET_WM_STATE", on ? kNetWmStateAdd : kNetWmStateRemove, s.Atom(state), 0, 1);
+    SendToRoot(s, w.id, "_NET_WM_STATE", on ? kNetWmStateAdd : kNetWmStateRemove, s.Atom(state),
+               second ? s.Atom(second) : 0, 1);
     return;
   }
   // Before mapping the property itself is read by the manager.
@@ -81,14 +82,23 @@ void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
     atoms.assign(v, v + xcb_get_property_value_length(r.get()) / 4);
     r.reset();
   }
-  std::erase(atoms, s.Atom(state));
-  if (on) atoms.push_back(s.Atom(state));
+  for (const char* name : {state, second}) {
+    if (!name) continue;
+    std::erase(atoms, s.Atom(name));
+    if (on) atoms.push_back(s.Atom(name));
+  }
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
   if (on && !s.haveWm && std::strcmp(state, "_NET_WM_STATE_ABOVE") == 0) {
     uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(s.c, w.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
   }
+}
+
+void SetMaximizedByWm(X11State& s, X11Window& w, bool maximized) {
+  if (w.maximizedByWm == maximized) return;
+  w.maximizedByWm = maximized;
+  SetNetState(s, w, "_NET_WM_STATE_MAXIMIZED_VERT", maximized, "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 void ReadWmState(X11State& s, X11Window& w, DisplayWindow id) {
