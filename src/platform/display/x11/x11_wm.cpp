@@ -4,7 +4,12 @@
 #include <xcb/xcb_icccm.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <zyk/platform/rtl/sysutils/params.h>
 
 #include <zyk/platform/display/x11/detail/x11_state.h>
 
@@ -20,13 +25,29 @@ void SendToRoot(X11State& s, xcb_window_t window, const char* type, uint32_t d0,
   s.SendClientMessage(window, type, {d0, d1, d2, d3, d4}, s.screen->root,
                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
+
+/// WM_CLASS, by which the desktop tells programs apart: the instance as the conventions name it (RESOURCE_NAME,
+/// else the program's file name) and the class, the same with a capital first letter, each ended by a zero byte.
+std::string ClassHint() {
+  std::string instance;
+  if (const char* name = std::getenv("RESOURCE_NAME"); name && *name)
+    instance = name;
+  else
+    instance = std::filesystem::path(ParamStr(0)).filename().string();
+  if (instance.empty()) instance = "zyk";
+  std::string name = instance;
+  if (name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return instance + '\0' + name + '\0';
+}
+
 }  // namespace
 
 void SetWindowHints(X11State& s, X11Window& w, const DisplayWindowParams& p) {
   xcb_atom_t protocols[2] = {s.Atom("WM_DELETE_WINDOW"), s.Atom("_NET_WM_PING")};
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("WM_PROTOCOLS"), XCB_ATOM_ATOM, 32, 2, protocols);
-  static const char kClass[] = "zyk\0Zyk";
-  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kClass, kClass);
+  static const std::string kClass = ClassHint();
+  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                      static_cast<uint32_t>(kClass.size()), kClass.data());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("_NET_WM_NAME"), s.Atom("UTF8_STRING"), 8,
                       static_cast<uint32_t>(p.title.size()), p.title.data());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
