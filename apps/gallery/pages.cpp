@@ -34,6 +34,7 @@
 #include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/edits/spin_edit.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/images/image_combo_box.h>
@@ -73,6 +74,8 @@ void RegisterGalleryClasses() {
   RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
+  // The page of values and tabs
+  RegisterClasses<TZYKSpinEdit>();
 }
 
 void WirePage(std::string_view name, TForm& page) {
@@ -80,7 +83,8 @@ void WirePage(std::string_view name, TForm& page) {
     std::string_view name;
     void (*wire)(TForm&);
   } kWiring[] = {{"standard", WireStandard}, {"containers", WireContainers}, {"extended", WireExtended},
-                 {"edit", WireEdit},         {"system", WireSystem},         {"multimedia", WireMultimedia}};
+                 {"edit", WireEdit},         {"system", WireSystem},         {"multimedia", WireMultimedia},
+                 {"values", WireValues}};
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

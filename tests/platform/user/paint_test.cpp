@@ -1,4 +1,6 @@
 // Painting and the non-client area, checked on the headless screen's pixels.
+#include <climits>
+
 #include <zyk/platform/gdi/gdi.h>
 
 #include "user_fixture.h"
@@ -247,6 +249,41 @@ TEST_F(PaintTest, AMovedThumbRepaintsItsBarAloneAndAnUnchangedBarNothing) {
   SetScrollPos(w, SB_VERT, 0, TRUE);
   ui->Pump();
   EXPECT_EQ(ui->Display().TakePresentedArea(), 0);
+}
+
+TEST_F(PaintTest, ABarOverTheWholeOfIntShowsItsThumbAndTracksToBothEnds) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, Bounds(100, 100, 200, 150));
+  const int barX = 1 + 198 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int trackTop = 1 + GetSystemMetrics(SM_CYVSCROLL), trackBottom = 149 - GetSystemMetrics(SM_CYVSCROLL);
+  const int thumb = GetSystemMetrics(SM_CYVSCROLL);  // a square thumb without a page
+  struct Case {
+    int min, max;
+  };
+  for (const Case c : {Case{0, INT_MAX}, Case{INT_MIN, INT_MAX}}) {
+    SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max);
+    SetScrollRange(w, SB_VERT, c.min, c.max, TRUE);
+    EXPECT_TRUE(GetWindowLong(w, GWL_STYLE) & WS_VSCROLL);
+    const int middle = static_cast<int>(c.min + (int64_t{c.max} - c.min) / 2);
+    // Where the thumb's middle stands for each position: at the top, half way down the free track, at the bottom.
+    const int free = trackBottom - trackTop - thumb;
+    const std::pair<int, int> places[] = {
+        {c.min, trackTop + thumb / 2}, {middle, trackTop + free / 2 + thumb / 2}, {c.max, trackBottom - thumb / 2}};
+    for (const auto& [position, y] : places) {
+      SetScrollPos(w, SB_VERT, position, TRUE);
+      EXPECT_EQ(GetScrollPos(w, SB_VERT), position);
+      ui->Pump();
+      EXPECT_EQ(At(w, barX, y), kFace) << position;
+      const int away = y < 75 ? trackBottom - 2 : trackTop + 2;
+      EXPECT_NE(At(w, barX, away), kFace) << position;
+    }
+    // Dragging the thumb from the top to past the bottom tracks through to the last position.
+    SetScrollPos(w, SB_VERT, c.min, TRUE);
+    ui->Drag({100 + barX, 100 + trackTop + thumb / 2}, {100 + barX, 100 + 170});
+    SCROLLINFO si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(w, SB_VERT, &si);
+    EXPECT_EQ(si.nTrackPos, c.max);
+  }
 }
 
 TEST_F(PaintTest, ScrollWindowMovesExistingPixelsAndInvalidatesTheRest) {

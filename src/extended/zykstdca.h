@@ -1,0 +1,4 @@
+// The spin edit.
+#pragma once
+
+#include <zyk/extended/edits/spin_edit.h>
