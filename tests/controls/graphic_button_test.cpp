@@ -255,8 +255,10 @@ TEST_F(GraphicButton, IntervalsThePoolCannotKeepAndAUsedUpPool) {
   button->SetRepeatingInterval(120);
   const int shown = Application->ShownExceptions();
   ui.MoveTo(button, TPoint{5, 5});
+  ::testing::internal::CaptureStderr();
   ui.Press();
-  EXPECT_EQ(Application->ShownExceptions(), shown + 1);  // "Interval not compatible..."
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Interval not compatible with MinInterval property!\n");
+  EXPECT_EQ(Application->ShownExceptions(), shown + 1);
   EXPECT_EQ(button->State(), bsDown);
   ui.Release();
   EXPECT_EQ(button->State(), bsUp);
