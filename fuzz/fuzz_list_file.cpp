@@ -22,6 +22,8 @@ using namespace zyk;
 
 const std::string& Scratch() {
   static const std::string path = "/tmp/zyk-fuzz-list-" + std::to_string(::getpid()) + ".lst";
+  static const bool removed = (std::atexit([] { ::unlink(path.c_str()); }), true);  // gone with the run
+  (void)removed;
   return path;
 }
 

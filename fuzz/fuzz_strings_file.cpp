@@ -15,6 +15,8 @@ namespace {
 
 const std::string& Scratch() {
   static const std::string path = "/tmp/zyk-fuzz-strings-" + std::to_string(::getpid()) + ".txt";
+  static const bool removed = (std::atexit([] { ::unlink(path.c_str()); }), true);  // gone with the run
+  (void)removed;
   return path;
 }
 
