@@ -60,12 +60,20 @@ TEST(ValueText, DamagedRectangleTexts) {
     TRect expected;
   };
   const Case cases[] = {
-      {"1,2,3", {0, 0, 0, 0}},      {"1,2,3,x", {1, 2, 3, 0}},   {"1,2,3,4,5", {0, 0, 0, 0}},
-      {"", {0, 0, 0, 0}},           {"1,2,3,4,", {1, 2, 3, 4}},   // a trailing delimiter adds no field
-      {" 1, 2,3 ,4", {1, 2, 0, 4}},                               // leading blanks read, trailing ones do not
-      {",,,", {0, 0, 0, 0}},        {"[1,2,3,4]", {1, 2, 3, 4}},  // brackets, as around a point, are skipped where they
-                                                                  // are
-      {"(1,2,3,4", {1, 2, 3, 4}},   {"[1,2,3]", {0, 0, 0, 0}},   {"[]", {0, 0, 0, 0}},
+      {"1,2,3", {0, 0, 0, 0}},
+      {"1,2,3,x", {1, 2, 3, 0}},
+      {"1,2,3,4,5", {0, 0, 0, 0}},
+      {"", {0, 0, 0, 0}},
+      // A trailing delimiter adds no field.
+      {"1,2,3,4,", {1, 2, 3, 4}},
+      // Leading blanks read, trailing ones do not.
+      {" 1, 2,3 ,4", {1, 2, 0, 4}},
+      {",,,", {0, 0, 0, 0}},
+      // Brackets are skipped where they are, as around a point.
+      {"[1,2,3,4]", {1, 2, 3, 4}},
+      {"(1,2,3,4", {1, 2, 3, 4}},
+      {"[1,2,3]", {0, 0, 0, 0}},
+      {"[]", {0, 0, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ZYKStringToRect(c.text), c.expected) << "'" << c.text << "'";
 }
