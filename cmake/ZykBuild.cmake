@@ -93,6 +93,7 @@ function(zyk_room_tests)
     target_link_libraries(${target} PRIVATE zyk::desktop)
   endif()
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${ZYK_PCH_HEADERS})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Parameterised tests are named by their name generators; the printed parameter (bytes of a record) stays out.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "ZYK_DISPLAY=headless;LC_ALL=C.UTF-8")
 endfunction()

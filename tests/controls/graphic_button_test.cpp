@@ -3,6 +3,9 @@
 // and handlers that free the button or open a modal form; and the standard glyphs.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/buttons/faces/glyph_kind.h>
 #include <zyk/controls/buttons/graphic_button.h>
@@ -252,8 +255,10 @@ TEST_F(GraphicButton, IntervalsThePoolCannotKeepAndAUsedUpPool) {
   button->SetRepeatingInterval(120);
   const int shown = Application->ShownExceptions();
   ui.MoveTo(button, TPoint{5, 5});
+  ::testing::internal::CaptureStderr();
   ui.Press();
-  EXPECT_EQ(Application->ShownExceptions(), shown + 1);  // "Interval not compatible..."
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Interval not compatible with MinInterval property!\n");
+  EXPECT_EQ(Application->ShownExceptions(), shown + 1);
   EXPECT_EQ(button->State(), bsDown);
   ui.Release();
   EXPECT_EQ(button->State(), bsUp);
@@ -443,23 +448,48 @@ TEST_F(GraphicButton, ANewCaptionOnATransparentButtonIsPaintedThroughTheParent) 
 }
 
 TEST_F(GraphicButton, GlyphStripsOfOddSizesPaintInEveryState) {
+  // Cell k of a strip of n is (width div n) pixels wide and coloured kCells[k]; the columns past the last whole
+  // cell show a colour that no state may draw. The strip's lower-left pixel, its transparent colour, is white.
+  const TColor kCells[] = {clRed, clBlue, clLime, clYellow, clAqua};
+  const TColor kLeftOver = clFuchsia;
   for (TZYKNumGlyphs n : {1, 2, 3, 5}) {
     for (TSize size : {TSize{7, 3}, TSize{1, 1}, TSize{33, 14}, TSize{0, 0}}) {
+      const int cell = size.cx / n;
       Owned<TBitmap> strip(New<TBitmap>());
       strip->SetSize(size.cx, size.cy);
+      for (int x = 0; x < size.cx; ++x)
+        for (int y = 0; y < size.cy; ++y) strip->Canvas().SetPixels(x, y, x < cell * n ? kCells[x / cell] : kLeftOver);
+      if (size.cx > 0) strip->Canvas().SetPixels(0, size.cy - 1, clWhite);
       button->SetGlyph(strip.Get());
       button->SetNumGlyphs(n);
       for (int s = 0; s < 8; ++s) {
-        button->StateChange(static_cast<TZYKButtonState>(s));
+        const auto state = static_cast<TZYKButtonState>(s);
+        SCOPED_TRACE(::testing::Message() << int(n) << " cells of " << size.cx << " x " << size.cy << ", state " << s);
         Owned<TBitmap> target(New<TBitmap>());
         target->SetSize(40, 30);
-        TZYKGlyph& holder = button->GlyphHolder();
-        holder.DrawButtonGlyphAndText(target->Canvas(), "x", &button->FontFx(), {0, 0, 40, 30},
-                                      static_cast<TZYKButtonState>(s), button->ButtonLayout(), {dtEnabled}, false, 0);
+        target->Canvas().Brush().SetColor(clWhite);
+        target->Canvas().FillRect({0, 0, 40, 30});
+        button->GlyphHolder().DrawButtonGlyphAndText(target->Canvas(), "x", &button->FontFx(), {0, 0, 40, 30}, state,
+                                                     button->ButtonLayout(), {dtEnabled}, false, 0);
+        // Which colours show, and in how many columns.
+        std::map<TColor, std::set<int>> columns;
+        for (int x = 0; x < 40; ++x)
+          for (int y = 0; y < 30; ++y) columns[target->Canvas().Pixels(x, y)].insert(x);
+        EXPECT_EQ(columns.count(kLeftOver), 0u);
+        // The cell that stands for the state: its own, the disabled one for both disabled states, else the first;
+        // a disabled state of a strip without that cell is drawn from the first (embossed, in other colours).
+        const bool disabled = state == bsDisabledUp || state == bsDisabledDown;
+        const int shown = disabled ? (n >= 2 ? 1 : -1) : (s < n ? s : 0);
+        for (int k = 0; k < 5; ++k) {
+          const bool visible = cell > 0 && k == shown && !(cell == 1 && size.cy == 1 && k == 0);  // all transparent
+          EXPECT_EQ(columns.count(kCells[k]), visible ? 1u : 0u) << "cell " << k;
+          if (visible) {
+            EXPECT_LE(columns[kCells[k]].size(), static_cast<size_t>(cell)) << "cell " << k;
+          }
+        }
       }
     }
   }
-  ui.Pump();
 }
 
 TEST_F(GraphicButton, ButtonsOfAnMdiFormKeepTheirStateWhileTheApplicationIsInactive) {

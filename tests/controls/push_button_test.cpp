@@ -183,8 +183,10 @@ TEST_F(PushButton, AUsedUpTimerPoolRaisesAtThePress) {
   std::vector<uint16_t> taken;
   while (uint16_t id = ZYKApplication->AddTimer(50, nullptr)) taken.push_back(id);
   const int shown = Application->ShownExceptions();
+  ::testing::internal::CaptureStderr();
   ui.Click(button);
-  EXPECT_EQ(Application->ShownExceptions(), shown + 1);  // "Not enough timers available"
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Not enough timers available\n");
+  EXPECT_EQ(Application->ShownExceptions(), shown + 1);
   for (uint16_t id : taken) ZYKApplication->RemoveTimer(id);
   EXPECT_EQ(Timers(), 0);
   EXPECT_EQ(win::GetCapture(), win::HWND(0));

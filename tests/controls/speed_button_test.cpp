@@ -413,12 +413,15 @@ TEST_F(DockSpeedButton, RecreatingTheEditsWindowEndsTheDockingUntilItIsGivenAgai
   edit->RecreateWnd();
   edit->HandleNeeded();
   EXPECT_EQ(button->Control(), nullptr);
+  const win::LONG_PTR fresh = Proc();  // the new window's own procedure
   edit->SetLeft(10);
   EXPECT_EQ(button->Left(), 181);
   button->SetControl(edit);
   EXPECT_EQ(button->Left(), 91);
+  EXPECT_NE(Proc(), fresh);
+  // Docking off puts back the procedure that the button found.
   button->SetDockBool(1, false);
-  EXPECT_EQ(Proc(), win::GetWindowLongPtr(edit->Handle(), win::GWLP_WNDPROC));
+  EXPECT_EQ(Proc(), fresh);
   EXPECT_FALSE(button->Hooked());
   // Freed: the edit is let go.
   button->SetDockBool(1, true);

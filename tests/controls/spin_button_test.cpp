@@ -236,6 +236,19 @@ TEST_F(SpinButton, FacesPressedAndDisabled) {
   EXPECT_NE(At(11, 9), clBlack);
 }
 
+TEST_F(SpinButton, OneTooWideForItsFacesPaintsNothingAndRaisesNothing) {
+  const int shown = Application->ShownExceptions();
+  for (const int width : {20000, 1 << 28}) {
+    spin->SetWidth(width);
+    form->Invalidate();
+    ui.Pump();
+  }
+  EXPECT_EQ(Application->ShownExceptions(), shown);
+  spin->SetWidth(20);
+  ui.Pump();
+  EXPECT_EQ(At(9, 8), clBlack);  // and paints again at a size it can hold
+}
+
 TEST_F(SpinButton, ArrowPlacesRoundHalvesToEven) {
   // w = 17: the up arrow's X is L + r(8.5 - 2) = L + 6, so its apex is at 1 + 6 + 1.
   spin->SetWidth(19);

@@ -1,22 +1,22 @@
-// The library's application object (with its timer pool) for the length of one test: made on the test's display
-// when none is there, freed again at the end. Declare it after the TestUi, so that it goes before the display.
+// The library's application object (with its timer pool) for the length of one test: its unit initialised when it
+// is not, and finalised again at the end, so that the next test finds the unit and the object gone together.
+// Declare it after the TestUi, so that it goes before the display.
 #pragma once
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/platform/rtl/units.h>
 
 namespace zyk {
 
 class LibraryApplication {
  public:
   LibraryApplication() {
-    if (ZYKApplication) return;
-    ZYKApplication = New<TZYKApplication>(nullptr);
+    if (UnitInitialized(ZYKClassUnit)) return;
+    InitializeUnit(ZYKClassUnit);
     owned_ = true;
   }
   ~LibraryApplication() {
-    if (!owned_ || !ZYKApplication) return;
-    ZYKApplication->Free();
-    ZYKApplication = nullptr;
+    if (owned_) FinalizeUnits();
   }
   LibraryApplication(const LibraryApplication&) = delete;
   LibraryApplication& operator=(const LibraryApplication&) = delete;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <zyk/foundation/graphics/frames.h>
+#include <zyk/platform/gdi/bitmaps/bitmap.h>
 #include <zyk/platform/rtl/numbers.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
@@ -324,8 +325,10 @@ void TZYKSpinButton::DrawCell(TBitmap& scratch, TZYKSpinButtonState state) {
 void TZYKSpinButton::Paint() {
   if (!ComponentState().Contains(csDesigning) && !Enabled()) tracking_ = false;
   const int width = Width(), height = Height();
-  // Nothing to show, or no strip of six cells could be that wide.
-  if (width <= 0 || height <= 0 || int64_t{width} * 6 > std::numeric_limits<int>::max()) return;
+  // Nothing to show, or no strip of six cells that wide could be made.
+  if (width <= 0 || height <= 0 || int64_t{width} * 6 > win::kMaxBitmapSide || height > win::kMaxBitmapSide ||
+      int64_t{width} * 6 * height > win::kMaxBitmapPixels)
+    return;
   strip_->SetSize(6 * width, height);
   Owned<TBitmap> scratch = MakeOwned<TBitmap>();
   scratch->SetSize(width, height);

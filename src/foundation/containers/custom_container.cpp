@@ -61,9 +61,14 @@ void GetSuffix(std::string_view suffix, bool withDot, std::string& result) {
   result = suffix.empty() || !withDot ? std::string(suffix) : "." + std::string(suffix);
 }
 
-/// A stored count must fit in the bytes left, each item at least `perItem` bytes.
+/// A stored count must fit in the bytes left, each item at least `perItem` bytes, and in a list: an item in
+/// memory takes some hundred times the byte that stores an empty one, so the bytes alone let a small file ask for
+/// gigabytes.
 void CheckCount(TStream& stream, int32_t count, int64_t perItem) {
   if (count < 0 || count > stream.Remaining() / perItem) throw EReadError("Stream read error");
+  if (count > kMaxListItems)
+    throw EReadError("The list stream holds " + std::to_string(count) + " items; a list holds at most " +
+                     std::to_string(kMaxListItems));
 }
 
 }  // namespace
@@ -199,10 +204,11 @@ void TZYKCustomContainer::Assign(TPersistent* source) {
 }
 
 void TZYKCustomContainer::ReadData(TStream& stream, bool withIndex) {
+  // A count that cannot be read leaves the items as they were.
+  const int32_t count = stReadInteger(stream);
+  CheckCount(stream, count, (withIndex ? kIndexEntrySize : 0) + kMinItemSize);
   Batch(true, [&] {
     Clear();
-    const int32_t count = stReadInteger(stream);
-    CheckCount(stream, count, (withIndex ? kIndexEntrySize : 0) + kMinItemSize);
     if (withIndex && count > 0) stream.Seek(kIndexEntrySize * count, soFromCurrent);
     for (int32_t i = 0; i < count; ++i) Items(Add(nullptr))->LoadFromStream(stream);
   });
@@ -210,6 +216,10 @@ void TZYKCustomContainer::ReadData(TStream& stream, bool withIndex) {
 
 void TZYKCustomContainer::WriteData(TStream& stream, bool withIndex) {
   const int32_t count = Count();
+  // What could not be read back is not written.
+  if (count > kMaxListItems)
+    throw EWriteError("A list of " + std::to_string(count) + " items cannot be stored; a list holds at most " +
+                      std::to_string(kMaxListItems));
   stWriteInteger(stream, count);
   if (!withIndex || count == 0) {
     for (TZYKListItem* item : items_) item->SaveToStream(stream);

@@ -21,6 +21,9 @@ class TBitmap;
 class TList;
 class TWriter;
 
+/// The most items a list stream or list file holds; a larger count raises when read or written.
+inline constexpr int32_t kMaxListItems = 65536;
+
 class TZYKCustomContainer : public TZYKBaseContainer {
   ZYK_CLASS(TZYKCustomContainer, TZYKBaseContainer)
 
@@ -58,8 +61,10 @@ class TZYKCustomContainer : public TZYKBaseContainer {
   /// Copies a container of this class; assigning a container to itself changes nothing.
   void Assign(TPersistent* source) override;
 
-  /// Clears, then reads the list stream; a count the bytes left cannot hold raises EReadError.
+  /// Clears, then reads the list stream; a count the bytes left cannot hold, or above kMaxListItems, raises
+  /// EReadError.
   virtual void ReadData(TStream& stream, bool withIndex);
+  /// Raises EWriteError for more than kMaxListItems items.
   virtual void WriteData(TStream& stream, bool withIndex);
   void LoadFromStream(TStream& stream) { ReadData(stream, false); }
   void SaveToStream(TStream& stream) { WriteData(stream, false); }

@@ -253,7 +253,10 @@ TEST(ListStream, DamagedCountsRaiseWithoutMakingItems) {
     EXPECT_THROW(list->LoadFromStream(*StreamOf(bytes)), EReadError);
     EXPECT_LE(list->Count(), 1);
   }
-  EXPECT_FALSE(l.changeSenders.empty());  // the read still ends its update
+  EXPECT_TRUE(l.changeSenders.empty());  // a count refused changes nothing
+  // An item cut short (a description of 5 bytes, none there) raises inside the read, which still ends its update.
+  EXPECT_THROW(list->LoadFromStream(*StreamOf({1, 0, 0, 0, ZYKItemFlagDescription, 5})), EReadError);
+  EXPECT_FALSE(l.changeSenders.empty());
   EXPECT_THROW(list->ReadData(*StreamOf({2, 0, 0, 0, 0, 0}), true), EReadError);
 }
 
@@ -308,6 +311,40 @@ TEST(ListFile, ForeignAndDamagedFiles) {
   WriteFile(name, Bytes{8, 'Z', 'Y', 'K', 'S', 'L', 'L', '3', '0', 0xFF, 0xFF, 0xFF, 0x0F, 13, 0, 0, 0});
   EXPECT_THROW(ZYKListGetFileType(name, count, offsets.Get()), EReadError);
   EXPECT_THROW(list->LoadFromFile(name), EReadError);
+  std::filesystem::remove(name);
+}
+
+TEST(ListFile, ACountBeyondWhatAListHoldsIsRefusedBeforeAnyItemIsMade) {
+  // Empty items take a byte each and four in the index: 8 MB name 1.6 million of them.
+  const std::string name = TempFile("many.sll");
+  const auto file = [&](int32_t count) {
+    Bytes bytes{8, 'Z', 'Y', 'K', 'S', 'L', 'L', '3', '0'};
+    const auto put = [&](int32_t v) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    put(count);
+    const int32_t first = 9 + 4 + 4 * count;
+    for (int32_t i = 0; i < count; ++i) put(first + i);
+    bytes.insert(bytes.end(), static_cast<size_t>(count), uint8_t{0});
+    WriteFile(name, bytes);
+  };
+  Owned<TZYKStringList> list = ListOf({"kept"});
+  file(kMaxListItems + 1);
+  EXPECT_THROW(list->LoadFromFile(name), EReadError);
+  EXPECT_EQ(list->Count(), 1);
+  int32_t count = 0;
+  Owned<TList> offsets(New<TList>());
+  EXPECT_THROW(ZYKListGetFileType(name, count, offsets.Get()), EReadError);
+  file(1600000);
+  EXPECT_THROW(list->LoadFromFile(name), EReadError);
+  // The most a list holds reads, and a list of more is not written.
+  file(kMaxListItems);
+  list->LoadFromFile(name);
+  EXPECT_EQ(list->Count(), kMaxListItems);
+  list->Add(nullptr);
+  EXPECT_THROW(list->SaveToFile(name), EWriteError);
+  list->LoadFromFile(name);
+  EXPECT_EQ(list->Count(), kMaxListItems);
   std::filesystem::remove(name);
 }
 

@@ -14,15 +14,36 @@ TEST(ValueText, PointsWriteInBracketsAndReadBack) {
     EXPECT_EQ(ZYKStringToPoint(ZYKPointToString(p)), p) << p;
 }
 
-TEST(ValueText, DamagedPointTexts) {
+TEST(ValueText, HandEditedAndDamagedPointTexts) {
   struct Case {
     const char* text;
     TPoint expected;
   };
   const Case cases[] = {
-      {"10,20", {0, 2}},  // the first and last characters are taken for brackets
-      {"", {0, 0}},      {"[10 20]", {0, 0}}, {"[10,", {0, 0}}, {",", {0, 0}},       {"[ 3 , 4 ]", {3, 4}},
-      {"[a,b]", {0, 0}}, {"[,]", {0, 0}},     {",5", {0, 0}},   {"[1,2,3]", {1, 0}}, {"[99999999999,1]", {0, 1}},
+      // Brackets are skipped where they are, and only there.
+      {"10,20", {10, 20}},
+      {"(10,20", {10, 20}},
+      {"(10,20)", {10, 20}},
+      {"[10,20", {10, 20}},
+      {"10,20]", {10, 20}},
+      {" [ -5 , 7 ] ", {-5, 7}},
+      {"[ 3 , 4 ]", {3, 4}},
+      {"[10,]", {10, 0}},
+      {",5", {0, 5}},
+      // Not a point: no delimiter, or the text ends in it.
+      {"", {0, 0}},
+      {"[]", {0, 0}},
+      {"[", {0, 0}},
+      {"[10 20]", {0, 0}},
+      {"[10,", {0, 0}},
+      {"10,", {0, 0}},
+      {",", {0, 0}},
+      // A coordinate that is no number reads as 0.
+      {"[a,b]", {0, 0}},
+      {"[,]", {0, 0}},
+      {"[1,2,3]", {1, 0}},
+      {"[[1,2]]", {0, 0}},
+      {"[99999999999,1]", {0, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(ZYKStringToPoint(c.text), c.expected) << "'" << c.text << "'";
 }
@@ -39,10 +60,20 @@ TEST(ValueText, DamagedRectangleTexts) {
     TRect expected;
   };
   const Case cases[] = {
-      {"1,2,3", {0, 0, 0, 0}},      {"1,2,3,x", {1, 2, 3, 0}},  {"1,2,3,4,5", {0, 0, 0, 0}},
-      {"", {0, 0, 0, 0}},           {"1,2,3,4,", {1, 2, 3, 4}},  // a trailing delimiter adds no field
-      {" 1, 2,3 ,4", {1, 2, 0, 4}},                              // leading blanks read, trailing ones do not
+      {"1,2,3", {0, 0, 0, 0}},
+      {"1,2,3,x", {1, 2, 3, 0}},
+      {"1,2,3,4,5", {0, 0, 0, 0}},
+      {"", {0, 0, 0, 0}},
+      // A trailing delimiter adds no field.
+      {"1,2,3,4,", {1, 2, 3, 4}},
+      // Leading blanks read, trailing ones do not.
+      {" 1, 2,3 ,4", {1, 2, 0, 4}},
       {",,,", {0, 0, 0, 0}},
+      // Brackets are skipped where they are, as around a point.
+      {"[1,2,3,4]", {1, 2, 3, 4}},
+      {"(1,2,3,4", {1, 2, 3, 4}},
+      {"[1,2,3]", {0, 0, 0, 0}},
+      {"[]", {0, 0, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ZYKStringToRect(c.text), c.expected) << "'" << c.text << "'";
 }

@@ -195,11 +195,13 @@ TEST_F(LogFile, TheExceptionHookLogsWithTheSenderAndShowsUnlessCancelled) {
   app->LogException(button.Get());  // outside a handler: nothing
   EXPECT_FALSE(std::filesystem::exists(app->LogName()));
   const int shown = Application->ShownExceptions();
+  ::testing::internal::CaptureStderr();
   try {
     throw Exception("boom");
   } catch (const Exception& e) {
     app->HandleException(button.Get(), e);
   }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), Application->Title() + ": boom\n");
   EXPECT_EQ(Log().rfind("TComponent (Name: Button1): boom, Address: ", 0), 0u) << Log();
   EXPECT_EQ(Application->ShownExceptions(), shown + 1);
 

@@ -131,7 +131,11 @@ TEST_F(TimerPool, AHandlerThatRaisesDoesNotStopTheOthers) {
   app->AddTimer(50, [](TObject*) { throw Exception("broken handler"); });
   app->AddTimer(50, [&](TObject*) { ++good; });
   const int shownBefore = Application->ShownExceptions();
+  ::testing::internal::CaptureStderr();
   ui.Advance(250);
+  std::string shown;
+  for (int i = 0; i < 5; ++i) shown += "Error: broken handler\n";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), shown);
   EXPECT_EQ(good, 5);
   EXPECT_EQ(Application->ShownExceptions() - shownBefore, 5);
 }

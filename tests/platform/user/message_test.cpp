@@ -191,7 +191,10 @@ TEST_F(MessageTest, CallsQueuedByWorkersRunInTheMessageLoop) {
 TEST_F(MessageTest, ALoopWaitingForInputThatCannotComeEndsInOrder) {
   Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 10, 10));
   MSG m;
+  ::testing::internal::CaptureStderr();
   while (GetMessage(&m, 0, 0, 0) > 0) DispatchMessage(&m);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zyk: headless display: the program waits for input that nobody will give\n");
   EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(m.wParam, 1u);
 }

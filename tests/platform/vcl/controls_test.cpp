@@ -270,10 +270,12 @@ TEST_F(Controls, AHandlerMayFreeItsControlOrThrowAndTheLoopGoesOn) {
   driver->Click(OnScreen(form->Square1, {5, 5}));
   EXPECT_EQ(form->Square1, nullptr);  // the field follows the component
   form->Panel1->OnClick = [](TObject*) { throw EConvertError("bad value"); };
+  ::testing::internal::CaptureStderr();
   driver->Click(OnScreen(form->Panel1, {5, 5}));
   EXPECT_EQ(Application->ShownExceptions(), 1);
   driver->Click(OnScreen(form->Panel1, {6, 6}));
   EXPECT_EQ(Application->ShownExceptions(), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: bad value\nError: bad value\n");
 }
 
 TEST_F(Controls, ClosingTheMainFormEndsTheApplication) {

@@ -1,0 +1,1 @@
+zyk_fuzz_target(clipboard SOURCES fuzz_clipboard.cpp LIBS zyk::desktop)
