@@ -27,9 +27,13 @@ struct PageEntry {
   const char* file;
 };
 constexpr PageEntry kPages[] = {
-    {"ZYK Std", "GALLERYSTD", "standard"}, {"ZYK Cont", "GALLERYCONT", "containers"},
-    {"ZYK Ext", "GALLERYEXT", "extended"}, {"ZYK Edit", "GALLERYEDIT", "edit"},
-    {"ZYK Sys", "GALLERYSYS", "system"},   {"ZYK MM", "GALLERYMM", "multimedia"},
+    {"ZYK Std", "GALLERYSTD", "standard"},
+    {"ZYK Cont", "GALLERYCONT", "containers"},
+    {"ZYK Ext", "GALLERYEXT", "extended"},
+    {"ZYK Edit", "GALLERYEDIT", "edit"},
+    {"ZYK Sys", "GALLERYSYS", "system"},
+    {"ZYK MM", "GALLERYMM", "multimedia"},
+    {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
 };
 
 }  // namespace

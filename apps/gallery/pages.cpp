@@ -34,6 +34,7 @@
 #include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/edges/technical_line.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/images/image_combo_box.h>
@@ -66,6 +67,7 @@ void RegisterGalleryClasses() {
   // ZYK Ext
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKScrollBox, TZYKFormDisplay, TZYKLEDLabel,
                   TZYKLabelFill, TZYKFill, TZYKPanelFill, TZYKLImage, TZYKNImage, TZYKAniCtrl>();
+  RegisterClasses<TZYKTechnicalLine>();
   // ZYK Edit
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
@@ -79,8 +81,13 @@ void WirePage(std::string_view name, TForm& page) {
   const struct {
     std::string_view name;
     void (*wire)(TForm&);
-  } kWiring[] = {{"standard", WireStandard}, {"containers", WireContainers}, {"extended", WireExtended},
-                 {"edit", WireEdit},         {"system", WireSystem},         {"multimedia", WireMultimedia}};
+  } kWiring[] = {{"standard", WireStandard},
+                 {"containers", WireContainers},
+                 {"extended", WireExtended},
+                 {"edit", WireEdit},
+                 {"system", WireSystem},
+                 {"multimedia", WireMultimedia},
+                 {"time_and_lines", WireTimeAndLines}};
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

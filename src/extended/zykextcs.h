@@ -7,6 +7,7 @@
 #include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/edges/technical_line.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
 #include <zyk/extended/images/image_combo_box.h>

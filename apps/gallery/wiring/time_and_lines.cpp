@@ -1,0 +1,7 @@
+#include "wiring.h"
+
+namespace zyk::gallery {
+
+void WireTimeAndLines(TForm&) {}
+
+}  // namespace zyk::gallery
