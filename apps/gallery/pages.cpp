@@ -37,6 +37,7 @@
 #include <zyk/extended/edges/technical_line.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
@@ -67,7 +68,7 @@ void RegisterGalleryClasses() {
   // ZYK Ext
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKScrollBox, TZYKFormDisplay, TZYKLEDLabel,
                   TZYKLabelFill, TZYKFill, TZYKPanelFill, TZYKLImage, TZYKNImage, TZYKAniCtrl>();
-  RegisterClasses<TZYKTechnicalLine>();
+  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine>();
   // ZYK Edit
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();

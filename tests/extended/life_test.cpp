@@ -11,6 +11,7 @@
 #include <zyk/extended/edges/technical_line.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
@@ -39,6 +40,8 @@ const ClassInfo* const kComponents[] = {
     TZYKImageListBox::StaticClass(),
     TZYKListBox::StaticClass(),
     TZYKAssist::StaticClass(),
+    TZYKProgressFill::StaticClass(),
+    TZYKShadowFill::StaticClass(),
     TZYKTechnicalLine::StaticClass(),
     // clang-format on
 };

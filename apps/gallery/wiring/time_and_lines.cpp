@@ -1,7 +1,21 @@
+#include <zyk/extended/fills/progress_shadow_fills.h>
+#include <zyk/foundation/containers/image_list.h>
+
 #include "wiring.h"
 
 namespace zyk::gallery {
 
-void WireTimeAndLines(TForm&) {}
+void WireTimeAndLines(TForm& page) {
+  if (auto* list = Find<TZYKImageList>(page, "Pictures")) {
+    AddPicture(*list, "TILES", 1);
+    // Linked once the item holds its picture: a change inside an item does not reach the links.
+    if (auto* fill = Find<TZYKProgressFill>(page, "ProgressPicture")) fill->SetImageList(list);
+  }
+  // The progress fills fill up and start again.
+  Every(page, 200, [&page] {
+    for (const char* name : {"ProgressBrush", "ProgressGradient", "ProgressHatch", "ProgressPicture"})
+      if (auto* fill = Find<TZYKProgressFill>(page, name)) fill->SetPosition((fill->Position() + 1) % 101);
+  });
+}
 
 }  // namespace zyk::gallery
