@@ -41,6 +41,7 @@
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
@@ -68,7 +69,7 @@ void RegisterGalleryClasses() {
   // ZYK Ext
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKScrollBox, TZYKFormDisplay, TZYKLEDLabel,
                   TZYKLabelFill, TZYKFill, TZYKPanelFill, TZYKLImage, TZYKNImage, TZYKAniCtrl>();
-  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine>();
+  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText>();
   // ZYK Edit
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();

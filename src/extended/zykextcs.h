@@ -14,6 +14,7 @@
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>
 #include <zyk/extended/panels/panel_fill.h>

@@ -15,6 +15,7 @@
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
@@ -43,6 +44,7 @@ const ClassInfo* const kComponents[] = {
     TZYKProgressFill::StaticClass(),
     TZYKShadowFill::StaticClass(),
     TZYKTechnicalLine::StaticClass(),
+    TZYKScrollText::StaticClass(),
     // clang-format on
 };
 

@@ -1,4 +1,5 @@
 #include <zyk/extended/fills/progress_shadow_fills.h>
+#include <zyk/extended/labels/scroll_text.h>
 #include <zyk/foundation/containers/image_list.h>
 
 #include "wiring.h"
@@ -11,6 +12,8 @@ void WireTimeAndLines(TForm& page) {
     // Linked once the item holds its picture: a change inside an item does not reach the links.
     if (auto* fill = Find<TZYKProgressFill>(page, "ProgressPicture")) fill->SetImageList(list);
   }
+  for (const char* name : {"ScrollMarquee", "ScrollTicker", "ScrollOver"})
+    if (auto* text = Find<TZYKScrollText>(page, name)) text->ExecuteEnh(text->Steps() * 2 / 5);  // in sight at once
   // The progress fills fill up and start again.
   Every(page, 200, [&page] {
     for (const char* name : {"ProgressBrush", "ProgressGradient", "ProgressHatch", "ProgressPicture"})
