@@ -29,6 +29,7 @@
 #include <zyk/controls/spin/spin_button.h>
 #include <zyk/controls/timers/hi_timer.h>
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>
@@ -69,7 +70,7 @@ void RegisterGalleryClasses() {
   // ZYK Ext
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKScrollBox, TZYKFormDisplay, TZYKLEDLabel,
                   TZYKLabelFill, TZYKFill, TZYKPanelFill, TZYKLImage, TZYKNImage, TZYKAniCtrl>();
-  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText>();
+  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock>();
   // ZYK Edit
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>

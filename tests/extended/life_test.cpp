@@ -3,6 +3,7 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>
@@ -45,8 +46,12 @@ const ClassInfo* const kComponents[] = {
     TZYKShadowFill::StaticClass(),
     TZYKTechnicalLine::StaticClass(),
     TZYKScrollText::StaticClass(),
+    TZYKClock::StaticClass(),
     // clang-format on
 };
+
+// A clock must show its digits, its dial or both.
+const bool kClockOptions = AllowRefusal("TZYKClock.Options");
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
