@@ -441,11 +441,7 @@ std::string TZYKClock::GetDigitalText() const {
 
 // Painting.
 
-bool TZYKClock::PaintsNow() const {
-  const bool designing = ComponentState().Contains(csDesigning);
-  return (Visible() || designing) && !painting_ && !ComponentState().Contains(csLoading) && Parent() &&
-         Parent()->HandleAllocated();
-}
+bool TZYKClock::PaintsNow() const { return DrawsAtOnce() && !painting_ && !ComponentState().Contains(csLoading); }
 
 bool TZYKClock::AdjustDigitalSize() {
   const std::string text = GetDigitalText();

@@ -396,11 +396,6 @@ void TZYKScrollText::CaptureBack(const TRect& inner) {
   ZYKBmpFromDesktop(backImage_.Get(), GetScreenRect(inner));
 }
 
-bool TZYKScrollText::DrawsNow() {
-  // Drawn at once only where it shows: a hidden or parentless control paints nothing.
-  return (Visible() || ComponentState().Contains(csDesigning)) && Parent() && Parent()->HandleAllocated();
-}
-
 void TZYKScrollText::DrawLine(TCanvas& canvas, std::string_view text, const TRect& r) {
   canvas.Brush().SetColor(Color());
   canvas.Font().SetColor(Font().Color());
@@ -413,7 +408,7 @@ void TZYKScrollText::PaintImage() {
   const TRect inner = BeveledRect();
   innerWidth_ = inner.Width();
   innerHeight_ = inner.Height();
-  if (innerWidth_ <= 0 || innerHeight_ <= 0 || !DrawsNow()) return;
+  if (innerWidth_ <= 0 || innerHeight_ <= 0 || !DrawsAtOnce()) return;
   Owned<TBitmap> work(New<TBitmap>());
   work->SetSize(innerWidth_, innerHeight_);
   TCanvas& canvas = work->Canvas();
@@ -464,7 +459,7 @@ void TZYKScrollText::PaintImage() {
   }
   Weak<TZYKScrollText> self(this);
   OnScroll(this);
-  if (!self || !DrawsNow()) return;
+  if (!self || !DrawsAtOnce()) return;
   Canvas().Draw(inner.Left, inner.Top, work.Get());
 }
 

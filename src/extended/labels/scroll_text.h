@@ -116,7 +116,6 @@ class TZYKScrollText : public TZYKGraphicControl {
   void CaptureBack(const TRect& inner);
   void Measure();
   bool Loading() const { return ComponentState().Contains(csLoading); }
-  bool DrawsNow();
   void DrawLine(TCanvas& canvas, std::string_view text, const TRect& r);
 
   TAlignment alignment_ = taCenter;
