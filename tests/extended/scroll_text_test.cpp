@@ -168,6 +168,23 @@ TEST_F(ScrollText, ThePoolTimerRunsAtTheIntervalRaisedToItsNextFiftyMilliseconds
   EXPECT_EQ(ZYKApplication->GetTimer(ident), nullptr) << "freed with the text";
 }
 
+TEST_F(ScrollText, AHighResolutionTimerStepsAtTheIntervalAsGiven) {
+  ui.Show(form);
+  for (TZYKTimerMode mode : {tmThreaded, tmHiTimer}) {
+    text->SetTimerMode(mode);
+    text->SetInterval(120);  // no pool: no rounding
+    text->SetThreadPriority(tpHigher);
+    text->Execute();
+    ui.Advance(360);
+    EXPECT_EQ(text->StepCount(), 3) << int(mode);
+    EXPECT_EQ(text->HiTimer()->Interval(), 120);
+    EXPECT_EQ(text->HiTimer()->ThreadPriority(), tpHigher);
+    text->Stop();
+    ui.Advance(360);
+    EXPECT_EQ(text->StepCount(), 0);
+  }
+}
+
 TEST_F(ScrollText, TickerModeJoinsTheLinesWithABlankAfterEach) {
   text->Lines().SetText("a\nb\nc");
   EXPECT_EQ(text->GetAsTickerText(), "a b c ");
