@@ -441,7 +441,11 @@ std::string TZYKClock::GetDigitalText() const {
 
 // Painting.
 
-bool TZYKClock::PaintsNow() const { return DrawsAtOnce() && !painting_ && !ComponentState().Contains(csLoading); }
+bool TZYKClock::PaintsNow() const {
+  // Not while it goes either: its parts may be gone before the control's own last messages.
+  return DrawsAtOnce() && !painting_ && !ComponentState().Contains(csLoading) &&
+         !ComponentState().Contains(csDestroying);
+}
 
 bool TZYKClock::AdjustDigitalSize() {
   const std::string text = GetDigitalText();

@@ -363,7 +363,7 @@ void TZYKScrollText::Invalidate() {
 // Painting.
 
 void TZYKScrollText::Paint() {
-  if (Loading() || PaintLock) return;
+  if (Loading() || PaintLock || ComponentState().Contains(csDestroying)) return;
   PaintLock = true;
   const ScopeExit unlock([this] { PaintLock = false; });
   const TRect inner = Bevel().PaintBevel(Canvas(), ClientRect(), false);
@@ -404,6 +404,7 @@ void TZYKScrollText::DrawLine(TCanvas& canvas, std::string_view text, const TRec
 }
 
 void TZYKScrollText::PaintImage() {
+  if (ComponentState().Contains(csDestroying)) return;  // its lines and caption may be gone already
   if (!measured_) Measure();
   const TRect inner = BeveledRect();
   innerWidth_ = inner.Width();
