@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/labels/scroll_text.h>
@@ -12,6 +14,14 @@ void WireTimeAndLines(TForm& page) {
     AddPicture(*list, "TILES", 1);
     // Linked once the item holds its picture: a change inside an item does not reach the links.
     if (auto* fill = Find<TZYKProgressFill>(page, "ProgressPicture")) fill->SetImageList(list);
+  }
+  // A pattern brush of the tiles, and the landscape stretched over the bar.
+  for (const auto& [name, picture] :
+       {std::pair{"ProgressPattern", "TILES"}, std::pair{"ProgressBitmap", "LANDSCAPE"}}) {
+    auto* fill = Find<TZYKProgressFill>(page, name);
+    TBitmap* bitmap = Picture(picture);
+    if (fill) fill->FillObject().SetBitmap(bitmap);
+    bitmap->Free();
   }
   for (const char* name : {"ScrollMarquee", "ScrollTicker", "ScrollOver"})
     if (auto* text = Find<TZYKScrollText>(page, name)) text->ExecuteEnh(text->Steps() * 2 / 5);  // in sight at once
@@ -29,7 +39,8 @@ void WireTimeAndLines(TForm& page) {
   }
   // The progress fills fill up and start again.
   Every(page, 200, [&page] {
-    for (const char* name : {"ProgressBrush", "ProgressGradient", "ProgressHatch", "ProgressPicture"})
+    for (const char* name :
+         {"ProgressBrush", "ProgressGradient", "ProgressHatch", "ProgressPicture", "ProgressPattern", "ProgressBitmap"})
       if (auto* fill = Find<TZYKProgressFill>(page, name)) fill->SetPosition((fill->Position() + 1) % 101);
   });
 }
