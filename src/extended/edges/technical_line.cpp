@@ -207,13 +207,19 @@ void Curve(Figure& f, const Measures& m, TZYKTechnicalLineTypes type, TZYKSignPl
   }
 }
 
+/// Measures are not checked, but beyond this many pixels, which no canvas reaches, they count as this many: the
+/// figures' sums and doublings then stay within an Integer.
+constexpr int kLargestMeasure = 1 << 24;
+
+int Bounded(int value) { return std::clamp(value, -kLargestMeasure, kLargestMeasure); }
+
 TRect Shifted(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
 
 }  // namespace
 
 std::vector<TZYKLineElement> ZYKTechnicalLineFigure(TZYKTechnicalLineTypes type, TZYKSignPlaces places, int width,
                                                     int height, int shadow, int signSize, int halfPen) {
-  const Measures m(width, height, shadow, signSize, halfPen);
+  const Measures m(Bounded(width), Bounded(height), Bounded(shadow), Bounded(signSize), Bounded(halfPen));
   Figure f;
   if (type <= lsBottomLeftToTopRight)
     Straight(f, m, type, places);
@@ -335,13 +341,13 @@ void TZYKTechnicalLine::Paint() {
   TRect area = ClientRect();
   if (BevelExt() != 0)
     area = Bevel().PaintBevel(canvas, ClientRect(), Bevel().BorderColor() == Color() || Transparent());
-  const int halfPen = lineSettings_->Width() / 2;
+  const int halfPen = Bounded(lineSettings_->Width() / 2);
   area = Rect(area.Left + halfPen + 1, area.Top + halfPen + 1, area.Right - halfPen - 1, area.Bottom - halfPen - 1);
   canvas.Brush().SetStyle(bsClear);
   Owned<TPen> shadowPen(New<TPen>());
   shadowPen->Assign(lineSettings_.Get());
   shadowPen->SetColor(shadowColor_);
-  const int depth = shadowVisible_ ? shadowDepth_ : 0;
+  const int depth = shadowVisible_ ? Bounded(shadowDepth_) : 0;
   const TPoint origin{area.Left, area.Top};
   for (const TZYKLineElement& element :
        ZYKTechnicalLineFigure(lineType_, signPlaces_, area.Width(), area.Height(), depth, signSize_, halfPen))
@@ -393,7 +399,7 @@ void TZYKTechnicalLine::DrawElement(TCanvas& canvas, const TZYKLineElement& elem
 void TZYKTechnicalLine::DrawSign(TCanvas& canvas, TZYKLineEndings sign, TRect box) {
   const int penWidth = canvas.Pen().Width();
   if (penWidth != 1) {
-    const int inset = penWidth / 2;
+    const int inset = Bounded(penWidth / 2);
     box = Rect(box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset);
   }
   const int L = box.Left, T = box.Top, R = box.Right, B = box.Bottom;
