@@ -85,7 +85,7 @@ void TZYKShadowFill::Describe(ClassBuilder<TZYKShadowFill>& c) {
 
 void TZYKShadowFill::Create(TComponent* owner) {
   Inherited::Create(owner);
-  InitializeUnit(ZYKClassUnit);  // the application object keeps the brush bitmaps
+  if (!ZYKApplication) InitializeUnit(ZYKClassUnit);  // the application object keeps the brush bitmaps
   patternBitmap_.Reset(New<TBitmap>());
   if (ZYKApplication) patternBitmap_->Assign(ZYKApplication->GetBitmap());
 }
