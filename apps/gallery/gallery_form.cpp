@@ -34,6 +34,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Sys", "GALLERYSYS", "system"},
     {"ZYK MM", "GALLERYMM", "multimedia"},
     {"Values and tabs", "GALLERYVALUES", "values"},
+    {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
 };
 
 }  // namespace

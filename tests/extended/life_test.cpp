@@ -3,17 +3,21 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/edges/technical_line.h>
 #include <zyk/extended/edits/spin_edit.h>
 #include <zyk/extended/fills/fill.h>
 #include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
 #include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
@@ -40,11 +44,19 @@ const ClassInfo* const kComponents[] = {
     TZYKListBox::StaticClass(),
     TZYKAssist::StaticClass(),
     TZYKSpinEdit::StaticClass(),
+    TZYKProgressFill::StaticClass(),
+    TZYKShadowFill::StaticClass(),
+    TZYKTechnicalLine::StaticClass(),
+    TZYKScrollText::StaticClass(),
+    TZYKClock::StaticClass(),
     // clang-format on
 };
 
 // A new list box keeps the header control's own height; the declared 25 is what a form file leaves out.
 const bool kListBoxHeaderHeight = KeepDefaultApart("TZYKListBox.HeaderHeight");
+
+// A clock must show its digits, its dial or both.
+const bool kClockOptions = AllowRefusal("TZYKClock.Options");
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 

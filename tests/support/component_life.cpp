@@ -21,6 +21,19 @@ bool KeptApart(const ClassInfo& cls, const PropInfo& p) {
   return false;
 }
 
+std::vector<std::string>& RefusalsAllowed() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+/// Whether the property's setter refuses some values with an Exception by its contract.
+bool MayRefuse(const TObject& object, const PropInfo& p) {
+  const std::string name = std::string(object.ClassName()) + "." + std::string(p.name);
+  for (const std::string& allowed : RefusalsAllowed())
+    if (allowed == name) return true;
+  return false;
+}
+
 /// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.
 bool Skipped(const PropInfo& p) {
   for (const char* name : {"Left", "Top", "Width", "Height", "Name"})
@@ -65,7 +78,15 @@ void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
     if (Ordinal(*p)) {
       const std::vector<int64_t> trials = Trials(*p, p->getOrd(object));
       for (int64_t v : trials) {
-        p->setOrd(object, v);
+        if (MayRefuse(*object, *p)) {
+          try {
+            p->setOrd(object, v);
+          } catch (const Exception&) {
+            // refused by contract; the value stays as it was
+          }
+        } else {
+          p->setOrd(object, v);
+        }
         Paint();
       }
     } else if (p->type->kind == TypeKind::String && p->setString && !p->readOnly) {
@@ -80,6 +101,11 @@ void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
 
 bool KeepDefaultApart(std::string classAndProperty) {
   DefaultsKeptApart().push_back(std::move(classAndProperty));
+  return true;
+}
+
+bool AllowRefusal(std::string classAndProperty) {
+  RefusalsAllowed().push_back(std::move(classAndProperty));
   return true;
 }
 

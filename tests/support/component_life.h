@@ -50,6 +50,10 @@ class ComponentLife : public ::testing::TestWithParam<const ClassInfo*> {
 /// for use in a room's test program beside its list of components.
 bool KeepDefaultApart(std::string classAndProperty);
 
+/// Names a published ordinal property ("TZYKClock.Options") whose setter refuses some values with an Exception by
+/// its contract; the life's trials of it accept the refusal. Returns true, for use beside the list of components.
+bool AllowRefusal(std::string classAndProperty);
+
 /// The test's name for a component: its class name.
 inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {
   return std::string(info.param->Name());

@@ -18,6 +18,7 @@ void WireExtended(TForm& page);
 void WireEdit(TForm& page);
 void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
+void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.

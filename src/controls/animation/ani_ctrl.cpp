@@ -343,12 +343,6 @@ void TZYKAniCtrl::CaptureBackground() {
   refreshBackground_ = false;
 }
 
-bool TZYKAniCtrl::DrawsNow() {
-  // Drawn at once only where it shows: a hidden or parentless control paints nothing.
-  const bool designing = ComponentState().Contains(csDesigning);
-  return (Visible() || designing) && Parent() && Parent()->HandleAllocated();
-}
-
 void TZYKAniCtrl::DrawFrame(TCanvas& canvas, const TRect& dest, uint16_t flags, uint32_t clipOffset) {
   ImageList()->ClipDraw(canvas, dest, flags, clipOffset, ImageList()->TransparentColor(ListIndex(), ImageIndex()),
                         ListIndex(), ImageIndex());
@@ -362,7 +356,7 @@ bool TZYKAniCtrl::PaintFrame(bool fire) {
     if (!self) return false;
     if (GetEmpty()) return true;  // the handler took the frame away
   }
-  if (!DrawsNow()) return true;
+  if (!DrawsAtOnce()) return true;
   const TRect picture = BeveledRect();
   if (picture.Width() <= 0 || picture.Height() <= 0) return true;
   const uint16_t flags = ListFlags();

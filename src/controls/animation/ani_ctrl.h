@@ -92,7 +92,6 @@ class TZYKAniCtrl : public TZYKCustomLImage {
   bool PaintFrame(bool fire);
   void CaptureBackground();
   void DrawFrame(TCanvas& canvas, const TRect& dest, uint16_t flags, uint32_t clipOffset);
-  bool DrawsNow();
 
   Owned<TBitmap> background_;
   bool refreshBackground_ = false;

@@ -115,8 +115,11 @@ void TZYKBaseGraphicControl::InvalidateControl() {
     return;
   }
   // At once on the control's canvas, but only where it shows: hidden or parentless it paints nothing.
-  if (!(Visible() || designing) || !Parent() || !Parent()->HandleAllocated()) return;
-  Paint();
+  if (DrawsAtOnce()) Paint();
+}
+
+bool TZYKBaseGraphicControl::DrawsAtOnce() const {
+  return (Visible() || ComponentState().Contains(csDesigning)) && Parent() && Parent()->HandleAllocated();
 }
 
 bool TZYKBaseGraphicControl::CheckOptimized() {

@@ -77,6 +77,9 @@ class TZYKBaseGraphicControl : public TZYKBaseControl {
   /// Repaints: a transparent control (or one being designed) through its parent, an opaque one at once, and
   /// that only while it shows and its parent has a window.
   void InvalidateControl();
+  /// Whether drawing on the canvas now reaches the screen: the control shows (or is designed) on a parent that has
+  /// a window.
+  bool DrawsAtOnce() const;
 
   /// The guard of descendants that paint in several steps: a paint request that finds it set returns at once.
   bool PaintLock = false;

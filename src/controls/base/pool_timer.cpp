@@ -11,7 +11,9 @@ namespace zyk {
 
 void TZYKPoolTimer::Take(uint16_t interval, TNotifyEvent handler) {
   if (ident_) return;
-  InitializeUnit(ZYKClassUnit);  // the application object keeps the pool
+  // The application object keeps the pool; the unit makes one only where none stands (a program may have made its
+  // own), so that the unit never counts as holding an object that its maker has freed since.
+  if (!ZYKApplication) InitializeUnit(ZYKClassUnit);
   if (ZYKApplication) ident_ = ZYKApplication->AddTimer(interval, std::move(handler));
   if (!ident_) throw EOutOfResources(LoadResString(SNoTimers));
   Switch(false);

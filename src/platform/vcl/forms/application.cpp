@@ -7,6 +7,7 @@
 #include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/time_locale.h>
 #include <zyk/platform/rtl/thread.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -374,7 +375,9 @@ void TApplication::HintChanged(TControl* control) {
   ActivateHint(p);
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() {
+  UseTimeLocale();  // dates and times as the user's locale writes them
+}
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
