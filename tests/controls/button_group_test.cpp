@@ -188,6 +188,26 @@ TEST_F(ButtonGroups, AClickOnARadioButtonReportsOnceAndTheMouseReachesTheGroupFi
   EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"group click", "change 2", "group up 6,3"}));
 }
 
+TEST_F(ButtonGroups, TheArrowsMoveTheCheckRoundTheRadioGroupsEnabledButtons) {
+  auto* g = Make<TZYKRadioGroup>({"a", "b", "c", "d"});
+  ui.Show(form);
+  g->Buttons(2)->SetEnabled(false);
+  ui.Click(g->Buttons(0));
+  const std::pair<int, int> steps[] = {{win::VK_DOWN, 1}, {win::VK_DOWN, 3}, {win::VK_RIGHT, 0}, {win::VK_UP, 3}};
+  for (const auto& [key, reached] : steps) {
+    ui.Key(key);
+    EXPECT_TRUE(g->Buttons(reached)->Focused()) << reached;
+    std::vector<bool> want(4, false);
+    want[static_cast<size_t>(reached)] = true;
+    EXPECT_EQ(Checks(g), want) << reached;
+  }
+  // Read-only, the focus moves and the check stays.
+  g->ReadOnly = true;
+  ui.Key(win::VK_DOWN);
+  EXPECT_TRUE(g->Buttons(0)->Focused());
+  EXPECT_EQ(Checks(g), (std::vector<bool>{false, false, false, true}));
+}
+
 TEST_F(ButtonGroups, AReadOnlyRadioGroupKeepsItsChecksButStillHearsTheClick) {
   auto* g = Make<TZYKRadioGroup>({"a", "b", "c"});
   g->SetItemIndex(0);

@@ -155,6 +155,43 @@ TEST_F(StdCtrls, ARadioButtonClearsTheOthersOfItsParentOnly) {
   Look("radio");
 }
 
+// A group box of radio buttons, one disabled, one hidden, and a check box among them.
+TEST_F(StdCtrls, TheArrowsGoRoundTheRadioButtonsOfAGroupThatCanTakeTheFocus) {
+  auto* box = Add<TGroupBox>(10, 10, 200, 160);
+  std::vector<TRadioButton*> radios;
+  for (int i = 0; i < 5; ++i) {
+    radios.push_back(Add<TRadioButton>(10, 16 + 22 * i, 100, 17, box));
+    radios.back()->SetCaption(TCaption(std::string(1, static_cast<char>('A' + i))));
+    radios.back()->OnClick = ui.Record(radios.back()->Caption());
+  }
+  auto* check = Add<TCheckBox>(120, 16, 70, 17, box);
+  check->SetTabOrder(2);
+  radios[2]->SetEnabled(false);
+  radios[3]->SetVisible(false);
+  ui.Show(form);
+  // A press gives the focus and checks at the release.
+  ui.MoveTo(radios[0], TPoint{6, 8});
+  ui.Press();
+  EXPECT_TRUE(radios[0]->Focused());
+  EXPECT_FALSE(radios[0]->Checked());
+  ui.Release();
+  EXPECT_TRUE(radios[0]->Checked());
+  const std::pair<int, int> steps[] = {
+      {win::VK_DOWN, 1}, {win::VK_RIGHT, 4}, {win::VK_DOWN, 0}, {win::VK_UP, 4}, {win::VK_LEFT, 1}};
+  for (const auto& [key, reached] : steps) {
+    ui.Key(key);
+    EXPECT_TRUE(radios[static_cast<size_t>(reached)]->Focused()) << reached;
+    EXPECT_TRUE(radios[static_cast<size_t>(reached)]->Checked()) << reached;
+  }
+  EXPECT_FALSE(check->Checked());
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"A", "B", "E", "A", "E", "B"}));
+  // A check box does not go round with them.
+  check->SetFocus();
+  ui.Key(win::VK_DOWN);
+  EXPECT_TRUE(check->Focused());
+  EXPECT_EQ(ui.Journal().size(), 6u);
+}
+
 /// Paints itself in its owner's place: red up, lime when held, and writes down every request.
 class TOwnerDrawnButton : public TButton {
   ZYK_LOCAL_CLASS(TOwnerDrawnButton, TButton)

@@ -36,6 +36,11 @@ class ComCtrls : public ::testing::Test {
   void Look(const std::string& name) {
     if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
   }
+  void AltKey(const std::string& letter) {
+    ui.KeyDown(win::VK_LMENU);
+    ui.Type(letter);
+    ui.KeyUp(win::VK_LMENU);
+  }
   TestUi ui;
   TForm* form = nullptr;
 };
@@ -303,6 +308,34 @@ TEST_F(Tabs, KeysStepThroughTheTabsAndDeletingKeepsTheIndexInRange) {
   EXPECT_EQ(ui.Journal().size(), 12u);
 }
 
+TEST_F(Tabs, AltAndATabsAcceleratorChooseItAsAClickWould) {
+  tabs->Tabs().Clear();
+  for (const char* text : {"&General", "&View", "Fi&les"}) tabs->Tabs().Add(text);
+  auto* button = New<TButton>(form);
+  button->SetParent(form);
+  button->SetBounds(10, 220, 75, 25);
+  tabs->SetTabIndex(0);
+  ui.Show(form);
+  button->SetFocus();
+  AltKey("v");
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  AltKey("l");
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  AltKey("x");  // no tab's letter
+  AltKey("l");  // the selected tab: nothing to change
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  allowChange = false;
+  AltKey("g");
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  allowChange = true;
+  tabs->SetEnabled(false);
+  AltKey("g");
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"changing from 0", "change to 1", "changing from 1", "change to 2",
+                                                    "changing from 2"}));
+  EXPECT_TRUE(button->Focused());
+}
+
 TEST_F(Tabs, AClientAlignedChildFillsTheDisplayAreaOnEitherSide) {
   auto* panel = New<TPanel>(form);
   panel->SetParent(tabs);
@@ -385,6 +418,32 @@ TEST_F(Pages, ASheetShowsWhileItsTabIsSelected) {
   EXPECT_EQ(pages->ActivePage(), sheets[0]);
   EXPECT_EQ(changes, 1);
   Look("page_control");
+}
+
+TEST_F(Pages, AltAndASheetsAcceleratorShowItAndTheFocusLeavesTheHiddenSheet) {
+  sheets[0]->SetCaption("&One");
+  sheets[1]->SetCaption("&Two");
+  sheets[2]->SetCaption("T&hree");
+  auto* button = New<TButton>(form);
+  button->SetParent(sheets[0]);
+  button->SetBounds(10, 10, 75, 25);
+  std::vector<int> changes;
+  pages->OnChange = [&](TObject*) { changes.push_back(pages->ActivePageIndex()); };
+  pages->SetActivePage(sheets[0]);
+  ui.Show(form);
+  button->SetFocus();
+  AltKey("h");
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  EXPECT_TRUE(sheets[2]->Showing());
+  EXPECT_FALSE(button->Showing());
+  EXPECT_TRUE(pages->Focused());
+  // A sheet without a tab is not reached by its letter.
+  sheets[1]->SetTabVisible(false);
+  AltKey("t");
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  AltKey("o");
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);
+  EXPECT_EQ(changes, (std::vector<int>{2, 0}));
 }
 
 TEST_F(Pages, SheetsAndTheirControlsComeBackFromAFormFile) {

@@ -181,6 +181,24 @@ TEST_F(Controls, AFormFromItsLayoutPaintsItsControls) {
   EXPECT_EQ(driver->Pixel(OnScreen(form, {100, 100})), win::GetSysColor(win::COLOR_BTNFACE) & 0xFFFFFF);
 }
 
+// As a form file sets it, before there is a window: the form shows maximised, and restores to its own place.
+TEST_F(Controls, AFormToShowMaximisedShowsMaximisedOnTheWorkArea) {
+  auto* form = Application->CreateForm<TTestForm>();
+  const TRect designed = form->BoundsRect();
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  driver->Pump();
+  EXPECT_TRUE(win::IsZoomed(form->Handle()));
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  win::RECT r, work;
+  win::GetWindowRect(form->Handle(), &r);
+  win::SystemParametersInfo(win::SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(r, work);
+  form->SetWindowState(wsNormal);
+  driver->Pump();
+  EXPECT_EQ(form->BoundsRect(), designed);
+}
+
 TEST_F(Controls, ClicksReachWindowlessControlsInTheirOwnCoordinates) {
   auto* form = Application->CreateForm<TTestForm>();
   form->Show();

@@ -26,6 +26,8 @@ class TZYKRadioButton : public TZYKButtonControl {
   void GetIMLChange(TObject* sender) override;
   void DoEnter() override;
   void Dispatch(TMessage& message) override;
+  /// The form's arrows go round the radio buttons of the parent.
+  win::LRESULT GetDialogCode() override { return win::DLGC_BUTTON | win::DLGC_RADIOBUTTON; }
 
  private:
   bool checked_ = false;

@@ -391,6 +391,16 @@ void TCustomTabControl::Dispatch(TMessage& message) {
         return;
       }
       break;
+    case CM_DIALOGCHAR:
+      // Alt and a tab's accelerator choose that tab.
+      if (CanFocus())
+        for (int i = 0; i < tabs_->Count(); ++i)
+          if (IsAccel(static_cast<char32_t>(message.WParam), TabCaption(i))) {
+            message.Result = 1;
+            SelectTab(i);
+            return;
+          }
+      break;
     case CM_MOUSELEAVE:
       if (hot_ >= 0) {
         hot_ = -1;

@@ -575,7 +575,29 @@ bool TWinControl::DialogKey(uint16_t key) {
     top->SelectNext(this, !KeyboardShiftState().Contains(ssShift), true);
     return true;
   }
+  // The arrows go round the radio buttons of a group, the enabled and visible ones of the same parent, tab stops
+  // or not; a radio button is checked as it takes the focus.
+  const bool arrow = key == win::VK_LEFT || key == win::VK_RIGHT || key == win::VK_UP || key == win::VK_DOWN;
+  if (arrow && (wants & win::DLGC_RADIOBUTTON) && !KeyboardShiftState().Contains(ssAlt)) {
+    if (TWinControl* next = NextOfGroup(key == win::VK_RIGHT || key == win::VK_DOWN)) next->SetFocus();
+    return true;
+  }
   return false;
+}
+
+TWinControl* TWinControl::NextOfGroup(bool forward) {
+  TWinControl* parent = Parent();
+  if (!parent) return nullptr;
+  const std::vector<TWinControl*>& order = parent->tabList_;
+  const auto at = std::find(order.begin(), order.end(), this);
+  if (at == order.end()) return nullptr;
+  const auto n = static_cast<ptrdiff_t>(order.size());
+  ptrdiff_t i = at - order.begin();
+  for (ptrdiff_t step = 1; step < n; ++step) {
+    TWinControl* w = order[static_cast<size_t>(forward ? (i + step) % n : (i - step + n) % n)];
+    if (w->CanFocus() && (w->GetDialogCode() & win::DLGC_RADIOBUTTON)) return w;
+  }
+  return nullptr;
 }
 
 }  // namespace zyk

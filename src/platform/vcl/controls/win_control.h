@@ -157,6 +157,8 @@ class TWinControl : public TControl {
   void FindDropTarget(TMessage& message);
   /// Offers a navigation or action key to the form (CM_DIALOGKEY); true when it was taken.
   bool DialogKey(uint16_t key);
+  /// The next radio button after this one among its parent's children, going round; nullptr when none other.
+  TWinControl* NextOfGroup(bool forward);
   bool IsMenuKey(uint16_t key, TShiftState shift);
   TWinControl* TopParent();
   /// The control whose keys this one's dialog keys and accelerators are: the top parent, or for a control held

@@ -684,8 +684,9 @@ void TCustomForm::Dispatch(TMessage& message) {
       if (ActivateMessage(message)) return;
       break;
     case win::WM_SIZE:
-      // The state follows the window, however it was changed.
-      if (!Parent()) FollowSizeState(message.WParam);
+      // The state follows the window, however it was changed; a window not yet shown (its first size) has none
+      // to tell, and keeps the state that it is to show in.
+      if (!Parent() && win::IsWindowVisible(Handle())) FollowSizeState(message.WParam);
       break;
     case win::WM_MDIACTIVATE:
       if (formStyle_ == fsMDIChild && HandleAllocated()) MdiActivated(message);

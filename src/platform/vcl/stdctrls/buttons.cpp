@@ -405,25 +405,19 @@ void TRadioButton::SetChecked(bool value) {
   if (!ClicksDisabled() && !ComponentState().Contains(csLoading)) Click();
 }
 
-void TRadioButton::KeyDown(uint16_t& key, TShiftState shift) {
-  Inherited::KeyDown(key, shift);
-  // The arrows move round the radio buttons of the same parent and check the one they reach.
-  const bool forward = key == win::VK_DOWN || key == win::VK_RIGHT;
-  if (!forward && key != win::VK_UP && key != win::VK_LEFT) return;
-  TWinControl* parent = Parent();
-  if (!parent) return;
-  std::vector<TRadioButton*> group;
-  for (int i = 0; i < parent->ControlCount(); ++i)
-    if (auto* r = Cast<TRadioButton>(parent->Controls(i)); r && (r == this || r->CanFocus())) group.push_back(r);
-  std::sort(group.begin(), group.end(), [](TRadioButton* a, TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
-  const auto at = std::find(group.begin(), group.end(), this) - group.begin();
-  const auto n = static_cast<ptrdiff_t>(group.size());
-  TRadioButton* next = group[static_cast<size_t>((at + (forward ? 1 : n - 1)) % n)];
-  key = 0;
-  if (next == this) return;
-  Weak<TRadioButton> target(next);
-  next->SetFocus();
-  if (target) next->SetChecked(true);
+void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  Weak<TRadioButton> self(this);
+  pressing_ = true;
+  Inherited::MouseDown(button, shift, x, y);
+  if (self) pressing_ = false;
+}
+
+void TRadioButton::DoEnter() {
+  Weak<TRadioButton> self(this);
+  Inherited::DoEnter();
+  // Reached by the keyboard or by code, as the arrows of its group reach it, the button is checked at once; a press
+  // checks it at its release.
+  if (self && !checked_ && !pressing_) SetChecked(true);
 }
 
 void TRadioButton::Paint() { PaintMark(win::DFCS_BUTTONRADIO | (checked_ ? win::DFCS_CHECKED : 0), alignment_); }

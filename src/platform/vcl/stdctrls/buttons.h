@@ -128,7 +128,7 @@ class TCheckBox : public TCustomCheckBox {
 };
 
 /// One choice of a group: checking it clears the other radio buttons of the same parent, and makes it the
-/// group's tab stop.
+/// group's tab stop. It is checked when it takes the focus, unless a press gives it that.
 class TRadioButton : public TButtonControl {
   ZYK_CLASS(TRadioButton, TButtonControl)
 
@@ -144,13 +144,16 @@ class TRadioButton : public TButtonControl {
  protected:
   void Activate() override { SetChecked(true); }
   bool GetChecked() const override { return checked_; }
-  void KeyDown(uint16_t& key, TShiftState shift) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DoEnter() override;
   void Paint() override;
-  win::LRESULT GetDialogCode() override { return win::DLGC_BUTTON | win::DLGC_RADIOBUTTON | win::DLGC_WANTARROWS; }
+  /// The form's arrows go round the group (TWinControl::DialogKey).
+  win::LRESULT GetDialogCode() override { return win::DLGC_BUTTON | win::DLGC_RADIOBUTTON; }
 
  private:
   TAlignment alignment_ = taRightJustify;
   bool checked_ = false;
+  bool pressing_ = false;  // a press gives the focus: the release checks
 };
 
 }  // namespace zyk
