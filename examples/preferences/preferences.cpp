@@ -54,8 +54,7 @@ class TPreferencesForm : public TForm {
 
   void FormCreate(TObject*) {
     ColorPicker->SetSelectedColor(Settings->ReadColor(kSection, "Colour", clNavy));
-    const std::string font = Settings->ReadString(kSection, "Font", "");
-    if (!font.empty()) FontPicker->SetSelectedFont(font);
+    FontPicker->SetSelectedFont(Settings->ReadString(kSection, "Font", Font().Name()));
     ToolbarCheck->SetChecked(Settings->ReadBool(kSection, "Toolbar", ToolbarCheck->Checked()));
     HintsCheck->SetChecked(Settings->ReadBool(kSection, "Hints", HintsCheck->Checked()));
     StartGroup->SetItemIndex(Settings->ReadInteger(kSection, "Start", StartGroup->ItemIndex()));
