@@ -1,6 +1,7 @@
 // The greeter: a form read from its form file, which the program holds as a resource.
 #include <string>
 
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/resources.h>
@@ -33,13 +34,13 @@ void TGreeterForm::Describe(ClassBuilder<TGreeterForm>& c) {
 
 int main() {
   desktop::UseDefaultDisplay();
-  InitApplication();
+  InitLibrary();
   Application->Initialize();
-  RegisterClasses<TGreeterForm, TEdit, TButton, TLabel>();
+  RegisterClasses<TGreeterForm>();
   resources::Registergreeter_resources();
   const auto layout = LoadResource("GREETER", RT_RCDATA);
   RegisterFormLayout("TGreeterForm", std::string(layout.begin(), layout.end()));
   Application->CreateForm<TGreeterForm>();
   Application->Run();
-  DoneApplication();
+  DoneLibrary();
 }

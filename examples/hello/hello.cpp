@@ -1,6 +1,7 @@
 // Hello: a form with a button made in code, which asks a question in a modal dialog.
 #include <string>
 
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -36,7 +37,7 @@ TModalResult Ask(const std::string& question) {
 
 int main() {
   desktop::UseDefaultDisplay();  // X11 through DISPLAY, or none with ZYK_DISPLAY=headless
-  InitApplication();
+  InitLibrary();                 // the application, and the library's classes that form files may name
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("Hello"));
@@ -52,5 +53,5 @@ int main() {
     answer->SetCaption(TCaption(first ? "Welcome!" : "Welcome back!"));
   };
   Application->Run();
-  DoneApplication();
+  DoneLibrary();
 }

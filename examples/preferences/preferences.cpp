@@ -9,9 +9,7 @@
 #include <vector>
 
 #include <zyk/controls/buttons/checks/check_box.h>
-#include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/groups/radio_group.h>
-#include <zyk/controls/labels/custom_label.h>
 #include <zyk/controls/leds/led_label.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/scrollbars/scroll_bar.h>
@@ -21,10 +19,10 @@
 #include <zyk/extended/combo/font_combo_box.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/foundation/settings/ini_ctrl.h>
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/resources.h>
-#include <zyk/platform/vcl/comctrls/page_control.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/preferences_resources.h>
 
@@ -133,11 +131,9 @@ void TPreferencesForm::Describe(ClassBuilder<TPreferencesForm>& c) {
 
 int main(int argc, char** argv) {
   desktop::UseDefaultDisplay();
-  InitApplication();
+  InitLibrary();
   Application->Initialize();
-  RegisterClasses<TPreferencesForm, TPageControl, TTabSheet, TZYKLabel, TZYKColorComboBox, TZYKFontComboBox,
-                  TZYKCheckBox, TZYKRadioGroup, TZYKScrollBar, TZYKSpinButton, TZYKProgress, TZYKLEDLabel, TZYKListBox,
-                  TZYKSimplePanel, TZYKButton, TZYKStatusBar, TZYKIniCtrl>();
+  RegisterClasses<TPreferencesForm>();
   // The form file is compiled in (CMakeLists.txt); the form reads it as it is made, and then fires OnCreate.
   resources::Registerpreferences_resources();
   const auto layout = LoadResource("PREFERENCES", RT_RCDATA);
@@ -146,5 +142,5 @@ int main(int argc, char** argv) {
   if (argc > 1) form->folder = argv[1];
   form->ListFolder();
   Application->Run();
-  DoneApplication();
+  DoneLibrary();
 }
