@@ -9,7 +9,17 @@
 
 using namespace zyk;
 
-// A dialog of a question and two buttons. A button's ModalResult ends ShowModal with that result.
+// A button of the dialog that ends ShowModal with its result.
+TButton* AddButton(TForm* dialog, int left, const char* caption, TModalResult result) {
+  auto* button = New<TButton>(dialog);  // the dialog owns the button and frees it with itself
+  button->SetParent(dialog);            // and shows it inside
+  button->SetBounds(left, 56, 80, 26);
+  button->SetCaption(TCaption(caption));
+  button->SetModalResult(result);
+  return button;
+}
+
+// A dialog of a question and two buttons.
 TModalResult Ask(const std::string& question) {
   Owned<TForm> dialog = MakeOwned<TForm>(nullptr);  // freed at the end of the function
   dialog->SetCaption(TCaption("Question"));
@@ -20,18 +30,8 @@ TModalResult Ask(const std::string& question) {
   text->SetParent(dialog.Get());
   text->SetBounds(16, 16, 260, 20);
   text->SetCaption(TCaption(question));
-  auto* yes = New<TButton>(dialog.Get());
-  yes->SetParent(dialog.Get());
-  yes->SetBounds(110, 56, 80, 26);
-  yes->SetCaption(TCaption("&Yes"));
-  yes->SetModalResult(mrYes);
-  yes->SetDefault(true);  // Enter
-  auto* no = New<TButton>(dialog.Get());
-  no->SetParent(dialog.Get());
-  no->SetBounds(198, 56, 80, 26);
-  no->SetCaption(TCaption("&No"));
-  no->SetModalResult(mrNo);
-  no->SetCancel(true);  // Escape
+  AddButton(dialog.Get(), 110, "&Yes", mrYes)->SetDefault(true);  // Enter
+  AddButton(dialog.Get(), 198, "&No", mrNo)->SetCancel(true);     // Escape
   return dialog->ShowModal();
 }
 
@@ -41,8 +41,8 @@ int main() {
   Application->Initialize();
   auto* form = Application->CreateForm<TForm>();
   form->SetCaption(TCaption("Hello"));
-  auto* answer = New<TLabel>(form);  // the form owns the label and frees it with itself
-  answer->SetParent(form);           // and shows it inside
+  auto* answer = New<TLabel>(form);
+  answer->SetParent(form);
   answer->SetBounds(20, 64, 260, 20);
   auto* ask = New<TButton>(form);
   ask->SetParent(form);
