@@ -71,6 +71,8 @@ function(zyk_room)
   add_library(${target} STATIC ${R_SOURCES})
   add_library(zyk::${R_NAME} ALIAS ${target})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${links}> $<INSTALL_INTERFACE:include>)
+  # The headers are C++20: a program that links a room compiles as C++20 too.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   target_link_libraries(${target} PUBLIC ${R_DEPS} PRIVATE $<BUILD_INTERFACE:zyk_warnings> ${R_PRIVATE_LIBS})
   target_precompile_headers(${target} PRIVATE ${ZYK_PCH_HEADERS})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${R_NAME})

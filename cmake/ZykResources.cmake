@@ -1,5 +1,6 @@
-# Resources compiled into a library: bitmaps, cursors, icons, text forms and
-# other files become byte arrays, registered by type and by name or number.
+# Resources compiled into a library or a program: bitmaps, cursors, icons,
+# text forms and other files become byte arrays, registered by type and by
+# name or number. The installed package brings this function along.
 #
 #   zyk_resources(TARGET zyk_controls NAME controls_resources
 #     RESOURCES
@@ -13,12 +14,12 @@
 # types are texts. A name of digits is a number, any other name is a text that
 # is found without regard to case. The target gets a source file and the header
 # <zyk/resources/NAME.h>, which declares `void zyk::resources::RegisterNAME()`:
-# the unit's initialisation calls it (registering twice is harmless).
-
-set(ZYK_RESOURCES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZykEmbedResources.cmake)
+# the unit's initialisation, or the program's main, calls it (registering
+# twice is harmless). The target links zyk::rtl or a room above it.
 
 function(zyk_resources)
   cmake_parse_arguments(R "" "TARGET;NAME" "RESOURCES" ${ARGN})
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZykEmbedResources.cmake)
   list(LENGTH R_RESOURCES count)
   math(EXPR remainder "${count} % 3")
   if(count EQUAL 0 OR NOT remainder EQUAL 0)
@@ -43,14 +44,15 @@ function(zyk_resources)
   file(CONFIGURE OUTPUT ${out}/resources.list CONTENT "${listing_lines}\n")
   add_custom_command(
     OUTPUT ${out}/${R_NAME}.cpp ${out}/include/zyk/resources/${R_NAME}.h
-    COMMAND ${CMAKE_COMMAND} -DNAME=${R_NAME} -DOUT=${out} -P ${ZYK_RESOURCES_SCRIPT}
-    DEPENDS ${files} ${ZYK_RESOURCES_SCRIPT} ${out}/resources.list
+    COMMAND ${CMAKE_COMMAND} -DNAME=${R_NAME} -DOUT=${out} -P ${script}
+    DEPENDS ${files} ${script} ${out}/resources.list
     COMMENT "Embedding resources ${R_NAME}"
     VERBATIM)
   target_sources(${R_TARGET} PRIVATE ${out}/${R_NAME}.cpp ${out}/include/zyk/resources/${R_NAME}.h)
   target_include_directories(${R_TARGET} PUBLIC $<BUILD_INTERFACE:${out}/include>)
-  get_target_property(kind ${R_TARGET} TYPE)
-  if(NOT kind STREQUAL "EXECUTABLE")  # a room's resources, not a test's
+  # The header of a room's resources is installed with the room; a program's own stay in its build.
+  get_property(rooms GLOBAL PROPERTY ZYK_ROOMS)
+  if(R_TARGET IN_LIST rooms)
     install(FILES ${out}/include/zyk/resources/${R_NAME}.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zyk/resources)
   endif()
 endfunction()

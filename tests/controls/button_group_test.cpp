@@ -208,6 +208,18 @@ TEST_F(ButtonGroups, TheArrowsMoveTheCheckRoundTheRadioGroupsEnabledButtons) {
   EXPECT_EQ(Checks(g), (std::vector<bool>{false, false, false, true}));
 }
 
+TEST_F(ButtonGroups, ARadioButtonCheckedThroughItsAcceleratorReportsToTheGroupAsAClickDoes) {
+  auto* g = Make<TZYKRadioGroup>({"&Apple", "&Bean", "&Cherry"});
+  g->SetItemIndex(0);
+  ui.Show(form);
+  g->OnClick = ui.Record("group click");
+  g->OnChange = [&](TObject*, int index) { ui.Journal().push_back("change " + std::to_string(index)); };
+  Accel("c");
+  EXPECT_EQ(Checks(g), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(g->ItemIndex(), 2);
+  EXPECT_EQ(ui.Journal(), (std::vector<std::string>{"group click", "change 2"}));
+}
+
 TEST_F(ButtonGroups, AReadOnlyRadioGroupKeepsItsChecksButStillHearsTheClick) {
   auto* g = Make<TZYKRadioGroup>({"a", "b", "c"});
   g->SetItemIndex(0);

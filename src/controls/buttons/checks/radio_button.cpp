@@ -65,7 +65,10 @@ void TZYKRadioButton::DoEnter() {
   Inherited::DoEnter();
   if (!self) return;
   if (!checked_ && CanModify()) {
-    if (self) SetChecked(true);
+    // Checked through the focus of an accelerator or an arrow key, it is clicked, so that a group hears of it as
+    // of the mouse; a press that gives the focus clicks once the button is released.
+    SetChecked(true);
+    if (self && !ClicksDisabled) Click();
   } else {
     Paint();
   }

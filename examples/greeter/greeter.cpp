@@ -1,46 +1,17 @@
-// Greeter: a form read from its text form file. The file names the form's parts, and binds the button's OnClick
-// to a method of the form by name.
+// The greeter: a form read from its form file, which the program holds as a resource.
 #include <string>
 
 #include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
+#include <zyk/resources/greeter_resources.h>
 
 using namespace zyk;
-
-constexpr const char* kGreeterForm = R"(object Greeter: TGreeterForm
-  Caption = 'Greeter'
-  Width = 276
-  Height = 130
-  object NameEdit: TEdit
-    Left = 12
-    Top = 12
-    Width = 150
-    Height = 22
-    Text = 'world'
-  end
-  object HelloButton: TButton
-    Left = 172
-    Top = 11
-    Width = 76
-    Height = 24
-    Caption = '&Greet'
-    Default = True
-    OnClick = SayHello
-  end
-  object Greeting: TLabel
-    Left = 12
-    Top = 52
-    Width = 236
-    Height = 18
-  end
-end
-)";
 
 class TGreeterForm : public TForm {
   ZYK_LOCAL_CLASS(TGreeterForm, TForm)
@@ -49,22 +20,27 @@ class TGreeterForm : public TForm {
   TEdit* NameEdit = nullptr;
   TLabel* Greeting = nullptr;
 
+  void FormCreate(TObject*) { Greeting->SetCaption(TCaption("Type a name and greet.")); }
   void SayHello(TObject*) { Greeting->SetCaption(TCaption("Hello, " + std::string(NameEdit->Text()) + "!")); }
 };
 
+// What the form file may name: the fields that receive its parts and the methods that its events bind.
 void TGreeterForm::Describe(ClassBuilder<TGreeterForm>& c) {
   c.Field("NameEdit", &TGreeterForm::NameEdit);
   c.Field("Greeting", &TGreeterForm::Greeting);
+  c.Method("FormCreate", &TGreeterForm::FormCreate);
   c.Method("SayHello", &TGreeterForm::SayHello);
 }
 
 int main() {
-  InitLibrary();  // the application, and every class of the library that a form file may name
   desktop::UseDefaultDisplay();
+  InitLibrary();
   Application->Initialize();
   RegisterClasses<TGreeterForm>();
-  auto* form = Application->CreateForm<TGreeterForm>();
-  TextToComponent(kGreeterForm, form);
+  resources::Registergreeter_resources();
+  const auto layout = LoadResource("GREETER", RT_RCDATA);
+  RegisterFormLayout("TGreeterForm", std::string(layout.begin(), layout.end()));
+  Application->CreateForm<TGreeterForm>();
   Application->Run();
   DoneLibrary();
 }
