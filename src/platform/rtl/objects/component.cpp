@@ -97,6 +97,7 @@ void TComponent::SetName(const std::string& name) {
   } else {
     ValidateRename(nullptr, name_, name);
   }
+  if (owner_) CheckField(*owner_, name);
   SetReference(false);
   if (owner_) {
     owner_->ForgetName(this);
@@ -104,6 +105,15 @@ void TComponent::SetName(const std::string& name) {
   }
   name_ = name;
   SetReference(true);
+}
+
+void TComponent::CheckField(const TComponent& owner, const std::string& name) const {
+  // A field that cannot hold the component named like it would stay empty, and the program fail far from here.
+  if (name.empty()) return;
+  const FieldInfo* f = owner.ClassType()->Properties().FindField(name);
+  if (!f || !f->cls || ClassType()->InheritsFrom(f->cls)) return;
+  throw EComponentError("Field " + std::string(owner.ClassName()) + "." + f->name + " holds a " +
+                        std::string(f->cls->Name()) + ", not the " + std::string(ClassName()) + " named " + name);
 }
 
 void TComponent::SetReference(bool enable) {
@@ -122,6 +132,7 @@ void TComponent::InsertComponent(TComponent* component) {
   component->SetDesigning(state_.Contains(csDesigning));
   ValidateContainer(component);
   if (!component->name_.empty()) ValidateRename(component, {}, component->name_);
+  component->CheckField(*this, component->name_);
   Insert(component);
   component->SetReference(true);
   // Every component of the owner hears of it, the new one included.
