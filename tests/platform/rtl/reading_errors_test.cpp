@@ -8,6 +8,7 @@
 #include "form_fixture.h"
 
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/detail/root_registry.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk::test {
@@ -154,6 +155,25 @@ TEST_F(ReadingErrors, AComponentNamedLikeAFieldOfAnotherClassIsRefusedInCodeToo)
   auto* picky = New<TPicky>(form.Get());
   picky->SetName("Picky");
   EXPECT_EQ(Cast<TPickyForm>(form.Get())->Picky, picky);
+}
+
+TEST_F(ReadingErrors, ReferencesIntoAFormNeverLoadedGoWithTheRootThatReadThem) {
+  const size_t before = detail::AwaitingCount();
+  // Read whole, the reference waits for its form while the root lives, and goes with it.
+  const std::string waiting = "object Root: TFixtureThing\n  Buddy = Other.Thing\nend\n";
+  for (int i = 0; i < 3; ++i) {
+    Owned<TComponent> root(TextToComponent(waiting, nullptr));
+    EXPECT_EQ(detail::AwaitingCount(), before + 1);
+  }
+  EXPECT_EQ(detail::AwaitingCount(), before);
+  // A read that fails after the reference was read leaves nothing waiting, not even for the root that stays.
+  Owned<TFixtureThing> kept(New<TFixtureThing>(nullptr));
+  EXPECT_THROW(TextToComponent("object Root: TFixtureThing\n  Buddy = Other.Thing\n  object Picky: TPicky\n"
+                               "    Partner = Picky\n  end\nend\n",
+                               kept.Get()),
+               EReadError);
+  EXPECT_EQ(detail::AwaitingCount(), before);
+  EXPECT_EQ(kept->ComponentCount(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <zyk/platform/rtl/objects/detail/component_names.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/detail/root_registry.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 
@@ -32,6 +33,8 @@ void TComponent::Create(TComponent* owner) {
 
 void TComponent::Destroy() {
   Destroying();
+  // A root whose reading left references waiting for another form takes them with it.
+  if (state_.Contains(csFixups)) detail::ForgetAwaiting(this);
   // Everyone who asked is told first, while this component still has its class.
   while (!freeNotifies_.empty()) {
     TComponent* other = freeNotifies_.back();

@@ -779,6 +779,9 @@ void TReader::ReadCollection(TCollection& collection) {
 void TReader::FixupReferences() {
   std::vector<Fixup> list = std::move(fixups_);
   fixups_.clear();
+  // References to a form not loaded yet wait for it only once every other reference is set: a read that fails
+  // here leaves nothing waiting.
+  std::vector<const Fixup*> awaiting;
   for (const Fixup& f : list) {
     TComponent* target = nullptr;
     if (f.rootName.empty()) {
@@ -789,8 +792,7 @@ void TReader::FixupReferences() {
     } else if (TComponent* other = FindRootComponent(f.rootName)) {
       target = other->FindComponent(f.name);
     } else {
-      // Another form, not loaded yet: resolved when it registers.
-      detail::AwaitRoot(Weak<TPersistent>(f.instance), f.prop, f.rootName, f.name);
+      awaiting.push_back(&f);  // resolved when that form registers
       continue;
     }
     if (!target) continue;
@@ -803,6 +805,10 @@ void TReader::FixupReferences() {
       RaiseAsReadError();
     }
   }
+  if (awaiting.empty() || !root_) return;
+  root_->state_ += csFixups;  // so that its Destroy drops what waits for its sake
+  for (const Fixup* f : awaiting)
+    detail::AwaitRoot(Weak<TPersistent>(f->instance), f->prop, f->rootName, f->name, root_);
 }
 
 }  // namespace zyk
