@@ -112,6 +112,7 @@ void FormRead(benchmark::State& state, int count, bool listening) {
 
 void FormRead1000(benchmark::State& state) { FormRead(state, 1000, false); }
 void FormRead10000(benchmark::State& state) { FormRead(state, 10000, false); }
+void FormRead100000(benchmark::State& state) { FormRead(state, 100000, false); }
 void FormReadListening1000(benchmark::State& state) { FormRead(state, 1000, true); }
 void FormReadListening10000(benchmark::State& state) { FormRead(state, 10000, true); }
 
@@ -119,6 +120,7 @@ void FormReadListening10000(benchmark::State& state) { FormRead(state, 10000, tr
 
 BENCHMARK(FormRead1000)->Name("form_read_1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(FormRead10000)->Name("form_read_10000")->Unit(benchmark::kMillisecond);
+BENCHMARK(FormRead100000)->Name("form_read_100000")->Unit(benchmark::kMillisecond);
 BENCHMARK(FormReadListening1000)->Name("form_read_listening_1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(FormReadListening10000)->Name("form_read_listening_10000")->Unit(benchmark::kMillisecond);
 

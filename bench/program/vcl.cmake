@@ -17,3 +17,7 @@ zyk_bench(compile SOURCES program/compile.cpp)
 target_compile_definitions(bench_compile PRIVATE ZYK_CXX="${CMAKE_CXX_COMPILER}" ZYK_INCLUDES="${room_includes}"
                                                  ZYK_TWENTY_SOURCE="${CMAKE_CURRENT_SOURCE_DIR}/program/twenty.cpp")
 add_dependencies(bench_compile zyk_twenty)
+
+# Reading forms of thousands of controls of one class.
+zyk_bench(form_read_controls SOURCES program/form_read_controls.cpp LIBS zyk::controls)
+target_include_directories(bench_form_read_controls PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -340,11 +340,16 @@ TEST_F(ButtonGroups, AGlobalGlyphListIsStoredByNameAndTheButtonsAreNotStoredAtAl
   EXPECT_EQ(read->GlyphImageList(), ZYKContainer->ImageList());
   EXPECT_EQ(read->ItemIndex(), 1);
   EXPECT_EQ(Checks(read), (std::vector<bool>{false, true}));
-  // An index beyond the items is a damaged file.
+  // An index beyond the items is a damaged file: the error names the group and keeps the list's message.
   std::string damaged = text;
   damaged.replace(damaged.find("ItemIndex = 1"), 13, "ItemIndex = 5");
   auto* other = New<TForm>(Application);
-  EXPECT_THROW(TextToComponent(damaged, other), EListError);
+  try {
+    TextToComponent(damaged, other);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message().find("Error reading Group: List index out of bounds (5)"), 0u) << e.Message();
+  }
 }
 
 TEST_F(ButtonGroups, TheDataAwareHooksAreAskedWhereTheUsersChangesAndCopiesNeedThem) {

@@ -33,7 +33,7 @@ TForm* LoadForm(TComponent* owner, const char* resource) {
   if (!FindResource(resource, RT_RCDATA)) return nullptr;
   const std::span<const uint8_t> text = LoadResource(resource, RT_RCDATA);
   auto* form = New<TForm>(owner);
-  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), form);
+  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), form, resource);
   return form;
 }
 

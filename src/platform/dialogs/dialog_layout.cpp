@@ -25,7 +25,7 @@ void RegisterLayouts() {
 void ReadDialogLayout(TForm& form, const char* resource) {
   RegisterLayouts();
   const std::span<const uint8_t> text = LoadResource(resource, RT_RCDATA);
-  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), &form);
+  TextToComponent(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), &form, resource);
 }
 
 }  // namespace zyk

@@ -132,7 +132,7 @@ TEST_F(FormText, ErrorsNameTheLine) {
       {"object F: TFixtureRoot\n  object T: TFixtureThing\n    Colour = 5\n  end\nend\n",
        "T.Colour: Property Colour does not exist (line 3)"},
       {"object F: TFixtureRoot\n  object T: TFixtureThing\n    Count = 'x'\n  end\nend\n", "(line 3)"},
-      {"object F: TFixtureRoot\n  object T: TNoSuch\n  end\nend\n", "Class TNoSuch not found (line 2)"},
+      {"object F: TFixtureRoot\n  object T: TNoSuch\n  end\nend\n", "RegisterClasses<TNoSuch>() (line 2)"},
       {"object F: TFixtureRoot\n  Title = 'open\nend\n", "Unterminated string on line 2"},
       {"object F: TFixtureRoot\n  Title 'x'\nend\n", "'=' expected on line 2"},
       {"object F: TFixtureRoot\n  Title = 'x'\n", "'end' expected on line 3"},

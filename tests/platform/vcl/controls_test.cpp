@@ -199,6 +199,36 @@ TEST_F(Controls, AFormToShowMaximisedShowsMaximisedOnTheWorkArea) {
   EXPECT_EQ(form->BoundsRect(), designed);
 }
 
+TEST_F(Controls, ChildrenKeepTheirOrderAndAlignmentAsTheyComeGoAndMove) {
+  Owned<TForm> form(New<TForm>(Application));
+  form->SetBounds(0, 0, 300, 200);
+  auto* panel = New<TTestPanel>(form.Get());
+  panel->SetParent(form.Get());
+  auto* square = New<TTestSquare>(form.Get());
+  square->SetParent(form.Get());
+  EXPECT_EQ(form->Controls(0), square);  // windowless children stay behind the windowed ones
+  panel->SetAlign(alTop);
+  EXPECT_EQ(panel->Width(), form->ClientWidth());
+  // The aligned child goes, the other aligns and stops aligning, and the first comes back aligned.
+  panel->SetParent(nullptr);
+  square->SetAlign(alClient);
+  EXPECT_EQ(square->Height(), form->ClientHeight());
+  square->SetAlign(alNone);
+  square->SetBounds(5, 5, 10, 10);
+  panel->SetWidth(40);
+  panel->SetParent(form.Get());
+  EXPECT_EQ(panel->Width(), form->ClientWidth());
+  EXPECT_EQ(square->BoundsRect(), Rect(5, 5, 15, 15));
+  // Brought to the front, a windowless child stays there; the next one still goes behind the windowed ones.
+  square->BringToFront();
+  auto* second = New<TTestSquare>(form.Get());
+  second->SetParent(form.Get());
+  ASSERT_EQ(form->ControlCount(), 3);
+  EXPECT_EQ(form->Controls(0), second);
+  EXPECT_EQ(form->Controls(1), panel);
+  EXPECT_EQ(form->Controls(2), square);
+}
+
 TEST_F(Controls, ClicksReachWindowlessControlsInTheirOwnCoordinates) {
   auto* form = Application->CreateForm<TTestForm>();
   form->Show();

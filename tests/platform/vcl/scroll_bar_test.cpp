@@ -200,5 +200,37 @@ TEST_F(ScrollBars, RangesAsWideAsIntPlaceTheThumbAndReachBothEnds) {
   }
 }
 
+TEST_F(ScrollBars, EveryRangeReadsBackAsItWasWritten) {
+  bar->SetName("ScrollBar1");
+  struct Case {
+    int min, max, position, pageSize;
+  };
+  // Max is written before Min: a range wholly below the default Min, or above the default Max, must still read.
+  for (const Case c : {Case{-300, -200, -250, 0}, Case{-300, -200, -211, 10}, Case{200, 300, 300, 0},
+                       Case{150, 160, 155, 3}, Case{-5, -5, -5, 0}, Case{-1000, 1000, 0, 0}}) {
+    bar->SetParams(0, -100000, 100000);
+    bar->SetPageSize(0);
+    bar->SetParams(c.position, c.min, c.max);
+    bar->SetPageSize(c.pageSize);
+    auto* copy = RoundTrip();
+    auto* b = Cast<TScrollBar>(copy->FindComponent("ScrollBar1"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Min(), c.min) << c.min << ".." << c.max;
+    EXPECT_EQ(b->Max(), c.max) << c.min << ".." << c.max;
+    EXPECT_EQ(b->Position(), c.position) << c.min << ".." << c.max;
+    EXPECT_EQ(b->PageSize(), c.pageSize) << c.min << ".." << c.max;
+    copy->Free();
+  }
+  // A file edited by hand with the ends crossed is refused as the setters refuse it, naming the bar and its line.
+  auto* copy = New<TForm>(Application);
+  try {
+    TextToComponent("object Copy: TForm\n  object B: TScrollBar\n    Max = -10\n    Min = 20\n  end\nend\n", copy);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Error reading B: Scroll bar property out of range (line 2)");
+  }
+  copy->Free();
+}
+
 }  // namespace
 }  // namespace zyk

@@ -7,6 +7,7 @@
 
 #include <zyk/platform/rtl/objects/detail/component_names.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/detail/root_registry.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/rtl/text_compare.h>
 
@@ -32,6 +33,8 @@ void TComponent::Create(TComponent* owner) {
 
 void TComponent::Destroy() {
   Destroying();
+  // A root whose reading left references waiting for another form takes them with it.
+  if (state_.Contains(csFixups)) detail::ForgetAwaiting(this);
   // Everyone who asked is told first, while this component still has its class.
   while (!freeNotifies_.empty()) {
     TComponent* other = freeNotifies_.back();
@@ -97,6 +100,7 @@ void TComponent::SetName(const std::string& name) {
   } else {
     ValidateRename(nullptr, name_, name);
   }
+  if (owner_) CheckField(*owner_, name);
   SetReference(false);
   if (owner_) {
     owner_->ForgetName(this);
@@ -104,6 +108,15 @@ void TComponent::SetName(const std::string& name) {
   }
   name_ = name;
   SetReference(true);
+}
+
+void TComponent::CheckField(const TComponent& owner, const std::string& name) const {
+  // A field that cannot hold the component named like it would stay empty, and the program fail far from here.
+  if (name.empty()) return;
+  const FieldInfo* f = owner.ClassType()->Properties().FindField(name);
+  if (!f || !f->cls || ClassType()->InheritsFrom(f->cls)) return;
+  throw EComponentError("Field " + std::string(owner.ClassName()) + "." + f->name + " holds a " +
+                        std::string(f->cls->Name()) + ", not the " + std::string(ClassName()) + " named " + name);
 }
 
 void TComponent::SetReference(bool enable) {
@@ -122,6 +135,7 @@ void TComponent::InsertComponent(TComponent* component) {
   component->SetDesigning(state_.Contains(csDesigning));
   ValidateContainer(component);
   if (!component->name_.empty()) ValidateRename(component, {}, component->name_);
+  component->CheckField(*this, component->name_);
   Insert(component);
   component->SetReference(true);
   // Every component of the owner hears of it, the new one included.

@@ -118,6 +118,8 @@ class TComponent : public TPersistent {
   void HearInsertions();
   /// Sets or clears the owner's field of this component's name, where the owner's class has one.
   void SetReference(bool enable);
+  /// Raises EComponentError when `owner` has a field of the name that cannot hold this component's class.
+  void CheckField(const TComponent& owner, const std::string& name) const;
   /// The index of the owned components' names, made on first need.
   TComponentNames& Names();
   /// Takes the component's name out of the index, where it names that component.

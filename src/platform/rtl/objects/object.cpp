@@ -125,9 +125,17 @@ const ClassInfo* FindClass(std::string_view name) {
   return it == r.byName.end() ? nullptr : it->second;
 }
 
+std::string ClassNotFoundMessage(std::string_view name) {
+  const std::string n(name);
+  return "Class " + n +
+         " not found: a class that a form file names must be registered, the library's by "
+         "InitLibrary(), a program's own by RegisterClasses<" +
+         n + ">()";
+}
+
 const ClassInfo* GetClass(std::string_view name) {
   if (const ClassInfo* c = FindClass(name)) return c;
-  throw EClassNotFound("Class " + std::string(name) + " not found");
+  throw EClassNotFound(ClassNotFoundMessage(name));
 }
 
 }  // namespace zyk

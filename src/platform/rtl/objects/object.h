@@ -404,6 +404,8 @@ void UnRegisterClass(const ClassInfo* cls);
 const ClassInfo* FindClass(std::string_view name);
 /// Raises EClassNotFound.
 const ClassInfo* GetClass(std::string_view name);
+/// "Class T not found", with what makes a class known to form files.
+std::string ClassNotFoundMessage(std::string_view name);
 
 }  // namespace zyk
 

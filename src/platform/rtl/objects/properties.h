@@ -70,6 +70,7 @@ struct MethodInfo {
 /// A field of a root (a form) that holds the owned component of its name, bound when the component is named.
 struct FieldInfo {
   std::string name;
+  const ClassInfo* cls = nullptr;  ///< the class of what the field holds
   std::function<void(TObject* owner, TObject* component)> set;
 };
 
@@ -306,6 +307,7 @@ template <class F>
 void ClassBuilder<T>::Field(std::string_view name, F* T::*member) {
   FieldInfo f;
   f.name = name;
+  f.cls = F::StaticClass();
   f.set = [member](TObject* owner, TObject* component) {
     static_cast<T*>(owner)->*member = component ? Cast<F>(component) : nullptr;
   };
@@ -379,14 +381,14 @@ PropInfo& ClassBuilder<T>::AddField(std::string_view name, F T::*field, bool pub
       ref.method = ref.target ? ref.target->ClassType()->Properties().FindMethod(id) : nullptr;
       return ref;
     };
-    p.setMethod = [field](TObject* o, TObject* target, const MethodInfo* m) {
+    p.setMethod = [field, event = std::string(name)](TObject* o, TObject* target, const MethodInfo* m) {
       F& e = static_cast<T*>(o)->*field;
       if (!m || !target) {
         e.Clear();
         return;
       }
       if (m->signature != detail::SignatureTag<typename F::Signature>())
-        throw EPropertyError("Method " + m->name + " does not fit event " + std::string());
+        throw EPropertyError("Method " + m->name + " does not fit event " + event + ": its parameters differ");
       m->bindInto(&e, target);
     };
   } else {

@@ -161,6 +161,7 @@ class TReader : public TFiler {
   static TComponent* CreateLoading(const ClassInfo& cls, TComponent* owner, bool isInline);
   void ReadPrefix(uint8_t& flags, int& childPos);
   void ReadProperty(TPersistent* instance);
+  void ReadPropertyValue(TPersistent* instance);  ///< the value of the property just named
   void ReadPropValue(TPersistent* instance, const PropInfo& prop);
   void ReadMethodValue(TPersistent* instance, const PropInfo& prop);
   void ReadObjectValue(TPersistent* instance, const PropInfo& prop);
@@ -171,6 +172,10 @@ class TReader : public TFiler {
   void NeedBytes(int64_t count);
   int64_t ReadOrdinalValue(const PropInfo& prop);
   void CheckValue(TValueType expected);
+  /// Raises that the value read (`given`, when known) does not fit the property, with what would.
+  [[noreturn]] void InvalidValue(const PropInfo& prop, const std::string& given) const;
+  /// Raises the exception being handled as an error of this reading (see Error), unless it is one already.
+  [[noreturn]] void RaiseAsReadError() const;
 
   TComponent* owner_ = nullptr;
   TComponent* parent_ = nullptr;
@@ -182,7 +187,11 @@ class TReader : public TFiler {
   int depth_ = 0;
   int64_t errorPosition_ = -1;
   std::vector<Fixup> fixups_;
-  std::vector<TComponent*> loaded_;
+  struct LoadedEntry {
+    TComponent* component;
+    int64_t position;  ///< where it starts: the line its Loaded errors name
+  };
+  std::vector<LoadedEntry> loaded_;
   std::vector<Weak<TComponent>> created_;
   TPersistent* definedInstance_ = nullptr;
 };

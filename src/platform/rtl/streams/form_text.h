@@ -33,12 +33,15 @@ void ObjectTextToBinary(TStream& input, TStream& output, FormLineMap* lines = nu
 
 /// The text form of a component and all below it.
 std::string ComponentToText(TComponent* root);
-/// Reads a text form into `root` (or a new component of the stored class). Errors name the line.
-TComponent* TextToComponent(std::string_view text, TComponent* root);
+/// Reads a text form into `root` (or a new component of the stored class). Errors name `source` (the file or
+/// resource the text came from), when given, and the line.
+TComponent* TextToComponent(std::string_view text, TComponent* root, std::string_view source = {});
 
 /// True when the bytes begin a binary form.
 bool IsBinaryForm(std::span<const uint8_t> bytes);
-/// Loads a form file in either form.
+/// Reads a form file's bytes in either form, as TextToComponent does a text.
+TComponent* ReadComponentBytes(std::span<const uint8_t> bytes, TComponent* root, std::string_view source = {});
+/// Loads a form file in either form. Errors name the file.
 TComponent* LoadComponentFile(const std::string& fileName, TComponent* root);
 /// Saves a form file through a temporary file and a rename: a failed write leaves the old one.
 void SaveComponentFile(const std::string& fileName, TComponent* root, bool asText);

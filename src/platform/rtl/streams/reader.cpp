@@ -25,6 +25,20 @@ long double DecodeExtended(const uint8_t in[10]) {
   return value;
 }
 
+/// What a property of the type takes, for the message of a value that does not fit it.
+std::string WhatFits(const TypeInfo& type) {
+  const TypeInfo& values = type.kind == TypeKind::Set && type.element ? *type.element : type;
+  if (values.kind == TypeKind::Enumeration) {
+    std::string list;
+    for (const std::string& name : values.names) list += (list.empty() ? "" : ", ") + name;
+    return (type.kind == TypeKind::Set ? "a set of " : "one of ") + list;
+  }
+  if (type.kind == TypeKind::Char) return "a character up to " + std::to_string(type.maxValue);
+  std::string range = "a number from " + std::to_string(type.minValue) + " to " + std::to_string(type.maxValue);
+  if (type.idents.fromIdent) range += " or a name of " + type.name;
+  return range;
+}
+
 }  // namespace
 
 void TReader::Create(TStream& stream) {
@@ -38,6 +52,27 @@ void TReader::Error(const std::string& message) const {
   std::string where = currentComponent_;
   if (!propName_.empty()) where += (where.empty() ? "" : ".") + propName_;
   throw EReadError(where.empty() ? message : "Error reading " + where + ": " + message);
+}
+
+void TReader::InvalidValue(const PropInfo& prop, const std::string& given) const {
+  Error("Invalid property value" + (given.empty() ? std::string() : " " + given) + ": " + prop.name + " takes " +
+        WhatFits(*prop.type));
+}
+
+void TReader::RaiseAsReadError() const {
+  // Errors of setters, names and Loaded become errors of this reading, which name the component, the property and
+  // the line; their own message stays inside.
+  try {
+    throw;
+  } catch (const EReadError&) {
+    throw;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
 }
 
 void TReader::NeedBytes(int64_t count) {
@@ -357,6 +392,7 @@ bool TReader::TryDefined(const std::string& name) {
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
   ReadSignature();
+  const int64_t start = errorPosition_ = stream_->Position();
   uint8_t flags;
   int childPos;
   ReadPrefix(flags, childPos);
@@ -372,21 +408,27 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     root->state_ += csReading;
     currentComponent_ = name;
     if (!name.empty() && root->Name() != name) root->SetName(FreeRootName(root, name));
-    loaded_.push_back(root);
+    loaded_.push_back({root, start});
     root->ReadState(*this);
     root->state_ -= csReading;
     FixupReferences();
   } catch (...) {
     UndoRootRead(guard, created);
+    RaiseAsReadError();
+  }
+  try {
+    NotifyLoaded();
+  } catch (...) {
+    // The whole form is built, but a root made here reaches nobody when Loaded fails: it goes with its parts.
+    if (TComponent* r = guard.Get(); r && created) r->Free();
     throw;
   }
-  NotifyLoaded();
   return root;
 }
 
 TComponent* TReader::CreateRoot(const std::string& className, const std::string& name) {
   const ClassInfo* cls = FindClass(className);
-  if (!cls) throw EClassNotFound("Error reading " + name + ": Class " + className + " not found");
+  if (!cls) throw EClassNotFound("Error reading " + name + ": " + ClassNotFoundMessage(className));
   return CreateLoading(*cls, nullptr, false);
 }
 
@@ -429,20 +471,36 @@ void TReader::UndoRootRead(const Weak<TComponent>& root, bool created) {
 
 void TReader::NotifyLoaded() {
   // Every component hears Loaded once the whole form is in, in the order read.
-  std::vector<Weak<TComponent>> order(loaded_.begin(), loaded_.end());
+  struct Entry {
+    Weak<TComponent> component;
+    std::string name;
+    int64_t position;
+  };
+  std::vector<Entry> order;
+  order.reserve(loaded_.size());
+  for (const LoadedEntry& r : loaded_) order.push_back({r.component, {}, r.position});
   loaded_.clear();
   std::exception_ptr failure;
-  for (auto& w : order) {
-    TComponent* c = w.Get();
+  const Entry* failed = nullptr;
+  for (auto& e : order) {
+    TComponent* c = e.component.Get();
     if (!c) continue;
     try {
       c->Loaded();
     } catch (...) {
-      if (!failure) failure = std::current_exception();
+      if (!failure) failure = std::current_exception(), failed = &e, e.name = c->Name();
     }
-    if (TComponent* still = w.Get()) still->state_ -= csLoading;
+    if (TComponent* still = e.component.Get()) still->state_ -= csLoading;
   }
-  if (failure) std::rethrow_exception(failure);
+  if (!failure) return;
+  currentComponent_ = failed->name;
+  propName_.clear();
+  errorPosition_ = failed->position;
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    RaiseAsReadError();
+  }
 }
 
 TComponent* TReader::ReadComponent(TComponent* component) {
@@ -466,7 +524,11 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     result = owner_ ? owner_->FindComponent(name) : nullptr;
     if (!result) Error("Ancestor for '" + name + "' not found");
   } else if (!result) {
-    result = CreateChild(className, flags);
+    try {
+      result = CreateChild(className, flags);
+    } catch (...) {
+      RaiseAsReadError();
+    }
     created = true;
   }
   Weak<TComponent> guard(result);
@@ -475,13 +537,16 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     result->state_ += csReading;
     if (!(flags & ffInherited) && !name.empty()) result->SetName(name);
     // A component read again (an inherited form) is told Loaded once.
-    if (created || std::find(loaded_.begin(), loaded_.end(), result) == loaded_.end()) loaded_.push_back(result);
+    const int64_t start = errorPosition_;
+    if (created ||
+        std::none_of(loaded_.begin(), loaded_.end(), [&](const LoadedEntry& r) { return r.component == result; }))
+      loaded_.push_back({result, start});
     result->ReadState(*this);
     result->state_ -= csReading;
     if ((flags & ffChildPos) && parent_) parent_->SetChildOrder(result, childPos);
   } catch (...) {
     if (TComponent* alive = guard.Get()) {
-      std::erase(loaded_, alive);
+      std::erase_if(loaded_, [&](const LoadedEntry& r) { return r.component == alive; });
       std::erase_if(fixups_, [&](const Fixup& f) { return f.instance == alive; });
       if (created) {
         alive->Free();
@@ -489,7 +554,8 @@ TComponent* TReader::ReadComponent(TComponent* component) {
         alive->state_ -= csReading;
       }
     }
-    throw;
+    propName_.clear();  // what failed here is no property: one would have raised as its own
+    RaiseAsReadError();
   }
   currentComponent_ = savedComponent;
   propName_ = savedProp;
@@ -498,7 +564,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
 
 TComponent* TReader::CreateChild(const std::string& className, uint8_t flags) {
   const ClassInfo* cls = FindClass(className);
-  if (!cls) Error("Class " + className + " not found");
+  if (!cls) Error(ClassNotFoundMessage(className));
   if (!cls->InheritsFrom(TComponent::StaticClass())) Error(className + " is no component class");
   TComponent* fresh = CreateLoading(*cls, owner_, flags & ffInline);
   created_.emplace_back(fresh);
@@ -519,6 +585,14 @@ void TReader::ReadProperty(TPersistent* instance) {
   errorPosition_ = stream_->Position();
   propName_ = ReadStr();
   if (propName_.empty()) Error("Invalid property path");
+  try {
+    ReadPropertyValue(instance);
+  } catch (...) {
+    RaiseAsReadError();
+  }
+}
+
+void TReader::ReadPropertyValue(TPersistent* instance) {
   // A dotted name reaches into published sub-objects: "Font.Style".
   std::string_view path = propName_;
   TPersistent* target = instance;
@@ -557,34 +631,52 @@ int64_t TReader::ReadOrdinalValue(const PropInfo& prop) {
     case TypeKind::Integer:
     case TypeKind::Int64: {
       int64_t v;
-      if (NextValue() == TValueType::vaIdent) {
-        const std::string ident = ReadIdent();
-        if (!type.idents.fromIdent || !type.idents.fromIdent(ident, v)) Error("Invalid property value");
-      } else {
-        v = ReadInt64();
+      switch (NextValue()) {
+        case TValueType::vaIdent: {
+          const std::string ident = ReadIdent();
+          if (!type.idents.fromIdent || !type.idents.fromIdent(ident, v)) InvalidValue(prop, ident);
+          break;
+        }
+        case TValueType::vaInt8:
+        case TValueType::vaInt16:
+        case TValueType::vaInt32:
+        case TValueType::vaInt64:
+          v = ReadInt64();
+          break;
+        default:
+          InvalidValue(prop, {});
       }
-      if (v < type.minValue || v > type.maxValue) Error("Invalid property value");
+      if (v < type.minValue || v > type.maxValue) InvalidValue(prop, std::to_string(v));
       return v;
     }
     case TypeKind::Char: {
       const char32_t c = ReadChar();
-      if (static_cast<int64_t>(c) > type.maxValue) Error("Invalid property value");
+      if (static_cast<int64_t>(c) > type.maxValue) InvalidValue(prop, std::to_string(static_cast<int64_t>(c)));
       return static_cast<int64_t>(c);
     }
     case TypeKind::Enumeration: {
+      switch (NextValue()) {
+        case TValueType::vaIdent:
+        case TValueType::vaFalse:
+        case TValueType::vaTrue:
+          break;
+        default:
+          InvalidValue(prop, {});
+      }
       const std::string ident = ReadIdent();
       const int64_t v = type.ValueOf(ident);
-      if (v < 0) Error("Invalid property value");
+      if (v < 0) InvalidValue(prop, ident);
       return v;
     }
     case TypeKind::Set: {
+      if (NextValue() != TValueType::vaSet) InvalidValue(prop, {});
       CheckValue(TValueType::vaSet);
       uint64_t bits = 0;
       for (int guard = 0;; ++guard) {
         const std::string item = ReadStr();
         if (item.empty()) break;
         const int64_t bit = type.element->ValueOf(item);
-        if (bit < 0 || bit >= 64 || guard > 256) Error("Invalid property value");
+        if (bit < 0 || bit >= 64 || guard > 256) InvalidValue(prop, item);
         bits |= uint64_t{1} << bit;
       }
       return static_cast<int64_t>(bits);
@@ -687,6 +779,9 @@ void TReader::ReadCollection(TCollection& collection) {
 void TReader::FixupReferences() {
   std::vector<Fixup> list = std::move(fixups_);
   fixups_.clear();
+  // References to a form not loaded yet wait for it only once every other reference is set: a read that fails
+  // here leaves nothing waiting.
+  std::vector<const Fixup*> awaiting;
   for (const Fixup& f : list) {
     TComponent* target = nullptr;
     if (f.rootName.empty()) {
@@ -697,12 +792,23 @@ void TReader::FixupReferences() {
     } else if (TComponent* other = FindRootComponent(f.rootName)) {
       target = other->FindComponent(f.name);
     } else {
-      // Another form, not loaded yet: resolved when it registers.
-      detail::AwaitRoot(Weak<TPersistent>(f.instance), f.prop, f.rootName, f.name);
+      awaiting.push_back(&f);  // resolved when that form registers
       continue;
     }
-    if (target) f.prop->setObject(f.instance, target);
+    if (!target) continue;
+    try {
+      f.prop->setObject(f.instance, target);
+    } catch (...) {
+      errorPosition_ = f.position;
+      currentComponent_ = f.instance->GetNamePath();
+      propName_ = f.prop->name;
+      RaiseAsReadError();
+    }
   }
+  if (awaiting.empty() || !root_) return;
+  root_->state_ += csFixups;  // so that its Destroy drops what waits for its sake
+  for (const Fixup* f : awaiting)
+    detail::AwaitRoot(Weak<TPersistent>(f->instance), f->prop, f->rootName, f->name, root_);
 }
 
 }  // namespace zyk

@@ -18,6 +18,7 @@ struct PendingFixup {
   const PropInfo* prop;
   std::string rootName;
   std::string name;
+  TComponent* readingRoot;  ///< alive while the entry is: its Destroy drops the entry
 };
 
 struct RootRegistry {
@@ -71,10 +72,24 @@ TComponent* FindRootComponent(std::string_view name) {
   return FindRootLocked(r, name);
 }
 
-void detail::AwaitRoot(Weak<TPersistent> instance, const PropInfo* prop, std::string rootName, std::string name) {
+void detail::AwaitRoot(Weak<TPersistent> instance, const PropInfo* prop, std::string rootName, std::string name,
+                       TComponent* readingRoot) {
   auto& r = Roots();
   std::lock_guard guard(r.lock);
-  r.pending.push_back({std::move(instance), prop, std::move(rootName), std::move(name)});
+  r.pending.push_back({std::move(instance), prop, std::move(rootName), std::move(name), readingRoot});
+}
+
+void detail::ForgetAwaiting(TComponent* readingRoot) {
+  auto& r = Roots();
+  std::lock_guard guard(r.lock);
+  std::erase_if(r.pending,
+                [readingRoot](const PendingFixup& f) { return f.readingRoot == readingRoot || !f.instance.Get(); });
+}
+
+size_t detail::AwaitingCount() {
+  auto& r = Roots();
+  std::lock_guard guard(r.lock);
+  return r.pending.size();
 }
 
 }  // namespace zyk

@@ -385,7 +385,10 @@ void TControl::RequestAlign() {
 
 void TControl::SetAlign(TAlign value) {
   if (value == align_) return;
-  if (parent_) parent_->ChildChanging(this);
+  if (parent_) {
+    parent_->ChildChanging(this);
+    parent_->alignedChildren_ += (value != alNone) - (align_ != alNone);
+  }
   align_ = value;
   if (parent_) parent_->ChildChanged(this);
   RequestAlign();
@@ -547,6 +550,7 @@ void TControl::BringToFront() {
     auto& list = parent_->controls_;
     std::erase(list, this);
     list.push_back(this);
+    parent_->firstWindowedKnown_ = false;
     Invalidate();
   }
 }
@@ -556,6 +560,7 @@ void TControl::SendToBack() {
     auto& list = parent_->controls_;
     std::erase(list, this);
     list.insert(list.begin(), this);
+    parent_->firstWindowedKnown_ = false;
     Invalidate();
   }
 }

@@ -237,10 +237,15 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     tabList_.push_back(static_cast<TWinControl*>(control));
   } else {
-    auto firstWindowed =
-        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->windowed_; });
-    controls_.insert(firstWindowed, control);
+    if (!firstWindowedKnown_) {
+      firstWindowed_ = static_cast<size_t>(
+          std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->windowed_; }) -
+          controls_.begin());
+      firstWindowedKnown_ = true;
+    }
+    controls_.insert(controls_.begin() + static_cast<ptrdiff_t>(firstWindowed_++), control);
   }
+  if (control->Align() != alNone) ++alignedChildren_;
   ChildChanged(control);
   if (control->ParentFont()) control->Perform(CM_PARENTFONTCHANGED);
   if (control->ParentColor()) control->Perform(CM_PARENTCOLORCHANGED);
@@ -267,6 +272,8 @@ void TWinControl::RemoveControl(TControl* control) {
   if (mouseControl_ == control) mouseControl_ = nullptr;
   ChildChanging(control);
   std::erase(controls_, control);
+  firstWindowedKnown_ = false;
+  if (control->Align() != alNone) --alignedChildren_;
   control->parent_ = nullptr;
   Realign();
 }
@@ -461,6 +468,7 @@ void TWinControl::SetChildOrder(TComponent* child, int order) {
   std::erase(controls_, c);
   order = std::clamp(order, 0, static_cast<int>(controls_.size()));
   controls_.insert(controls_.begin() + order, c);
+  firstWindowedKnown_ = false;
 }
 
 void TWinControl::EnableAlign() {
@@ -481,8 +489,8 @@ void TWinControl::AlignChildren() {
 }
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
-  // Most parents align no child: one look at them then, not five passes at every child added.
-  if (std::none_of(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Align() != alNone; })) return;
+  // Most parents align no child: nothing to do then, not five passes at every child added.
+  if (alignedChildren_ == 0) return;
   // Top, bottom, left and right take their strips from the outside in, in child order; client fills the rest.
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {

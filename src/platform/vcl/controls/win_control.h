@@ -185,6 +185,12 @@ class TWinControl : public TControl {
   TControl* captureControl_ = nullptr;
   TControl* mouseControl_ = nullptr;
   bool realigning_ = false;
+  // What keeps adding a child and asking for alignment free of a look at every child, so that reading a form of
+  // thousands of controls stays linear: how many children align, and where the first windowed child stands in
+  // controls_ (when known: an order changed by hand or a removal is found again at the next insertion).
+  int alignedChildren_ = 0;
+  size_t firstWindowed_ = 0;
+  bool firstWindowedKnown_ = false;
   bool mouseInside_ = false;
   bool pressCapture_ = false;  // the window took the mouse at a left press and gives it back at the release
 };

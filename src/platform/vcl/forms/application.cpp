@@ -19,8 +19,13 @@
 
 namespace zyk {
 
-TApplication* Application = nullptr;
-TScreen* Screen = nullptr;
+ProgramObject<TApplication> Application("application");
+ProgramObject<TScreen> Screen("screen");
+
+void detail::ProgramObjectMissing(const char* what) {
+  throw EInvalidOperation(std::string("The ") + what +
+                          " is not made yet: call InitLibrary() (or InitApplication()) first");
+}
 
 ZYK_CLASS_DEFINITION(TApplication)
 void TApplication::Describe(ClassBuilder<TApplication>&) {}
@@ -76,8 +81,13 @@ void InitApplication() {
 }
 
 void DoneApplication() {
-  FreeAndNil(Application);
-  FreeAndNil(Screen);
+  // Cleared first, as FreeAndNil does, so that what the application frees sees it gone.
+  TApplication* application = Application;
+  Application = nullptr;
+  if (application) application->Free();
+  TScreen* screen = Screen;
+  Screen = nullptr;
+  if (screen) screen->Free();
 }
 
 void TApplication::Create(TComponent* owner) { Inherited::Create(owner); }

@@ -198,9 +198,38 @@ class TScreen : public TComponent {
 /// Whether the shell's new-style controls (small captions, tool windows, flat frames) are there: always here.
 inline bool NewStyleControls = true;
 
+namespace detail {
+/// Raises EInvalidOperation: `what` ("application", "screen") is used before the program made it.
+[[noreturn]] void ProgramObjectMissing(const char* what);
+}  // namespace detail
+
+/// A pointer to one of the program's own objects that says what to call when it is used before it is made: a
+/// program that forgets InitLibrary (or InitApplication) hears so at its first use instead of crashing. Tests
+/// (`if (Application)`), comparisons and conversions to the plain pointer see it as that pointer.
+template <class T>
+class ProgramObject {
+ public:
+  explicit ProgramObject(const char* what) : what_(what) {}
+  ProgramObject(const ProgramObject&) = delete;
+  ProgramObject& operator=(T* object) {
+    object_ = object;
+    return *this;
+  }
+  operator T*() const { return object_; }  // NOLINT: it stands for the pointer
+  T* operator->() const {
+    if (!object_) detail::ProgramObjectMissing(what_);
+    return object_;
+  }
+  T& operator*() const { return *operator->(); }
+
+ private:
+  T* object_ = nullptr;
+  const char* what_;
+};
+
 /// The one application and screen of the program; made by InitApplication, freed by DoneApplication.
-extern TApplication* Application;
-extern TScreen* Screen;
+extern ProgramObject<TApplication> Application;
+extern ProgramObject<TScreen> Screen;
 void InitApplication();
 void DoneApplication();
 

@@ -1,7 +1,6 @@
 #include <zyk/platform/vcl/forms/data_module.h>
 
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/vcl/forms/detail/form_layouts.h>
 
 namespace zyk {
@@ -14,8 +13,7 @@ void TDataModule::Describe(ClassBuilder<TDataModule>& c) {
 
 void TDataModule::Create(TComponent* owner) {
   Inherited::Create(owner);
-  if (const std::optional<std::string> layout = detail::RegisteredLayout(ClassType(), TDataModule::StaticClass()))
-    TextToComponent(*layout, this);
+  detail::ReadRegisteredLayout(*this, TDataModule::StaticClass());
 }
 
 void TDataModule::AfterConstruction() {

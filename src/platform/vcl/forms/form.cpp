@@ -85,17 +85,7 @@ void TCustomForm::Create(TComponent* owner) {
   ReadLayout();
 }
 
-void TCustomForm::ReadLayout() {
-  const std::optional<std::string> layout = detail::RegisteredLayout(ClassType(), TCustomForm::StaticClass());
-  if (!layout) return;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(layout->data());
-  if (IsBinaryForm(std::span<const uint8_t>(bytes, layout->size()))) {
-    Owned<TBytesStream> s(New<TBytesStream>(std::span<const uint8_t>(bytes, layout->size())));
-    ReadComponentFromStream(*s, this);
-  } else {
-    TextToComponent(*layout, this);
-  }
-}
+void TCustomForm::ReadLayout() { detail::ReadRegisteredLayout(*this, TCustomForm::StaticClass()); }
 
 void TCustomForm::AfterConstruction() {
   Inherited::AfterConstruction();

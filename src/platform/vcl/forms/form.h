@@ -23,8 +23,9 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 using TCloseEvent = Event<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = Event<void(TObject* sender, bool& canClose)>;
 
-/// Registers the layout of a form class (text or binary form file), found by the upper-cased class name.
-void RegisterFormLayout(std::string_view className, std::string layout);
+/// Registers the layout of a form class (text or binary form file), found by the upper-cased class name. Errors
+/// in reading it name `source` (the file it came from), or else the class's layout.
+void RegisterFormLayout(std::string_view className, std::string layout, std::string_view source = {});
 
 class TMainMenu;
 class TMenuItem;

@@ -53,6 +53,36 @@ void TScrollBar::Destroy() {
   Inherited::Destroy();
 }
 
+void TScrollBar::SetMin(int value) {
+  if (ComponentState().Contains(csLoading)) {
+    min_ = value;
+    return;
+  }
+  SetParams(position_, value, max_);
+}
+
+void TScrollBar::SetMax(int value) {
+  if (ComponentState().Contains(csLoading)) {
+    max_ = value;
+    return;
+  }
+  SetParams(position_, min_, value);
+}
+
+void TScrollBar::SetPosition(int value) {
+  if (ComponentState().Contains(csLoading)) {
+    position_ = value;
+    return;
+  }
+  SetParams(value, min_, max_);
+}
+
+void TScrollBar::Loaded() {
+  Inherited::Loaded();
+  // All of the range is in now: checked and applied as one, the position kept within it.
+  SetParams(position_, min_, max_);
+}
+
 void TScrollBar::SetKind(TScrollBarKind value) {
   if (value == kind_) return;
   kind_ = value;

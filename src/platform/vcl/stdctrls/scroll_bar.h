@@ -19,13 +19,15 @@ class TScrollBar : public TCustomControl {
   /// Changing the kind turns the control through a right angle.
   TScrollBarKind Kind() const { return kind_; }
   void SetKind(TScrollBarKind value);
+  /// While the bar is read, Min, Max and Position are kept as read and applied together once it is loaded, so
+  /// that a stored range is read as the pair it is, whatever its order.
   int Min() const { return min_; }
-  void SetMin(int value) { SetParams(position_, value, max_); }
+  void SetMin(int value);
   int Max() const { return max_; }
-  void SetMax(int value) { SetParams(position_, min_, value); }
+  void SetMax(int value);
   /// Kept between Min and the last position at which a page still fits (Max - PageSize + 1).
   int Position() const { return position_; }
-  void SetPosition(int value) { SetParams(value, min_, max_); }
+  void SetPosition(int value);
   int SmallChange() const { return smallChange_; }
   void SetSmallChange(int value) { smallChange_ = value; }
   int LargeChange() const { return largeChange_; }
@@ -42,6 +44,7 @@ class TScrollBar : public TCustomControl {
 
  protected:
   void Destroy() override;
+  void Loaded() override;
   virtual void Change() { OnChange(this); }
   virtual void Scroll(TScrollCode scrollCode, int& scrollPos) { OnScroll(this, scrollCode, scrollPos); }
   void Paint() override;
