@@ -3,6 +3,7 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>
@@ -40,6 +41,7 @@ const ClassInfo* const kComponents[] = {
     TZYKListBox::StaticClass(),
     TZYKAssist::StaticClass(),
     TZYKSpinEdit::StaticClass(),
+    TZYKTrackBar::StaticClass(),
     // clang-format on
 };
 

@@ -1,0 +1,4 @@
+// The track bar.
+#pragma once
+
+#include <zyk/extended/bars/track_bar.h>
