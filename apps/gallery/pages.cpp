@@ -29,6 +29,7 @@
 #include <zyk/controls/spin/spin_button.h>
 #include <zyk/controls/timers/hi_timer.h>
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
 #include <zyk/extended/combo/device_combo_boxes.h>
@@ -75,7 +76,7 @@ void RegisterGalleryClasses() {
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
   // The page of values and tabs
-  RegisterClasses<TZYKSpinEdit>();
+  RegisterClasses<TZYKSpinEdit, TZYKTrackBar>();
 }
 
 void WirePage(std::string_view name, TForm& page) {
