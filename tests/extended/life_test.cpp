@@ -17,6 +17,7 @@
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
@@ -42,6 +43,7 @@ const ClassInfo* const kComponents[] = {
     TZYKAssist::StaticClass(),
     TZYKSpinEdit::StaticClass(),
     TZYKTrackBar::StaticClass(),
+    TZYKFormTabControl::StaticClass(),
     // clang-format on
 };
 
