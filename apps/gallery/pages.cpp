@@ -43,6 +43,7 @@
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/global_container.h>
@@ -76,7 +77,7 @@ void RegisterGalleryClasses() {
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
   // The page of values and tabs
-  RegisterClasses<TZYKSpinEdit, TZYKTrackBar>();
+  RegisterClasses<TZYKSpinEdit, TZYKTrackBar, TZYKFormTabControl>();
 }
 
 void WirePage(std::string_view name, TForm& page) {

@@ -2,6 +2,9 @@
 
 #include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/edits/spin_edit.h>
+#include <zyk/extended/tabs/form_tab_control.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
 
 #include "wiring.h"
 
@@ -34,6 +37,39 @@ void LabelTicks(TZYKTrackBar& bar) {
   };
 }
 
+/// Three small forms as the tab control's pages; the first may refuse to be left.
+void FillFormTabs(TZYKFormTabControl& tabs) {
+  const char* const kCaptions[] = {"Welcome", "Amount", "Notes"};
+  TCheckBox* stay = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    auto* page = New<TForm>(&tabs);
+    page->SetCaption(TCaption(kCaptions[i]));
+    page->SetColor(i == 0 ? clBtnFace : i == 1 ? clInfoBk : clWindow);
+    auto* text = New<TLabel>(page);
+    text->SetParent(page);
+    text->SetBounds(8, 8, 250, 18);
+    if (i == 0) {
+      text->SetCaption(TCaption("Each tab shows a whole form."));
+      stay = New<TCheckBox>(page);
+      stay->SetParent(page);
+      stay->SetBounds(8, 34, 200, 20);
+      stay->SetCaption(TCaption("Refuse to leave this form"));
+    } else if (i == 1) {
+      text->SetCaption(TCaption("A form with a spin edit of its own:"));
+      auto* amount = New<TZYKSpinEdit>(page);
+      amount->SetParent(page);
+      amount->SetBounds(8, 32, 120, 24);
+      amount->SetSuffix(" pcs");
+      amount->SetValue(12);
+      page->SetActiveControl(amount);
+    } else {
+      text->SetCaption(TCaption("The last form: Ctrl+Tab stops here."));
+    }
+    tabs.AddForm(page, i == 0);
+  }
+  tabs.OnChanging = [stay](TObject*, TCustomForm*, bool& cancel) { cancel = stay && stay->Checked(); };
+}
+
 }  // namespace
 
 void WireValues(TForm& page) {
@@ -46,6 +82,7 @@ void WireValues(TForm& page) {
     };
   for (const char* name : {"TrackOwnerDraw", "TrackUpBoth"})
     if (auto* bar = Find<TZYKTrackBar>(page, name)) LabelTicks(*bar);
+  if (auto* tabs = Find<TZYKFormTabControl>(page, "FormTabs")) FillFormTabs(*tabs);
   auto* million = Find<TZYKTrackBar>(page, "TrackMillion");
   auto* millionNote = Find<TControl>(page, "TrackMillionNote");
   if (million && millionNote)
