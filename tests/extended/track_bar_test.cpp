@@ -136,6 +136,44 @@ TEST_F(TrackBar, TicksFallOnEveryValueOrEveryGap) {
   for (auto [v, x] : Ticks()) EXPECT_EQ(x, layout.ThumbRect(v).Left + layout.halfLength) << v;
 }
 
+TEST_F(TrackBar, TicksAreTickLengthLongAtTheEdgesOfTheInnerArea) {
+  bar->SetTickMarks(tmBoth);
+  bar->SetTickColor(clRed);
+  bar->SetTickLength(4);
+  struct Case {
+    TZYKOrientation orientation;
+    int max;
+  };
+  for (const Case c : {Case{toHorizontal, 10}, Case{toVertical, 10}, Case{toHorizontal, 1000000}}) {
+    bar->SetOrientation(c.orientation);
+    bar->SetMaxValue(c.max);
+    bar->SetBounds(10, 10, c.orientation == toHorizontal ? 220 : 45, c.orientation == toHorizontal ? 45 : 200);
+    ui.Show(form);
+    ui.Pump();
+    const TZYKTrackLayout layout = bar->Layout();
+    const TRect& in = layout.inner;
+    const bool horizontal = c.orientation == toHorizontal;
+    const auto at = [&](int along, int across) {
+      return ui.Pixel(bar, horizontal ? TPoint{along, across} : TPoint{across, along});
+    };
+    const int nearEdge = horizontal ? in.Top : in.Left, farEdge = horizontal ? in.Bottom : in.Right;
+    for (auto [v, t] : Ticks()) {
+      SCOPED_TRACE(std::to_string(v));
+      EXPECT_EQ(at(t, nearEdge), clRed);
+      EXPECT_EQ(at(t, nearEdge + 3), clRed);
+      EXPECT_NE(at(t, nearEdge + 4), clRed);
+      EXPECT_EQ(at(t, farEdge - 4), clRed);
+      EXPECT_EQ(at(t, farEdge - 1), clRed);
+      EXPECT_NE(at(t, farEdge - 5), clRed);
+    }
+    // Between two ticks of a short range nothing is drawn.
+    if (c.max == 10) {
+      const auto ticks = Ticks();
+      EXPECT_NE(at((ticks[0].second + ticks[1].second) / 2, nearEdge), clRed);
+    }
+  }
+}
+
 TEST_F(TrackBar, ALongRangeGetsOneTickAPixelColumnWhereEachValueWouldPutOne) {
   bar->SetMaxValue(1000000);
   const TZYKTrackLayout layout = bar->Layout();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
@@ -18,14 +19,13 @@ namespace {
 constexpr TColor kThumbKey = clOlive;
 /// The widest track a thumb is drawn for: a wider one would need a picture of hundreds of megabytes.
 constexpr int kWidestDrawnThumb = 1024;
+/// Coordinates are held within this distance, where every sum of two stays an integer.
+constexpr int64_t kFar = int64_t{1} << 30;
+
+int Held(int64_t value) { return static_cast<int>(std::clamp(value, -kFar, kFar)); }
 
 bool Inside(const TRect& inner, const TRect& r) {
   return r.Left >= inner.Left && r.Top >= inner.Top && r.Right <= inner.Right && r.Bottom <= inner.Bottom;
-}
-
-void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
 }
 
 void Lines(TCanvas& canvas, TColor color, std::initializer_list<TPoint> points) {
@@ -79,31 +79,51 @@ void TZYKCustomTrackBar::DrawTicks(const TZYKTrackLayout& layout) {
   canvas.Pen().SetWidth(1);
   canvas.Pen().SetColor(tickColor_);
   const TRect& in = layout.inner;
-  const int length = static_cast<int>(std::clamp<int64_t>(tickLength_, -(int64_t{1} << 30), int64_t{1} << 30));
+  const int64_t length = std::clamp<int64_t>(tickLength_, -kFar, kFar);
   const bool first = tickMarks_ == tmBoth || tickMarks_ == tmTopLeft;
   const bool second = tickMarks_ == tmBoth || tickMarks_ == tmBottomRight;
-  const bool ownerDraw = tickStyle_ == tsOwnerDraw;
   const bool horizontal = orientation_ == toHorizontal;
-  Weak<TZYKCustomTrackBar> self(this);
-  layout.ForEachTick(tickGap_, ownerDraw, [&](int value, int c) {
-    if (!self) return;
-    // Each side's line: its first point, then its last.
-    const TPoint near = horizontal ? TPoint{c, in.Top} : TPoint{in.Left, c};
-    const TPoint far = horizontal ? TPoint{c, in.Bottom - length} : TPoint{in.Right - length, c};
-    const TPoint step = horizontal ? TPoint{0, length} : TPoint{length, 0};
-    if (first) {
-      if (ownerDraw)
-        DoDrawTick(canvas, value, near);
-      else
-        Line(canvas, near.X, near.Y, near.X + step.X, near.Y + step.Y);
+  // Where each side's line starts across the track: at the inner edge, or TickLength before the far one.
+  const int64_t nearStart = horizontal ? in.Top : in.Left;
+  const int64_t farStart = (horizontal ? int64_t{in.Bottom} : int64_t{in.Right}) - length;
+  if (tickStyle_ == tsOwnerDraw) {
+    Weak<TZYKCustomTrackBar> self(this);
+    layout.ForEachTick(tickGap_, true, [&](int value, int c) {
+      const auto at = [&](int64_t across) { return horizontal ? TPoint{c, Held(across)} : TPoint{Held(across), c}; };
+      if (first && self) DoDrawTick(canvas, value, at(nearStart));
+      if (second && self) DoDrawTick(canvas, value, at(farStart));
+    });
+    return;
+  }
+  // A line of the pen from `start` to start + length leaves out its end point; neighbouring ticks of a long range
+  // make one block, filled at once.
+  const auto across = [length](int64_t start) {
+    return length >= 0 ? std::pair{start, start + length} : std::pair{start + length + 1, start + 1};
+  };
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(tickColor_);
+  const auto flush = [&](int64_t from, int64_t to) {
+    for (const auto& [draw, start] : {std::pair{first, nearStart}, std::pair{second, farStart}}) {
+      if (!draw || length == 0) continue;
+      const auto [lo, hi] = across(start);
+      canvas.FillRect(horizontal ? TRect{Held(from), Held(lo), Held(to), Held(hi)}
+                                 : TRect{Held(lo), Held(from), Held(hi), Held(to)});
     }
-    if (second && self) {
-      if (ownerDraw)
-        DoDrawTick(canvas, value, far);
-      else
-        Line(canvas, far.X, far.Y, far.X + step.X, far.Y + step.Y);
+  };
+  bool any = false;
+  int64_t runFrom = 0, runTo = 0;
+  layout.ForEachTick(tickGap_, false, [&](int, int c) {
+    if (any && c == runTo) {
+      ++runTo;
+    } else if (any && c == runFrom - 1) {
+      --runFrom;  // vertical ticks come from the bottom up
+    } else {
+      if (any) flush(runFrom, runTo);
+      runFrom = c, runTo = int64_t{c} + 1, any = true;
     }
   });
+  if (any) flush(runFrom, runTo);
+  canvas.Brush().SetColor(Color());
 }
 
 void TZYKCustomTrackBar::DrawThumb(int position) {
