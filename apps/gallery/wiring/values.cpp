@@ -63,7 +63,7 @@ void FillFormTabs(TZYKFormTabControl& tabs) {
       amount->SetValue(12);
       page->SetActiveControl(amount);
     } else {
-      text->SetCaption(TCaption("The last form: Ctrl+Tab stops here."));
+      text->SetCaption(TCaption("The last form: Ctrl+Tab goes no further."));
     }
     tabs.AddForm(page, i == 0);
   }
