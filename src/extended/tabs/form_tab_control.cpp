@@ -107,11 +107,7 @@ void TZYKFormTabControl::ShowForm(TCustomForm& form) {
       form.SetFocus();
   };
   try {
-    form.HandleNeeded();
-    win::SetWindowLong(form.Handle(), win::GWL_STYLE,
-                       static_cast<win::LONG>(win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN));
-    win::SetWindowLong(form.Handle(), win::GWL_EXSTYLE, 0);
-    win::SetParent(form.Handle(), Handle());
+    ZYKMakeChildWindow(form, Handle());
     form.SetAlign(alClient);
     form.BringToFront();
   } catch (...) {
