@@ -16,9 +16,12 @@ namespace {
 /// Milliseconds between the pages of a press held on the track.
 constexpr uint16_t kPageRepeat = 300;
 
-/// a + b, held at the ends of the integer range instead of wrapping.
-int AddHeld(int a, int64_t b) {
-  return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+/// Stores a value that differs; answers whether it did.
+template <class T>
+bool StoreChanged(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
 }
 
 bool Inside(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
@@ -98,14 +101,7 @@ void TZYKCustomTrackBar::Destroy() {
 
 void TZYKCustomTrackBar::Loaded() {
   Inherited::Loaded();
-  if (limitsRead_) {
-    limitsRead_ = false;
-    // A stored pair that is crossed or empty is refused as a whole, as either limit alone would be.
-    if (minValue_ >= maxValue_) {
-      minValue_ = limitsBefore_[0];
-      maxValue_ = limitsBefore_[1];
-    }
-  }
+  limitsRead_.Settle(minValue_, maxValue_);
   position_ = std::clamp(position_, minValue_, maxValue_);
   if (thumbStyle_ != tsCustom) BuildStdThumb();
   if (focusStyle_ == tbNoFocus) SetTabStop(false);
@@ -130,9 +126,7 @@ void TZYKCustomTrackBar::SetPosition(int value) {
 
 void TZYKCustomTrackBar::SetMaxValue(int value) {
   if (Loading()) {
-    // Read as a pair: the stored MinValue comes after, and may be what makes this one valid.
-    if (!limitsRead_) limitsBefore_[0] = minValue_, limitsBefore_[1] = maxValue_, limitsRead_ = true;
-    maxValue_ = value;
+    limitsRead_.Store(maxValue_, value, minValue_, maxValue_);  // MinValue, read next, may be what allows it
     return;
   }
   if (value == maxValue_ || value <= minValue_) return;
@@ -144,8 +138,7 @@ void TZYKCustomTrackBar::SetMaxValue(int value) {
 
 void TZYKCustomTrackBar::SetMinValue(int value) {
   if (Loading()) {
-    if (!limitsRead_) limitsBefore_[0] = minValue_, limitsBefore_[1] = maxValue_, limitsRead_ = true;
-    minValue_ = value;
+    limitsRead_.Store(minValue_, value, minValue_, maxValue_);
     return;
   }
   if (value == minValue_ || value >= maxValue_) return;
@@ -170,15 +163,11 @@ void TZYKCustomTrackBar::DoDrawTick(TCanvas& canvas, int value, TPoint pos) { On
 // Looks.
 
 void TZYKCustomTrackBar::SetTrackBorder(int value) {
-  if (value == trackBorder_) return;
-  trackBorder_ = value;
-  Redraw();
+  if (StoreChanged(trackBorder_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetTickLength(int value) {
-  if (value == tickLength_) return;
-  tickLength_ = value;
-  Redraw();
+  if (StoreChanged(tickLength_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetMargin(int value) {
@@ -201,8 +190,7 @@ void TZYKCustomTrackBar::SetTrackWidth(int value) {
 }
 
 void TZYKCustomTrackBar::SetThumbColor(TColor value) {
-  if (value == thumbColor_) return;
-  thumbColor_ = value;
+  if (!StoreChanged(thumbColor_, value)) return;
   if (thumbStyle_ != tsCustom) BuildStdThumb();
   Redraw();
 }
@@ -216,46 +204,33 @@ void TZYKCustomTrackBar::SetOrientation(TZYKOrientation value) {
 }
 
 void TZYKCustomTrackBar::SetTickMarks(TZYKTickMarks value) {
-  if (value == tickMarks_) return;
-  tickMarks_ = value;
+  if (!StoreChanged(tickMarks_, value)) return;
   if (thumbStyle_ != tsCustom) BuildStdThumb();
   Redraw();
 }
 
 void TZYKCustomTrackBar::SetTrackColor(TColor value) {
-  if (value == trackColor_) return;
-  trackColor_ = value;
-  Redraw();
+  if (StoreChanged(trackColor_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetTickColor(TColor value) {
-  if (value == tickColor_) return;
-  tickColor_ = value;
-  Redraw();
+  if (StoreChanged(tickColor_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetFocusColor(TColor value) {
-  if (value == focusColor_) return;
-  focusColor_ = value;
-  Redraw();
+  if (StoreChanged(focusColor_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetTickStyle(TZYKTickStyle value) {
-  if (value == tickStyle_) return;
-  tickStyle_ = value;
-  Redraw();
+  if (StoreChanged(tickStyle_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetTrackBorderStyle(TZYKBorderStyle value) {
-  if (value == trackBorderStyle_) return;
-  trackBorderStyle_ = value;
-  Redraw();
+  if (StoreChanged(trackBorderStyle_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetUseFocusColor(bool value) {
-  if (value == useFocusColor_) return;
-  useFocusColor_ = value;
-  Redraw();
+  if (StoreChanged(useFocusColor_, value)) Redraw();
 }
 
 void TZYKCustomTrackBar::SetTrackTransparent(bool value) {
@@ -353,18 +328,18 @@ void TZYKCustomTrackBar::KeyDown(uint16_t& key, TShiftState shift) {
   if (!self) return;
   switch (key) {
     case win::VK_PRIOR:
-      SetPosition(AddHeld(position_, pageSize_));
+      SetPosition(ZYKAddHeld(position_, pageSize_));
       break;
     case win::VK_NEXT:
-      SetPosition(AddHeld(position_, -int64_t{pageSize_}));
+      SetPosition(ZYKAddHeld(position_, -int64_t{pageSize_}));
       break;
     case win::VK_UP:
     case win::VK_RIGHT:
-      SetPosition(AddHeld(position_, lineSize_));
+      SetPosition(ZYKAddHeld(position_, lineSize_));
       break;
     case win::VK_LEFT:
     case win::VK_DOWN:
-      SetPosition(AddHeld(position_, -int64_t{lineSize_}));
+      SetPosition(ZYKAddHeld(position_, -int64_t{lineSize_}));
       break;
     default:
       break;  // Home and End too: they change nothing
@@ -374,13 +349,13 @@ void TZYKCustomTrackBar::KeyDown(uint16_t& key, TShiftState shift) {
 void TZYKCustomTrackBar::DoMouseWheel(int x, int y, int delta) {
   // Toward the user raises the value, by one whatever LineSize.
   Weak<TZYKCustomTrackBar> self(this);
-  SetPosition(AddHeld(position_, delta < 0 ? 1 : -1));
+  SetPosition(ZYKAddHeld(position_, delta < 0 ? 1 : -1));
   if (self) Inherited::DoMouseWheel(x, y, delta);
 }
 
 void TZYKCustomTrackBar::PageStep(uint8_t direction) {
   const bool up = (orientation_ == toHorizontal) == (direction == 1);
-  SetPosition(AddHeld(position_, up ? int64_t{pageSize_} : -int64_t{pageSize_}));
+  SetPosition(ZYKAddHeld(position_, up ? int64_t{pageSize_} : -int64_t{pageSize_}));
 }
 
 void TZYKCustomTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

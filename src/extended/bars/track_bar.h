@@ -9,6 +9,7 @@
 
 #include <zyk/controls/base/panels.h>
 #include <zyk/controls/base/pool_timer.h>
+#include <zyk/extended/base/value_limits.h>
 #include <zyk/foundation/graphics/drawing_types.h>
 #include <zyk/foundation/graphics/fill_object.h>
 #include <zyk/platform/rtl/function_ref.h>
@@ -143,6 +144,11 @@ class TZYKCustomTrackBar : public TZYKCustomPanel {
   TRect ThumbArea() const { return thumbRect_; }
 
   bool BackBitmapCheck() override;
+  /// Whatever asks for a whole paint also puts the saved background out of date.
+  void Invalidate() override {
+    ForgetThumb();
+    Inherited::Invalidate();
+  }
 
  protected:
   void Destroy() override;
@@ -182,10 +188,7 @@ class TZYKCustomTrackBar : public TZYKCustomPanel {
   void RepeatTick(TObject* sender);
   void EraseFocusFrame();
   /// Paints the whole control again.
-  void Redraw() {
-    ForgetThumb();
-    Invalidate();
-  }
+  void Redraw() { Invalidate(); }
   bool IsCustom() const;
   /// Without it the saved background no longer matches the screen, and the next move paints the whole control.
   void ForgetThumb() { thumbShown_ = false; }
@@ -225,9 +228,7 @@ class TZYKCustomTrackBar : public TZYKCustomPanel {
   int thumbLength_ = 0;
   TPoint lastMouse_;
   std::string about_;
-  /// While a form is read: the limits held before the first stored one came, for a stored pair that is crossed.
-  bool limitsRead_ = false;
-  int limitsBefore_[2] = {0, 10};
+  TZYKLimitsRead limitsRead_;
 };
 
 /// The track bar of the palette: publishes Position.
