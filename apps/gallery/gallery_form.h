@@ -28,7 +28,4 @@ class TGalleryForm : public TForm {
   std::vector<TForm*> pages_;
 };
 
-/// Registers the classes that the page files name.
-void RegisterGalleryClasses();
-
 }  // namespace zyk::gallery

@@ -9,6 +9,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -33,13 +34,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  InitApplication();
+  InitLibrary();
   desktop::UseDefaultDisplay();
   Application->Initialize();
   InitializeUnit(ZYKClassUnit);      // the library's application object, with its timer pool
   InitializeUnit(ZYKContainerUnit);  // the shared lists that container controls fill
   resources::Registergallery_resources();
-  gallery::RegisterGalleryClasses();
   auto* form = Application->CreateForm<gallery::TGalleryForm>();
   int status = 0;
   if (!snapshot.empty()) {
@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
   } else {
     Application->Run();
   }
-  FinalizeUnits();
-  DoneApplication();
+  DoneLibrary();
   return status;
 }

@@ -8,6 +8,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
@@ -39,7 +40,7 @@ class Monkey {
     InitializeUnit(ZYKClassUnit);
     InitializeUnit(ZYKContainerUnit);
     resources::Registergallery_resources();
-    RegisterGalleryClasses();
+    InitLibrary();  // the test driver made the application already: this registers the library's classes
     // What a click opens as a modal form gets a few events of its own, then is cancelled.
     ui_.AnswerAlways([this](TCustomForm& modal) {
       for (int i = Below(4); i > 0; --i) Step(modal);

@@ -2,6 +2,7 @@
 // to a method of the form by name.
 #include <string>
 
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
@@ -58,12 +59,12 @@ void TGreeterForm::Describe(ClassBuilder<TGreeterForm>& c) {
 }
 
 int main() {
-  InitApplication();
+  InitLibrary();  // the application, and every class of the library that a form file may name
   desktop::UseDefaultDisplay();
   Application->Initialize();
-  RegisterClasses<TGreeterForm, TEdit, TButton, TLabel>();
+  RegisterClasses<TGreeterForm>();
   auto* form = Application->CreateForm<TGreeterForm>();
   TextToComponent(kGreeterForm, form);
   Application->Run();
-  DoneApplication();
+  DoneLibrary();
 }

@@ -109,6 +109,18 @@ TEST_F(ScrollBar, AutomaticThumbTravelsOnePixelPerUnitDownToEightPixels) {
   bar->SetMax(0);
   EXPECT_EQ(bar->ThumbLength(), 200);
   EXPECT_EQ(bar->Thumb().Left(), 17);
+  // The length is stored as any other value off its default, and a file that holds it reads back whole.
+  const std::string text = ComponentToText(form);
+  EXPECT_NE(text.find("ThumbLength = 200"), std::string::npos) << text;
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* loaded = Cast<TZYKScrollBar>(copy->FindComponent("Bar"));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->ThumbMode, TZYKThumbMode::tmAuto);
+  copy->Show();
+  ui.Pump();
+  EXPECT_EQ(loaded->ThumbLength(), 200);
+  copy->Free();
 }
 
 TEST_F(ScrollBar, ArrowsAndKeysReportAsHandlersExpect) {

@@ -250,6 +250,33 @@ TEST_F(SpeedButtons, StylesChosenOnTheFlatKindsSurviveTheFormFile) {
   }
 }
 
+TEST_F(SpeedButtons, AnExplorerButtonStoresUnColorMainOnlyWhenOffAndReadsItBackWhateverTheStyle) {
+  struct Case {
+    TZYKUserButtonStyle style;
+    bool unColored;
+  };
+  for (const Case c : {Case{ubsExplorer, true}, Case{ubsExplorer, false}, Case{ubsFlat, true}, Case{ubsFlat, false}}) {
+    SCOPED_TRACE(testing::Message() << int(c.style) << " " << c.unColored);
+    auto* holder = New<TForm>(Application);
+    holder->SetName("Holder");
+    auto* b = New<TZYKExplorerButton>(holder);
+    b->SetName("B");
+    b->SetParent(holder);
+    b->SetStyle(c.style);
+    b->SetUnColorMain(c.unColored);
+    const std::string text = ComponentToText(holder);
+    holder->Free();
+    EXPECT_EQ(text.find("UnColorMain") == std::string::npos, c.unColored) << text;
+    auto* copy = New<TForm>(Application);
+    TextToComponent(text, copy);
+    auto* read = Cast<TZYKExplorerButton>(copy->FindComponent("B"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Style(), c.style);
+    EXPECT_EQ(read->UnColorMain(), c.unColored);
+    copy->Free();
+  }
+}
+
 TEST_F(SpeedButtons, EveryStyleInEveryStateDrawsItsGlyphAndCaption) {
   form->SetBounds(0, 0, 420, 440);
   Owned<TBitmap> glyph = RedGlyph();

@@ -1,5 +1,5 @@
 // The 3D buttons: the cell of each state laid over the background through its mask, the plain look without
-// cells, clicks only on black pixels of the up mask and only inside the cell, and the three cell blocks of the
+// cells, clicks only on black pixels of the up mask, and the three cell blocks of the
 // form file, compressed or not.
 #include <gtest/gtest.h>
 
@@ -106,28 +106,32 @@ TEST_F(ThreeDButton, TheStatesCellShowsThroughItsMask) {
   }
 }
 
-TEST_F(ThreeDButton, OnlyBlackPixelsOfTheUpMaskInsideTheCellAreHit) {
+TEST_F(ThreeDButton, OnlyBlackPixelsOfTheStripFromTheUpMaskOnAreHit) {
   GiveCells();
   ui.Click(button, TPoint{1, 1});
   EXPECT_EQ(Clicks(), 0);
   ui.Click(button, TPoint{10, 10});
   EXPECT_EQ(Clicks(), 1);
-  // A button wider than its cell: right of the cell lie the down mask's pixels, which are not the button.
-  button->SetWidth(60);
+  // A button wider than its cell reads on along the strip: right of the up mask lies the down mask, and past
+  // the strip's end nothing is hit.
+  button->SetWidth(70);
   ui.Pump();
-  ui.Click(button, TPoint{25, 10});
-  ui.Click(button, TPoint{45, 10});
-  EXPECT_EQ(Clicks(), 1);
-  // A captured drag released beside the cell does not click either.
+  ui.Click(button, TPoint{25, 10});  // the down mask's disc
+  EXPECT_EQ(Clicks(), 2);
+  ui.Click(button, TPoint{25, 1});   // white in the down mask
+  ui.Click(button, TPoint{65, 10});  // past the strip
+  EXPECT_EQ(Clicks(), 2);
+  // A captured drag released on a pixel that is not black does not click: white in the down mask, and left of
+  // the button the grey disc of the disabled picture.
   ui.MoveTo(button, TPoint{10, 10});
   ui.Press();
-  ui.MoveTo(button, TPoint{25, 10});
+  ui.MoveTo(button, TPoint{25, 1});
   ui.Release();
   ui.MoveTo(button, TPoint{10, 10});
   ui.Press();
   ui.MoveTo(button, TPoint{-15, 10});
   ui.Release();
-  EXPECT_EQ(Clicks(), 1);
+  EXPECT_EQ(Clicks(), 2);
 }
 
 TEST_F(ThreeDButton, AnEmptyFirstPictureChangesNothingAndOddStripsDoNoHarm) {

@@ -9,7 +9,9 @@
 
 #include <zyk/extended/wizard/assist.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
 namespace zyk {
@@ -58,8 +60,20 @@ TEST_F(Assist, WithoutPagesBackAndNextAreOffAndNextFinishes) {
   EXPECT_FALSE(Button(btnPrev)->Enabled());
   EXPECT_FALSE(Button(btnNext)->Enabled());
   EXPECT_EQ(Caption(btnNext), "&Finish");
+  // Made in code at run time, the other buttons are captioned when asked (a form file asks when loaded).
+  EXPECT_EQ(Caption(btnPrev), "");
+  EXPECT_EQ(Caption(btnCancel), "");
+  wizard->AssignBtnCaptions();
   EXPECT_EQ(Caption(btnPrev), "< &Back");
   EXPECT_EQ(Caption(btnCancel), "Cancel");
+  // While designed, a new wizard shows the captions of its tags at once.
+  auto* designed = New<TForm>(Application);
+  designed->SetDesigning(true);
+  auto* shown = New<TZYKAssist>(designed);
+  EXPECT_EQ(std::string(shown->GetButton(btnPrev)->Caption()), "< &Back");
+  EXPECT_EQ(std::string(shown->GetButton(btnNext)->Caption()), "Ne&xt >");
+  EXPECT_EQ(std::string(shown->GetButton(btnCancel)->Caption()), "Cancel");
+  designed->Free();
   EXPECT_FALSE(Button(btnCustom)->Visible());
   EXPECT_FALSE(Button(btnhelp)->Visible());
   EXPECT_TRUE(Button(btnNext)->Default());
@@ -263,6 +277,50 @@ TEST_F(Assist, ARemovedPageNeverStaysActiveWhateverOnChangingSays) {
   wizard->RemovePage(one);
   EXPECT_EQ(Active(), "none");
   EXPECT_EQ(wizard->GetCount(), 0);
+}
+
+TEST_F(Assist, NoPageTellsTheOldOneWhileItIsStillActiveAndAPageOfNoWizardIsIgnored) {
+  TZYKAssistPage* one = AddPage("One");
+  std::string seen;
+  one->OnAfterShowPage = [&](TObject*) { seen = Active(); };
+  wizard->SetActivePage(nullptr);
+  EXPECT_EQ(seen, "One");
+  EXPECT_EQ(Active(), "none");
+  EXPECT_TRUE(one->Visible());  // not hidden
+  // A page of no wizard is no page of this one, given in code or through the published property.
+  auto* stray = New<TZYKAssistPage>(form);
+  stray->SetParent(form);
+  const PropInfo* active = wizard->ClassType()->Properties().Find("ActivePage");
+  ASSERT_NE(active, nullptr);
+  active->setObject(wizard, stray);
+  wizard->SetActivePage(stray);
+  EXPECT_EQ(Active(), "none");
+  EXPECT_EQ(stray->AssistControl(), nullptr);
+  EXPECT_EQ(wizard->GetCount(), 1);
+  active->setObject(wizard, one);
+  EXPECT_EQ(Active(), "One");
+}
+
+TEST_F(Assist, TheShownPageFocusesItsFirstTabStopOrElseItsFirstControl) {
+  TZYKAssistPage* one = AddPage("One");
+  TZYKAssistPage* two = AddPage("Two");
+  auto* skipped = New<TEdit>(form);
+  skipped->SetParent(one);
+  skipped->SetTabStop(false);
+  auto* stop = New<TEdit>(form);
+  stop->SetParent(one);
+  stop->SetTop(30);
+  auto* only = New<TEdit>(form);
+  only->SetParent(two);
+  only->SetTabStop(false);
+  wizard->SetActivePage(one);
+  ui.Pump();
+  EXPECT_EQ(form->ActiveControl(), stop);
+  EXPECT_TRUE(stop->Focused());
+  wizard->SetActivePage(two);
+  ui.Pump();
+  EXPECT_EQ(form->ActiveControl(), only);
+  EXPECT_TRUE(only->Focused());
 }
 
 TEST_F(Assist, APageFreedWhileInUseLeavesItsWizardWhole) {

@@ -323,19 +323,36 @@ TEST_F(HeaderListBox, MalformedItemTextsDrawWithoutHarm) {
   EXPECT_EQ(list->GetPartString("p", 0), "p");
 }
 
-TEST_F(HeaderListBox, AHeaderHeightOf25SurvivesTheFormFile) {
-  list->SetInteger(0, 25);
+TEST_F(HeaderListBox, TheHeaderHeightIsStoredOffItsDefaultOf25AndEveryHeightReadsBack) {
+  auto* fresh = New<TZYKListBox>(form);
+  const int own = fresh->GetInteger(0);  // a new list box keeps the header control's own height
+  fresh->Free();
+  ASSERT_NE(own, 25);
+  for (const int height : {25, own, 40}) {
+    SCOPED_TRACE(height);
+    list->SetInteger(0, height);
+    const std::string text = ComponentToText(form);
+    EXPECT_EQ(text.find("HeaderHeight") == std::string::npos, height == 25) << text;
+    auto* copy = New<TForm>(Application);
+    TextToComponent(text, copy);
+    EXPECT_EQ(Cast<TZYKListBox>(copy->FindComponent("List"))->GetInteger(0), height);
+    copy->Free();
+  }
+}
+
+TEST_F(HeaderListBox, ImeSettingsAreKeptInTheFormFile) {
+  list->SetImeMode(imHira);
+  list->SetImeName(std::string("Kana"));
   const std::string text = ComponentToText(form);
-  EXPECT_NE(text.find("HeaderHeight = 25"), std::string::npos) << text;
   auto* copy = New<TForm>(Application);
   TextToComponent(text, copy);
-  EXPECT_EQ(Cast<TZYKListBox>(copy->FindComponent("List"))->GetInteger(0), 25);
+  auto* again = Cast<TZYKListBox>(copy->FindComponent("List"));
+  EXPECT_EQ(again->ImeMode(), imHira);
+  EXPECT_EQ(std::string(again->ImeName()), "Kana");
   copy->Free();
-  // The height a new list box has is not written.
-  auto* fresh = New<TZYKListBox>(form);
-  list->SetInteger(0, fresh->GetInteger(0));
-  fresh->Free();
-  EXPECT_EQ(ComponentToText(form).find("HeaderHeight"), std::string::npos);
+  list->SetImeMode(imDontCare);
+  list->SetImeName(std::string());
+  EXPECT_EQ(ComponentToText(form).find("Ime"), std::string::npos);
 }
 
 TEST_F(HeaderListBox, TheItemHeightIsKeptInItsOwnBlockOnlyForOwnerDrawnStyles) {
@@ -353,18 +370,24 @@ TEST_F(HeaderListBox, TheItemHeightIsKeptInItsOwnBlockOnlyForOwnerDrawnStyles) {
   copy->Free();
 }
 
-TEST_F(HeaderListBox, ASecondReadingKeepsTheColumnsOfTheFirst) {
+TEST_F(HeaderListBox, EveryReadingStartsFromAClearedHeader) {
   Columns({70, 20});
   const std::string base = ComponentToText(form);
   auto* copy = New<TForm>(Application);
   TextToComponent(base, copy);
   auto* again = Cast<TZYKListBox>(copy->FindComponent("List"));
-  // An inherited form that does not restate the sections.
+  ASSERT_EQ(again->GetInteger(5), 2);
+  // An inherited form's sections replace those of the first reading, and one that states none leaves none.
+  TextToComponent(
+      "inherited ListForm: TForm\n  inherited List: TZYKListBox\n    HeaderSections = <\n"
+      "      item\n        Width = 40\n      end>\n  end\nend\n",
+      copy);
+  ASSERT_EQ(again->GetInteger(5), 1);
+  EXPECT_EQ(again->HeaderSections()[0]->Width(), 40);
   TextToComponent("inherited ListForm: TForm\n  inherited List: TZYKListBox\n    GridLines = glBoth\n  end\nend\n",
                   copy);
   EXPECT_EQ(again->GridLines(), glBoth);
-  ASSERT_EQ(again->GetInteger(5), 2);
-  EXPECT_EQ(again->HeaderSections()[0]->Width(), 70);
+  EXPECT_EQ(again->GetInteger(5), 0);
   copy->Free();
 }
 
@@ -399,12 +422,13 @@ TEST_F(HeaderListBox, OlderFormFilesGiveTheirSectionListAndTheListCannotBeSetAny
   EXPECT_EQ(legacy->HeaderSections()[2]->Width(), 76);
   EXPECT_EQ(legacy->HeaderSections()[3]->Text(), "");
   EXPECT_EQ(legacy->GetHeaderStrings(), nullptr);  // gone once loaded at run time
-  // Read again, the old list has nowhere to go: the reading fails as a damaged file does, and the list box stays.
+  // Read again, the old list has nowhere to go: the reading fails as a damaged file does, and the list box stays,
+  // its header cleared as every reading clears it.
   EXPECT_THROW(TextToComponent("inherited Old: TForm\n  inherited OldList: TZYKListBox\n"
                                "    Sections.Sections = ('Again')\n  end\nend\n",
                                old),
                EReadError);
-  EXPECT_EQ(legacy->GetInteger(5), 4);
+  EXPECT_EQ(legacy->GetInteger(5), 0);
   old->Free();
   EXPECT_THROW(list->SetHeaderStrings(nullptr), Exception);
 }

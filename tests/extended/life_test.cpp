@@ -47,6 +47,9 @@ const ClassInfo* const kComponents[] = {
     // clang-format on
 };
 
+// A new list box keeps the header control's own height; the declared 25 is what a form file leaves out.
+const bool kListBoxHeaderHeight = KeepDefaultApart("TZYKListBox.HeaderHeight");
+
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
 }  // namespace

@@ -140,8 +140,14 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
     if (!linkClass->InheritsFrom(TComponent::StaticClass()) || !linkClass->CanCreate()) continue;
     SCOPED_TRACE(p->name);
     TComponent* link = CreateComponent(linkClass, form);
+    TObject* before = p->getObject(subject);
     p->setObject(subject, link);
-    ASSERT_EQ(p->getObject(subject), link);
+    if (p->getObject(subject) != link) {
+      // A setter may refuse a component that does not fit (a wizard refuses a page of none); it then keeps its value.
+      EXPECT_EQ(p->getObject(subject), before) << cls->Name() << "." << p->name;
+      link->Free();
+      continue;
+    }
     Paint();
     link->Free();
     EXPECT_EQ(p->getObject(subject), nullptr) << cls->Name() << "." << p->name << " keeps a freed component";

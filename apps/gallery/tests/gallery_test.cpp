@@ -2,38 +2,24 @@
 // no control on a page is cut off by its parent or covers a sibling.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
+#include <zyk/library/init.h>
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/resources/gallery_test_resources.h>
 
 #include "gallery_form.h"
+#include "support/life_lists.h"
 
 namespace zyk::gallery {
 namespace {
-
-/// The classes that a common-life list names: each `TZYK...::StaticClass()` of the file.
-std::vector<std::string> LifeList(const char* path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string source = text.str();
-  const std::regex entry(R"((TZYK\w+)::StaticClass\(\))");
-  std::vector<std::string> names;
-  for (auto at = std::sregex_iterator(source.begin(), source.end(), entry); at != std::sregex_iterator(); ++at)
-    names.push_back((*at)[1]);
-  return names;
-}
 
 void Collect(TComponent& component, std::set<std::string>& classes) {
   for (int i = 0; i < component.ComponentCount(); ++i) {
@@ -50,10 +36,10 @@ class Gallery : public ::testing::Test {
     InitializeUnit(ZYKClassUnit);
     InitializeUnit(ZYKContainerUnit);
     resources::Registergallery_test_resources();
-    RegisterGalleryClasses();
   }
   static void TearDownTestSuite() { FinalizeUnits(); }
   void SetUp() override {
+    InitLibrary();  // the test driver made the application already: this registers the library's classes
     form = New<TGalleryForm>(Application);
     ui.Show(form);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/graphics/button_face.h>
@@ -169,8 +170,7 @@ void TZYKOfficeButton::Create(TComponent* owner) {
 
 ZYK_CLASS_DEFINITION(TZYKExplorerButton)
 void TZYKExplorerButton::Describe(ClassBuilder<TZYKExplorerButton>& c) {
-  // Always written: the style, read before it, sets the glyph style too, so only a written value brings it back.
-  c.Publish("UnColorMain").NoDefault();
+  c.Published("UnColorMain", &TZYKExplorerButton::UnColorMain, &TZYKExplorerButton::ReadUnColorMain).Default(true);
 }
 
 void TZYKExplorerButton::Create(TComponent* owner) {
@@ -180,6 +180,17 @@ void TZYKExplorerButton::Create(TComponent* owner) {
   GlyphHolder().SetStyle(gsExplorer);
   SetAllowMouseOver(true);
   SetBounds(Left(), Top(), 54, 40);
+}
+
+void TZYKExplorerButton::ReadUnColorMain(bool value) {
+  if (ComponentState().Contains(csLoading)) unColorMainRead_ = true;
+  SetUnColorMain(value);
+}
+
+void TZYKExplorerButton::Loaded() {
+  Inherited::Loaded();
+  // The style, read before, set the glyph style too: only a stored value may keep what it chose.
+  if (!std::exchange(unColorMainRead_, false)) SetUnColorMain(true);
 }
 
 void TZYKExplorerButton::DefineProperties(TFiler& filer) {

@@ -67,6 +67,13 @@ class TZYKExplorerButton : public TZYKOfficeButton {
   void Create(TComponent* owner) override;
   /// Adds the read-only blocks of older versions, "UnColorMain" and "Transparent", one raw byte each.
   void DefineProperties(TFiler& filer) override;
+  /// A file that holds no UnColorMain means the default, on, whatever the style read before it chose.
+  void Loaded() override;
+
+ private:
+  void ReadUnColorMain(bool value);
+
+  bool unColorMainRead_ = false;
 };
 
 }  // namespace zyk

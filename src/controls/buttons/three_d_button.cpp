@@ -1,5 +1,7 @@
 #include <zyk/controls/buttons/three_d_button.h>
 
+#include <cstdint>
+
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/streams/stream_records.h>
@@ -143,11 +145,10 @@ void TZYKCustom3DButton::Paint() {
 bool TZYKCustom3DButton::VerifyTransparency(int x, int y) {
   TBitmap* strip = clip_->Strip();
   if (!strip) return true;
-  // Only the cell itself: left or right of it lie the neighbouring cells, whose black pixels are not the mask's.
-  if (x < 0 || y < 0 || x >= clip_->CellWidth() || y >= clip_->CellHeight()) return false;
-  const int at = kUpMask * clip_->CellWidth() + x;
-  if (at >= strip->Width() || y >= strip->Height()) return false;
-  return strip->Canvas().Pixels(at, y) == clBlack;
+  // The up mask's pixel; a point beside the cell reads the neighbouring cell, one outside the strip is no hit.
+  const int64_t at = int64_t{kUpMask} * clip_->CellWidth() + x;
+  if (at < 0 || y < 0 || at >= strip->Width() || y >= strip->Height()) return false;
+  return strip->Canvas().Pixels(static_cast<int>(at), y) == clBlack;
 }
 
 // The form file.

@@ -89,8 +89,7 @@ void TZYKScrollBar::Describe(ClassBuilder<TZYKScrollBar>& c) {
   c.Indexed("Min", kMin, &B::GetInteger, &B::SetInteger).Default(0);
   c.Indexed("Position", kPosition, &B::GetInteger, &B::SetInteger).Default(0);
   c.Indexed("ButtonWidth", kButtonWidth, &B::GetInteger, &B::SetInteger).Default(16);
-  // In tmAuto the length follows the range and the track, so it is not stored.
-  c.Indexed("ThumbLength", kThumbLength, &B::GetInteger, &B::SetInteger).Default(16).StoredIf(&B::StoredThumbLength);
+  c.Indexed("ThumbLength", kThumbLength, &B::GetInteger, &B::SetInteger).Default(16);
   c.Published("SmallChange", &B::SmallChange).Default(1);
   c.Published("LargeChange", &B::LargeChange).Default(10);
   c.Published("BackStyle", &B::BackStyle).Default(bsDefault);

@@ -123,7 +123,6 @@ class TZYKScrollBar : public TZYKCustomBevelPanel {
   /// Pixels from the track's start to the thumb for the current values.
   int32_t ThumbOffset() const;
   bool Vertical() const { return kind_ == skVertical; }
-  bool StoredThumbLength() const { return ThumbMode == TZYKThumbMode::tmFixed; }
 
   TPoint lastMousePos_{0, 0};
   TZYKPoolTimer repeatTimer_;

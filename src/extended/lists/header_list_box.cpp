@@ -15,6 +15,8 @@ namespace zyk {
 namespace {
 
 constexpr int kTextIndent = 2;
+// The header height a form file leaves out; a new list box keeps the header control's own.
+constexpr int kDefaultHeaderHeight = 25;
 
 TObject* ListOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->InnerListBox(); }
 TObject* HeaderOf(const TObject* o) { return &static_cast<const TZYKListBox*>(o)->Header(); }
@@ -94,12 +96,13 @@ void TZYKListBox::Describe(ClassBuilder<TZYKListBox>& c) {
   c.Published("GridLines", &TZYKListBox::GridLines, &TZYKListBox::SetGridLines).Default(glNone);
   c.Published("GridVertColor", &TZYKListBox::GridVertColor, &TZYKListBox::SetGridVertColor).Default(clSilver);
   c.Published("HeaderFont", &TZYKListBox::HeaderFont, &TZYKListBox::SetHeaderFont);
-  c.Published("HeaderHeight", &TZYKListBox::HeaderHeight, &TZYKListBox::SetHeaderHeight)
-      .StoredIf(&TZYKListBox::HeaderHeightStored);
+  c.Published("HeaderHeight", &TZYKListBox::HeaderHeight, &TZYKListBox::SetHeaderHeight).Default(kDefaultHeaderHeight);
   c.Published("HeaderSections", &TZYKListBox::HeaderSections, &TZYKListBox::SetHeaderSections);
   c.Published("HeaderVisible", &TZYKListBox::HeaderVisible, &TZYKListBox::SetHeaderVisible).Default(true);
   c.Published("HeaderHotTrack", &TZYKListBox::HeaderHotTrack, &TZYKListBox::SetHeaderHotTrack).Default(false);
   c.Published("Hint", &TZYKListBox::ListHint, &TZYKListBox::SetListHint);
+  c.Published("ImeMode", &TZYKListBox::ImeMode, &TZYKListBox::SetImeMode).Default(imDontCare);
+  c.Published("ImeName", &TZYKListBox::ImeName, &TZYKListBox::SetImeName);
   c.Published("ItemHeight", &TZYKListBox::ItemHeight, &TZYKListBox::SetItemHeight).NotStored();
   c.Published("Items", &TZYKListBox::GetItems, &TZYKListBox::SetItems);
   c.Published("MultiSelect", &TZYKListBox::MultiSelect, &TZYKListBox::SetMultiSelect).Default(false);
@@ -147,8 +150,6 @@ void TZYKListBox::Create(TComponent* owner) {
   header_->SetTabStop(false);
   header_->SetAlign(alTop);
   header_->Sections().Add();
-  initialHeaderHeight_ = header_->Height();
-  defaultSectionPending_ = true;
 
   auto* list = New<TZYKColumnList>(this);
   listBox_ = list;
@@ -188,9 +189,11 @@ void TZYKListBox::DefineProperties(TFiler& filer) {
 }
 
 void TZYKListBox::ReadState(TReader& reader) {
-  // The sections the form file holds replace the constructor's one; a second reading (of an inherited form)
-  // finds the sections of the first and keeps them.
-  if (std::exchange(defaultSectionPending_, false)) header_->Sections().Clear();
+  // The sections the form file holds replace those there are.
+  header_->Sections().Clear();
+  // A file leaves out a header of the default height, which a new list box does not have: the first reading
+  // starts from it (a second one, of an inherited form, from what the first read).
+  if (std::exchange(firstReading_, false)) SetInteger(kHeaderHeight, kDefaultHeaderHeight);
   Inherited::ReadState(reader);
 }
 

@@ -11,6 +11,7 @@
 #include <zyk/controls/boxes/scroll_box.h>
 #include <zyk/extended/lists/zyk_header_control.h>
 #include <zyk/foundation/settings/ini_ctrl.h>
+#include <zyk/platform/vcl/stdctrls/edits/ime_mode.h>
 #include <zyk/platform/vcl/stdctrls/lists/list_box.h>
 
 namespace zyk {
@@ -169,6 +170,11 @@ class TZYKListBox : public TZYKCustomScrollBox {
   /// The hint of the list and the header.
   const std::string& ListHint() const { return listBox_->Hint(); }
   void SetListHint(const std::string& value);
+  /// Kept and stored for the form file; the input method is not steered by them.
+  TImeMode ImeMode() const { return imeMode_; }
+  void SetImeMode(TImeMode value) { imeMode_ = value; }
+  const TImeName& ImeName() const { return imeName_; }
+  void SetImeName(const TImeName& value) { imeName_ = value; }
 
   TZYKIniCtrl* IniLink() const { return iniLink_; }
   /// The link is dropped when the ini control is freed, wherever it lives.
@@ -233,7 +239,6 @@ class TZYKListBox : public TZYKCustomScrollBox {
   /// The store the settings go to: the link, the application's, or none.
   TZYKIniCtrl* Store() const;
   bool RunTime() const { return !ComponentState().Contains(csDesigning); }
-  bool HeaderHeightStored() const { return header_->Height() != initialHeaderHeight_; }
   bool SectionStored() const { return !section_.empty() && section_ != "Common"; }
   bool IniKeyStored() const { return !iniKey_.empty() && iniKey_ != "ListBoxData"; }
   void RefreshList();
@@ -252,8 +257,9 @@ class TZYKListBox : public TZYKCustomScrollBox {
   TZYKIniUse iniUse_ = ioNone;
   std::string section_;
   std::string iniKey_;
-  int initialHeaderHeight_ = 0;
-  bool defaultSectionPending_ = false;  // the constructor's section, until a form file gives the real ones
+  TImeMode imeMode_ = imDontCare;
+  TImeName imeName_;
+  bool firstReading_ = true;
   bool realigning_ = false;
   std::string about_;
 };

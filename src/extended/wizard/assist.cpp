@@ -153,7 +153,7 @@ bool TZYKAssistPage::CheckCompleted() {
 ZYK_CLASS_DEFINITION(TZYKAssist)
 void TZYKAssist::Describe(ClassBuilder<TZYKAssist>& c) {
   c.Published("About", &TZYKAssist::about_).NotStored();
-  c.Published("ActivePage", &TZYKAssist::ActivePage, &TZYKAssist::SetActivePageProperty);
+  c.Published("ActivePage", &TZYKAssist::ActivePage, &TZYKAssist::SetActivePage);
   c.Indexed("BtnGap", 0, &TZYKAssist::GetMetric, &TZYKAssist::SetMetric).Default(8);
   c.Indexed("BtnHeight", 1, &TZYKAssist::GetMetric, &TZYKAssist::SetMetric).Default(25);
   c.Indexed("BtnMargin", 2, &TZYKAssist::GetMetric, &TZYKAssist::SetMetric).Default(12);
@@ -201,8 +201,9 @@ void TZYKAssist::Create(TComponent* owner) {
   buttonsOf_[btnNext]->SetDefault(true);
   buttonsOf_[btnCancel]->SetCancel(true);
   buttonsOf_[btnCancel]->SetModalResult(mrCancel);
-  // The captions come at once, so that a wizard made in code shows them too; loading gives them again.
-  AssignBtnCaptions();
+  // The designer shows the captions at once; at run time loading gives them (code that makes a wizard calls
+  // AssignBtnCaptions).
+  if (Designing()) AssignBtnCaptions();
 }
 
 void TZYKAssist::Destroy() {
@@ -432,18 +433,14 @@ void TZYKAssist::InitPages() {
 
 // Changing the page.
 
-void TZYKAssist::SetActivePageProperty(TZYKAssistPage* page) {
-  if (page && !page->assist_ && !Loading()) InsertPage(page);
-  SetActivePage(page);
-}
-
 void TZYKAssist::SetActivePage(TZYKAssistPage* page) { ChangePage(page, true); }
 
 void TZYKAssist::ChangePage(TZYKAssistPage* page, bool vetoable) {
   if (!page) {
-    // No page: the old one is told, and stays as it shows.
-    TZYKAssistPage* old = std::exchange(activePage_, nullptr);
-    if (old) old->OnAfterShowPage(old);
+    // No page: the old one is told while it is still the active one, and stays as it shows.
+    Weak<TZYKAssist> self(this);
+    if (TZYKAssistPage* old = activePage_) old->OnAfterShowPage(old);
+    if (self) activePage_ = nullptr;
     return;
   }
   if (page == activePage_ || IndexOf(page) < 0) return;
@@ -457,8 +454,7 @@ void TZYKAssist::ChangePage(TZYKAssistPage* page, bool vetoable) {
   page->DisableAlign();
   page->SetVisible(true);
   page->BringToFront();
-  if (!page->ComponentState().Contains(csDesigning) && page->CanFocus())
-    if (TWinControl* first = page->FindNextControl(nullptr, true, true)) first->SetFocus();
+  if (!page->ComponentState().Contains(csDesigning) && page->CanFocus()) SelectFirst(*page);
   if (TZYKAssistPage* old = activePage_; old && next) {
     Weak<TZYKAssistPage> leaving(old);
     old->OnAfterShowPage(old);

@@ -156,8 +156,6 @@ class TZYKAssist : public TCustomControl {
   void ButtonClick(TObject* sender);
   void Help();
   void Next();
-  /// The published ActivePage: a page of no wizard joins this one first.
-  void SetActivePageProperty(TZYKAssistPage* page);
   bool Loading() const { return ComponentState().Contains(csLoading); }
   bool Designing() const { return ComponentState().Contains(csDesigning); }
 

@@ -1,7 +1,5 @@
 #include <zyk/foundation/graphics/captions.h>
 
-#include <zyk/foundation/geometry/rect_routines.h>
-
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -100,8 +98,8 @@ void TZYKCaption::Create() {
   fontFx_->OnChange = TNotifyEvent::Bind(this, &TZYKCaption::FontChanged);
 }
 
-void TZYKCaption::CreateParams(const std::string& caption, const std::string& fontName, int fontSize, TColor fontColor,
-                               TNotifyEvent onChange) {
+void TZYKCaption::Create(const std::string& caption, const std::string& fontName, int fontSize, TColor fontColor,
+                         TNotifyEvent onChange) {
   Create();
   caption_ = caption;
   if (!fontName.empty()) font_->SetName(fontName);
@@ -159,8 +157,8 @@ void TZYKCaption::DrawCaption(TCanvas& canvas, const std::string& text, const TR
   TRect clip;
   const TRect* clipRect = nullptr;
   if (flags.Contains(dtClip)) {
-    const TPoint d = ZYKUnpackOffset(posOffset);
-    const int dx = d.X, dy = d.Y;
+    // The halves are read as they are, unsigned: a caller passes a place in its parent.
+    const int dx = static_cast<int>(posOffset & 0xFFFF), dy = static_cast<int>(posOffset >> 16);
     clip = Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
     clipRect = &clip;
   }

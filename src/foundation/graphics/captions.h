@@ -84,9 +84,10 @@ class TZYKCaption : public TZYKObject {
 
  public:
   void Create() override;
-  /// Made with its text and font settings; `onChange` is installed last, so that these settings do not reach it.
-  void CreateParams(const std::string& caption, const std::string& fontName, int fontSize, TColor fontColor,
-                    TNotifyEvent onChange);
+  /// Made with its text and font settings (an empty name and a size of 0 keep the font's own); `onChange` is
+  /// installed last, so that these settings do not reach it. Only a caption made so draws its own text.
+  void Create(const std::string& caption, const std::string& fontName, int fontSize, TColor fontColor,
+              TNotifyEvent onChange);
 
   TZYKAlignment Alignment() const { return alignment_; }
   void SetAlignment(TZYKAlignment value);
@@ -104,8 +105,9 @@ class TZYKCaption : public TZYKObject {
   /// From a caption: font, effects, alignment, text and wrapping, one change.
   void Assign(TPersistent* source) override;
 
-  /// Draws `text` (the own caption when empty and made by CreateParams) into `r`; `color` is the parent colour
-  /// of the parent-coloured effects; with dtClip it is clipped to `r` moved by `posOffset` (ZYKPackOffset).
+  /// Draws `text` (the own caption when empty and made with its text) into `r`; `color` is the parent colour
+  /// of the parent-coloured effects; with dtClip it is clipped to `r` moved by `posOffset` (X in the low 16 bits, Y in
+  /// the high, both unsigned).
   void DrawCaption(TCanvas& canvas, const std::string& text, const TRect& r, TZYKDrawTextStyles flags, TColor color,
                    uint32_t posOffset);
 

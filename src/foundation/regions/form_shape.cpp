@@ -16,6 +16,9 @@ namespace zyk {
 
 ZYK_CLASS_DEFINITION(TZYKFormShape)
 void TZYKFormShape::Describe(ClassBuilder<TZYKFormShape>& c) {
+  c.Published("About", &TZYKFormShape::about_);
+  // Off, the shape is neither applied after loading nor rebuilt; the hook stays as it was.
+  c.Published("Enabled", &TZYKFormShape::Enabled, &TZYKFormShape::SetEnabled).Default(true);
   c.Published("Region", &TZYKFormShape::Region, &TZYKFormShape::SetRegion);
   c.Indexed("ShowFormCaption", 0, &TZYKFormShape::GetBoolean, &TZYKFormShape::SetBoolean).Default(true);
   c.Indexed("FormDragable", 1, &TZYKFormShape::GetBoolean, &TZYKFormShape::SetBoolean).Default(true);

@@ -2,17 +2,9 @@
 
 #include <zyk/resources/dialog_layouts.h>
 
-#include <zyk/platform/dialogs/color_grid.h>
-#include <zyk/platform/dialogs/dialog_list.h>
-#include <zyk/platform/dialogs/dialog_static.h>
-#include <zyk/platform/dialogs/file_toolbar.h>
+#include <zyk/platform/dialogs/dialogs_classes.h>
 #include <zyk/platform/rtl/resources/resources.h>
 #include <zyk/platform/rtl/streams/form_text.h>
-#include <zyk/platform/vcl/stdctrls/buttons.h>
-#include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/vcl/stdctrls/graphic_controls.h>
-#include <zyk/platform/vcl/stdctrls/label.h>
-#include <zyk/platform/vcl/stdctrls/panel.h>
 
 namespace zyk {
 
@@ -21,11 +13,11 @@ namespace {
 void RegisterLayouts() {
   static const bool done = [] {
     resources::Registerdialog_layouts();
-    RegisterClasses<TButton, TCheckBox, TColorGrid, TDialogList, TDialogStatic, TEdit, TFileToolbar, TGroupBox, TLabel,
-                    TPaintBox>();
     return true;
   }();
   (void)done;
+  // The classes the layouts name, also for a program that never initialises the whole library.
+  InitializeUnit(DialogsClassesUnit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -170,6 +171,32 @@ TEST_F(FormShape, IndexesAloneChangeNothingAndAFreedListIsLetGo) {
   list->Free();
   EXPECT_EQ(shape->ImageList(), nullptr);
   EXPECT_EQ(changes, 1);
+}
+
+TEST(FormShapeFile, AShapeSwitchedOffInItsFormFileStaysOff) {
+  TestUi ui;
+  RegisterClasses<TForm, TZYKFormShape>();
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    auto* form = New<TForm>(Application);
+    const std::string text = std::string(
+                                 "object Shaped: TForm\n  Left = 40\n  Top = 40\n  Width = 300\n"
+                                 "  Height = 200\n  BorderStyle = bsNone\n"
+                                 "  object Shape: TZYKFormShape\n    About = 'x'\n    Enabled = ") +
+                             (enabled ? "True" : "False") + "\n    Region.Shape = rsElliptic\n  end\nend\n";
+    TextToComponent(text, form);
+    auto* shape = Cast<TZYKFormShape>(form->FindComponent("Shape"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->Enabled(), enabled);
+    ui.Show(form);
+    const win::HRGN probe = win::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(win::GetWindowRgn(form->Handle(), probe) != win::ERROR, enabled);
+    win::DeleteObject(probe);
+    EXPECT_EQ(shape->Hooked(), enabled);
+    // Written back only when off, the default being on.
+    EXPECT_EQ(ComponentToText(form).find("Enabled = False") != std::string::npos, !enabled);
+    form->Free();
+  }
 }
 
 TEST(FormShapeDesign, OneFormShapeAFormAndNothingAppliedWhileDesigning) {

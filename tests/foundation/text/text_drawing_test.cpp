@@ -256,13 +256,24 @@ TEST(Caption, DrawsItsOwnTextOnlyWhenMadeWithParameters) {
   auto b = Page();
   made->DrawCaption(b->Canvas(), "", Rect(0, 0, 120, 40), {dtEnabled}, clWhite, 0);
   EXPECT_EQ(LeftmostOf(*b, clBlack), -1);
-  Owned<TZYKCaption> params(New<TZYKCaption>());
-  params.Reset(nullptr);
-  TZYKCaption* p = New<TZYKCaption>();
-  Owned<TZYKCaption> owned(p);
-  p->CreateParams("Own", "Arial", 14, clBlack, nullptr);
+  int changes = 0;
+  Owned<TZYKCaption> p(New<TZYKCaption>("Own", "Arial", 14, clBlack, [&](TObject*) { ++changes; }));
+  EXPECT_EQ(changes, 0);  // the settings of the making are not a change
+  EXPECT_EQ(p->Caption(), "Own");
+  EXPECT_EQ(p->Font().Name(), "Arial");
+  EXPECT_EQ(p->Font().Size(), 14);
   p->DrawCaption(b->Canvas(), "", Rect(0, 0, 120, 40), {dtEnabled}, clWhite, 0);
   EXPECT_GE(LeftmostOf(*b, clBlack), 0);
+  // The font and effects are the caption's own for its whole life, and tell it of their changes.
+  p->Font().SetSize(20);
+  p->FontFx().SetStyle(tdRaised);
+  EXPECT_EQ(changes, 2);
+  // Name and size left empty keep the font's own; the colour is always taken.
+  Owned<TZYKCaption> plain(New<TZYKCaption>());
+  Owned<TZYKCaption> kept(New<TZYKCaption>("", "", 0, clRed, nullptr));
+  EXPECT_EQ(kept->Font().Name(), plain->Font().Name());
+  EXPECT_EQ(kept->Font().Size(), plain->Font().Size());
+  EXPECT_EQ(kept->Font().Color(), clRed);
 }
 
 TEST(Caption, ClipFollowsTheOffsetAndAmpersandsShow) {
@@ -275,6 +286,10 @@ TEST(Caption, ClipFollowsTheOffsetAndAmpersandsShow) {
   c->DrawCaption(b->Canvas(), "WWWW", Rect(0, 0, 60, 40), {dtEnabled, dtClip}, clWhite, (5u << 16) | 10u);
   EXPECT_GE(LeftmostOf(*b, clBlack), 10);
   EXPECT_GE(TopmostOf(*b, clBlack), 5);
+  // The two halves are unsigned: a low half of 0xFFF6 moves the clip 65526 pixels right, not 10 left.
+  auto far = Page();
+  c->DrawCaption(far->Canvas(), "WWWW", Rect(0, 0, 60, 40), {dtEnabled, dtClip}, clWhite, 0xFFF6u);
+  EXPECT_EQ(LeftmostOf(*far, clBlack), -1);
   auto amp = Page(), none = Page();
   c->DrawCaption(amp->Canvas(), "&", Rect(0, 0, 60, 40), {dtEnabled}, clWhite, 0);
   c->DrawCaption(none->Canvas(), "&", Rect(0, 0, 60, 40), {dtEnabled, dtAccelChar}, clWhite, 0);

@@ -38,6 +38,8 @@ class TBase : public TPersistent {
   TNotifyEvent OnChange;
 
  protected:
+  std::string note_;  ///< published by a descendant, straight from the field
+
   void Destroy() override {
     journal->push_back("destroy " + ClassName() + " " + Kind());
     Inherited::Destroy();
@@ -76,6 +78,7 @@ class TDerived : public TBase {
 void TDerived::Describe(ClassBuilder<TDerived>& c) {
   c.Publish("Width").Default(10);  // published here, with a default of its own
   c.Redeclare("Shape").Default(tsCircle);
+  c.Published("Note", &TDerived::note_);
   c.Method("Handler", &TDerived::Handler);
 }
 
@@ -133,8 +136,13 @@ TEST_F(ObjectModel, PublishedPropertiesInOrderWithDefaults) {
   const auto& derived = TDerived::StaticClass()->Properties();
   names.clear();
   for (const PropInfo* p : derived.Published()) names.push_back(p->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Width", "Shape", "Caption", "Left", "Right", "OnChange"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Width", "Shape", "Caption", "Left", "Right", "OnChange", "Note"}));
   EXPECT_EQ(derived.Find("width")->defaultValue, 10);
+  // A field an ancestor declares is published as writable as one of the class's own.
+  Owned<TDerived> d(New<TDerived>());
+  EXPECT_FALSE(derived.Find("Note")->readOnly);
+  SetStrProp(d.Get(), "Note", "kept");
+  EXPECT_EQ(GetStrProp(d.Get(), "Note"), "kept");
   EXPECT_EQ(derived.Find("SHAPE")->defaultValue, tsCircle);
   EXPECT_EQ(base.Find("Shape")->defaultValue, tsNone);  // the ancestor keeps its own
 }

@@ -271,6 +271,31 @@ TEST(IniFile, TheNextWriterClearsTemporaryFilesOfKilledWriters) {
   EXPECT_TRUE(std::filesystem::exists(live));
 }
 
+TEST(IniFile, AFileReachedThroughALinkIsWrittenThereAndAReadOnlyOneRaises) {
+  const std::string folder = FreshFolder("linked");
+  std::filesystem::create_directories(folder + "/dotfiles");
+  WriteText(folder + "/dotfiles/app.ini", "[Old]\nkept=yes\n");
+  std::filesystem::create_symlink("dotfiles/app.ini", folder + "/app.ini");
+  // A writer killed while saving through the link left its file beside the target; the next one clears it.
+  const pid_t gone = testing::StartChild([] { return 0; });
+  testing::WaitForChild(gone);
+  const std::string abandoned = folder + "/dotfiles/app.ini.tmp-" + std::to_string(gone) + "-1";
+  WriteText(abandoned, "[half");
+  {
+    Owned<TIniFile> ini(New<TIniFile>(folder + "/app.ini"));
+    ini->WriteString("New", "k", "v");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/app.ini"));
+  EXPECT_EQ(FileText(folder + "/dotfiles/app.ini"), "[Old]\nkept=yes\n[New]\nk=v\n");
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  std::filesystem::permissions(folder + "/dotfiles/app.ini", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
+  Owned<TIniFile> ini(New<TIniFile>(folder + "/app.ini"));
+  EXPECT_THROW(ini->WriteString("New", "k", "changed"), EIniFileException);
+  EXPECT_EQ(Read(folder + "/app.ini", "New", "k"), "v");
+}
+
 TEST(IniFile, AFullDiskIsReportedAndLeavesTheOldFile) {
   const std::string file = FreshFolder("full") + "/full.ini";
   WriteText(file, "[Old]\nkept=yes\n");

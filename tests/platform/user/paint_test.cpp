@@ -1,4 +1,6 @@
 // Painting and the non-client area, checked on the headless screen's pixels.
+#include <climits>
+
 #include <zyk/platform/gdi/gdi.h>
 
 #include "user_fixture.h"
@@ -160,6 +162,25 @@ TEST_F(PaintTest, TheCloseButtonSendsScCloseAndTheCaptionDragMoves) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+// Maximised, the window fills the work area with its frame and caption, so that the restore button is there to
+// be clicked.
+TEST_F(PaintTest, AMaximisedWindowKeepsItsCaptionOnTheWorkAreaAndItsRestoreButtonWorks) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  ui->Pump();
+  ShowWindow(w, SW_MAXIMIZE);
+  ui->Pump();
+  RECT work, r;
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, work);
+  EXPECT_EQ(ui->Display().Info(ui->Display().Stacking().front())->bounds, work);
+  EXPECT_EQ(ui->Pixel({work.Left + 100, work.Top + 12}), kActiveCaption);
+  ui->Click({work.Right - 4 - 2 - 18 - 8, work.Top + 4 + 8});
+  EXPECT_FALSE(IsZoomed(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(100, 100, 300, 200));
+}
+
 TEST_F(PaintTest, HtCaptionFromTheClientAreaDragsTheWindow) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 200, 100));
   hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {
@@ -228,6 +249,41 @@ TEST_F(PaintTest, AMovedThumbRepaintsItsBarAloneAndAnUnchangedBarNothing) {
   SetScrollPos(w, SB_VERT, 0, TRUE);
   ui->Pump();
   EXPECT_EQ(ui->Display().TakePresentedArea(), 0);
+}
+
+TEST_F(PaintTest, ABarOverTheWholeOfIntShowsItsThumbAndTracksToBothEnds) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, Bounds(100, 100, 200, 150));
+  const int barX = 1 + 198 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int trackTop = 1 + GetSystemMetrics(SM_CYVSCROLL), trackBottom = 149 - GetSystemMetrics(SM_CYVSCROLL);
+  const int thumb = GetSystemMetrics(SM_CYVSCROLL);  // a square thumb without a page
+  struct Case {
+    int min, max;
+  };
+  for (const Case c : {Case{0, INT_MAX}, Case{INT_MIN, INT_MAX}}) {
+    SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max);
+    SetScrollRange(w, SB_VERT, c.min, c.max, TRUE);
+    EXPECT_TRUE(GetWindowLong(w, GWL_STYLE) & WS_VSCROLL);
+    const int middle = static_cast<int>(c.min + (int64_t{c.max} - c.min) / 2);
+    // Where the thumb's middle stands for each position: at the top, half way down the free track, at the bottom.
+    const int free = trackBottom - trackTop - thumb;
+    const std::pair<int, int> places[] = {
+        {c.min, trackTop + thumb / 2}, {middle, trackTop + free / 2 + thumb / 2}, {c.max, trackBottom - thumb / 2}};
+    for (const auto& [position, y] : places) {
+      SetScrollPos(w, SB_VERT, position, TRUE);
+      EXPECT_EQ(GetScrollPos(w, SB_VERT), position);
+      ui->Pump();
+      EXPECT_EQ(At(w, barX, y), kFace) << position;
+      const int away = y < 75 ? trackBottom - 2 : trackTop + 2;
+      EXPECT_NE(At(w, barX, away), kFace) << position;
+    }
+    // Dragging the thumb from the top to past the bottom tracks through to the last position.
+    SetScrollPos(w, SB_VERT, c.min, TRUE);
+    ui->Drag({100 + barX, 100 + trackTop + thumb / 2}, {100 + barX, 100 + 170});
+    SCROLLINFO si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(w, SB_VERT, &si);
+    EXPECT_EQ(si.nTrackPos, c.max);
+  }
 }
 
 TEST_F(PaintTest, ScrollWindowMovesExistingPixelsAndInvalidatesTheRest) {
@@ -316,6 +372,37 @@ TEST_F(PaintTest, InvalidatingWhilePaintingAsksForAnotherPaint) {
   ui->Pump();
   EXPECT_EQ(paints, 1);
   hook = nullptr;
+}
+
+// A panel of clipping parents with a button on it, as a form's bottom panel with OK on it: when the panel moves,
+// or the form grows and moves it into the new part of the buffer, the button paints at its new place.
+TEST_F(PaintTest, ChildrenOfAMovedClippingParentPaintAtTheirNewPlace) {
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = RecordingProc;
+  wc.hbrBackground = COLOR_HIGHLIGHT + 1;
+  wc.lpszClassName = "Marked";
+  RegisterClassEx(&wc);
+  const uint32_t kMarked = Sys(COLOR_HIGHLIGHT);
+  HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(20, 20, 200, 120));
+  HWND panel = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 80, 200, 40), top, 0, "Face");
+  HWND button = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(120, 8, 60, 24), panel, 0, "Marked");
+  HWND inner = Make(WS_CHILD | WS_VISIBLE, Bounds(4, 4, 10, 10), button, 0, "Face");
+  ui->Pump();
+  ASSERT_EQ(At(button, 30, 12), kMarked);
+  // Moved within its parent.
+  SetWindowPos(panel, 0, 0, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ui->Pump();
+  EXPECT_EQ(At(button, 30, 12), kMarked);
+  EXPECT_EQ(At(inner, 5, 5), kFace);
+  // The form grows and its bottom panel follows into what was no part of the window before.
+  SetWindowPos(top, 0, 0, 0, 300, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(panel, 0, 0, 260, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(button, 0, 220, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ui->Pump();
+  for (TPoint p : {TPoint{1, 1}, TPoint{30, 12}, TPoint{58, 22}}) EXPECT_EQ(At(button, p.X, p.Y), kMarked);
+  EXPECT_EQ(At(inner, 5, 5), kFace);
+  DestroyWindow(top);
+  UnregisterClass("Marked", 0);
 }
 
 TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {

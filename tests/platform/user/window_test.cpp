@@ -268,7 +268,7 @@ TEST_F(WindowTest, ShowWindowCommandsAndPlacement) {
   GetWindowRect(w, &r);
   RECT work;
   SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-  EXPECT_EQ(r.Width(), work.Width() + 2 * GetSystemMetrics(SM_CXFRAME));
+  EXPECT_EQ(r, work);  // frame and caption on the work area
   WINDOWPLACEMENT p;
   GetWindowPlacement(w, &p);
   EXPECT_EQ(p.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));

@@ -1,4 +1,6 @@
 // Labels, panels and group boxes: their sizes, captions and frames, and what they keep through a form file.
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+
 #include "stdctrls_fixture.h"
 
 namespace zyk {
@@ -121,6 +123,41 @@ TEST_F(StdCtrls, APanelPaintsItsBevelsAndHoldsItsChildrenInside) {
   ui.Pump();
   EXPECT_GT(Count(panel, Rect(6, 30, 60, 70), clBlack), 0);
   Look("panel");
+}
+
+// OK and Cancel on a bottom-aligned panel, as a dialog has them, with an edit and a check box on a panel above:
+// the panels move as the form is sized and maximised, and what stands on them paints at its new place.
+TEST_F(StdCtrls, ControlsOnAMovingPanelPaintWhereverItGoes) {
+  auto* buttons = Add<TPanel>(0, 0, 0, 40);
+  buttons->SetAlign(alBottom);
+  auto* ok = Add<TButton>(180, 8, 75, 25, buttons);
+  auto* cancel = Add<TButton>(264, 8, 75, 25, buttons);
+  auto* fields = Add<TPanel>(0, 0, 0, 40);
+  fields->SetAlign(alBottom);
+  auto* edit = Add<TEdit>(8, 8, 120, 22, fields);
+  auto* check = Add<TCheckBox>(140, 10, 120, 20, fields);
+  check->SetCaption("Kept");
+  ui.Show(form);
+  const TColor face = Rgb(clBtnFace), window = Rgb(clWindow);
+  const auto expectPainted = [&](const char* after) {
+    SCOPED_TRACE(after);
+    for (TButton* b : {ok, cancel}) {
+      EXPECT_EQ(ui.Pixel(b, {8, 8}), face);
+      EXPECT_EQ(ui.Pixel(b, {b->ClientWidth() - 9, b->ClientHeight() - 9}), face);
+    }
+    EXPECT_EQ(ui.Pixel(edit, {edit->ClientWidth() - 2, edit->ClientHeight() / 2}), window);
+    EXPECT_EQ(ui.Pixel(check, {check->ClientWidth() - 2, 2}), face);
+  };
+  expectPainted("shown");
+  form->SetBounds(40, 40, 480, 360);
+  ui.Pump();
+  expectPainted("sized");
+  form->SetWindowState(wsMaximized);
+  ui.Pump();
+  expectPainted("maximised");
+  form->SetWindowState(wsNormal);
+  ui.Pump();
+  expectPainted("restored");
 }
 
 TEST_F(StdCtrls, AGroupBoxFramesItsChildrenUnderItsCaption) {

@@ -1,4 +1,6 @@
 // The scroll bar: arrows, track and thumb under the mouse, the keys, the page size and its settings.
+#include <climits>
+
 #include "stdctrls_fixture.h"
 
 namespace zyk {
@@ -17,7 +19,10 @@ class ScrollBars : public StdCtrls {
     bar->OnChange = [this](TObject*) { ++changes; };
     ui.Show(form);
   }
-  int ThumbCentre() const { return 16 + (bar->Position() - bar->Min()) * 152 / (bar->Max() - bar->Min()) + 8; }
+  int ThumbCentre() const {
+    return static_cast<int>(16 + (int64_t{bar->Position()} - bar->Min()) * 152 / (int64_t{bar->Max()} - bar->Min()) +
+                            8);
+  }
   TScrollBar* bar = nullptr;
   std::vector<TScrollCode> codes;
   std::vector<int> positions;
@@ -150,6 +155,49 @@ TEST_F(ScrollBars, AScrollBarKeepsItsSettingsThroughAFormFile) {
   EXPECT_EQ(b->PageSize(), 20);
   EXPECT_EQ(b->SmallChange(), 2);
   EXPECT_EQ(b->LargeChange(), 15);
+}
+
+TEST_F(ScrollBars, RangesAsWideAsIntPlaceTheThumbAndReachBothEnds) {
+  constexpr int kMin = INT_MIN, kMax = INT_MAX;
+  struct Case {
+    int min, max;
+  };
+  for (const Case c : {Case{0, kMax}, Case{kMin, kMax}}) {
+    SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max);
+    bar->SetParams(c.min, c.min, c.max);
+    const int middle = static_cast<int>(c.min + (int64_t{c.max} - c.min) / 2);
+    for (const int position : {c.min, middle, c.max}) {
+      bar->SetPosition(position);
+      ui.Pump();
+      EXPECT_EQ(bar->Position(), position);
+      // The thumb's raised edge where the position puts it, the track's dither at the far end.
+      const int centre = ThumbCentre();
+      EXPECT_EQ(ui.Pixel(bar, {centre, 1}), Rgb(clBtnHighlight)) << position;
+      const int away = centre < 100 ? 170 : 30;
+      EXPECT_NE(ui.Pixel(bar, {away, 1}), ui.Pixel(bar, {away + 1, 1})) << position;
+    }
+    // Steps stop at the ends instead of wrapping round.
+    bar->SetFocus();
+    bar->SetLargeChange(kMax);
+    ui.Key(win::VK_NEXT);
+    ui.Key(win::VK_RIGHT);
+    EXPECT_EQ(bar->Position(), c.max);
+    bar->SetPosition(c.min);
+    ui.Key(win::VK_PRIOR);
+    ui.Key(win::VK_LEFT);
+    EXPECT_EQ(bar->Position(), c.min);
+    // Dragging the thumb from one end to the other reaches both.
+    ui.Drag(bar, {24, 8}, {199, 8}, 4);
+    EXPECT_EQ(bar->Position(), c.max);
+    ui.Drag(bar, {176, 8}, {0, 8}, 4);
+    EXPECT_EQ(bar->Position(), c.min);
+    // A page as large as int fits in either range.
+    bar->SetPageSize(kMax);
+    EXPECT_EQ(bar->PageSize(), kMax);
+    bar->SetPosition(c.max);
+    EXPECT_EQ(bar->Position(), 1);  // the last page starts at Max - PageSize + 1
+    bar->SetPageSize(0);
+  }
 }
 
 }  // namespace

@@ -101,8 +101,10 @@ static void FindWindowManager(X11State& s) {
   if (!supported) return;
   auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(supported.get()));
   int n = xcb_get_property_value_length(supported.get()) / 4;
-  xcb_atom_t want = s.Atom("_NET_WM_MOVERESIZE");
-  s.moveResize = std::find(atoms, atoms + n, want) != atoms + n;
+  const auto supports = [&](const char* name) { return std::find(atoms, atoms + n, s.Atom(name)) != atoms + n; };
+  s.moveResize = supports("_NET_WM_MOVERESIZE");
+  s.maximizeHints =
+      supports("_NET_WM_STATE") && supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
@@ -215,6 +217,8 @@ void X11Display::SetBounds(DisplayWindow window, TRect b) {
   X11State& s = *s_;
   X11Window* w = s.Find(window);
   if (!w || w->bounds == b) return;
+  // The manager places a window that it keeps maximised; its configure event tells the layer where.
+  if (w->maximizedByWm && w->state == ShowState::Maximized) return;
   w->bounds = b;
   uint32_t values[4] = {static_cast<uint32_t>(b.Left), static_cast<uint32_t>(b.Top),
                         static_cast<uint32_t>(std::max(1, b.Width())), static_cast<uint32_t>(std::max(1, b.Height()))};
@@ -265,6 +269,9 @@ void X11Display::SetState(DisplayWindow window, ShowState state) {
   if (!w || w->state == state) return;
   ShowState old = w->state;
   w->state = state;
+  // A window minimised from maximised stays maximised to the manager, to come back as it was.
+  if (s.haveWm && s.maximizeHints && state != ShowState::Minimized)
+    SetMaximizedByWm(s, *w, state == ShowState::Maximized);
   if (state == ShowState::Minimized) {
     if (!s.haveWm) {
       xcb_unmap_window(s.c, w->id);

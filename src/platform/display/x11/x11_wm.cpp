@@ -4,7 +4,12 @@
 #include <xcb/xcb_icccm.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <zyk/platform/rtl/sysutils/params.h>
 
 #include <zyk/platform/display/x11/detail/x11_state.h>
 
@@ -20,13 +25,29 @@ void SendToRoot(X11State& s, xcb_window_t window, const char* type, uint32_t d0,
   s.SendClientMessage(window, type, {d0, d1, d2, d3, d4}, s.screen->root,
                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
+
+/// WM_CLASS, by which the desktop tells programs apart: the instance as the conventions name it (RESOURCE_NAME,
+/// else the program's file name) and the class, the same with a capital first letter, each ended by a zero byte.
+std::string ClassHint() {
+  std::string instance;
+  if (const char* name = std::getenv("RESOURCE_NAME"); name && *name)
+    instance = name;
+  else
+    instance = std::filesystem::path(ParamStr(0)).filename().string();
+  if (instance.empty()) instance = "zyk";
+  std::string name = instance;
+  if (name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return instance + '\0' + name + '\0';
+}
+
 }  // namespace
 
 void SetWindowHints(X11State& s, X11Window& w, const DisplayWindowParams& p) {
   xcb_atom_t protocols[2] = {s.Atom("WM_DELETE_WINDOW"), s.Atom("_NET_WM_PING")};
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("WM_PROTOCOLS"), XCB_ATOM_ATOM, 32, 2, protocols);
-  static const char kClass[] = "zyk\0Zyk";
-  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kClass, kClass);
+  static const std::string kClass = ClassHint();
+  xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                      static_cast<uint32_t>(kClass.size()), kClass.data());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("_NET_WM_NAME"), s.Atom("UTF8_STRING"), 8,
                       static_cast<uint32_t>(p.title.size()), p.title.data());
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
@@ -67,9 +88,10 @@ void SetWindowHints(X11State& s, X11Window& w, const DisplayWindowParams& p) {
                         static_cast<uint32_t>(states.size()), states.data());
 }
 
-void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
+void SetNetState(X11State& s, X11Window& w, const char* state, bool on, const char* second) {
   if (w.mapped && s.haveWm) {
-    SendToRoot(s, w.id, "_NET_WM_STATE", on ? kNetWmStateAdd : kNetWmStateRemove, s.Atom(state), 0, 1);
+    SendToRoot(s, w.id, "_NET_WM_STATE", on ? kNetWmStateAdd : kNetWmStateRemove, s.Atom(state),
+               second ? s.Atom(second) : 0, 1);
     return;
   }
   // Before mapping the property itself is read by the manager.
@@ -81,14 +103,23 @@ void SetNetState(X11State& s, X11Window& w, const char* state, bool on) {
     atoms.assign(v, v + xcb_get_property_value_length(r.get()) / 4);
     r.reset();
   }
-  std::erase(atoms, s.Atom(state));
-  if (on) atoms.push_back(s.Atom(state));
+  for (const char* name : {state, second}) {
+    if (!name) continue;
+    std::erase(atoms, s.Atom(name));
+    if (on) atoms.push_back(s.Atom(name));
+  }
   xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, w.id, s.Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
   if (on && !s.haveWm && std::strcmp(state, "_NET_WM_STATE_ABOVE") == 0) {
     uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(s.c, w.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
   }
+}
+
+void SetMaximizedByWm(X11State& s, X11Window& w, bool maximized) {
+  if (w.maximizedByWm == maximized) return;
+  w.maximizedByWm = maximized;
+  SetNetState(s, w, "_NET_WM_STATE_MAXIMIZED_VERT", maximized, "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 void ReadWmState(X11State& s, X11Window& w, DisplayWindow id) {

@@ -91,11 +91,11 @@ class ClassBuilder {
   /// An indexed property: getter(int) and setter(int, value) share the index.
   template <class G, class S>
   PropertyModifiers Indexed(std::string_view name, int index, G getter, S setter, bool published = true);
-  /// An event or other field, published directly.
-  template <class F>
-  PropertyModifiers Published(std::string_view name, F T::*field);
-  template <class F>
-  PropertyModifiers Property(std::string_view name, F T::*field);
+  /// An event or other field, published directly; it may be declared by an ancestor.
+  template <class F, class B>
+  requires std::is_base_of_v<B, T> PropertyModifiers Published(std::string_view name, F B::*field);
+  template <class F, class B>
+  requires std::is_base_of_v<B, T> PropertyModifiers Property(std::string_view name, F B::*field);
   /// A property of a part (a sub-object, found in an object by `part`) that this class publishes as its own.
   PropertyModifiers PublishedOfPart(std::string_view name, const ClassInfo* partClass, std::string_view partProperty,
                                     TObject* (*part)(const TObject*));

@@ -269,15 +269,15 @@ PropertyModifiers ClassBuilder<T>::Indexed(std::string_view name, int index, G g
 }
 
 template <class T>
-template <class F>
-PropertyModifiers ClassBuilder<T>::Published(std::string_view name, F T::*field) {
-  return PropertyModifiers(AddField(name, field, true));
+template <class F, class B>
+requires std::is_base_of_v<B, T> PropertyModifiers ClassBuilder<T>::Published(std::string_view name, F B::*field) {
+  return PropertyModifiers(AddField(name, static_cast<F T::*>(field), true));
 }
 
 template <class T>
-template <class F>
-PropertyModifiers ClassBuilder<T>::Property(std::string_view name, F T::*field) {
-  return PropertyModifiers(AddField(name, field, false));
+template <class F, class B>
+requires std::is_base_of_v<B, T> PropertyModifiers ClassBuilder<T>::Property(std::string_view name, F B::*field) {
+  return PropertyModifiers(AddField(name, static_cast<F T::*>(field), false));
 }
 
 template <class T>

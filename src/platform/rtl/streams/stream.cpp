@@ -204,17 +204,53 @@ void TFileStream::SetSize(int64_t size) {
 
 // Safe file stream.
 
+std::string SaveTarget(const std::string& fileName) {
+  std::filesystem::path path(fileName);
+  // As many links as the kernel follows in one path.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path.string();
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return path.string();
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  throw EFCreateError("Cannot create file \"" + fileName + "\". Too many levels of symbolic links.");
+}
+
+namespace {
+
+/// Gives the new file the owner and mode of the one it replaces; a file whose owner cannot be kept is refused, so
+/// that a save never hands another user's file to the one who saved it.
+void KeepOwnerAndMode(int fd, const struct stat& old, const std::string& fileName) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || made.st_uid != old.st_uid)
+      throw EFCreateError("Cannot write file \"" + fileName + "\". It belongs to another user.");
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // the group where this user may give it
+  }
+  (void)::fchmod(fd, old.st_mode & 07777);  // after the owner, which clears the set-id bits
+}
+
+}  // namespace
+
 void TSafeFileStream::Create(const std::string& fileName) {
-  fileName_ = fileName;
+  // Through a symbolic link the file it names is replaced, beside itself; the link stays.
+  fileName_ = SaveTarget(fileName);
+  struct stat old {};
+  const bool replacing = ::stat(fileName_.c_str(), &old) == 0;
+  // A read-only file stays as it is: its write bits are cleared, or this user may not write it.
+  if (replacing && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, fileName_.c_str(), W_OK, AT_EACCESS) != 0))
+    throw EFCreateError("Cannot create file \"" + fileName + "\". The file is read-only.");
   std::random_device random;
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    tempName_ = fileName + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+    tempName_ = fileName_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
     fd_ = ::open(tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   }
-  if (fd_ < 0) throw EFCreateError("Cannot create file \"" + fileName + "\". " + ErrorText());
-  // Keep the mode of the file being replaced.
-  struct stat old {};
-  if (::stat(fileName.c_str(), &old) == 0) (void)::fchmod(fd_, old.st_mode & 07777);
+  if (fd_ < 0) {
+    tempName_.clear();
+    throw EFCreateError("Cannot create file \"" + fileName + "\". " + ErrorText());
+  }
+  if (replacing) KeepOwnerAndMode(fd_, old, fileName);
 }
 
 int64_t TSafeFileStream::Read(void* buffer, int64_t count) { return count <= 0 ? 0 : ReadAll(fd_, buffer, count); }

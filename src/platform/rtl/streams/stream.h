@@ -126,7 +126,10 @@ class TFileStream : public TStream {
 };
 
 /// Writes a file through a temporary file in the same folder, renamed over the
-/// target by Commit, so that a failed write leaves the old file as it was.
+/// target by Commit, so that a failed write leaves the old file as it was. The
+/// file named through a symbolic link is the one written; a file replaced keeps
+/// its owner and mode, and a read-only one (no write bit, or none for this user)
+/// raises EFCreateError and stays.
 class TSafeFileStream : public TStream {
   ZYK_CLASS(TSafeFileStream, TStream)
 
@@ -148,6 +151,9 @@ class TSafeFileStream : public TStream {
   bool failed_ = false;
 };
 
+/// The file that saving `fileName` writes: symbolic links followed to the last
+/// one's target, which need not exist yet.
+std::string SaveTarget(const std::string& fileName);
 /// Reads the whole file; raises EFOpenError.
 std::vector<uint8_t> ReadFileBytes(const std::string& fileName);
 /// Replaces the file through a temporary file and a rename; raises EWriteError.

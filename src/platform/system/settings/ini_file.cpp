@@ -110,7 +110,7 @@ namespace {
 // the temporary file behind ("name.tmp-PID-N"); the next writer, holding the
 // lock, removes those of processes that are gone.
 void RemoveAbandonedTemporaries(const std::string& fileName) {
-  const std::filesystem::path path(fileName);
+  const std::filesystem::path path(SaveTarget(fileName));  // they lie beside the file that a link names
   const std::string prefix = path.filename().string() + ".tmp-";
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(

@@ -15,6 +15,18 @@ namespace zyk::user {
 
 using namespace zyk::win;
 
+// A range may span the whole of int (INT_MIN..INT_MAX holds 2^32 positions): counts of positions are 64-bit.
+
+namespace {
+
+/// How many positions the range holds.
+int64_t Range(const SCROLLINFO& info) { return int64_t{info.nMax} - info.nMin + 1; }
+
+/// How far the position can move: the range less one page (less one position without a page).
+int64_t Span(const SCROLLINFO& info) { return Range(info) - std::max<int64_t>(info.nPage, 1); }
+
+}  // namespace
+
 ScrollParts LayoutScrollBar(Window& w, bool vertical) {
   ScrollParts s;
   TRect r = vertical ? VScrollRect(w) : HScrollRect(w);
@@ -32,12 +44,12 @@ ScrollParts LayoutScrollBar(Window& w, bool vertical) {
     s.track = {s.first.Right, r.Top, s.second.Left, r.Bottom};
   }
   int track = vertical ? s.track.Height() : s.track.Width();
-  int range = info.nMax - info.nMin + 1;
-  if (range <= 0 || track < 8 || (info.nPage > 0 && static_cast<int>(info.nPage) >= range)) return s;
+  const int64_t range = Range(info);
+  if (range <= 0 || track < 8 || (info.nPage > 0 && info.nPage >= range)) return s;
   int thumb = info.nPage ? std::max(8, static_cast<int>(int64_t(track) * info.nPage / range)) : metric::kScrollBar;
   thumb = std::min(thumb, track);
-  int span = range - std::max<int>(static_cast<int>(info.nPage), 1);
-  int at = span > 0 ? static_cast<int>(int64_t(track - thumb) * (info.nPos - info.nMin) / span) : 0;
+  const int64_t span = Span(info);
+  int at = span > 0 ? static_cast<int>(int64_t(track - thumb) * (int64_t{info.nPos} - info.nMin) / span) : 0;
   at = std::clamp(at, 0, track - thumb);
   if (vertical)
     s.thumb = {r.Left, s.track.Top + at, r.Right, s.track.Top + at + thumb};
@@ -95,10 +107,8 @@ int ThumbPosition(Window& w, bool vertical, TPoint at, int grab) {
   int size = vertical ? now.thumb.Height() : now.thumb.Width();
   int offset = (vertical ? at.Y - now.track.Top : at.X - now.track.Left) - grab;
   const SCROLLINFO& info = (vertical ? w.vscroll : w.hscroll).info;
-  int span = info.nMax - info.nMin + 1 - std::max<int>(static_cast<int>(info.nPage), 1);
-  return track > size
-             ? info.nMin + static_cast<int>(int64_t(span) * std::clamp(offset, 0, track - size) / (track - size))
-             : info.nMin;
+  return track > size ? static_cast<int>(info.nMin + Span(info) * std::clamp(offset, 0, track - size) / (track - size))
+                      : info.nMin;
 }
 
 }  // namespace
@@ -190,12 +200,12 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
   if (info->fMask & SIF_RANGE) i.nMin = info->nMin, i.nMax = std::max(info->nMin, info->nMax);
   if (info->fMask & SIF_PAGE) i.nPage = info->nPage;
   if (info->fMask & SIF_POS) i.nPos = info->nPos;
-  int range = i.nMax - i.nMin + 1;
-  i.nPage = std::min<UINT>(i.nPage, static_cast<UINT>(std::max(range, 0)));
-  int maxPos = i.nMax - std::max<int>(static_cast<int>(i.nPage) - 1, 0);
-  i.nPos = std::clamp(i.nPos, i.nMin, std::max(i.nMin, maxPos));
+  const int64_t range = Range(i);
+  i.nPage = static_cast<UINT>(std::min<int64_t>(i.nPage, range));
+  const int64_t maxPos = int64_t{i.nMax} - std::max<int64_t>(int64_t{i.nPage} - 1, 0);
+  i.nPos = static_cast<int>(std::clamp<int64_t>(i.nPos, i.nMin, std::max<int64_t>(i.nMin, maxPos)));
   int pos = i.nPos;
-  bool needed = range > 1 && (i.nPage == 0 || static_cast<int>(i.nPage) < range);
+  bool needed = range > 1 && (i.nPage == 0 || i.nPage < range);
   if (info->fMask & SIF_DISABLENOSCROLL) {
     s->disabledArrows = needed ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH;
     needed = true;

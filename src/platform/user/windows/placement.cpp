@@ -162,7 +162,10 @@ void InvalidateChanged(Window& w, const WINDOWPOS& pos, const PlacementChange& c
                (c.newClient.Height() != c.oldClient.Height() && (classStyle & CS_VREDRAW)) ||
                c.newClient.TopLeft() != c.oldClient.TopLeft() || c.moved;
   if (!whole && !c.sized) return;
-  if (!c.wasShowing) {
+  // A child that moves takes its descendants to other pixels of the buffer, where nothing of theirs is drawn yet;
+  // a clipping parent does not paint them through its own update, so each is made invalid of its own.
+  const bool movedInBuffer = w.parent && (c.moved || c.newClient.TopLeft() != c.oldClient.TopLeft());
+  if (!c.wasShowing || movedInBuffer) {
     InvalidateUncovered(w);
   } else if (whole) {
     InvalidateWindow(w, nullptr, true, true, true);
@@ -291,10 +294,16 @@ BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+/// A maximised child (MDI) hides its frame and caption outside its parent's client area, whose menu bar then holds
+/// its buttons; a maximised top-level window fills the work area, frame and caption included, so that its caption
+/// and restore button stay on the screen, as the window manager would place it.
 static TRect MaximizedRect(Window& w) {
-  TRect area = w.parent ? Find(w.parent)->client : TheDisplay().WorkArea();
-  if (w.parent) area = {0, 0, area.Width(), area.Height()};
-  TRect frame = FrameInsets(w.style, w.exStyle);
+  TRect area = TheDisplay().WorkArea();
+  TRect frame{};
+  if (w.parent) {
+    area = {0, 0, Find(w.parent)->client.Width(), Find(w.parent)->client.Height()};
+    frame = FrameInsets(w.style, w.exStyle);
+  }
   MINMAXINFO info{};
   info.ptMaxSize = {area.Width() + frame.Left + frame.Right, area.Height() + frame.Top + frame.Bottom};
   info.ptMaxPosition = {area.Left - frame.Left, area.Top - frame.Top};

@@ -155,6 +155,14 @@ TCustomForm* GetParentForm(TControl* control) {
   return Cast<TCustomForm>(control);
 }
 
+void SelectFirst(TWinControl& control) {
+  TCustomForm* form = GetParentForm(&control);
+  if (!form) return;
+  TWinControl* first = control.FindNextControl(nullptr, true, true);
+  if (!first) first = control.FindNextControl(nullptr, true, false);
+  if (first) form->SetActiveControl(first);
+}
+
 void TCustomForm::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
   if (formStyle_ == fsMDIChild && !Parent()) {

@@ -185,6 +185,9 @@ void EnableTaskWindows(const TTaskWindowList& windows);
 
 /// The form a control is on: the topmost of its parents when that is a form, else nullptr.
 TCustomForm* GetParentForm(TControl* control);
+/// Makes the first control inside `control` its form's active control: the first tab stop in tab order, or
+/// without one the first control that can take the focus. Nothing off a form.
+void SelectFirst(TWinControl& control);
 
 class TForm : public TCustomForm {
   ZYK_CLASS(TForm, TCustomForm)

@@ -1,6 +1,8 @@
 #include <zyk/platform/vcl/stdctrls/scroll_bar.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/gdi/shapes/rect.h>
@@ -58,7 +60,10 @@ void TScrollBar::SetKind(TScrollBarKind value) {
   Invalidate();
 }
 
-int TScrollBar::LastPosition() const { return pageSize_ > 0 ? std::max(min_, max_ - pageSize_ + 1) : max_; }
+// Ranges may span the whole of int: positions and spans are worked out in 64 bits.
+int TScrollBar::LastPosition() const {
+  return pageSize_ > 0 ? static_cast<int>(std::max<int64_t>(min_, int64_t{max_} - pageSize_ + 1)) : max_;
+}
 
 void TScrollBar::SetParams(int position, int min, int max) {
   if (max < min) throw EInvalidOperation("Scroll bar property out of range");
@@ -73,7 +78,7 @@ void TScrollBar::SetParams(int position, int min, int max) {
 }
 
 void TScrollBar::SetPageSize(int value) {
-  value = std::clamp(value, 0, max_ - min_ + 1);
+  value = static_cast<int>(std::clamp<int64_t>(value, 0, std::min<int64_t>(int64_t{max_} - min_ + 1, INT_MAX)));
   if (value == pageSize_) return;
   pageSize_ = value;
   SetParams(position_, min_, max_);
@@ -94,7 +99,8 @@ TScrollBar::Geometry TScrollBar::Measure() const {
   g.thumb = Enabled() && max_ > min_ && track >= kMinThumb && g.thumbLength < track;
   if (!g.thumb) return g;
   const int64_t span = int64_t{LastPosition()} - min_;
-  g.thumbStart = g.trackStart + (span > 0 ? static_cast<int>((position_ - min_) * (track - g.thumbLength) / span) : 0);
+  g.thumbStart =
+      g.trackStart + (span > 0 ? static_cast<int>((int64_t{position_} - min_) * (track - g.thumbLength) / span) : 0);
   return g;
 }
 
@@ -104,7 +110,7 @@ int TScrollBar::PositionAt(const Geometry& g, int thumbStart) const {
   const int64_t span = int64_t{LastPosition()} - min_;
   const int64_t offset = std::clamp(thumbStart - g.trackStart, 0, room);
   // Rounded to the nearest position.
-  return min_ + static_cast<int>((offset * span * 2 + room) / (int64_t{room} * 2));
+  return static_cast<int>(min_ + (offset * span * 2 + room) / (int64_t{room} * 2));
 }
 
 TScrollBar::Part TScrollBar::PartAt(int along) const {
@@ -124,7 +130,7 @@ TRect TScrollBar::Span(int from, int to) const {
 }
 
 void TScrollBar::DoScroll(TScrollCode code) {
-  int pos = position_;
+  int64_t pos = position_;
   switch (code) {
     case scLineUp:
       pos -= smallChange_;
@@ -151,10 +157,10 @@ void TScrollBar::DoScroll(TScrollCode code) {
     case scEndScroll:
       break;
   }
-  pos = std::clamp(pos, min_, LastPosition());
+  int clamped = static_cast<int>(std::clamp<int64_t>(pos, min_, LastPosition()));
   Weak<TScrollBar> self(this);
-  Scroll(code, pos);
-  if (self) SetPosition(pos);
+  Scroll(code, clamped);
+  if (self) SetPosition(clamped);
 }
 
 void TScrollBar::StepHeld() {

@@ -35,6 +35,8 @@ struct X11Window {
   bool framed = false;
   bool topmost = false;
   user::ShowState state = user::ShowState::Normal;
+  /// The window manager was asked to keep the window maximised, and places it while it is.
+  bool maximizedByWm = false;
   xcb_gcontext_t gc = 0;
 };
 
@@ -80,6 +82,7 @@ struct X11State {
   bool shape = false;
   bool haveWm = false;
   bool moveResize = false;
+  bool maximizeHints = false;  ///< the manager maximises a window that asks through _NET_WM_STATE
   std::vector<PendingRequest> pendingRequests;
   bool activationAsked = false;  ///< a request of another program brings the next activation
   bool clientIds = false;        ///< the server tells which process made a window (X-Resource 1.2)
@@ -159,7 +162,10 @@ bool SendRequest(X11State& s, user::ForeignWindow window, user::ForeignRequest r
 
 // x11_wm.cpp
 void SetWindowHints(X11State& s, X11Window& w, const user::DisplayWindowParams& p);
-void SetNetState(X11State& s, X11Window& w, const char* state, bool on);
+/// Adds or removes one state of _NET_WM_STATE, or two at once (`second`), as the manager should see them.
+void SetNetState(X11State& s, X11Window& w, const char* state, bool on, const char* second = nullptr);
+/// Hands a maximised window's place to the manager, or takes it back.
+void SetMaximizedByWm(X11State& s, X11Window& w, bool maximized);
 void ReadWmState(X11State& s, X11Window& w, user::DisplayWindow id);
 void SetShapeRects(X11State& s, X11Window& w, std::span<const TRect> rects);
 bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button);

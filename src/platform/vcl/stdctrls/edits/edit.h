@@ -13,14 +13,12 @@
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/vcl/controls/win_control.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit_text.h>
+#include <zyk/platform/vcl/stdctrls/edits/ime_mode.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
 
 namespace zyk {
 
 ZYK_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
-ZYK_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese,
-         imSHanguel, imHanguel)
-ZYK_NAMED_STRING(TImeName)
 
 class TCustomEdit : public TCustomControl {
   ZYK_CLASS(TCustomEdit, TCustomControl)

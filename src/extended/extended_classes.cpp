@@ -1,0 +1,36 @@
+#include <zyk/extended/extended_classes.h>
+
+#include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/bars/track_bar.h>
+#include <zyk/extended/combo/color_combo_box.h>
+#include <zyk/extended/combo/combo_box.h>
+#include <zyk/extended/combo/device_combo_boxes.h>
+#include <zyk/extended/combo/font_combo_box.h>
+#include <zyk/extended/edges/draw_edge.h>
+#include <zyk/extended/edits/spin_edit.h>
+#include <zyk/extended/fills/fill.h>
+#include <zyk/extended/fills/label_fill.h>
+#include <zyk/extended/images/image_combo_box.h>
+#include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/information_label.h>
+#include <zyk/extended/lists/header_list_box.h>
+#include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/tabs/form_tab_control.h>
+#include <zyk/extended/wizard/assist.h>
+
+namespace zyk {
+
+namespace {
+
+void RegisterExtended() {
+  RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKStatusCustomPanel, TZYKDrawEdge, TZYKInformationLabel,
+                  TZYKFill, TZYKLabelFill, TZYKPanelFill, TZYKSpinEdit, TZYKTrackBar, TZYKFormTabControl>();
+  RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
+                  TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
+}
+
+}  // namespace
+
+const TUnit ExtendedClassesUnit{"extended_classes", &RegisterExtended, nullptr, {}};
+
+}  // namespace zyk

@@ -1,0 +1,20 @@
+#include <zyk/platform/dialogs/dialogs_classes.h>
+
+#include <zyk/platform/dialogs/color_dialog.h>
+#include <zyk/platform/dialogs/color_grid.h>
+#include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/dialogs/dialog_static.h>
+#include <zyk/platform/dialogs/file_dialog.h>
+#include <zyk/platform/dialogs/file_toolbar.h>
+#include <zyk/platform/dialogs/font_dialog.h>
+#include <zyk/platform/vcl/stdctrls/stdctrls_classes.h>
+
+namespace zyk {
+
+const TUnit DialogsClassesUnit{"dialogs_classes",
+                               &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TColorGrid,
+                                                TDialogList, TDialogStatic, TFileToolbar>,
+                               nullptr,
+                               {&StdCtrlsClassesUnit}};  // the dialogs' layouts name standard controls
+
+}  // namespace zyk
