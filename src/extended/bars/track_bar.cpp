@@ -1,7 +1,6 @@
 #include <zyk/extended/bars/track_bar.h>
 
 #include <algorithm>
-#include <limits>
 
 #include <zyk/foundation/containers/custom_image_list.h>
 #include <zyk/foundation/regions/form_shape.h>

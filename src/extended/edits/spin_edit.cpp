@@ -3,7 +3,6 @@
 #include <zyk/extended/edits/detail/spin_edit_button.h>
 
 #include <algorithm>
-#include <limits>
 
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/font.h>
