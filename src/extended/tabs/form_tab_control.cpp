@@ -190,9 +190,14 @@ void TZYKFormTabControl::Notification(TComponent* component, TOperation operatio
   Inherited::Notification(component, operation);
   if (operation != opRemove) return;
   // A form freed by someone else: its entries go as RemoveForm takes them, but nothing of it is touched.
+  // Compared as components: the one going may be of any class, and is half destroyed already.
+  const auto indexOf = [this, component] {
+    const auto it = std::ranges::find_if(forms_, [component](TCustomForm* f) { return f == component; });
+    return it == forms_.end() ? -1 : static_cast<int>(it - forms_.begin());
+  };
   bool dropped = false;
   int at = -1;
-  for (int index; (index = GetFormIndex(static_cast<TCustomForm*>(component))) >= 0;) {
+  for (int index; (index = indexOf()) >= 0;) {
     if (index == activeIndex_) {
       activeIndex_ = -1;
       SetTabIndex(-1);
