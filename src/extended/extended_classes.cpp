@@ -1,6 +1,7 @@
 #include <zyk/extended/extended_classes.h>
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -18,6 +19,7 @@
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
@@ -26,7 +28,7 @@ namespace {
 
 void RegisterExtended() {
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKStatusCustomPanel, TZYKDrawEdge, TZYKInformationLabel,
-                  TZYKFill, TZYKLabelFill, TZYKPanelFill, TZYKSpinEdit>();
+                  TZYKFill, TZYKLabelFill, TZYKPanelFill, TZYKSpinEdit, TZYKTrackBar, TZYKFormTabControl>();
   RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock>();
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();

@@ -3,6 +3,7 @@
 #include "support/component_life.h"
 
 #include <zyk/extended/bars/status_bar.h>
+#include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -20,6 +21,7 @@
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
 namespace zyk {
@@ -49,6 +51,8 @@ const ClassInfo* const kComponents[] = {
     TZYKTechnicalLine::StaticClass(),
     TZYKScrollText::StaticClass(),
     TZYKClock::StaticClass(),
+    TZYKTrackBar::StaticClass(),
+    TZYKFormTabControl::StaticClass(),
     // clang-format on
 };
 

@@ -1,6 +1,8 @@
 #include <zyk/controls/base/handle_access.h>
 
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/windows/windows.h>
 
 namespace zyk {
 
@@ -25,6 +27,14 @@ void ZYKCreateHandle(TWinControl* control) {
 
 void ZYKFreeResources(TWinControl* control) {
   if (control) TZYKResWinControl::FreeResourcesOf(*control);
+}
+
+void ZYKMakeChildWindow(TWinControl& control, win::HWND parent) {
+  control.HandleNeeded();
+  win::SetWindowLong(control.Handle(), win::GWL_STYLE,
+                     static_cast<win::LONG>(win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN));
+  win::SetWindowLong(control.Handle(), win::GWL_EXSTYLE, 0);
+  win::SetParent(control.Handle(), parent);
 }
 
 }  // namespace zyk

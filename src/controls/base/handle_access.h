@@ -21,5 +21,8 @@ class TZYKResWinControl : public TWinControl {
 void ZYKCreateHandle(TWinControl* control);
 /// Destroys the control's window and those of its children; nothing for nil.
 void ZYKFreeResources(TWinControl* control);
+/// Makes the control's window (now, when it has none) a child window of `parent` with the child styles alone: no
+/// caption, no frame, no extended style, not yet visible.
+void ZYKMakeChildWindow(TWinControl& control, win::HWND parent);
 
 }  // namespace zyk

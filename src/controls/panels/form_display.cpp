@@ -8,7 +8,6 @@
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
@@ -231,11 +230,7 @@ void TZYKFormDisplay::EmbedWindow(TCustomForm& form, bool asPage) {
     if (form.CanFocus()) form.SetFocus();
   };
   try {
-    form.HandleNeeded();
-    win::SetWindowLong(form.Handle(), win::GWL_STYLE,
-                       static_cast<win::LONG>(win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN));
-    win::SetWindowLong(form.Handle(), win::GWL_EXSTYLE, 0);
-    win::SetParent(form.Handle(), Handle());
+    ZYKMakeChildWindow(form, Handle());
     if (asPage)
       PlacePage(form);
     else

@@ -3,7 +3,6 @@
 #include <zyk/extended/edits/detail/spin_edit_button.h>
 
 #include <algorithm>
-#include <limits>
 
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/text/font.h>
@@ -22,12 +21,6 @@ namespace zyk {
 namespace {
 
 constexpr int kWheelDelta = 120;
-
-/// a + b, held at the ends of the integer range instead of wrapping.
-int AddHeld(int a, int64_t b) {
-  const int64_t sum = a + b;
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 bool Sign(char32_t c) { return c == '+' || c == '-'; }
 bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -137,9 +130,7 @@ int TZYKCustomSpinEdit::Value() {
 
 void TZYKCustomSpinEdit::SetMaxValue(int value) {
   if (ComponentState().Contains(csLoading)) {
-    // Read as a pair: the stored MinValue comes after, and may be what makes this one valid.
-    if (!limitsRead_) limitsBefore_[0] = minValue_, limitsBefore_[1] = maxValue_, limitsRead_ = true;
-    maxValue_ = value;
+    limitsRead_.Store(maxValue_, value, minValue_, maxValue_);  // MinValue, read next, may be what allows it
     return;
   }
   if (value == maxValue_ || value <= minValue_) return;
@@ -149,8 +140,7 @@ void TZYKCustomSpinEdit::SetMaxValue(int value) {
 
 void TZYKCustomSpinEdit::SetMinValue(int value) {
   if (ComponentState().Contains(csLoading)) {
-    if (!limitsRead_) limitsBefore_[0] = minValue_, limitsBefore_[1] = maxValue_, limitsRead_ = true;
-    minValue_ = value;
+    limitsRead_.Store(minValue_, value, minValue_, maxValue_);
     return;
   }
   if (value == minValue_ || value >= maxValue_) return;
@@ -160,12 +150,7 @@ void TZYKCustomSpinEdit::SetMinValue(int value) {
 
 void TZYKCustomSpinEdit::Loaded() {
   Inherited::Loaded();
-  if (!limitsRead_) return;
-  limitsRead_ = false;
-  // A stored pair that is crossed or empty is refused as a whole, as either limit alone would be.
-  if (minValue_ < maxValue_) return;
-  minValue_ = limitsBefore_[0];
-  maxValue_ = limitsBefore_[1];
+  if (!limitsRead_.Settle(minValue_, maxValue_)) return;
   const int value = Value();
   if (ClampValue(value) != value) SetValue(value);
 }
@@ -195,7 +180,7 @@ void TZYKCustomSpinEdit::Step(int64_t delta, bool beep) {
     if (beep) win::MessageBeep(0);
     return;
   }
-  SetValue(AddHeld(Value(), delta));
+  SetValue(ZYKAddHeld(Value(), delta));
 }
 
 void TZYKCustomSpinEdit::UpClick(TObject*) { Step(lineSize_, true); }

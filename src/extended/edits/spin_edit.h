@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include <zyk/extended/base/value_limits.h>
 #include <zyk/foundation/base/strings.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
@@ -94,10 +95,8 @@ class TZYKCustomSpinEdit : public TCustomEdit {
   std::string suffix_;
   TWinControl* buttonWindow_ = nullptr;
   zykstdca::TZYKSpinButton* button_ = nullptr;
-  /// While a form is read: the limits held before the first stored one came, for a stored pair that is crossed.
-  bool limitsRead_ = false;
+  TZYKLimitsRead limitsRead_;
   bool sizing_ = false;
-  int limitsBefore_[2] = {0, 100};
 };
 
 /// The spin edit of the palette: publishes Value.
