@@ -155,6 +155,9 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
     case DisplayEvent::FocusOut:
       FollowFocusOut(hwnd);
       break;
+    case DisplayEvent::FilesDropped:
+      DeliverDroppedFiles(*w, e);
+      break;
     default:
       break;
   }

@@ -359,6 +359,10 @@ bool ConvertNextInput(ThreadQueue& q);
 void ForgetWindowInput(win::HWND hwnd);
 void SetActive(win::HWND hwnd, win::WORD how);
 void DispatchDisplayEvent(const DisplayEvent& e);
+/// Tells the display whether the top-level window of `w` takes dropped files, now that a window of it changed.
+void TellDisplayDropTarget(Window& w);
+/// Hands files dropped on the top-level window to the window under the point that takes them.
+void DeliverDroppedFiles(Window& top, const DisplayEvent& e);
 void KillTimersOf(win::HWND hwnd);
 void ClipboardLost();
 void DestroySystemMenu(Window& w);
