@@ -290,6 +290,30 @@ TEST_F(WindowTest, ShowWindowCommandsAndPlacement) {
   EXPECT_EQ(r, Bounds(-2000, -2000, 120, 90));
 }
 
+TEST_F(WindowTest, APlacementSetWhileTheWindowIsToldItShowsAppliesWithoutTellingItAgain) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW, Bounds(100, 100, 300, 200));
+  int shows = 0;
+  hook = [&](HWND h, UINT m, WPARAM wParam, LPARAM, LRESULT&) {
+    if (m != WM_SHOWWINDOW || !wParam) return false;
+    ++shows;
+    WINDOWPLACEMENT p;
+    GetWindowPlacement(h, &p);
+    p.showCmd = SW_SHOWMAXIMIZED;
+    p.rcNormalPosition = Bounds(50, 60, 200, 100);
+    SetWindowPlacement(h, &p);
+    return false;
+  };
+  ShowWindow(w, SW_SHOW);
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_TRUE(IsZoomed(w));
+  hook = nullptr;
+  ShowWindow(w, SW_RESTORE);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(50, 60, 200, 100));
+}
+
 TEST_F(WindowTest, EnableWindowSendsEnableAndDropsFocus) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), top);

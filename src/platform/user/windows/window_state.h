@@ -101,6 +101,7 @@ struct Window {
   bool active = false;  ///< caption drawn active
   bool destroying = false;
   bool created = false;  ///< WM_NCCREATE answered; WM_NCDESTROY due
+  int8_t showNotifying = 0;  ///< WM_SHOWWINDOW being sent: 1 showing, -1 hiding
   win::HMENU systemMenu = 0;
   std::unique_ptr<BackBuffer> buffer;  ///< top-level windows only
 
