@@ -1,0 +1,4 @@
+// The form add-ons.
+#pragma once
+
+#include <zyk/forms/form/zyk_form.h>
