@@ -2,3 +2,5 @@
 #pragma once
 
 #include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/hooks/hook_component.h>

@@ -3,12 +3,14 @@
 #include "support/component_life.h"
 
 #include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hooks/fm_drop.h>
 
 namespace zyk {
 namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKFMDrop::StaticClass(),
     TZYKForm::StaticClass(),
     // clang-format on
 };
