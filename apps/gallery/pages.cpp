@@ -42,6 +42,8 @@
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
+#include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/containers/image_list.h>
@@ -70,7 +72,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   // ZYK Sys
-  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape>();
+  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
 }

@@ -1,0 +1,73 @@
+// The form add-ons: a form of their own that the page opens, and the page's journal of what they report.
+#include <string>
+
+#include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/extended/lists/header_list_box.h>
+#include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/platform/rtl/lists/strings_list.h>
+
+#include "wiring.h"
+
+namespace zyk::gallery {
+
+namespace {
+
+/// A line at the end of the journal, which keeps its last hundred lines in view.
+void Note(Weak<TZYKListBox> journal, const std::string& line) {
+  if (!journal) return;
+  TStrings& items = journal->GetItems();
+  items.Add(line);
+  while (items.Count() > 100) items.Delete(0);
+  journal->SetInteger(TZYKListBox::kItemIndex, items.Count() - 1);
+}
+
+TZYKFMDragDropEvent NoteDrops(Weak<TZYKListBox> journal, std::string where) {
+  return [journal, where](TObject*, int count, int x, int y, TStrings* names) {
+    Note(journal, std::to_string(count) + " file(s) dropped on " + where + " at " + std::to_string(x) + ", " +
+                      std::to_string(y));
+    for (int i = 0; i < names->Count(); ++i) Note(journal, "  " + names->Strings(i));
+  };
+}
+
+void WireAddOnForm(TForm& form, Weak<TZYKListBox> journal) {
+  auto* state = Find<TZYKLabel>(form, "AddOnState");
+  if (auto* placer = Find<TZYKForm>(form, "Placer")) {
+    placer->OnFMDragDrop = NoteDrops(journal, "the form");
+    Weak<TForm> self(&form);
+    placer->OnMove = [self, state, journal](TObject*) {
+      if (!self) return;
+      const std::string place = "At " + std::to_string(self->Left()) + ", " + std::to_string(self->Top());
+      if (state) state->SetCaption(TCaption(place));
+      Note(journal, place);
+    };
+    placer->OnSize = [journal](TObject*, uint16_t w, uint16_t h, uint16_t) {
+      Note(journal, "Sized to " + std::to_string(w) + " x " + std::to_string(h));
+    };
+    placer->OnNoRestoreData = [journal](TObject*) { Note(journal, "No saved place yet"); };
+  }
+  if (auto* drop = Find<TZYKFMDrop>(form, "AddOnDrop")) drop->OnFMDragDrop = NoteDrops(journal, "the panel");
+}
+
+}  // namespace
+
+void WireAddOns(TForm& page) {
+  Weak<TZYKListBox> journal(Find<TZYKListBox>(page, "AddOnJournal"));
+  if (auto* drop = Find<TZYKFMDrop>(page, "PageDrop")) drop->OnFMDragDrop = NoteDrops(journal, "the journal");
+  if (auto* open = Find<TZYKButton>(page, "AddOnOpen"))
+    open->OnClick = [&page, journal, window = Weak<TForm>()](TObject*) mutable {
+      if (!window) {
+        TForm* form = LoadForm(&page, "GALLERYADDONS");
+        if (!form) return;
+        WireAddOnForm(*form, journal);
+        window = Weak<TForm>(form);
+      }
+      if (window->Visible())
+        window->Hide();
+      else
+        window->Show();
+    };
+}
+
+}  // namespace zyk::gallery
