@@ -4,3 +4,4 @@
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/hooks/hook_component.h>
+#include <zyk/forms/shadow/form_shadow.h>

@@ -4,6 +4,7 @@
 
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/shadow/form_shadow.h>
 
 namespace zyk {
 namespace {
@@ -12,6 +13,7 @@ const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKFMDrop::StaticClass(),
     TZYKForm::StaticClass(),
+    TZYKFormShadow::StaticClass(),
     // clang-format on
 };
 
