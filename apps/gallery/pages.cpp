@@ -44,6 +44,7 @@
 #include <zyk/extended/wizard/assist.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/containers/image_list.h>
@@ -72,7 +73,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   // ZYK Sys
-  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop>();
+  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
 }

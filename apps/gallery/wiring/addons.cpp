@@ -55,14 +55,13 @@ void WireAddOnForm(TForm& form, Weak<TZYKListBox> journal) {
 void WireAddOns(TForm& page) {
   Weak<TZYKListBox> journal(Find<TZYKListBox>(page, "AddOnJournal"));
   if (auto* drop = Find<TZYKFMDrop>(page, "PageDrop")) drop->OnFMDragDrop = NoteDrops(journal, "the journal");
+  // Made with the page, shown on demand.
+  TForm* form = LoadForm(&page, "GALLERYADDONS");
+  if (!form) return;
+  WireAddOnForm(*form, journal);
   if (auto* open = Find<TZYKButton>(page, "AddOnOpen"))
-    open->OnClick = [&page, journal, window = Weak<TForm>()](TObject*) mutable {
-      if (!window) {
-        TForm* form = LoadForm(&page, "GALLERYADDONS");
-        if (!form) return;
-        WireAddOnForm(*form, journal);
-        window = Weak<TForm>(form);
-      }
+    open->OnClick = [window = Weak<TForm>(form)](TObject*) {
+      if (!window) return;
       if (window->Visible())
         window->Hide();
       else
