@@ -5,3 +5,4 @@
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/hooks/hook_component.h>
 #include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/styler/form_styler.h>

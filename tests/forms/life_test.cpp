@@ -5,6 +5,7 @@
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/styler/form_styler.h>
 
 namespace zyk {
 namespace {
@@ -14,6 +15,7 @@ const ClassInfo* const kComponents[] = {
     TZYKFMDrop::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
+    TZYKFormStyler::StaticClass(),
     // clang-format on
 };
 
