@@ -45,6 +45,7 @@
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/styler/form_styler.h>
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/containers/image_list.h>
@@ -73,7 +74,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   // ZYK Sys
-  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow>();
+  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow, TZYKFormStyler>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
 }
