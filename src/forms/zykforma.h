@@ -1,6 +1,7 @@
 // The form add-ons.
 #pragma once
 
+#include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/hooks/hook_component.h>

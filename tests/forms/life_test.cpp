@@ -2,6 +2,7 @@
 // kComponents.
 #include "support/component_life.h"
 
+#include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
@@ -12,7 +13,9 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKBack::StaticClass(),
     TZYKFMDrop::StaticClass(),
+    TZYKFormFill::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),

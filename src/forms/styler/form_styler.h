@@ -6,6 +6,7 @@
 #include <string>
 
 #include <zyk/foundation/graphics/captions.h>
+#include <zyk/foundation/graphics/drawing_types.h>
 #include <zyk/foundation/windows/wnd_proc_component.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
@@ -19,8 +20,6 @@ ZYK_ENUM(TZYKFormStyleOption, fsAdjustRect, fsUseDefaultFont, fsUseFontColor, fs
          fsUseFormCaption, fsCheckSystemGradient)
 using TZYKFormStyleOptions = Set<TZYKFormStyleOption>;
 using TZYKPaintEvent = Event<void(TObject* sender, TCanvas* canvas, TRect dest)>;
-/// Gradient steps.
-using TZYKColorCount = uint8_t;
 
 class TZYKFormStyler : public TZYKWndProcComponent {
   ZYK_CLASS(TZYKFormStyler, TZYKWndProcComponent)
