@@ -42,6 +42,7 @@
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/wizard/assist.h>
+#include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
@@ -74,7 +75,8 @@ void RegisterGalleryClasses() {
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   // ZYK Sys
-  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow, TZYKFormStyler>();
+  RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow, TZYKFormStyler,
+                  TZYKFormFill, TZYKBack>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
 }
