@@ -7,3 +7,4 @@
 #include <zyk/forms/hooks/hook_component.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
+#include <zyk/forms/sysmenu/sys_menu.h>

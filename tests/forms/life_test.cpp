@@ -7,6 +7,7 @@
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
+#include <zyk/forms/sysmenu/sys_menu.h>
 
 namespace zyk {
 namespace {
@@ -19,6 +20,7 @@ const ClassInfo* const kComponents[] = {
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKSysMenu::StaticClass(),
     // clang-format on
 };
 
