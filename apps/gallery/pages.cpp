@@ -47,6 +47,7 @@
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
+#include <zyk/forms/sysmenu/sys_menu.h>
 #include <zyk/foundation/containers/bitmap_list.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/foundation/containers/image_list.h>
@@ -76,7 +77,7 @@ void RegisterGalleryClasses() {
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   // ZYK Sys
   RegisterClasses<TZYKTimerPool, TZYKIniCtrl, TZYKFormShape, TZYKForm, TZYKFMDrop, TZYKFormShadow, TZYKFormStyler,
-                  TZYKFormFill, TZYKBack>();
+                  TZYKFormFill, TZYKBack, TZYKSysMenu>();
   // ZYK MM
   RegisterClasses<TZYKMMButton, TZYK3DEffectButton, TZYK3DCaptionButton, TZYKHiTimer, TZYKWaveComp>();
 }

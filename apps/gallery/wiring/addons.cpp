@@ -6,6 +6,9 @@
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/sysmenu/sys_menu.h>
+#include <zyk/foundation/windows/positioning.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 
 #include "wiring.h"
@@ -48,6 +51,13 @@ void WireAddOnForm(TForm& form, Weak<TZYKListBox> journal) {
     placer->OnNoRestoreData = [journal](TObject*) { Note(journal, "No saved place yet"); };
   }
   if (auto* drop = Find<TZYKFMDrop>(form, "AddOnDrop")) drop->OnFMDragDrop = NoteDrops(journal, "the panel");
+  if (auto* menu = Find<TZYKSysMenu>(form, "AddOnSysMenu"))
+    menu->OnClick = [&form, journal](TObject*, int index, const std::string& caption) {
+      Note(journal, "Window menu: " + caption);
+      if (index == 0) ZYKCenterForm(&form);
+      if (index == 2)
+        if (auto* shadow = Find<TZYKFormShadow>(form, "AddOnShadow")) shadow->SetEnabled(!shadow->Enabled());
+    };
 }
 
 }  // namespace
