@@ -289,6 +289,12 @@ user::ForeignWindow X11Display::FindForeignWindow(const char* className, const c
 }
 bool X11Display::ForeignWindowExists(user::ForeignWindow window) { return ForeignExists(*s_, window); }
 bool X11Display::ForeignWindowIconic(user::ForeignWindow window) { return ForeignIconic(*s_, window); }
+bool X11Display::AcceptDroppedFiles(user::DisplayWindow window, bool accept) {
+  X11Window* w = s_->Find(window);
+  if (!w) return false;
+  SetDropTarget(*s_, *w, accept);
+  return true;
+}
 bool X11Display::SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) {
   return SendRequest(*s_, window, request);
 }
@@ -612,6 +618,7 @@ void OnFocus(X11State& s, xcb_generic_event_t* ev, bool in) {
 /// Another program's request and its answer, the manager's close request, and its ping, answered at once.
 void OnClientMessage(X11State& s, xcb_generic_event_t* ev) {
   auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
+  if (DropMessage(s, x)) return;
   if (x->type == s.Atom(kRequestMessage)) {
     if (DisplayWindow to = OwnerOf(s, x->window)) ForeignRequestArrived(s, x, to);
     return;
@@ -720,6 +727,9 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       break;
     case XCB_SELECTION_REQUEST:
       ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev));
+      break;
+    case XCB_SELECTION_NOTIFY:
+      DropData(*this, reinterpret_cast<xcb_selection_notify_event_t*>(ev));
       break;
     case XCB_SELECTION_CLEAR:
       ClipboardClear(*this, reinterpret_cast<xcb_selection_clear_event_t*>(ev));
