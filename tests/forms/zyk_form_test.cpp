@@ -87,6 +87,15 @@ TEST_F(ZYKFormTest, TheResolvedLimitsBoundTheWindowAndStayWithinTheScreen) {
   EXPECT_EQ(own.ptMaxSize, (win::POINT{1000, 333}));
 }
 
+TEST_F(ZYKFormTest, ANewScreenSizeResolvesTheFractionsAgain) {
+  addOn->SetInteger(kTrackMaxWidth, -2);
+  int width = 0;
+  addOn->OnDisplayChange = [&](TObject*, uint16_t x, uint16_t, uint16_t) { width = x; };
+  ui.Driver().ChangeScreen(Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 870));
+  EXPECT_EQ(width, 1600);
+  EXPECT_EQ(addOn->Resolved(kTrackMaxWidth), 800);
+}
+
 TEST_F(ZYKFormTest, BroadcastsBecomeEventsAndMessagesStillReachTheForm) {
   std::vector<std::string> seen;
   addOn->OnIniChange = [&](TObject*, const std::string& s) { seen.push_back("ini " + s); };

@@ -87,6 +87,7 @@ struct DisplayEvent {
     ConnectionLost,  ///< the window server went away; the program ends in order
     Requested,       ///< another program of this user asked for the window: request
     FilesDropped,    ///< files were dropped on the window: files, at point (screen coordinates)
+    ScreenChanged,   ///< the screen took another size: bounds
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;

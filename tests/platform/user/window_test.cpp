@@ -314,6 +314,22 @@ TEST_F(WindowTest, APlacementSetWhileTheWindowIsToldItShowsAppliesWithoutTelling
   EXPECT_EQ(r, Bounds(50, 60, 200, 100));
 }
 
+TEST_F(WindowTest, ANewScreenSizeIsToldToEveryTopLevelWindow) {
+  HWND a = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 10, 10));
+  HWND b = Make(WS_OVERLAPPEDWINDOW, Bounds(20, 20, 100, 100));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), b);
+  Clear();
+  ui->ChangeScreen(Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 870));
+  ASSERT_EQ(Messages({WM_DISPLAYCHANGE}, a).size(), 1u);
+  EXPECT_EQ(Messages({WM_DISPLAYCHANGE}, b).size(), 1u);
+  EXPECT_TRUE(Messages({WM_DISPLAYCHANGE}, child).empty());
+  for (const Received& r : log)
+    if (r.msg == WM_DISPLAYCHANGE) {
+      EXPECT_EQ(r.lParam, MAKELPARAM(1600, 900));
+    }
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+}
+
 TEST_F(WindowTest, EnableWindowSendsEnableAndDropsFocus) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), top);

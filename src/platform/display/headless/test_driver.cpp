@@ -109,6 +109,14 @@ bool TestDriver::DropFiles(TPoint screen, std::vector<std::string> files) {
   return true;
 }
 
+void TestDriver::ChangeScreen(TRect screen, TRect workArea) {
+  display_->SetScreen(screen, workArea);
+  DisplayEvent e;
+  e.kind = DisplayEvent::ScreenChanged;
+  e.bounds = screen;
+  Inject(std::move(e));
+}
+
 void TestDriver::MoveTo(TPoint screen) { Inject(Pointer(DisplayEvent::MouseMove, screen, 0)); }
 void TestDriver::Press(int button) { Inject(Pointer(DisplayEvent::ButtonDown, display_->CursorPos(), button)); }
 void TestDriver::Release(int button) { Inject(Pointer(DisplayEvent::ButtonUp, display_->CursorPos(), button)); }

@@ -2,6 +2,7 @@
 // waits in the raw queue until it is fetched and becomes messages.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/messages/detail/input_queue.h>
@@ -68,6 +69,15 @@ bool DispatchProgramEvent(const DisplayEvent& e) {
     case DisplayEvent::ClipboardLost:
       ClipboardLost();
       return true;
+    case DisplayEvent::ScreenChanged: {
+      // Every top-level window hears of it: the colour depth and the new size.
+      const std::vector<HWND> tops = d.topLevels;
+      for (HWND top : tops)
+        if (Find(top))
+          Send(top, WM_DISPLAYCHANGE, 24,
+               MAKELPARAM(static_cast<WORD>(e.bounds.Width()), static_cast<WORD>(e.bounds.Height())));
+      return true;
+    }
     case DisplayEvent::PointerLeft:
       HoverMenuBar(0, {});
       if (d.pointer.tracking) {
