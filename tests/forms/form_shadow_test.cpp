@@ -9,6 +9,8 @@
 #include <zyk/platform/user/user.h>
 #include <zyk/platform/vcl/forms/form.h>
 
+#include "support/library_application.h"
+
 namespace zyk {
 namespace {
 
@@ -31,6 +33,7 @@ class FormShadowTest : public ::testing::Test {
     return win::IsWindowVisible(shadow->RightStrip()) && win::IsWindowVisible(shadow->BottomStrip());
   }
   TestUi ui;
+  LibraryApplication library;  // the checker bitmaps of the tracing style
   TForm* form = nullptr;
   TZYKFormShadow* shadow = nullptr;
 };
@@ -53,6 +56,18 @@ TEST_F(FormShadowTest, TheStripsLieAlongTheRightAndBottomEdgesAndFollowTheForm) 
   shadow->Shadow()->SetDepth(0);
   ui.Pump();
   EXPECT_EQ(Rect(shadow->RightStrip()).Width(), 0);
+}
+
+TEST_F(FormShadowTest, ATracingShadowIsACheckerOfItsColour) {
+  shadow->Shadow()->SetColor(clBlack);
+  shadow->Shadow()->SetStyle(hssTracing);
+  ui.Pump();
+  // Black squares where the colour is, and what lay beneath where white is and-ed with it.
+  int black = 0, other = 0;
+  for (int x = 400; x < 406; ++x)
+    for (int y = 200; y < 208; ++y) (ui.Driver().Pixel({x, y}) == 0 ? black : other)++;
+  EXPECT_GT(black, 0);
+  EXPECT_GT(other, 0);
 }
 
 TEST_F(FormShadowTest, MaximisedInactiveOrDraggedTheShadowHides) {

@@ -1,5 +1,7 @@
 #include <zyk/forms/shadow/form_shadow.h>
 
+#include <tuple>
+
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/base/one_instance.h>
 #include <zyk/foundation/graphics/gradient.h>
@@ -22,7 +24,7 @@ namespace zyk {
 namespace {
 
 constexpr const char* kShadowClass = "ShadowClass";
-constexpr int kStyleLong = 0, kColorLong = 4;
+constexpr int kStyleLong = 0, kColorLong = 4, kBeneathLong = 8;
 
 win::LRESULT StripProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
   switch (msg) {
@@ -40,6 +42,12 @@ win::LRESULT StripProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::L
         return 1;
       }
       if (style == hssTracing && ZYKApplication) {
+        // What the screen showed there before the strip came, checkered with the colour.
+        if (const auto beneath = static_cast<win::HBITMAP>(win::GetWindowLongPtr(hwnd, kBeneathLong))) {
+          gdi::MemoryDC memory(dc);
+          gdi::SelectedObject held(memory, beneath);
+          win::BitBlt(dc, 0, 0, r.Width(), r.Height(), memory, 0, 0, win::SRCCOPY);
+        }
         ZYKFillPattern(dc, r, ZYKApplication->GetBrushBitmap(MakeColor(color)));
         return 1;
       }
@@ -81,6 +89,8 @@ void TZYKFormShadow::Create(TComponent* owner) {
   const bool child = form && (win::GetWindowLong(form->Handle(), win::GWL_STYLE) & win::WS_CHILD) != 0;
   if (!form || child || form->FormStyle() == fsMDIChild || ZYKCheckForSameClass(owner, StaticClass(), false))
     throw ZYKEOneInstError(ClassName(), 0);
+  beneathRight_.Reset(New<TBitmap>());
+  beneathBottom_.Reset(New<TBitmap>());
   shadow_.Reset(New<TZYKShadow>());
   shadow_->OnChange = TNotifyEvent::Bind(this, &TZYKFormShadow::GetChange);
   showInActive_ = true;
@@ -158,8 +168,23 @@ void TZYKFormShadow::ShowStrips(bool show) {
     if (strip) win::ShowWindow(strip, show ? win::SW_SHOWNA : win::SW_HIDE);
 }
 
+void TZYKFormShadow::CaptureBeneath() {
+  win::RECT w;
+  win::GetWindowRect(GetOwnerHandle(), &w);
+  TRect r, b;
+  ZYKShadowStrips(w, shadow_->Depth(), r, b);
+  ShowStrips(false);  // the screen without them
+  for (auto [strip, at, beneath] :
+       {std::tuple{right_, r, beneathRight_.Get()}, std::tuple{bottom_, b, beneathBottom_.Get()}}) {
+    if (!strip) continue;
+    ZYKBmpFromDesktop(beneath, at);
+    win::SetWindowLongPtr(strip, kBeneathLong, static_cast<win::LONG_PTR>(beneath->Handle()));
+  }
+}
+
 void TZYKFormShadow::Reposition() {
   if (!right_ && !bottom_) return;
+  if (shadow_->Style() == hssTracing) CaptureBeneath();
   win::RECT w;
   win::GetWindowRect(GetOwnerHandle(), &w);
   TRect r, b;

@@ -4,6 +4,7 @@
 
 #include <zyk/foundation/graphics/shadow.h>
 #include <zyk/foundation/windows/wnd_proc_component.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 
 namespace zyk {
 
@@ -37,7 +38,12 @@ class TZYKFormShadow : public TZYKWndProcComponent {
   void DestroyStrips();
   void Resume();
 
+  /// What the screen shows under each strip, for the tracing style.
+  void CaptureBeneath();
+
   Owned<TZYKShadow> shadow_;
+  Owned<TBitmap> beneathRight_;
+  Owned<TBitmap> beneathBottom_;
   bool showInActive_ = true;
   win::HWND right_ = 0;
   win::HWND bottom_ = 0;
