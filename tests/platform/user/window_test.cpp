@@ -330,6 +330,27 @@ TEST_F(WindowTest, ANewScreenSizeIsToldToEveryTopLevelWindow) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
 }
 
+TEST_F(WindowTest, AWindowThatMovesItselfWhenTheWindowManagerMovedItIsFollowedByTheDisplay) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+    RECT r;
+    GetWindowRect(h, &r);
+    if (m == WM_MOVE && r.Left < 40) SetWindowPos(h, 0, 0, r.Top, r.Width(), r.Height(), SWP_NOZORDER);
+    return false;
+  };
+  const user::DisplayWindow shown = ui->Display().Stacking().front();
+  user::DisplayEvent e;
+  e.kind = user::DisplayEvent::Configured;
+  e.window = shown;
+  e.bounds = Bounds(25, 150, 300, 200);
+  ui->Display().Inject(e);
+  ui->Pump();
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(0, 150, 300, 200));
+  EXPECT_EQ(ui->Display().Info(shown)->bounds, Bounds(0, 150, 300, 200)) << "the display follows the handler";
+}
+
 TEST_F(WindowTest, EnableWindowSendsEnableAndDropsFocus) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), top);

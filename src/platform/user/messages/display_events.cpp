@@ -95,12 +95,17 @@ bool DispatchProgramEvent(const DisplayEvent& e) {
 void FollowConfigured(Window& w, const DisplayEvent& e) {
   if (e.bounds == w.rect || w.state == ShowState::Minimized) return;
   Desktop& d = TheDesktop();
+  const HWND hwnd = w.handle;
   g_fromDisplay = true;
   d.moveLoop = true;  // no echo back to the display
-  SetWindowPos(w.handle, 0, e.bounds.Left, e.bounds.Top, e.bounds.Width(), e.bounds.Height(),
+  SetWindowPos(hwnd, 0, e.bounds.Left, e.bounds.Top, e.bounds.Width(), e.bounds.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
   d.moveLoop = false;
   g_fromDisplay = false;
+  // A handler that put the window elsewhere (snapping it to an edge) is followed by the display in turn.
+  if (Window* moved = Find(hwnd);
+      moved && moved->buffer && moved->rect != e.bounds && moved->state == ShowState::Normal)
+    TheDisplay().SetBounds(moved->buffer->display, moved->rect);
 }
 
 void FollowStateChanged(Window& w, const DisplayEvent& e) {
