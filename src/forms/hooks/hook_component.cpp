@@ -1,9 +1,6 @@
 #include <zyk/forms/hooks/hook_component.h>
 
-#include <algorithm>
-#include <map>
-#include <vector>
-
+#include <zyk/foundation/windows/window_chains.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -11,23 +8,12 @@
 
 namespace zyk {
 
-// The hooks of each hooked control window, the first installed first, and the procedure the window had before
-// them. The window's procedure is Entry while it has hooks.
+// The control's procedure is Entry while hooks of these components are on it.
 struct ControlHooks {
-  struct Chain {
-    win::WNDPROC original = nullptr;
-    std::vector<TZYKHookComponent*> hooks;
-  };
+  using Chains = WindowChains<TZYKHookComponent>;
+  using Chain = Chains::Chain;
 
-  static std::map<win::HWND, Chain>& All() {
-    static std::map<win::HWND, Chain> chains;
-    return chains;
-  }
-
-  static Chain* Find(win::HWND window) {
-    auto found = All().find(window);
-    return found == All().end() ? nullptr : &found->second;
-  }
+  static Chain* Find(win::HWND window) { return Chains::Find(window); }
 
   static win::LRESULT Entry(win::HWND window, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
     Chain* chain = Find(window);
@@ -40,28 +26,8 @@ struct ControlHooks {
     return message.Result;
   }
 
-  static void Add(win::HWND window, TZYKHookComponent* hook) {
-    auto [at, isNew] = All().try_emplace(window);
-    if (isNew) {
-      at->second.original = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
-      win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Entry));
-    }
-    at->second.hooks.push_back(hook);
-  }
-
-  static void Remove(win::HWND window, TZYKHookComponent* hook) {
-    Chain* chain = Find(window);
-    if (!chain) return;
-    std::erase(chain->hooks, hook);
-    if (!chain->hooks.empty()) return;
-    // Someone who subclassed the window since keeps the empty chain, which forwards to the procedure it replaced.
-    const auto current = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
-    if (!win::IsWindow(window) || current == &Entry) {
-      if (win::IsWindow(window))
-        win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(chain->original));
-      All().erase(window);
-    }
-  }
+  static void Add(win::HWND window, TZYKHookComponent* hook) { Chains::Add(window, hook, &Entry); }
+  static void Remove(win::HWND window, TZYKHookComponent* hook) { Chains::Remove(window, hook, &Entry); }
 };
 
 ZYK_CLASS_DEFINITION(TZYKHookComponent)
@@ -146,13 +112,9 @@ void TZYKHookComponent::WndProc(TMessage& message) {
     // The window goes, and the hook with it: a control whose window is made again is not hooked again. The hooks
     // below and the control's own procedure still see the window go.
     const win::HWND window = hooked_;
-    TZYKHookComponent* below = nullptr;
-    win::WNDPROC original = nullptr;
-    if (ControlHooks::Chain* chain = ControlHooks::Find(window)) {
-      const auto self = std::ranges::find(chain->hooks, this);
-      if (self != chain->hooks.end() && self != chain->hooks.begin()) below = *(self - 1);
-      original = chain->original;
-    }
+    TZYKHookComponent* below = ControlHooks::Chains::Below(window, this);
+    const ControlHooks::Chain* chain = ControlHooks::Find(window);
+    const win::WNDPROC original = chain ? chain->original : nullptr;
     UnhookControl();
     if (ComponentState().Contains(csDestroying)) {
       busy_ = true;
@@ -173,9 +135,8 @@ void TZYKHookComponent::PassOn(TMessage& message) {
   const win::HWND window = hooked_;
   ControlHooks::Chain* chain = ControlHooks::Find(window);
   if (!chain) return;
-  const auto self = std::ranges::find(chain->hooks, this);
-  if (self != chain->hooks.end() && self != chain->hooks.begin()) {
-    (*(self - 1))->WndProc(message);
+  if (TZYKHookComponent* below = ControlHooks::Chains::Below(window, this)) {
+    below->WndProc(message);
     return;
   }
   message.Result = win::CallWindowProc(chain->original, window, message.Msg, message.WParam, message.LParam);
