@@ -58,6 +58,23 @@ TEST_F(FormShadowTest, TheStripsLieAlongTheRightAndBottomEdgesAndFollowTheForm) 
   EXPECT_EQ(Rect(shadow->RightStrip()).Width(), 0);
 }
 
+TEST_F(FormShadowTest, TheStripsFollowAMoveTheWindowManagerMade) {
+  auto& screen = ui.Driver().Display();
+  user::DisplayEvent e;
+  e.kind = user::DisplayEvent::Configured;
+  e.window = 0;
+  for (user::DisplayWindow id : screen.Stacking())
+    if (screen.Info(id)->bounds.Height() == 200) e.window = id;  // the form's window
+  ASSERT_NE(e.window, 0u);
+  e.bounds = Bounds(300, 250, 300, 200);
+  screen.Inject(e);
+  ui.Pump();
+  EXPECT_EQ(Rect(shadow->RightStrip()), Bounds(600, 256, 6, 194));
+  int strips = 0;
+  for (user::DisplayWindow id : screen.Stacking()) strips += screen.Info(id)->bounds == Bounds(600, 256, 6, 194);
+  EXPECT_EQ(strips, 1) << "the display shows the right strip there";
+}
+
 TEST_F(FormShadowTest, ATracingShadowIsACheckerOfItsColour) {
   shadow->Shadow()->SetColor(clBlack);
   shadow->Shadow()->SetStyle(hssTracing);

@@ -169,6 +169,23 @@ TEST_F(ZYKFormTest, MovingMayBeRefusedAndSnappingPullsTheFormToTheNearEdges) {
   EXPECT_EQ(form->Left(), 25) << "the left edge no longer attracts";
 }
 
+TEST_F(ZYKFormTest, AMoveTheWindowManagerMadeIsAMoveToo) {
+  ui.Show(form);
+  int moves = 0;
+  addOn->OnMove = [&](TObject*) { ++moves; };
+  addOn->AutoDock()->Enabled = true;
+  auto& screen = ui.Driver().Display();
+  user::DisplayEvent e;
+  e.kind = user::DisplayEvent::Configured;
+  e.window = screen.Stacking().front();
+  e.bounds = Bounds(20, 300, 400, 300);
+  screen.Inject(e);
+  ui.Pump();
+  EXPECT_GE(moves, 1);
+  EXPECT_EQ(form->Left(), 0) << "snapped";
+  EXPECT_EQ(screen.Info(e.window)->bounds.Left, 0) << "and the window manager's window with it";
+}
+
 TEST_F(ZYKFormTest, DroppedFilesArriveEveryOneInTheCaseAskedFor) {
   ui.Show(form);
   int count = -1;

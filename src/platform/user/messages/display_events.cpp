@@ -97,10 +97,10 @@ void FollowConfigured(Window& w, const DisplayEvent& e) {
   Desktop& d = TheDesktop();
   const HWND hwnd = w.handle;
   g_fromDisplay = true;
-  d.moveLoop = true;  // no echo back to the display
+  d.followingDisplay = hwnd;  // no echo back to the display
   SetWindowPos(hwnd, 0, e.bounds.Left, e.bounds.Top, e.bounds.Width(), e.bounds.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
-  d.moveLoop = false;
+  d.followingDisplay = 0;
   g_fromDisplay = false;
   // A handler that put the window elsewhere (snapping it to an edge) is followed by the display in turn.
   if (Window* moved = Find(hwnd);

@@ -79,7 +79,7 @@ static void InvalidateLowerSiblings(Window& w, TRect area) {
 }
 
 static void SyncDisplayBounds(Window& w) {
-  if (w.buffer && HasDisplay() && !TheDesktop().moveLoop && w.state != ShowState::Minimized)
+  if (w.buffer && HasDisplay() && TheDesktop().followingDisplay != w.handle && w.state != ShowState::Minimized)
     TheDisplay().SetBounds(w.buffer->display, w.rect);
 }
 
