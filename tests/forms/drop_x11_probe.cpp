@@ -1,5 +1,6 @@
 // A real window for tools/x11-check-drops: the form takes dropped files through its add-on, and a panel on it
-// through its own hook. Each drop is one line: where, the count, the longest name's length and the first name.
+// through its own hook. Each drop is one line: where, the count, the longest name's length and the first name;
+// each move another, with the place the form snapped to.
 #include <algorithm>
 #include <string>
 
@@ -33,7 +34,11 @@ int main() {
   addOn->SetEnabled(false);
   addOn->SetEnabled(true);
   addOn->SetAcceptFiles(true);
+  addOn->AutoDock()->Enabled = true;
   addOn->OnFMDragDrop = Report("form");
+  addOn->OnMove = [form](TObject*) {
+    probe::Say("moved " + std::to_string(form->Left()) + "," + std::to_string(form->Top()));
+  };
   auto* panel = New<TZYKSimplePanel>(form);
   panel->SetParent(form);
   panel->SetBounds(200, 20, 180, 200);
