@@ -4,9 +4,11 @@
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
 #include <zyk/foundation/windows/positioning.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
@@ -34,6 +36,42 @@ TZYKFMDragDropEvent NoteDrops(Weak<TZYKListBox> journal, std::string where) {
   };
 }
 
+/// The caption in each paint mode, and the background as a gradient or a tiled picture.
+void WireLooks(TForm& form) {
+  auto* styler = Find<TZYKFormStyler>(form, "AddOnStyler");
+  if (auto* mode = Find<TZYKButton>(form, "AddOnCaptionMode"); mode && styler) {
+    styler->OnPaint = [](TObject*, TCanvas* canvas, TRect dest) {
+      for (int x = dest.Left; x < dest.Right; x += 16) {
+        canvas->Brush().SetColor((x / 16) % 2 ? clMaroon : clOlive);
+        canvas->FillRect(Rect(x, dest.Top, x + 16, dest.Bottom));
+      }
+    };
+    styler->OnCaptionPaint = [](TObject*, TCanvas* canvas, TRect dest) {
+      canvas->Font().SetColor(clWhite);
+      canvas->TextRect(dest, dest.Left + 4, dest.Top + 2, "Painted by the application");
+    };
+    mode->OnClick = [styler, mode](TObject*) {
+      const TZYKPaintMode next = styler->PaintMode() == pcControl     ? pcOwnerDraw
+                                 : styler->PaintMode() == pcOwnerDraw ? pcNone
+                                                                      : pcControl;
+      styler->SetPaintMode(next);
+      mode->SetCaption(TCaption(next == pcControl     ? "Caption: styled"
+                                : next == pcOwnerDraw ? "Caption: owner-drawn"
+                                                      : "Caption: plain"));
+    };
+  }
+  auto* back = Find<TZYKBack>(form, "AddOnBack");
+  auto* pictures = Find<TZYKImageList>(form, "AddOnPictures");
+  if (auto* toggle = Find<TZYKButton>(form, "AddOnBackToggle"); toggle && back && pictures) {
+    AddPicture(*pictures, "TILES", 1);
+    toggle->OnClick = [back, pictures, toggle](TObject*) {
+      const bool tiled = back->ImageList() == nullptr;
+      back->SetImageList(tiled ? pictures : nullptr);
+      toggle->SetCaption(TCaption(tiled ? "Background: tiles" : "Background: gradient"));
+    };
+  }
+}
+
 void WireAddOnForm(TForm& form, Weak<TZYKListBox> journal) {
   auto* state = Find<TZYKLabel>(form, "AddOnState");
   if (auto* placer = Find<TZYKForm>(form, "Placer")) {
@@ -51,6 +89,7 @@ void WireAddOnForm(TForm& form, Weak<TZYKListBox> journal) {
     placer->OnNoRestoreData = [journal](TObject*) { Note(journal, "No saved place yet"); };
   }
   if (auto* drop = Find<TZYKFMDrop>(form, "AddOnDrop")) drop->OnFMDragDrop = NoteDrops(journal, "the panel");
+  WireLooks(form);
   if (auto* menu = Find<TZYKSysMenu>(form, "AddOnSysMenu"))
     menu->OnClick = [&form, journal](TObject*, int index, const std::string& caption) {
       Note(journal, "Window menu: " + caption);
