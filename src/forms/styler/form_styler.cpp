@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <zyk/foundation/base/one_instance.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/graphics/gradient.h>
 #include <zyk/foundation/system/system_info.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -175,8 +176,12 @@ void TZYKFormStyler::PaintCaption(bool captureIcon) {
     if (styled) {
       ZYKGradientPaint(*canvas_, c, clBlack, active_ ? clActiveCaption : clInactiveCaption, colors_, gstHorizontal, 0,
                        0);
-      if (icon && icon_->Width() > 0)
-        win::BitBlt(dc, c.Left, c.Top, icon_->Width(), icon_->Height(), icon_->Canvas().Handle(), 0, 0, win::SRCCOPY);
+      // The icon on the gradient, without the caption colour it was captured on.
+      if (icon && icon_->Width() > 0) {
+        TRect drawn;
+        ZYKBmpDraw(*canvas_, Bounds(c.Left, c.Top, icon_->Width(), icon_->Height()), icon_.Get(), kBmpTransparent,
+                   icon_->TransparentColor(), drawn);
+      }
     }
   }
 
