@@ -65,10 +65,12 @@ TEST(Library, EveryPublishedComponentIsRegisteredAndTheEndFreesTheApplication) {
   InitLibrary();
   ASSERT_NE(Application, nullptr);
   std::vector<std::string> published = LifeList(ZYK_CONTROLS_LIFE);
-  const std::vector<std::string> extended = LifeList(ZYK_EXTENDED_LIFE);
-  ASSERT_GT(published.size(), 20u);
-  ASSERT_GT(extended.size(), 10u);
-  published.insert(published.end(), extended.begin(), extended.end());
+  for (const char* room : {ZYK_EXTENDED_LIFE, ZYK_FORMS_LIFE}) {
+    const std::vector<std::string> more = LifeList(room);
+    ASSERT_GT(more.size(), 5u) << room;
+    published.insert(published.end(), more.begin(), more.end());
+  }
+  ASSERT_GT(published.size(), 40u);
   for (const std::string& name : published) EXPECT_NE(FindClass(name), nullptr) << name << " is not registered";
   DoneLibrary();
   EXPECT_EQ(Application, nullptr);

@@ -112,6 +112,7 @@ void WireSystem(TForm& page) {
   WirePool(page);
   WireSettings(page);
   WireShape(page);
+  WireAddOns(page);
 }
 
 }  // namespace zyk::gallery

@@ -18,6 +18,8 @@ void WireExtended(TForm& page);
 void WireEdit(TForm& page);
 void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
+/// The form add-ons of the system page.
+void WireAddOns(TForm& page);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
 

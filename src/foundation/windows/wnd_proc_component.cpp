@@ -1,8 +1,6 @@
 #include <zyk/foundation/windows/wnd_proc_component.h>
 
-#include <algorithm>
-#include <map>
-#include <vector>
+#include <zyk/foundation/windows/window_chains.h>
 
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
@@ -13,24 +11,12 @@
 
 namespace zyk {
 
-// The hooks of each hooked window, the first installed first, and the
-// procedure the window had before any of them. The window's procedure is
-// ChainEntry while it has a chain.
+// The window's procedure is ChainEntry while hooks of these components are on it.
 struct HookChains {
-  struct Chain {
-    win::WNDPROC original = nullptr;
-    std::vector<TZYKWndProcComponent*> hooks;
-  };
+  using Chains = WindowChains<TZYKWndProcComponent>;
+  using Chain = Chains::Chain;
 
-  static std::map<win::HWND, Chain>& All() {
-    static std::map<win::HWND, Chain> chains;
-    return chains;
-  }
-
-  static Chain* Find(win::HWND window) {
-    auto found = All().find(window);
-    return found == All().end() ? nullptr : &found->second;
-  }
+  static Chain* Find(win::HWND window) { return Chains::Find(window); }
 
   static win::LRESULT ChainEntry(win::HWND window, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
     Chain* chain = Find(window);
@@ -46,34 +32,13 @@ struct HookChains {
     if (msg == win::WM_NCDESTROY) {
       if (Chain* left = Find(window))
         for (TZYKWndProcComponent* hook : left->hooks) hook->hookedWindow_ = 0;
-      All().erase(window);
+      Chains::Forget(window);
     }
     return message.Result;
   }
 
-  static void Add(win::HWND window, TZYKWndProcComponent* hook) {
-    auto [at, isNew] = All().try_emplace(window);
-    if (isNew) {
-      at->second.original = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
-      win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&ChainEntry));
-    }
-    at->second.hooks.push_back(hook);
-  }
-
-  // Takes the hook out wherever it stands; the hooks around it stay linked.
-  static void Remove(win::HWND window, TZYKWndProcComponent* hook) {
-    Chain* chain = Find(window);
-    if (!chain) return;
-    std::erase(chain->hooks, hook);
-    if (!chain->hooks.empty()) return;
-    // The last hook gives the window its procedure back, unless someone has
-    // subclassed it since: then the empty chain stays and forwards to the procedure it replaced.
-    const auto current = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtr(window, win::GWLP_WNDPROC));
-    if (current == &ChainEntry) {
-      win::SetWindowLongPtr(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(chain->original));
-      All().erase(window);
-    }
-  }
+  static void Add(win::HWND window, TZYKWndProcComponent* hook) { Chains::Add(window, hook, &ChainEntry); }
+  static void Remove(win::HWND window, TZYKWndProcComponent* hook) { Chains::Remove(window, hook, &ChainEntry); }
 };
 
 ZYK_CLASS_DEFINITION(TZYKWndProcComponent)
@@ -189,9 +154,8 @@ void TZYKWndProcComponent::PassOn(TMessage& message) {
   const win::HWND window = hookedWindow_;
   HookChains::Chain* chain = HookChains::Find(window);
   if (!chain) return;
-  const auto self = std::find(chain->hooks.begin(), chain->hooks.end(), this);
-  if (self != chain->hooks.end() && self != chain->hooks.begin()) {
-    (*(self - 1))->WndProc(message);
+  if (TZYKWndProcComponent* below = HookChains::Chains::Below(window, this)) {
+    below->WndProc(message);
     return;
   }
   message.Result = win::CallWindowProc(chain->original, window, message.Msg, message.WParam, message.LParam);

@@ -86,6 +86,8 @@ struct DisplayEvent {
     ClipboardLost,   ///< another program took the clipboard
     ConnectionLost,  ///< the window server went away; the program ends in order
     Requested,       ///< another program of this user asked for the window: request
+    FilesDropped,    ///< files were dropped on the window: files, at point (screen coordinates)
+    ScreenChanged,   ///< the screen took another size: bounds
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;
@@ -101,7 +103,8 @@ struct DisplayEvent {
   ShowState state = ShowState::Normal;
   ForeignRequest request = ForeignRequest::Raise;
   std::string text;
-  uint32_t time = 0;  ///< milliseconds of the display clock
+  std::vector<std::string> files;  ///< local paths, for FilesDropped
+  uint32_t time = 0;               ///< milliseconds of the display clock
 };
 
 /// Pixels of a back buffer: 0x00RRGGBB, rows of `stride` pixels.
@@ -204,6 +207,7 @@ class Display {
   virtual bool RemoveTrayIcon(uint32_t id) { return false; }
   virtual bool RegisterHotKey(uint32_t id, unsigned modifiers, int vk) { return false; }
   virtual bool UnregisterHotKey(uint32_t id) { return false; }
+  /// Whether other programs may drop files on the window; the layer says so whenever that changes.
   virtual bool AcceptDroppedFiles(DisplayWindow window, bool accept) { return false; }
 };
 

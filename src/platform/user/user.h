@@ -8,6 +8,7 @@
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/user/menus/menus.h>
 #include <zyk/platform/user/messages/clipboard.h>
+#include <zyk/platform/user/messages/dropped_files.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>

@@ -290,6 +290,67 @@ TEST_F(WindowTest, ShowWindowCommandsAndPlacement) {
   EXPECT_EQ(r, Bounds(-2000, -2000, 120, 90));
 }
 
+TEST_F(WindowTest, APlacementSetWhileTheWindowIsToldItShowsAppliesWithoutTellingItAgain) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW, Bounds(100, 100, 300, 200));
+  int shows = 0;
+  hook = [&](HWND h, UINT m, WPARAM wParam, LPARAM, LRESULT&) {
+    if (m != WM_SHOWWINDOW || !wParam) return false;
+    ++shows;
+    WINDOWPLACEMENT p;
+    GetWindowPlacement(h, &p);
+    p.showCmd = SW_SHOWMAXIMIZED;
+    p.rcNormalPosition = Bounds(50, 60, 200, 100);
+    SetWindowPlacement(h, &p);
+    return false;
+  };
+  ShowWindow(w, SW_SHOW);
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_TRUE(IsZoomed(w));
+  hook = nullptr;
+  ShowWindow(w, SW_RESTORE);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(50, 60, 200, 100));
+}
+
+TEST_F(WindowTest, ANewScreenSizeIsToldToEveryTopLevelWindow) {
+  HWND a = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 10, 10));
+  HWND b = Make(WS_OVERLAPPEDWINDOW, Bounds(20, 20, 100, 100));
+  HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), b);
+  Clear();
+  ui->ChangeScreen(Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 870));
+  ASSERT_EQ(Messages({WM_DISPLAYCHANGE}, a).size(), 1u);
+  EXPECT_EQ(Messages({WM_DISPLAYCHANGE}, b).size(), 1u);
+  EXPECT_TRUE(Messages({WM_DISPLAYCHANGE}, child).empty());
+  for (const Received& r : log)
+    if (r.msg == WM_DISPLAYCHANGE) {
+      EXPECT_EQ(r.lParam, MAKELPARAM(1600, 900));
+    }
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+}
+
+TEST_F(WindowTest, AWindowThatMovesItselfWhenTheWindowManagerMovedItIsFollowedByTheDisplay) {
+  HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+    RECT r;
+    GetWindowRect(h, &r);
+    if (m == WM_MOVE && r.Left < 40) SetWindowPos(h, 0, 0, r.Top, r.Width(), r.Height(), SWP_NOZORDER);
+    return false;
+  };
+  const user::DisplayWindow shown = ui->Display().Stacking().front();
+  user::DisplayEvent e;
+  e.kind = user::DisplayEvent::Configured;
+  e.window = shown;
+  e.bounds = Bounds(25, 150, 300, 200);
+  ui->Display().Inject(e);
+  ui->Pump();
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(0, 150, 300, 200));
+  EXPECT_EQ(ui->Display().Info(shown)->bounds, Bounds(0, 150, 300, 200)) << "the display follows the handler";
+}
+
 TEST_F(WindowTest, EnableWindowSendsEnableAndDropsFocus) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), top);

@@ -42,6 +42,10 @@ void TestUi::Wheel(TControl* control, int notches) {
   driver_->Wheel(notches);
 }
 
+bool TestUi::DropFiles(TControl* control, std::vector<std::string> files, std::optional<TPoint> at) {
+  return driver_->DropFiles(ScreenPoint(control, at), std::move(files));
+}
+
 TColor TestUi::Pixel(TControl* control, TPoint at) const {
   const uint32_t rgb = driver_->Pixel(control->ClientToScreen(at));
   // The screen holds 0x00RRGGBB; colours are 0x00BBGGRR.

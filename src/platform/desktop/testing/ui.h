@@ -44,6 +44,8 @@ class TestUi {
   void Release(int button = 1) { driver_->Release(button); }
   void Drag(TControl* control, TPoint from, TPoint to, int steps = 4);
   void Wheel(TControl* control, int notches);
+  /// Another program drops files on the control at a point of it; false when its window does not take them.
+  bool DropFiles(TControl* control, std::vector<std::string> files, std::optional<TPoint> at = {});
   /// Each character as a person types it.
   void Type(const std::string& utf8) { driver_->Type(utf8); }
   void Key(int vk) { driver_->Key(vk); }

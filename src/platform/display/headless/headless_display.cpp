@@ -152,6 +152,23 @@ void HeadlessDisplay::Inject(DisplayEvent event) {
   events_.push_back(std::move(event));
 }
 
+bool HeadlessDisplay::AcceptDroppedFiles(DisplayWindow window, bool accept) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return false;
+  it->second.acceptsFiles = accept;
+  return true;
+}
+
+DisplayWindow HeadlessDisplay::WindowAt(TPoint screen) const {
+  for (DisplayWindow id : order_) {
+    const WindowInfo& info = windows_.at(id);
+    if (info.visible && info.state != user::ShowState::Minimized && screen.X >= info.bounds.Left &&
+        screen.X < info.bounds.Right && screen.Y >= info.bounds.Top && screen.Y < info.bounds.Bottom)
+      return id;
+  }
+  return 0;
+}
+
 const HeadlessDisplay::WindowInfo* HeadlessDisplay::Info(DisplayWindow window) const {
   auto it = windows_.find(window);
   return it == windows_.end() ? nullptr : &it->second;

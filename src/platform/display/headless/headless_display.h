@@ -62,6 +62,7 @@ class HeadlessDisplay : public user::Display {
   std::optional<std::string> ClipboardText() override;
   bool ClipboardOwned() override { return owned_; }
   void Beep() override { ++beeps_; }
+  bool AcceptDroppedFiles(user::DisplayWindow window, bool accept) override;
 
   // For tests.
   void Inject(user::DisplayEvent event);
@@ -99,8 +100,11 @@ class HeadlessDisplay : public user::Display {
     std::vector<uint32_t> pixels;
     int width = 0;
     int height = 0;
+    bool acceptsFiles = false;
   };
   const WindowInfo* Info(user::DisplayWindow window) const;
+  /// The visible window at a screen point, front first; 0 where there is none.
+  user::DisplayWindow WindowAt(TPoint screen) const;
   /// Every window, front first.
   const std::vector<user::DisplayWindow>& Stacking() const { return order_; }
   int Presents() const { return presents_; }

@@ -96,6 +96,27 @@ static DisplayEvent Pointer(DisplayEvent::Kind kind, TPoint at, int button) {
   return e;
 }
 
+bool TestDriver::DropFiles(TPoint screen, std::vector<std::string> files) {
+  const user::DisplayWindow window = display_->WindowAt(screen);
+  const HeadlessDisplay::WindowInfo* info = display_->Info(window);
+  if (!info || !info->acceptsFiles) return false;
+  DisplayEvent e;
+  e.kind = DisplayEvent::FilesDropped;
+  e.window = window;
+  e.point = screen;
+  e.files = std::move(files);
+  Inject(std::move(e));
+  return true;
+}
+
+void TestDriver::ChangeScreen(TRect screen, TRect workArea) {
+  display_->SetScreen(screen, workArea);
+  DisplayEvent e;
+  e.kind = DisplayEvent::ScreenChanged;
+  e.bounds = screen;
+  Inject(std::move(e));
+}
+
 void TestDriver::MoveTo(TPoint screen) { Inject(Pointer(DisplayEvent::MouseMove, screen, 0)); }
 void TestDriver::Press(int button) { Inject(Pointer(DisplayEvent::ButtonDown, display_->CursorPos(), button)); }
 void TestDriver::Release(int button) { Inject(Pointer(DisplayEvent::ButtonUp, display_->CursorPos(), button)); }

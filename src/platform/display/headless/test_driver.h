@@ -32,6 +32,11 @@ class TestDriver {
   void Drag(TPoint from, TPoint to, int steps = 4);
   /// Positive notches turn away from the user.
   void Wheel(int notches);
+  /// Another program drops files at a screen point, on the window in front there. False, and nothing is
+  /// delivered, when that window does not take dropped files.
+  bool DropFiles(TPoint screen, std::vector<std::string> files);
+  /// The screen takes another size, as when it is set up anew: every top-level window hears of it.
+  void ChangeScreen(TRect screen, TRect workArea);
   /// A point given in a window's client coordinates, on the screen.
   static TPoint ScreenPoint(win::HWND hwnd, TPoint client);
 

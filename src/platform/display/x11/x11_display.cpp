@@ -141,8 +141,10 @@ std::unique_ptr<X11Display> X11Display::Connect(std::string& why) {
   uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(c, XCB_COPY_FROM_PARENT, s.helper, s.screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-  // The root window says when the work area changes: it is read once and kept until then.
-  xcb_change_window_attributes(c, s.screen->root, XCB_CW_EVENT_MASK, &mask);
+  // The root window says when the work area changes (it is read once and kept until then), and when the screen
+  // takes another size (RandR resizes the root window).
+  const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, s.screen->root, XCB_CW_EVENT_MASK, &rootMask);
   xcb_cursor_context_new(c, s.screen, &s.cursorContext);
   // Pointer barriers keep the pointer inside a rectangle without grabbing it.
   if (const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id); fixes && fixes->present) {
@@ -296,6 +298,12 @@ user::ForeignWindow X11Display::FindForeignWindow(const char* className, const c
 }
 bool X11Display::ForeignWindowExists(user::ForeignWindow window) { return ForeignExists(*s_, window); }
 bool X11Display::ForeignWindowIconic(user::ForeignWindow window) { return ForeignIconic(*s_, window); }
+bool X11Display::AcceptDroppedFiles(user::DisplayWindow window, bool accept) {
+  X11Window* w = s_->Find(window);
+  if (!w) return false;
+  SetDropTarget(*s_, *w, accept);
+  return true;
+}
 bool X11Display::SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) {
   return SendRequest(*s_, window, request);
 }
@@ -570,6 +578,17 @@ DisplayWindow OwnerOf(X11State& s, xcb_window_t id) {
 
 void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
   auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+  if (x->window == s.screen->root) {
+    if (x->width == s.screen->width_in_pixels && x->height == s.screen->height_in_pixels) return;
+    s.screen->width_in_pixels = x->width;
+    s.screen->height_in_pixels = x->height;
+    s.workArea.reset();
+    DisplayEvent e;
+    e.kind = DisplayEvent::ScreenChanged;
+    e.bounds = Bounds(0, 0, x->width, x->height);
+    s.Push(e);
+    return;
+  }
   DisplayWindow id = OwnerOf(s, x->window);
   X11Window* w = s.Find(id);
   if (!w) return;
@@ -619,6 +638,7 @@ void OnFocus(X11State& s, xcb_generic_event_t* ev, bool in) {
 /// Another program's request and its answer, the manager's close request, and its ping, answered at once.
 void OnClientMessage(X11State& s, xcb_generic_event_t* ev) {
   auto* x = reinterpret_cast<xcb_client_message_event_t*>(ev);
+  if (DropMessage(s, x)) return;
   if (x->type == s.Atom(kRequestMessage)) {
     if (DisplayWindow to = OwnerOf(s, x->window)) ForeignRequestArrived(s, x, to);
     return;
@@ -727,6 +747,9 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       break;
     case XCB_SELECTION_REQUEST:
       ClipboardRequest(*this, reinterpret_cast<xcb_selection_request_event_t*>(ev));
+      break;
+    case XCB_SELECTION_NOTIFY:
+      DropData(*this, reinterpret_cast<xcb_selection_notify_event_t*>(ev));
       break;
     case XCB_SELECTION_CLEAR:
       ClipboardClear(*this, reinterpret_cast<xcb_selection_clear_event_t*>(ev));

@@ -62,6 +62,7 @@ class X11Display : public user::Display {
   bool ForeignWindowExists(user::ForeignWindow window) override;
   bool ForeignWindowIconic(user::ForeignWindow window) override;
   bool SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) override;
+  bool AcceptDroppedFiles(user::DisplayWindow window, bool accept) override;
 
  private:
   X11Display();

@@ -2,6 +2,7 @@
 // waits in the raw queue until it is fetched and becomes messages.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/messages/detail/input_queue.h>
@@ -68,6 +69,15 @@ bool DispatchProgramEvent(const DisplayEvent& e) {
     case DisplayEvent::ClipboardLost:
       ClipboardLost();
       return true;
+    case DisplayEvent::ScreenChanged: {
+      // Every top-level window hears of it: the colour depth and the new size.
+      const std::vector<HWND> tops = d.topLevels;
+      for (HWND top : tops)
+        if (Find(top))
+          Send(top, WM_DISPLAYCHANGE, 24,
+               MAKELPARAM(static_cast<WORD>(e.bounds.Width()), static_cast<WORD>(e.bounds.Height())));
+      return true;
+    }
     case DisplayEvent::PointerLeft:
       HoverMenuBar(0, {});
       if (d.pointer.tracking) {
@@ -85,12 +95,17 @@ bool DispatchProgramEvent(const DisplayEvent& e) {
 void FollowConfigured(Window& w, const DisplayEvent& e) {
   if (e.bounds == w.rect || w.state == ShowState::Minimized) return;
   Desktop& d = TheDesktop();
+  const HWND hwnd = w.handle;
   g_fromDisplay = true;
-  d.moveLoop = true;  // no echo back to the display
-  SetWindowPos(w.handle, 0, e.bounds.Left, e.bounds.Top, e.bounds.Width(), e.bounds.Height(),
+  d.followingDisplay = hwnd;  // no echo back to the display
+  SetWindowPos(hwnd, 0, e.bounds.Left, e.bounds.Top, e.bounds.Width(), e.bounds.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
-  d.moveLoop = false;
+  d.followingDisplay = 0;
   g_fromDisplay = false;
+  // A handler that put the window elsewhere (snapping it to an edge) is followed by the display in turn.
+  if (Window* moved = Find(hwnd);
+      moved && moved->buffer && moved->rect != e.bounds && moved->state == ShowState::Normal)
+    TheDisplay().SetBounds(moved->buffer->display, moved->rect);
 }
 
 void FollowStateChanged(Window& w, const DisplayEvent& e) {
@@ -154,6 +169,9 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
       break;
     case DisplayEvent::FocusOut:
       FollowFocusOut(hwnd);
+      break;
+    case DisplayEvent::FilesDropped:
+      DeliverDroppedFiles(*w, e);
       break;
     default:
       break;

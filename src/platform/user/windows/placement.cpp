@@ -1,6 +1,7 @@
 // Where windows are, how large, in which order and whether they show.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
@@ -78,7 +79,7 @@ static void InvalidateLowerSiblings(Window& w, TRect area) {
 }
 
 static void SyncDisplayBounds(Window& w) {
-  if (w.buffer && HasDisplay() && !TheDesktop().moveLoop && w.state != ShowState::Minimized)
+  if (w.buffer && HasDisplay() && TheDesktop().followingDisplay != w.handle && w.state != ShowState::Minimized)
     TheDisplay().SetBounds(w.buffer->display, w.rect);
 }
 
@@ -429,10 +430,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = cmd != SW_HIDE;
   const UINT activate = ActivationOf(cmd, w->parent != 0);
-  if (show != wasVisible) {
+  // A show from inside the window's own WM_SHOWWINDOW (a placement set in a show event) tells it nothing again.
+  if (show != wasVisible && w->showNotifying != (show ? 1 : -1)) {
+    const int8_t before = std::exchange(w->showNotifying, show ? 1 : -1);
     Send(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     w = Find(hwnd);
     if (!w) return wasVisible;
+    w->showNotifying = before;
   }
   switch (cmd) {
     case SW_HIDE:

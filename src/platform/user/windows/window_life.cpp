@@ -97,6 +97,7 @@ void MakeDisplayWindow(Window& live, DWORD style, DWORD exStyle, HWND owner) {
   p.title = FrameTitle(live.handle, live.text);
   p.className = live.cls->name;
   live.buffer->display = TheDisplay().CreateWindow(p);
+  if (exStyle & WS_EX_ACCEPTFILES) TheDisplay().AcceptDroppedFiles(live.buffer->display, true);
 }
 
 /// The first size and place, as the window's handlers expect them at creation. False when it died meanwhile.

@@ -100,7 +100,8 @@ struct Window {
   ScrollBarState hscroll, vscroll;
   bool active = false;  ///< caption drawn active
   bool destroying = false;
-  bool created = false;  ///< WM_NCCREATE answered; WM_NCDESTROY due
+  bool created = false;      ///< WM_NCCREATE answered; WM_NCDESTROY due
+  int8_t showNotifying = 0;  ///< WM_SHOWWINDOW being sent: 1 showing, -1 hiding
   win::HMENU systemMenu = 0;
   std::unique_ptr<BackBuffer> buffer;  ///< top-level windows only
 
@@ -239,7 +240,9 @@ struct Desktop {
   std::vector<DisplayEvent> pendingEvents;
   std::deque<DisplayEvent> rawInput;
   int beeps = 0;
-  bool moveLoop = false;
+  /// The window that follows a move the display made: it tells the display nothing back. Others moved meanwhile
+  /// (its shadow, its owned windows) do.
+  win::HWND followingDisplay = 0;
   bool displayLost = false;  ///< told once, then the loop ends
   /// Counts the changes to where windows are, how they stack, show and are shaped; 0 is never current.
   std::atomic<uint64_t> layout{1};
@@ -359,6 +362,10 @@ bool ConvertNextInput(ThreadQueue& q);
 void ForgetWindowInput(win::HWND hwnd);
 void SetActive(win::HWND hwnd, win::WORD how);
 void DispatchDisplayEvent(const DisplayEvent& e);
+/// Tells the display whether the top-level window of `w` takes dropped files, now that a window of it changed.
+void TellDisplayDropTarget(Window& w);
+/// Hands files dropped on the top-level window to the window under the point that takes them.
+void DeliverDroppedFiles(Window& top, const DisplayEvent& e);
 void KillTimersOf(win::HWND hwnd);
 void ClipboardLost();
 void DestroySystemMenu(Window& w);

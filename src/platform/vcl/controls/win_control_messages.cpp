@@ -184,7 +184,9 @@ bool TWinControl::WindowMessage(TMessage& message) {
       Inherited::DefaultHandler(message);
       return true;
     case win::WM_WINDOWPOSCHANGED:
-      // The bounds follow the window also when a hook keeps WM_SIZE from the control.
+      // The bounds are new before the default handling tells of the move and the size, so that a hook sees them
+      // in WM_MOVE and WM_SIZE; they follow the window also when a hook keeps WM_SIZE from the control.
+      if (handle_) UpdateBounds();
       DefaultHandler(message);
       if (handle_) UpdateBounds();
       return true;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <zyk/platform/user/display.h>
@@ -38,6 +39,7 @@ struct X11Window {
   /// The window manager was asked to keep the window maximised, and places it while it is.
   bool maximizedByWm = false;
   xcb_gcontext_t gc = 0;
+  bool acceptsFiles = false;
 };
 
 struct X11Keyboard {
@@ -70,6 +72,16 @@ struct PendingRequest {
   uint32_t time = 0;
   uint32_t nonce[2] = {};
   std::chrono::steady_clock::time_point expires;
+};
+
+/// A drag of another program over one of ours, by the drag-and-drop protocol.
+struct DropOffer {
+  xcb_window_t source = 0;
+  xcb_window_t target = 0;  ///< our window under the pointer
+  uint32_t version = 0;
+  bool hasFiles = false;  ///< the source offers text/uri-list
+  TPoint point;           ///< on the screen, from the last position
+  bool converting = false;
 };
 
 struct X11State {
@@ -113,6 +125,7 @@ struct X11State {
 
   std::map<std::string, xcb_atom_t> atomCache;
   xcb_atom_t Atom(const char* name);
+  DropOffer drop;
   /// Sends a client message of `type` about `window`, with up to five numbers, to `destination` (the window
   /// itself when 0) for the clients that select `eventMask` there (its maker when 0).
   void SendClientMessage(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data,
@@ -141,6 +154,16 @@ bool ClipboardProperty(X11State& s, xcb_property_notify_event_t* e);
 void ClipboardExpire(X11State& s);
 std::optional<std::string> ClipboardRead(X11State& s);
 void ClipboardOwn(X11State& s, const std::string& text);
+
+// x11_dnd.cpp
+/// Says to other programs whether the window takes dropped files.
+void SetDropTarget(X11State& s, X11Window& w, bool accept);
+/// The drag-and-drop messages of another program; false for other client messages.
+bool DropMessage(X11State& s, xcb_client_message_event_t* e);
+/// The dropped data converted for us; false for other conversions.
+bool DropData(X11State& s, xcb_selection_notify_event_t* e);
+/// The local paths of a text/uri-list: file URIs of this machine, decoded; anything else is left out.
+std::vector<std::string> LocalPathsOfUriList(std::string_view list);
 
 // x11_foreign.cpp
 /// The property that holds the layer's class of a window.

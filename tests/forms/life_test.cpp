@@ -1,0 +1,30 @@
+// Every form add-on through the common life (support/component_life.h). A new component joins with one line in
+// kComponents.
+#include "support/component_life.h"
+
+#include <zyk/forms/fills/form_fill.h>
+#include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/shadow/form_shadow.h>
+#include <zyk/forms/styler/form_styler.h>
+#include <zyk/forms/sysmenu/sys_menu.h>
+
+namespace zyk {
+namespace {
+
+const ClassInfo* const kComponents[] = {
+    // clang-format off
+    TZYKBack::StaticClass(),
+    TZYKFMDrop::StaticClass(),
+    TZYKFormFill::StaticClass(),
+    TZYKForm::StaticClass(),
+    TZYKFormShadow::StaticClass(),
+    TZYKFormStyler::StaticClass(),
+    TZYKSysMenu::StaticClass(),
+    // clang-format on
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
+
+}  // namespace
+}  // namespace zyk
