@@ -1,0 +1,1 @@
+zyk_fuzz_target(uri_list SOURCES fuzz_uri_list.cpp LIBS zyk::display)
