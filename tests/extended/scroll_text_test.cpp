@@ -195,6 +195,45 @@ TEST_F(ScrollText, TickerModeJoinsTheLinesWithABlankAfterEach) {
   EXPECT_GT(text->TextBlockWidth(), 0);
 }
 
+// A ticker draws only the part of its joined line that shows; what shows is what the whole line would draw.
+TEST_F(ScrollText, ATickerOfManyLinesPaintsAsTheOneLineTheyJoinTo) {
+  std::string many, joined;
+  for (int i = 0; i < 60; ++i) {
+    const std::string line = "Line " + std::to_string(i) + (i % 3 ? " fj" : " WW");
+    many += line + "\n";
+    joined += (i ? " " : "") + line;
+  }
+  auto* one = New<TZYKScrollText>(form);
+  one->SetParent(form);
+  one->SetBounds(10, 120, 200, 100);
+  one->SetColor(clWhite);
+  one->Font().Assign(&text->Font());
+  one->Lines().SetText(joined);
+  text->Lines().SetText(many);
+  for (TZYKScrollText* t : {text, one}) {
+    t->SetMode(smTicker);
+    t->SetDirection(sdRightToLeft);
+    t->SetSteps(40);
+  }
+  ASSERT_EQ(text->GetAsTickerText(), one->GetAsTickerText());
+  EXPECT_EQ(text->TextBlockWidth(), one->TextBlockWidth());
+  ui.Show(form);
+  text->Execute();
+  one->Execute();
+  int inked = 0;
+  for (int tick = 0; tick < 40; tick += 3) {
+    SCOPED_TRACE(tick);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const TColor pixel = ui.Pixel(text, TPoint{x, y});
+        ASSERT_EQ(pixel, ui.Pixel(one, TPoint{x, y})) << x << "," << y;
+        inked += pixel == clBlack;
+      }
+    ui.Advance(300);
+  }
+  EXPECT_GT(inked, 0);
+}
+
 TEST_F(ScrollText, ATransparentTextIsComposedOverWhatLiesBehindIt) {
   ui.Show(form);
   text->SetSteps(10);

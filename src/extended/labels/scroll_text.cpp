@@ -302,6 +302,12 @@ void TZYKScrollText::Measure() {
   } else {
     textBlockHeight_ = lineHeight_;
     textBlockWidth_ = Block(ZYKGet3DTextWidth(GetAsTickerText(), font3D_.Get(), Font()));
+    // The widths of a text's pieces add up to its own: each line and its space, without the effect's depth.
+    const int32_t depth = ZYKEffectDepth(*font3D_);
+    tickerStarts_.assign(1, 0);
+    for (int i = 0; i < lines_->Count(); ++i)
+      tickerStarts_.push_back(tickerStarts_.back() +
+                              ZYKGet3DTextWidth(lines_->Strings(i) + ' ', font3D_.Get(), Font()) - depth);
   }
   measured_ = true;
 }
@@ -403,6 +409,29 @@ void TZYKScrollText::DrawLine(TCanvas& canvas, std::string_view text, const TRec
   ZYKDrawTextExt(canvas, text, font3D_.Get(), r, AlignmentFlag(alignment_) | win::DT_SINGLELINE, styles, nullptr);
 }
 
+void TZYKScrollText::DrawTickerSlice(TCanvas& canvas, int32_t x, int32_t y) {
+  const int count = lines_->Count();
+  if (count == 0 || static_cast<int>(tickerStarts_.size()) != count + 1) return;
+  // The lines that cross the area, found by their starts, and one more on each side for glyphs that overhang.
+  const auto& starts = tickerStarts_;
+  int first = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), -int64_t{x}) - starts.begin()) - 2;
+  int last =
+      static_cast<int>(std::lower_bound(starts.begin(), starts.end(), int64_t{innerWidth_} - x) - starts.begin()) + 1;
+  first = std::clamp(first, 0, count - 1);
+  last = std::clamp(last, first + 1, count);
+  std::string text;
+  for (int i = first; i < last; ++i) {
+    text += lines_->Strings(i);
+    text += ' ';
+  }
+  const int64_t left = int64_t{x} + starts[static_cast<size_t>(first)];
+  const int64_t width =
+      starts[static_cast<size_t>(last)] - starts[static_cast<size_t>(first)] + ZYKEffectDepth(*font3D_);
+  if (left >= innerWidth_ || left + width <= 0) return;
+  const auto at = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kLargestBlock, kLargestBlock)); };
+  DrawLine(canvas, text, Rect(at(left), y, at(left + width), y + lineHeight_));
+}
+
 void TZYKScrollText::PaintImage() {
   if (ComponentState().Contains(csDestroying)) return;  // its lines and caption may be gone already
   if (!measured_) Measure();
@@ -447,7 +476,7 @@ void TZYKScrollText::PaintImage() {
                     : Rect(x, top, x + textBlockWidth_, top + lineHeight_);
   };
   if (scrollMode_ == smTicker) {
-    DrawLine(canvas, GetAsTickerText(), lineRect(y));
+    DrawTickerSlice(canvas, x, y);
   } else if (lineHeight_ > 0 && (vertical || (x < innerWidth_ && x + textBlockWidth_ > 0))) {
     // Only the lines that cross the area: the first is found, not searched for, so a step costs the same however
     // many lines there are.

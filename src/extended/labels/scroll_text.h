@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <zyk/controls/base/graphic_controls.h>
 #include <zyk/foundation/graphics/captions.h>
@@ -117,6 +118,7 @@ class TZYKScrollText : public TZYKGraphicControl {
   void Measure();
   bool Loading() const { return ComponentState().Contains(csLoading); }
   void DrawLine(TCanvas& canvas, std::string_view text, const TRect& r);
+  void DrawTickerSlice(TCanvas& canvas, int32_t x, int32_t y);
 
   TAlignment alignment_ = taCenter;
   Owned<TBitmap> backImage_;
@@ -135,6 +137,8 @@ class TZYKScrollText : public TZYKGraphicControl {
   int32_t textBlockHeight_ = 0;
   int32_t textBlockWidth_ = 0;
   int32_t lineHeight_ = 0;
+  /// Where each line starts in the ticker's joined text, and where the last ends: a step draws only what shows.
+  std::vector<int64_t> tickerStarts_;
   /// The measures are taken again before their next use: filling the lines one by one measures them once.
   bool measured_ = false;
   int32_t stepCount_ = 0;
