@@ -517,7 +517,8 @@ void ZYKGradientPaintExt(TCanvas& canvas, const TRect& rect, TZYKGradientStyle s
   if (!list || list->empty() || rect.Width() <= 0 || rect.Height() <= 0 || style > gstBottomRight) return;
   const int w = rect.Width(), h = rect.Height();
   const bool usePalette = (flags & kGradientPalette) && palette && ZYKPaletteWanted();
-  const bool buffered = flags & kGradientBuffered;
+  // A canvas of a bitmap is off the screen already: a second buffer would only copy the bands once more.
+  const bool buffered = (flags & kGradientBuffered) && win::GetObjectType(canvas.Handle()) != win::OBJ_MEMDC;
   std::vector<win::COLORREF> colors(list->size());
   std::transform(list->begin(), list->end(), colors.begin(), Rgb);
 
