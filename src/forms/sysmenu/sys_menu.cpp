@@ -109,9 +109,8 @@ void TZYKSysMenu::SetMode(TZYKSysMenuMode value) {
 void TZYKSysMenu::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation != opRemove || !menu_ || component != menu_) return;
-  if (lastItem_ && lastItem_->Owner() == component) lastItem_ = nullptr;
   menu_ = nullptr;
-  lastItem_ = nullptr;
+  lastItem_ = Weak<TMenuItem>();
   if (mode_ == mmMenu && !ComponentState().Contains(csDesigning)) RestoreState();
 }
 

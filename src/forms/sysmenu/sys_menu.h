@@ -49,7 +49,7 @@ class TZYKSysMenu : public TZYKWndProcComponent {
   int GetItemsCount() const { return installed_ ? installedItems_->Count() : 0; }
   bool Installed() const { return installed_; }
   /// The item the last system command found in the menu.
-  TMenuItem* LastItem() const { return lastItem_; }
+  TMenuItem* LastItem() const { return lastItem_.Get(); }
   void GetChange(TObject* sender) override;
 
   TZYKSysMenuClickEvent OnClick;
@@ -81,7 +81,8 @@ class TZYKSysMenu : public TZYKWndProcComponent {
   TZYKSysMenuMode mode_ = mmItems;
   TZYKSysMenuEntries showEntries_ = defShowEntries;
   bool installed_ = false;
-  TMenuItem* lastItem_ = nullptr;
+  /// The item last clicked: the menu may free it, or be freed with it, at any time.
+  Weak<TMenuItem> lastItem_;
 };
 
 }  // namespace zyk
