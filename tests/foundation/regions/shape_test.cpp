@@ -6,6 +6,8 @@
 #include <zyk/foundation/shapes/shape_draw.h>
 #include <zyk/foundation/shapes/shape_objects.h>
 
+#include "support/library_application.h"
+
 namespace zyk {
 namespace {
 
@@ -226,6 +228,7 @@ struct Sheet {
 };
 
 struct DrawSetup {
+  LibraryApplication library;  // the brush pictures of a tracing shadow, gone again after the test
   Owned<TZYKSimpleBevel> bevel{New<TZYKSimpleBevel>()};
   Owned<TZYKShadow> shadow{New<TZYKShadow>()};
   Owned<TBrush> brush{New<TBrush>()};
