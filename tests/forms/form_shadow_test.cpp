@@ -75,6 +75,20 @@ TEST_F(FormShadowTest, TheStripsFollowAMoveTheWindowManagerMade) {
   EXPECT_EQ(strips, 1) << "the display shows the right strip there";
 }
 
+TEST_F(FormShadowTest, AMoveOrSizeTheWindowManagerRunsHidesTheShadowUntilItEnds) {
+  auto& driver = ui.Driver();
+  const user::DisplayWindow shown =
+      driver.WindowManagerMove({250, 200}, {Bounds(150, 120, 300, 200), Bounds(200, 150, 300, 200)});
+  ASSERT_NE(shown, 0u);
+  EXPECT_FALSE(Showing()) << "hidden while the window manager moves the form";
+  driver.WindowManagerMove({350, 250}, {Bounds(200, 150, 350, 220)});  // and sizes it
+  EXPECT_FALSE(Showing());
+  driver.EndWindowManagerMove(shown);
+  ASSERT_TRUE(Showing()) << "shown once the gesture ends, before any mouse move";
+  EXPECT_EQ(Rect(shadow->RightStrip()), Bounds(550, 156, 6, 214));
+  EXPECT_EQ(Rect(shadow->BottomStrip()), Bounds(206, 370, 350, 6));
+}
+
 TEST_F(FormShadowTest, ATracingShadowIsACheckerOfItsColour) {
   shadow->Shadow()->SetColor(clBlack);
   shadow->Shadow()->SetStyle(hssTracing);
