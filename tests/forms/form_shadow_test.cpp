@@ -89,6 +89,17 @@ TEST_F(FormShadowTest, AMoveOrSizeTheWindowManagerRunsHidesTheShadowUntilItEnds)
   EXPECT_EQ(Rect(shadow->BottomStrip()), Bounds(206, 370, 350, 6));
 }
 
+TEST_F(FormShadowTest, TheShadowShowsAgainAsSoonAsTheWindowMenuCloses) {
+  // A press on the caption's icon opens the window menu, and Esc closes it: no more mouse input comes after.
+  ui.CancelMenu();
+  ui.Driver().Display().SetCursorPos({form->Left() + 10, form->Top() + 10});
+  ui.Press();
+  EXPECT_TRUE(ui.MenuProblem().empty()) << ui.MenuProblem();
+  EXPECT_TRUE(Showing());
+  EXPECT_EQ(shadow->Shadow()->Style(), hssSolid);
+  ui.Release();
+}
+
 TEST_F(FormShadowTest, ATracingShadowIsACheckerOfItsColour) {
   shadow->Shadow()->SetColor(clBlack);
   shadow->Shadow()->SetStyle(hssTracing);

@@ -219,7 +219,12 @@ void TZYKFormShadow::WndProc(TMessage& message) {
       shadow_->SetStyle(hssNone);
       shadow_->OnChange = handler;
       pressed_ = true;
-      Inherited::WndProc(message);  // the move or size loop runs in here
+      const auto hit = static_cast<win::LRESULT>(message.WParam);
+      Inherited::WndProc(message);  // the move or size loop, or the window menu, runs in here
+      // A press on the caption or the frame may have handed the gesture to the window manager, which tells of it
+      // by WM_ENTERSIZEMOVE; anywhere else (the icon's window menu, a caption button) all is over now.
+      if (self && hit != win::HTCAPTION && hit != win::HTGROWBOX && (hit < win::HTLEFT || hit > win::HTBOTTOMRIGHT))
+        Resume();
       return;
     }
     case win::WM_ENTERSIZEMOVE:
