@@ -1,7 +1,7 @@
 // A real window for tools/x11-check-drops: the form takes dropped files through its add-on, and a panel on it
 // through its own hook; a shadow follows it. Each drop is one line: where, the count, the longest name's length
 // and the first name; each move another, with the place the form snapped to and whether the shadow shows; the
-// start and end of each move or size one more.
+// start and end of each move or size one more, and so is each new size of the screen.
 #include <algorithm>
 #include <string>
 
@@ -46,6 +46,9 @@ int main() {
   addOn->OnMove = [form, shadow](TObject*) {
     probe::Say("moved " + std::to_string(form->Left()) + "," + std::to_string(form->Top()) + " shadow " +
                (win::IsWindowVisible(shadow->RightStrip()) ? "shown" : "hidden"));
+  };
+  addOn->OnDisplayChange = [](TObject*, uint16_t width, uint16_t height, uint16_t) {
+    probe::Say("display " + std::to_string(width) + " " + std::to_string(height));
   };
   form->WindowProc = [form, old = form->WindowProc](TMessage& m) {
     if (m.Msg == win::WM_ENTERSIZEMOVE || m.Msg == win::WM_EXITSIZEMOVE)
