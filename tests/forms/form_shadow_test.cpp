@@ -157,6 +157,28 @@ TEST_F(FormShadowTest, OneShadowAFormAndItsStripsGoWithTheForm) {
   EXPECT_FALSE(win::IsWindow(right));
 }
 
+TEST_F(FormShadowTest, OnAnMDIFrameTheFrameWindowIsHookedAndTheShadowStaysWhileAChildIsActive) {
+  auto* frame = Application->CreateForm<TForm>();
+  frame->SetBounds(20, 20, 640, 480);
+  frame->SetFormStyle(fsMDIForm);
+  auto* frameShadow = New<TZYKFormShadow>(frame);
+  frameShadow->SetEnabled(false);
+  frameShadow->SetEnabled(true);
+  ui.Show(frame);
+  EXPECT_EQ(frameShadow->HookedWindow(), frame->Handle()) << "the frame, not its client window";
+  auto* child = New<TForm>(Application);
+  child->SetBounds(10, 10, 200, 150);
+  child->SetFormStyle(fsMDIChild);
+  ui.Pump();
+  EXPECT_THROW(New<TZYKFormShadow>(child), ZYKEOneInstError);
+  frame->SetBounds(40, 30, 640, 480);
+  ui.Pump();
+  EXPECT_TRUE(win::IsWindowVisible(frameShadow->RightStrip()));
+  EXPECT_EQ(Rect(frameShadow->RightStrip()), Bounds(680, 36, 6, 474));
+  child->Free();
+  frame->Free();
+}
+
 TEST_F(FormShadowTest, AddOnsOnOneFormLeaveTheChainInAnyOrder) {
   for (bool shadowFirst : {true, false}) {
     auto* addOn = New<TZYKForm>(form);
