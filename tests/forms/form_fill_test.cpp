@@ -81,6 +81,29 @@ TEST_F(FormFillTest, OwnerDrawFirstFillsWithTheFormsColourAndWithoutAnEventLeave
   EXPECT_EQ(given, Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
 }
 
+TEST_F(FormFillTest, OnAnMDIFrameTheClientWindowBehindTheChildrenIsFilled) {
+  form->Free();
+  form = Application->CreateForm<TForm>();  // the main form, which MDI children need
+  form->SetBounds(100, 100, 300, 250);
+  form->SetFormStyle(fsMDIForm);
+  auto* back = Hooked<TZYKBack>();
+  back->SetPaintMode(pcOwnerDraw);
+  back->OnPaint = [&](TObject*, TCanvas* canvas, TRect dest) {
+    canvas->Brush().SetColor(clRed);
+    canvas->FillRect(dest);
+  };
+  ui.Show(form);
+  EXPECT_EQ(back->HookedWindow(), form->ClientHandle());
+  auto* child = New<TForm>(Application);
+  child->SetBounds(0, 0, 80, 60);
+  child->SetColor(clLime);
+  child->SetFormStyle(fsMDIChild);
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(form, {form->ClientWidth() - 5, form->ClientHeight() - 5}), clRed) << "beside the child";
+  EXPECT_EQ(ui.Pixel(child, {20, 20}), clLime) << "the child paints itself over it";
+  child->Free();
+}
+
 TEST_F(FormFillTest, AGradientIsDrawnOncePerClientSizeAndChange) {
   auto* fill = Hooked<TZYKFormFill>();
   fill->FillObject()->SetFillStyle(sfGradient);

@@ -75,6 +75,31 @@ TEST_F(FormShadowTest, TheStripsFollowAMoveTheWindowManagerMade) {
   EXPECT_EQ(strips, 1) << "the display shows the right strip there";
 }
 
+TEST_F(FormShadowTest, AMoveOrSizeTheWindowManagerRunsHidesTheShadowUntilItEnds) {
+  auto& driver = ui.Driver();
+  const user::DisplayWindow shown =
+      driver.WindowManagerMove({250, 200}, {Bounds(150, 120, 300, 200), Bounds(200, 150, 300, 200)});
+  ASSERT_NE(shown, 0u);
+  EXPECT_FALSE(Showing()) << "hidden while the window manager moves the form";
+  driver.WindowManagerMove({350, 250}, {Bounds(200, 150, 350, 220)});  // and sizes it
+  EXPECT_FALSE(Showing());
+  driver.EndWindowManagerMove(shown);
+  ASSERT_TRUE(Showing()) << "shown once the gesture ends, before any mouse move";
+  EXPECT_EQ(Rect(shadow->RightStrip()), Bounds(550, 156, 6, 214));
+  EXPECT_EQ(Rect(shadow->BottomStrip()), Bounds(206, 370, 350, 6));
+}
+
+TEST_F(FormShadowTest, TheShadowShowsAgainAsSoonAsTheWindowMenuCloses) {
+  // A press on the caption's icon opens the window menu, and Esc closes it: no more mouse input comes after.
+  ui.CancelMenu();
+  ui.Driver().Display().SetCursorPos({form->Left() + 10, form->Top() + 10});
+  ui.Press();
+  EXPECT_TRUE(ui.MenuProblem().empty()) << ui.MenuProblem();
+  EXPECT_TRUE(Showing());
+  EXPECT_EQ(shadow->Shadow()->Style(), hssSolid);
+  ui.Release();
+}
+
 TEST_F(FormShadowTest, ATracingShadowIsACheckerOfItsColour) {
   shadow->Shadow()->SetColor(clBlack);
   shadow->Shadow()->SetStyle(hssTracing);
@@ -130,6 +155,28 @@ TEST_F(FormShadowTest, OneShadowAFormAndItsStripsGoWithTheForm) {
   form = nullptr;
   ui.Pump();
   EXPECT_FALSE(win::IsWindow(right));
+}
+
+TEST_F(FormShadowTest, OnAnMDIFrameTheFrameWindowIsHookedAndTheShadowStaysWhileAChildIsActive) {
+  auto* frame = Application->CreateForm<TForm>();
+  frame->SetBounds(20, 20, 640, 480);
+  frame->SetFormStyle(fsMDIForm);
+  auto* frameShadow = New<TZYKFormShadow>(frame);
+  frameShadow->SetEnabled(false);
+  frameShadow->SetEnabled(true);
+  ui.Show(frame);
+  EXPECT_EQ(frameShadow->HookedWindow(), frame->Handle()) << "the frame, not its client window";
+  auto* child = New<TForm>(Application);
+  child->SetBounds(10, 10, 200, 150);
+  child->SetFormStyle(fsMDIChild);
+  ui.Pump();
+  EXPECT_THROW(New<TZYKFormShadow>(child), ZYKEOneInstError);
+  frame->SetBounds(40, 30, 640, 480);
+  ui.Pump();
+  EXPECT_TRUE(win::IsWindowVisible(frameShadow->RightStrip()));
+  EXPECT_EQ(Rect(frameShadow->RightStrip()), Bounds(680, 36, 6, 474));
+  child->Free();
+  frame->Free();
 }
 
 TEST_F(FormShadowTest, AddOnsOnOneFormLeaveTheChainInAnyOrder) {

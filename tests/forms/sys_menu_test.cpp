@@ -20,11 +20,18 @@ class TMenuForm : public TForm {
 
 void TMenuForm::Describe(ClassBuilder<TMenuForm>&) {}
 
+/// A form whose system menu entries go to the application window's menu as well.
+class TAppMenuForm : public TForm {
+  ZYK_LOCAL_CLASS(TAppMenuForm, TForm)
+};
+
+void TAppMenuForm::Describe(ClassBuilder<TAppMenuForm>&) {}
+
 namespace {
 
 class SysMenuTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterClasses<TMenuForm, TZYKSysMenu, TPopupMenu, TMenuItem>(); }
+  static void SetUpTestSuite() { RegisterClasses<TMenuForm, TAppMenuForm, TZYKSysMenu, TPopupMenu, TMenuItem>(); }
   void SetUp() override {
     form = New<TForm>(Application);
     form->SetBounds(100, 100, 300, 200);
@@ -164,6 +171,46 @@ end
   EXPECT_FALSE(sysMenu->Installed());
   EXPECT_LT(win::GetMenuItemCount(system), count);
   menuForm->Free();
+}
+
+TEST_F(SysMenuTest, WithHandleAppTheApplicationWindowsMenuGetsTheEntriesAndReportsThemToo) {
+  RegisterFormLayout("TAppMenuForm", R"(object AppMenuForm: TAppMenuForm
+  Left = 100
+  Top = 100
+  Width = 300
+  Height = 200
+  object SysMenu: TZYKSysMenu
+    HandleApp = True
+    ShowEntries = [smRestore, smMinimize, smClose, smSwitch]
+    Items.Strings = (
+      'Alpha'
+      'Beta')
+  end
+end
+)");
+  const win::HWND app = Application->Handle();
+  const int standard = win::GetMenuItemCount(win::GetSystemMenu(app, false));
+  auto* appForm = New<TAppMenuForm>(Application);
+  ui.Show(appForm);
+  auto* sysMenu = static_cast<TZYKSysMenu*>(appForm->FindComponent("SysMenu"));
+  ASSERT_TRUE(sysMenu->AppHooked());
+  const win::HMENU appMenu = win::GetSystemMenu(app, false);
+  ASSERT_EQ(win::GetMenuItemCount(appMenu), standard + 2) << "the application's own entries, all wanted, stay";
+  EXPECT_EQ(win::GetMenuString(appMenu, static_cast<win::UINT>(standard + 1), win::MF_BYPOSITION), "Beta");
+  EXPECT_EQ(win::GetMenuState(win::GetSystemMenu(appForm->Handle(), false), win::SC_MAXIMIZE, win::MF_BYCOMMAND),
+            0xFFFFFFFFu)
+      << "the form's unwanted entry is gone";
+
+  int index = -1;
+  sysMenu->OnClick = [&](TObject*, int i, const std::string&) { index = i; };
+  win::SendMessage(app, win::WM_SYSCOMMAND, 2, 0);  // chosen from the application window's menu
+  EXPECT_EQ(index, 1);
+  sysMenu->SetChecked(1, true);
+  EXPECT_TRUE(win::GetMenuState(appMenu, 2, win::MF_BYCOMMAND) & win::MF_CHECKED);
+
+  sysMenu->SetEnabled(false);  // the application window's menu is its own again: no Move, Size or Maximize
+  EXPECT_EQ(win::GetMenuItemCount(win::GetSystemMenu(app, false)), standard);
+  appForm->Free();
 }
 
 }  // namespace

@@ -169,6 +169,38 @@ TEST_F(ZYKFormTest, MovingMayBeRefusedAndSnappingPullsTheFormToTheNearEdges) {
   EXPECT_EQ(form->Left(), 25) << "the left edge no longer attracts";
 }
 
+TEST_F(ZYKFormTest, TheExplodeEffectPlaysWhenTheFormIsShownAndLeavesTheScreenAsItWas) {
+  // A white window lies between the pointer and the form, where the growing outlines pass.
+  auto* backdrop = New<TForm>(Application);
+  backdrop->SetBorderStyle(bsNone);
+  backdrop->SetColor(clWhite);
+  backdrop->SetBounds(500, 400, 300, 300);
+  ui.Show(backdrop);
+  auto& screen = ui.Driver().Display();
+  screen.SetCursorPos({780, 680});
+  const std::vector<uint32_t> before = screen.Picture();
+  struct Case {
+    TZYKDlgEffect effect;
+    bool plays;
+  };
+  for (const Case c : {Case{deNone, false}, Case{deExplode, true}, Case{deExplodeExt, true}}) {
+    addOn->SetEffect(c.effect);
+    screen.TakePresentedArea();
+    form->Show();
+    const int64_t shown = screen.TakePresentedArea();
+    form->Hide();
+    ui.Pump();
+    EXPECT_EQ(screen.Picture(), before) << "every outline drawn is drawn again, which takes it away: " << c.effect;
+    addOn->SetEffect(deNone);  // the area of a plain show, to compare with
+    screen.TakePresentedArea();
+    form->Show();
+    const int64_t plain = screen.TakePresentedArea();
+    form->Hide();
+    ui.Pump();
+    EXPECT_EQ(shown > plain, c.plays) << c.effect << ": " << shown << " against " << plain;
+  }
+}
+
 TEST_F(ZYKFormTest, AMoveTheWindowManagerMadeIsAMoveToo) {
   ui.Show(form);
   int moves = 0;

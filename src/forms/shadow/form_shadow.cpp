@@ -164,6 +164,7 @@ bool TZYKFormShadow::HideTest() const {
 }
 
 void TZYKFormShadow::ShowStrips(bool show) {
+  if (moving_) show = false;
   for (win::HWND strip : {right_, bottom_})
     if (strip) win::ShowWindow(strip, show ? win::SW_SHOWNA : win::SW_HIDE);
 }
@@ -183,7 +184,7 @@ void TZYKFormShadow::CaptureBeneath() {
 }
 
 void TZYKFormShadow::Reposition() {
-  if (!right_ && !bottom_) return;
+  if ((!right_ && !bottom_) || moving_) return;  // placed once the move or size is over
   if (shadow_->Style() == hssTracing) CaptureBeneath();
   win::RECT w;
   win::GetWindowRect(GetOwnerHandle(), &w);
@@ -218,9 +219,18 @@ void TZYKFormShadow::WndProc(TMessage& message) {
       shadow_->SetStyle(hssNone);
       shadow_->OnChange = handler;
       pressed_ = true;
-      Inherited::WndProc(message);  // the move or size loop runs in here
+      const auto hit = static_cast<win::LRESULT>(message.WParam);
+      Inherited::WndProc(message);  // the move or size loop, or the window menu, runs in here
+      // A press on the caption or the frame may have handed the gesture to the window manager, which tells of it
+      // by WM_ENTERSIZEMOVE; anywhere else (the icon's window menu, a caption button) all is over now.
+      if (self && hit != win::HTCAPTION && hit != win::HTGROWBOX && (hit < win::HTLEFT || hit > win::HTBOTTOMRIGHT))
+        Resume();
       return;
     }
+    case win::WM_ENTERSIZEMOVE:
+      moving_ = true;
+      ShowStrips(false);
+      break;
     case win::WM_NCHITTEST:
     case win::WM_NCMOUSEMOVE:
     case win::WM_NCLBUTTONUP:
@@ -237,6 +247,11 @@ void TZYKFormShadow::WndProc(TMessage& message) {
   switch (message.Msg) {
     case win::WM_DESTROY:
       DestroyStrips();
+      break;
+    case win::WM_EXITSIZEMOVE:
+      moving_ = false;
+      Resume();
+      Reposition();
       break;
     case win::WM_MOVE:
       ShowStrips(false);

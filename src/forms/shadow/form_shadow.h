@@ -1,5 +1,6 @@
 // A drop shadow below and to the right of the owner form: two owned strips that never take the focus, moved,
-// shown and hidden with the form, and hidden while the form is dragged by its frame.
+// shown and hidden with the form, and hidden while the form is dragged by its frame or moved or sized by the layer's
+// loop or the window manager.
 #pragma once
 
 #include <zyk/foundation/graphics/shadow.h>
@@ -48,6 +49,8 @@ class TZYKFormShadow : public TZYKWndProcComponent {
   win::HWND right_ = 0;
   win::HWND bottom_ = 0;
   bool pressed_ = false;
+  /// Between WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE, whoever runs the move or size: the strips stay hidden.
+  bool moving_ = false;
   TZYKShadowStyle pressedStyle_ = hssSolid;
 };
 

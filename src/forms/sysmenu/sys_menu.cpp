@@ -131,7 +131,7 @@ bool TZYKSysMenu::Prepare(win::HMENU& m, win::HMENU& a) {
   if (installed_) RemoveEntries(false);
   // A trimmed menu that got no entries is trimmed again from the default one, not from what is left of it.
   if (const win::HWND window = HookedWindow() ? HookedWindow() : GetOwnerHandle()) win::GetSystemMenu(window, true);
-  if (HandleApp() && Application) win::GetSystemMenu(Application->Handle(), true);
+  if (HandleApp() && Application) Application->RevertSystemMenu();
   m = FormMenu();
   if (!m) return false;
   a = AppMenu();
@@ -183,7 +183,7 @@ void TZYKSysMenu::CopyStates() {
 
 void TZYKSysMenu::RemoveEntries(bool redraw) {
   if (const win::HWND window = HookedWindow() ? HookedWindow() : GetOwnerHandle()) win::GetSystemMenu(window, true);
-  if (HandleApp() && Application) win::GetSystemMenu(Application->Handle(), true);
+  if (HandleApp() && Application) Application->RevertSystemMenu();
   installed_ = false;
   installedItems_->Clear();
   if (redraw) {

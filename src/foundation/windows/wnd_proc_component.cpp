@@ -126,7 +126,11 @@ win::HWND TZYKWndProcComponent::GetOwnerHandle() const {
   auto* control = Cast<TWinControl>(Owner());
   if (!control) return 0;
   try {
-    return control->Handle();
+    const win::HWND window = control->Handle();
+    // Behind an MDI frame's children lies its client window; only add-ons that ask for the frame get the frame.
+    if (ownerKind_ == TZYKOwnerKind::okMDIForm && !UseFrameWindow)
+      if (auto* form = Cast<TCustomForm>(control); form && form->ClientHandle()) return form->ClientHandle();
+    return window;
   } catch (...) {
     return 0;
   }

@@ -88,6 +88,10 @@ struct DisplayEvent {
     Requested,       ///< another program of this user asked for the window: request
     FilesDropped,    ///< files were dropped on the window: files, at point (screen coordinates)
     ScreenChanged,   ///< the screen took another size: bounds
+    /// The window manager began moving or sizing the window itself (the Configured events of the gesture follow),
+    /// or ended that.
+    MoveSizeStarted,
+    MoveSizeEnded,
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;

@@ -351,6 +351,31 @@ TEST_F(WindowTest, AWindowThatMovesItselfWhenTheWindowManagerMovedItIsFollowedBy
   EXPECT_EQ(ui->Display().Info(shown)->bounds, Bounds(0, 150, 300, 200)) << "the display follows the handler";
 }
 
+TEST_F(WindowTest, AMoveTheWindowManagerRunsIsFramedByEnterAndExitSizeMoveOnce) {
+  HWND a = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+  HWND b = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(600, 100, 200, 200));
+  Clear();
+  auto& driver = *ui;
+  const user::DisplayWindow shown = driver.WindowManagerMove({200, 150}, {Bounds(120, 110, 300, 200)});
+  ASSERT_NE(shown, 0u);
+  driver.WindowManagerMove({200, 150}, {Bounds(140, 120, 300, 200)});  // told again: no second start
+  EXPECT_EQ(Messages({WM_ENTERSIZEMOVE, WM_MOVE, WM_EXITSIZEMOVE}, a),
+            (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_MOVE, WM_MOVE}));
+  driver.EndWindowManagerMove(shown);
+  driver.EndWindowManagerMove(shown);
+  EXPECT_EQ(Messages({WM_EXITSIZEMOVE}, a).size(), 1u);
+
+  // A gesture on another window ends one that was never told to end; an end for a window not moving is nothing.
+  Clear();
+  driver.WindowManagerMove({200, 150}, {});
+  const user::DisplayWindow other = driver.WindowManagerMove({700, 150}, {});
+  driver.EndWindowManagerMove(shown);
+  EXPECT_EQ(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}, a), (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
+  EXPECT_EQ(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}, b), (std::vector<UINT>{WM_ENTERSIZEMOVE}));
+  DestroyWindow(b);
+  driver.EndWindowManagerMove(other);  // gone meanwhile: harmless
+}
+
 TEST_F(WindowTest, EnableWindowSendsEnableAndDropsFocus) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), top);

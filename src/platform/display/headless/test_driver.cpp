@@ -109,6 +109,28 @@ bool TestDriver::DropFiles(TPoint screen, std::vector<std::string> files) {
   return true;
 }
 
+user::DisplayWindow TestDriver::WindowManagerMove(TPoint screen, const std::vector<TRect>& places) {
+  const user::DisplayWindow window = display_->WindowAt(screen);
+  if (!window) return 0;
+  DisplayEvent e;
+  e.kind = DisplayEvent::MoveSizeStarted;
+  e.window = window;
+  Inject(e);
+  e.kind = DisplayEvent::Configured;
+  for (const TRect& place : places) {
+    e.bounds = place;
+    Inject(e);
+  }
+  return window;
+}
+
+void TestDriver::EndWindowManagerMove(user::DisplayWindow window) {
+  DisplayEvent e;
+  e.kind = DisplayEvent::MoveSizeEnded;
+  e.window = window;
+  Inject(e);
+}
+
 void TestDriver::ChangeScreen(TRect screen, TRect workArea) {
   display_->SetScreen(screen, workArea);
   DisplayEvent e;

@@ -35,6 +35,11 @@ class TestDriver {
   /// Another program drops files at a screen point, on the window in front there. False, and nothing is
   /// delivered, when that window does not take dropped files.
   bool DropFiles(TPoint screen, std::vector<std::string> files);
+  /// The window manager moves or sizes the window in front at a screen point itself, as when a person drags it by
+  /// the manager's own grip: the gesture starts and the window goes through `places`, and the gesture goes on
+  /// until EndWindowManagerMove. The window; 0, and nothing done, where there is none.
+  user::DisplayWindow WindowManagerMove(TPoint screen, const std::vector<TRect>& places);
+  void EndWindowManagerMove(user::DisplayWindow window);
   /// The screen takes another size, as when it is set up anew: every top-level window hears of it.
   void ChangeScreen(TRect screen, TRect workArea);
   /// A point given in a window's client coordinates, on the screen.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <zyk/platform/display/x11/detail/x11_state.h>
 #include <zyk/platform/display/x11/x11_display.h>
@@ -190,8 +191,8 @@ DisplayWindow X11Display::CreateWindow(const DisplayWindowParams& p) {
   values[1] = p.kind == WindowKind::Popup ? 1 : 0;
   values[2] = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_BUTTON_PRESS |
               XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEY_PRESS |
-              XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_LEAVE_WINDOW |
-              XCB_EVENT_MASK_PROPERTY_CHANGE;
+              XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_ENTER_WINDOW |
+              XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(s.c, XCB_COPY_FROM_PARENT, w.id, s.screen->root, static_cast<int16_t>(p.bounds.Left),
                     static_cast<int16_t>(p.bounds.Top), static_cast<uint16_t>(std::max(1, p.bounds.Width())),
                     static_cast<uint16_t>(std::max(1, p.bounds.Height())), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -213,6 +214,7 @@ void X11Display::DestroyWindow(DisplayWindow window) {
   xcb_destroy_window(s.c, w->id);
   s.byId.erase(w->id);
   s.windows.erase(window);
+  if (s.movedByManager == window) s.movedByManager = 0, s.moveSizeEndOwed = false;
 }
 
 void X11Display::SetBounds(DisplayWindow window, TRect b) {
@@ -392,8 +394,9 @@ void X11Display::Present(DisplayWindow window, PixelView b, std::span<const TRec
 bool X11Display::BeginMoveResize(DisplayWindow window, int hit, TPoint at, int button) {
   X11State& s = *s_;
   X11Window* w = s.Find(window);
-  if (!w || !s.moveResize || w->kind == WindowKind::Popup) return false;
-  return StartMoveResize(s, *w, hit, at, button);
+  if (!w || !s.moveResize || w->kind == WindowKind::Popup || !StartMoveResize(s, *w, hit, at, button)) return false;
+  StartManagerMoveSize(s, window);  // the gesture is the manager's from here
+  return true;
 }
 
 void X11Display::SetCursor(DisplayWindow window, CursorShape shape) {
@@ -541,6 +544,7 @@ int X11Display::PixelsPerInch() {
 
 void X11Display::GrabPointer(DisplayWindow window, bool grab) {
   X11State& s = *s_;
+  s.ownGrab = grab;
   if (!grab) {
     xcb_ungrab_pointer(s.c, XCB_CURRENT_TIME);
     return;
@@ -576,6 +580,48 @@ DisplayWindow OwnerOf(X11State& s, xcb_window_t id) {
   return it == s.byId.end() ? 0 : it->second;
 }
 
+// The window manager's own move or size of one of our windows (its button binding, or a gesture handed to it) is
+// seen by its grab: it takes the pointer away from us while the pointer is in the window, which reaches us as a
+// crossing event of the grab mode. Openbox tells the window where it went only once the gesture is over, so the
+// grab itself must start it. A keyboard grab alone (a key chain, the window switcher) moves nothing: under it only
+// a configure that we did not ask for starts a gesture. It ends when the grab goes (the ungrab mode's crossing or
+// focus event) or pointer input reaches us again (a press, a release, a move with no button down), which it cannot
+// while another client holds the pointer; the end is told after the events that came with it, since the manager's last
+// configure follows its ungrab.
+
+void TellManagerMoveSizeEnd(X11State& s) {
+  if (!std::exchange(s.moveSizeEndOwed, false)) return;
+  if (const DisplayWindow moved = std::exchange(s.movedByManager, 0)) {
+    DisplayEvent e;
+    e.kind = DisplayEvent::MoveSizeEnded;
+    e.window = moved;
+    s.Push(e);
+  }
+}
+
+void EndManagerMoveSize(X11State& s) {
+  s.grabbedAway = false;
+  if (s.movedByManager) s.moveSizeEndOwed = true;
+}
+
+}  // namespace
+
+void StartManagerMoveSize(X11State& s, DisplayWindow id) {
+  const X11Window* w = s.Find(id);
+  if (!w || w->kind == WindowKind::Popup || (s.movedByManager == id && !s.moveSizeEndOwed)) return;
+  if (s.movedByManager) {
+    s.moveSizeEndOwed = true;
+    TellManagerMoveSizeEnd(s);
+  }
+  s.movedByManager = id;
+  DisplayEvent e;
+  e.kind = DisplayEvent::MoveSizeStarted;
+  e.window = id;
+  s.Push(e);
+}
+
+namespace {
+
 void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
   auto* x = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
   if (x->window == s.screen->root) {
@@ -598,6 +644,7 @@ void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
                                                      : RootBounds(s, x->window, x->width, x->height);
   if (b == w->bounds) return;
   w->bounds = b;
+  if (s.grabbedAway) StartManagerMoveSize(s, id);  // moved under a keyboard grab
   DisplayEvent e;
   e.kind = DisplayEvent::Configured;
   e.window = id;
@@ -609,6 +656,7 @@ void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
 void OnButton(X11State& s, xcb_generic_event_t* ev, bool press) {
   auto* x = reinterpret_cast<xcb_button_press_event_t*>(ev);
   s.lastTime = x->time;
+  EndManagerMoveSize(s);  // no one else holds the pointer
   DisplayEvent e;
   e.window = OwnerOf(s, x->event);
   e.point = {x->root_x, x->root_y};
@@ -627,7 +675,15 @@ void OnButton(X11State& s, xcb_generic_event_t* ev, bool press) {
 
 void OnFocus(X11State& s, xcb_generic_event_t* ev, bool in) {
   auto* x = reinterpret_cast<xcb_focus_in_event_t*>(ev);
-  if (x->mode == XCB_NOTIFY_MODE_GRAB || x->mode == XCB_NOTIFY_MODE_UNGRAB) return;
+  // The program grabs no keyboard: a keyboard grab is another client's.
+  if (x->mode == XCB_NOTIFY_MODE_GRAB || x->mode == XCB_NOTIFY_MODE_UNGRAB) {
+    if (!OwnerOf(s, x->event)) return;
+    if (x->mode == XCB_NOTIFY_MODE_GRAB)
+      s.grabbedAway = true;
+    else
+      EndManagerMoveSize(s);
+    return;
+  }
   if (x->detail == XCB_NOTIFY_DETAIL_POINTER || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) return;
   DisplayEvent e;
   e.kind = in ? DisplayEvent::FocusIn : DisplayEvent::FocusOut;
@@ -688,6 +744,9 @@ void OnReparent(X11State& s, xcb_generic_event_t* ev) {
 
 void OnMotion(X11State& s, xcb_generic_event_t* ev) {
   auto* x = reinterpret_cast<xcb_motion_notify_event_t*>(ev);
+  // The pointer is ours again; with a button down it may still be before the manager's grab of a gesture.
+  constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+  if (!(x->state & kButtons)) EndManagerMoveSize(s);
   DisplayEvent e;
   e.kind = DisplayEvent::MouseMove;
   e.window = OwnerOf(s, x->event);
@@ -697,9 +756,13 @@ void OnMotion(X11State& s, xcb_generic_event_t* ev) {
 }
 
 /// The pointer leaving for another window; a grab's crossings and moves into a child window do not count.
-void OnLeave(X11State& s, xcb_generic_event_t* ev) {
+void OnCrossing(X11State& s, xcb_generic_event_t* ev, bool enter) {
   auto* x = reinterpret_cast<xcb_leave_notify_event_t*>(ev);
-  if (x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) return;
+  if (const DisplayWindow id = OwnerOf(s, x->event); id && !s.ownGrab) {
+    if (x->mode == XCB_NOTIFY_MODE_GRAB && !enter) StartManagerMoveSize(s, id);
+    if (x->mode == XCB_NOTIFY_MODE_UNGRAB) EndManagerMoveSize(s);
+  }
+  if (enter || x->mode != XCB_NOTIFY_MODE_NORMAL || x->detail == XCB_NOTIFY_DETAIL_INFERIOR) return;
   DisplayEvent e;
   e.kind = DisplayEvent::PointerLeft;
   e.window = OwnerOf(s, x->event);
@@ -728,8 +791,9 @@ void X11State::Handle(xcb_generic_event_t* ev) {
     case XCB_MOTION_NOTIFY:
       OnMotion(*this, ev);
       break;
+    case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY:
-      OnLeave(*this, ev);
+      OnCrossing(*this, ev, type == XCB_ENTER_NOTIFY);
       break;
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -763,6 +827,7 @@ void X11Display::Poll(std::vector<DisplayEvent>& out) {
   X11State& s = *s_;
   if (!s.lost) {
     while (XcbReply<xcb_generic_event_t> e = s.NextEvent(false)) s.Handle(e.get());
+    TellManagerMoveSizeEnd(s);
     ClipboardExpire(s);
     s.CheckConnection();
   }

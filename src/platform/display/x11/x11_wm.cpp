@@ -195,6 +195,7 @@ bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button) 
   }
   // The manager takes the pointer; our own grab must go first.
   xcb_ungrab_pointer(s.c, XCB_CURRENT_TIME);
+  s.ownGrab = false;
   SendToRoot(s, w.id, "_NET_WM_MOVERESIZE", static_cast<uint32_t>(at.X), static_cast<uint32_t>(at.Y),
              static_cast<uint32_t>(direction), static_cast<uint32_t>(button), 1);
   xcb_flush(s.c);

@@ -2,6 +2,7 @@
 // waits in the raw queue until it is fetched and becomes messages.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include <zyk/platform/user/menus/menu_data.h>
@@ -108,6 +109,18 @@ void FollowConfigured(Window& w, const DisplayEvent& e) {
     TheDisplay().SetBounds(moved->buffer->display, moved->rect);
 }
 
+/// A move or size that the window manager runs is framed by WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE, as one of the
+/// layer's own loop is: each once, whatever the display repeats.
+void FollowManagerMoveSize(HWND hwnd, bool started) {
+  Desktop& d = TheDesktop();
+  if (started == (d.movedByManager == hwnd)) return;
+  if (const HWND before = std::exchange(d.movedByManager, 0); before && Find(before))
+    Send(before, WM_EXITSIZEMOVE, 0, 0);
+  if (!started) return;
+  d.movedByManager = hwnd;
+  Send(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+}
+
 void FollowStateChanged(Window& w, const DisplayEvent& e) {
   if (e.state == w.state) return;
   WPARAM command = e.state == ShowState::Minimized   ? SC_MINIMIZE
@@ -151,6 +164,10 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
       break;
     case DisplayEvent::StateChanged:
       FollowStateChanged(*w, e);
+      break;
+    case DisplayEvent::MoveSizeStarted:
+    case DisplayEvent::MoveSizeEnded:
+      FollowManagerMoveSize(hwnd, e.kind == DisplayEvent::MoveSizeStarted);
       break;
     case DisplayEvent::CloseRequest:
       PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -243,6 +243,8 @@ struct Desktop {
   /// The window that follows a move the display made: it tells the display nothing back. Others moved meanwhile
   /// (its shadow, its owned windows) do.
   win::HWND followingDisplay = 0;
+  /// The window that the window manager is moving or sizing, told WM_ENTERSIZEMOVE and owed WM_EXITSIZEMOVE.
+  win::HWND movedByManager = 0;
   bool displayLost = false;  ///< told once, then the loop ends
   /// Counts the changes to where windows are, how they stack, show and are shaped; 0 is never current.
   std::atomic<uint64_t> layout{1};

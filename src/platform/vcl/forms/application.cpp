@@ -134,11 +134,17 @@ win::HWND TApplication::Handle() {
       height / 2, 0, 0, 0, 0, 0, nullptr);
   if (!handle_) throw EOutOfResources("Error creating window");
   win::SetWindowLongPtr(handle_, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
-  // Its menu restores, minimizes and closes, nothing more.
+  RevertSystemMenu();
+  return handle_;
+}
+
+void TApplication::RevertSystemMenu() {
+  if (!handle_) return;
+  // Its menu restores, minimizes and closes, nothing more: the window's default one, trimmed.
+  win::GetSystemMenu(handle_, win::TRUE);
   const win::HMENU menu = win::GetSystemMenu(handle_, win::FALSE);
   for (const win::UINT command : {win::SC_MAXIMIZE, win::SC_SIZE, win::SC_MOVE})
     win::DeleteMenu(menu, command, win::MF_BYCOMMAND);
-  return handle_;
 }
 
 win::LRESULT TApplication::CALLBACK_WndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {

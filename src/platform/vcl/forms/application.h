@@ -52,6 +52,8 @@ class TApplication : public TComponent {
   /// Restore, Minimize, a separator and Close. Made when first asked for.
   win::HWND Handle();
   bool HandleAllocated() const { return handle_ != 0; }
+  /// Puts that system menu back as it was made, whatever was added to it or taken from it since.
+  void RevertSystemMenu();
   /// Hooks see each message of the application's window first, in the order they were added; one that answers
   /// true has handled it, and no later hook nor the application sees it. A hook is removed by its identity (a
   /// bound method).

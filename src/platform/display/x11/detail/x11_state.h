@@ -102,6 +102,15 @@ struct X11State {
   uint32_t maxRequestBytes = 0;
   xcb_window_t helper = 0;  ///< owns the clipboard, receives conversions
   xcb_timestamp_t lastTime = XCB_CURRENT_TIME;
+  /// The program holds a pointer grab of its own: the crossings that it brings are no one else's grab.
+  bool ownGrab = false;
+  /// Another client (the window manager) grabbed the keyboard away from us; while it holds it, a move or size of
+  /// one of our windows that we did not ask for is the manager's gesture.
+  bool grabbedAway = false;
+  /// The window whose gesture the manager runs, told to the layer as started; 0 for none.
+  user::DisplayWindow movedByManager = 0;
+  /// The gesture is over; the layer hears of that after the events that came with its end.
+  bool moveSizeEndOwed = false;
   std::map<user::DisplayWindow, X11Window> windows;
   std::map<xcb_window_t, user::DisplayWindow> byId;
   user::DisplayWindow nextId = 1;
@@ -192,6 +201,8 @@ void SetMaximizedByWm(X11State& s, X11Window& w, bool maximized);
 void ReadWmState(X11State& s, X11Window& w, user::DisplayWindow id);
 void SetShapeRects(X11State& s, X11Window& w, std::span<const TRect> rects);
 bool StartMoveResize(X11State& s, X11Window& w, int hit, TPoint at, int button);
+/// The manager runs a move or size of the window now: the layer hears of it once.
+void StartManagerMoveSize(X11State& s, user::DisplayWindow id);
 void Activate(X11State& s, X11Window& w);
 
 }  // namespace zyk::display
