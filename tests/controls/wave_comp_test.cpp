@@ -8,34 +8,15 @@
 #include <zyk/controls/sound/wave_comp.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 
+#include "support/wave_image.h"
+
 namespace zyk {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 // A mono 8-bit PCM image at 8000 Hz holding `samples`.
-Bytes WaveImage(const Bytes& samples) {
-  Bytes w;
-  const auto put = [&](uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) w.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  tag("RIFF");
-  put(static_cast<uint32_t>(36 + samples.size()), 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(8000, 4);
-  put(8000, 4);
-  put(1, 2);
-  put(8, 2);
-  tag("data");
-  put(static_cast<uint32_t>(samples.size()), 4);
-  w.insert(w.end(), samples.begin(), samples.end());
-  return w;
-}
+Bytes WaveImage(const Bytes& samples) { return test::PcmImage(1, 8000, 8, samples); }
 
 std::string WriteFile(const std::string& name, const Bytes& bytes) {
   const std::string path = std::string(std::getenv("HOME")) + "/" + name;

@@ -10,7 +10,9 @@
 #include <zyk/foundation/streams/stream_records.h>
 #include <zyk/platform/rtl/streams/filer.h>
 #include <zyk/platform/system/media/sound.h>
+
 #include "stream_fixture.h"
+#include "support/wave_image.h"
 
 namespace zyk {
 namespace {
@@ -23,29 +25,7 @@ std::string SoxWave() {
   return name;
 }
 
-/// A minimal PCM image: the 36 header bytes the check reads, a data chunk and `samples`.
-Bytes PcmImage(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& samples) {
-  Bytes w;
-  const auto put = [&](uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) w.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  tag("RIFF");
-  put(static_cast<uint32_t>(36 + samples.size()), 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(channels, 2);
-  put(rate, 4);
-  put(rate * channels * bits / 8, 4);
-  put(channels * bits / 8, 2);
-  put(bits, 2);
-  tag("data");
-  put(static_cast<uint32_t>(samples.size()), 4);
-  w.insert(w.end(), samples.begin(), samples.end());
-  return w;
-}
+using test::PcmImage;
 
 TEST(Wave, ASoxFileLoadsPlaysAndSavesUnchanged) {
   const std::string played = Home() + "/played.raw";
