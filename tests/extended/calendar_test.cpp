@@ -17,6 +17,7 @@
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/windows/windows.h>
 
 #include "support/library_application.h"
@@ -123,8 +124,8 @@ TEST(CalendarGrid, CellsLieInsideTheGridLinesAndTheLeftOverPixelsAreShared) {
     int pen;
     TRect cell;
   };
-  for (const Case& c : {Case{0, {11, 20, 25, 31}}, Case{1, {12, 21, 25, 31}}, Case{2, {12, 21, 24, 30}},
-                        Case{3, {13, 22, 24, 30}}}) {
+  for (const Case& c :
+       {Case{0, {11, 20, 25, 31}}, Case{1, {12, 21, 25, 31}}, Case{2, {12, 21, 24, 30}}, Case{3, {13, 22, 24, 30}}}) {
     Layout withPen = l;
     withPen.penWidth = c.pen;
     EXPECT_EQ(ZYKCalendarCellRect(withPen, 0, 0), c.cell) << c.pen;
@@ -182,13 +183,29 @@ TEST_F(Calendar, KeysStepDaysMonthsAndYearsWithTheEventsOfEach) {
       {"right", EncodeDate(2027, 3, 1), win::VK_RIGHT, false, EncodeDate(2027, 3, 2), {"day 2", "sel"}},
       {"up on day 5", EncodeDate(2027, 3, 5), win::VK_UP, false, EncodeDate(2027, 3, 1), {"day 1", "sel"}},
       {"down on 28 of 30", EncodeDate(2027, 4, 28), win::VK_DOWN, false, EncodeDate(2027, 4, 30), {"day 30", "sel"}},
-      {"page down on 31 January", EncodeDate(2001, 1, 31), win::VK_NEXT, false, EncodeDate(2001, 2, 28),
+      {"page down on 31 January",
+       EncodeDate(2001, 1, 31),
+       win::VK_NEXT,
+       false,
+       EncodeDate(2001, 2, 28),
        {"month 2", "sel"}},
-      {"page up on 15 January", EncodeDate(2027, 1, 15), win::VK_PRIOR, false, EncodeDate(2026, 12, 15),
+      {"page up on 15 January",
+       EncodeDate(2027, 1, 15),
+       win::VK_PRIOR,
+       false,
+       EncodeDate(2026, 12, 15),
        {"year 2026", "month 12", "sel"}},
-      {"page down in December", EncodeDate(2027, 12, 15), win::VK_NEXT, false, EncodeDate(2028, 1, 15),
+      {"page down in December",
+       EncodeDate(2027, 12, 15),
+       win::VK_NEXT,
+       false,
+       EncodeDate(2028, 1, 15),
        {"month 1", "year 2028", "sel"}},
-      {"shift page down on 29 February", EncodeDate(2000, 2, 29), win::VK_NEXT, true, EncodeDate(2001, 2, 28),
+      {"shift page down on 29 February",
+       EncodeDate(2000, 2, 29),
+       win::VK_NEXT,
+       true,
+       EncodeDate(2001, 2, 28),
        {"year 2001", "sel"}},
       {"shift page up", EncodeDate(2027, 5, 5), win::VK_PRIOR, true, EncodeDate(2026, 5, 5), {"year 2026", "sel"}},
       {"home", EncodeDate(2027, 5, 5), win::VK_HOME, false, EncodeDate(2027, 5, 5), {}},
@@ -277,8 +294,8 @@ TEST_F(Calendar, AClickSelectsADayAndRepaintsOnlyTheTwoCells) {
 }
 
 TEST_F(Calendar, AClickOnTheMonthTitleSelectsNoDay) {
-  for (const auto& [direction, captions] : {std::pair{ddLeftRight, dpNone}, std::pair{ddLeftRight, dpSecond},
-                                            std::pair{ddTopBottom, dpFirst}}) {
+  for (const auto& [direction, captions] :
+       {std::pair{ddLeftRight, dpNone}, std::pair{ddLeftRight, dpSecond}, std::pair{ddTopBottom, dpFirst}}) {
     calendar->SetDayDirection(direction);
     calendar->SetDays(captions);
     Show();
@@ -376,6 +393,15 @@ TEST_F(Calendar, HintsTellTheSpecialDatesOrTheDateOfTheDayUnderThePointer) {
   ui.MoveTo(calendar, Centre(DayRect(20)));
   EXPECT_TRUE(HintShows());
   EXPECT_EQ(calendar->HintWindow().Caption(), "Work:\r\n\r\nReview\n\rHome:\r\n\r\nDinner(19:30:00)");
+  // Below and right of the pointer, with room for its longest line in the hint's own font.
+  THintWindow& hint = calendar->HintWindow();
+  win::POINT cursor{};
+  win::GetCursorPos(&cursor);
+  EXPECT_EQ(hint.Left(), cursor.X + 20);
+  EXPECT_EQ(hint.Top(), cursor.Y + 20);
+  hint.Canvas().Font().Assign(&hint.Font());
+  EXPECT_GT(hint.ClientWidth(), hint.Canvas().TextWidth("Dinner(19:30:00)"));
+  EXPECT_GT(hint.ClientHeight(), 4 * hint.Canvas().TextHeight("W"));
   ui.MoveTo(calendar, Centre(DayRect(21)));
   EXPECT_FALSE(HintShows()) << "a special day with nothing to say shows no hint";
   ui.MoveTo(calendar, Centre(DayRect(7)));

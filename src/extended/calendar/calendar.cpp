@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <zyk/controls/buttons/speed_button.h>
-#include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -21,7 +20,7 @@ constexpr uint16_t kAlarmInterval = 60000;
 constexpr uint16_t kMonthButtonInterval = 500;
 constexpr int kFirstYear = 1, kLastYear = 9999;
 constexpr int kHintOffset = 20;
-/// The rectangle a special-day hint is measured in.
+/// The widest a hint's lines are.
 constexpr int kHintMeasure = 1000;
 
 const char* const kButtonCaptions[] = {"<<", "<", ">", ">>"};
@@ -69,18 +68,63 @@ void TZYKCalendar::Anchor() {}
 ZYK_CLASS_DEFINITION(TZYKCalendar)
 void TZYKCalendar::Describe(ClassBuilder<TZYKCalendar>& c) {
   // Date comes before Day, Month and Year, so that each of them read from a form file is applied after it.
-  c.Publish({"Cursor",        "Hint",        "HelpContext",  "About",        "Align",
-             "Bevel",         "CellStyle",   "Date",         "Day",          "DayCaptionCellStyle",
-             "DayCaptions",   "DayDirection", "DragMode",    "FillObject",   "FixedDimens",
-             "Flat",          "GridPen",     "Header",       "ImageIndex",   "ImageList",
-             "ListIndex",     "MarkedCellStyle", "MarkedDay", "Month",       "ReadOnly",
-             "SelectedCellStyle", "ShowDayHint", "ShowGrid", "ShowHint",     "ShowSpecialDayHint",
-             "SpecialDates",  "StartDay",    "StartWithActualDate", "TabOrder", "TabStop",
-             "Transparent",   "UseLongDayNames", "Year",     "OnClick",      "OnDayChange",
-             "OnDateSel",     "OnDblClick",  "OnDragDrop",   "OnDragOver",   "OnDraw",
-             "OnEndDrag",     "OnKeyPressed", "OnMonthChange", "OnMouseClick", "OnMouseDown",
-             "OnMouseEnter",  "OnMouseExit", "OnMouseMove",  "OnMouseUp",    "OnMouseWheel",
-             "OnStartDrag",   "OnYearChange"});
+  c.Publish({"Cursor",
+             "Hint",
+             "HelpContext",
+             "About",
+             "Align",
+             "Bevel",
+             "CellStyle",
+             "Date",
+             "Day",
+             "DayCaptionCellStyle",
+             "DayCaptions",
+             "DayDirection",
+             "DragMode",
+             "FillObject",
+             "FixedDimens",
+             "Flat",
+             "GridPen",
+             "Header",
+             "ImageIndex",
+             "ImageList",
+             "ListIndex",
+             "MarkedCellStyle",
+             "MarkedDay",
+             "Month",
+             "ReadOnly",
+             "SelectedCellStyle",
+             "ShowDayHint",
+             "ShowGrid",
+             "ShowHint",
+             "ShowSpecialDayHint",
+             "SpecialDates",
+             "StartDay",
+             "StartWithActualDate",
+             "TabOrder",
+             "TabStop",
+             "Transparent",
+             "UseLongDayNames",
+             "Year",
+             "OnClick",
+             "OnDayChange",
+             "OnDateSel",
+             "OnDblClick",
+             "OnDragDrop",
+             "OnDragOver",
+             "OnDraw",
+             "OnEndDrag",
+             "OnKeyPressed",
+             "OnMonthChange",
+             "OnMouseClick",
+             "OnMouseDown",
+             "OnMouseEnter",
+             "OnMouseExit",
+             "OnMouseMove",
+             "OnMouseUp",
+             "OnMouseWheel",
+             "OnStartDrag",
+             "OnYearChange"});
   c.Redeclare("TabStop").Default(false);
 }
 
@@ -475,24 +519,23 @@ void TZYKCustomCalendar::HideHint() {
 }
 
 void TZYKCustomCalendar::ShowHintFor(int day) {
+  const TDateTime date = EncodeDate(year_, month_, day);
+  std::string text;
+  if (showSpecialDayHint_ && DateInList(date).X >= 0) {
+    GetDayStrings(year_, month_, static_cast<uint16_t>(day), text);
+    if (text.empty()) return;  // a special day with nothing to tell shows no hint at all
+  } else if (showDayHint_) {
+    text = ShortDayNames[DayOfWeek(date)] + ", " + std::to_string(day) + "." + std::to_string(month_) + ".";
+  } else {
+    return;
+  }
+  // Below and right of the pointer, as large as the hint window needs for the text with its border and margins
+  // (lines broken at most kHintMeasure pixels wide).
   win::POINT cursor{};
   win::GetCursorPos(&cursor);
-  const TPoint at{cursor.X + kHintOffset, cursor.Y + kHintOffset};
-  const TDateTime date = EncodeDate(year_, month_, day);
-  TCanvas& canvas = hintWindow_->Canvas();
-  if (showSpecialDayHint_ && DateInList(date).X >= 0) {
-    std::string text;
-    GetDayStrings(year_, month_, static_cast<uint16_t>(day), text);
-    if (text.empty()) return;
-    TRect r{0, 0, kHintMeasure, kHintMeasure};
-    ZYKDrawTextCalcExt(canvas, text, nullptr, r, canvas.Font(), true, false, 0, 0);
-    r = {r.Left + at.X, r.Top + at.Y, r.Right + at.X, r.Bottom + at.Y + 4};
-    hintWindow_->ActivateHint(r, text);
-  } else if (showDayHint_) {
-    const std::string text = ShortDayNames[DayOfWeek(date)] + ", " + std::to_string(day) + "." +
-                             std::to_string(month_) + ".";
-    hintWindow_->ActivateHint({at.X, at.Y, at.X + 5 + canvas.TextWidth(text), at.Y + 15}, text);
-  }
+  const TRect size = hintWindow_->CalcHintRect(kHintMeasure, text, nullptr);
+  const int left = cursor.X + kHintOffset, top = cursor.Y + kHintOffset;
+  hintWindow_->ActivateHint({left, top, left + size.Width(), top + size.Height()}, text);
 }
 
 // Special dates.

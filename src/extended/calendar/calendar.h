@@ -178,7 +178,7 @@ class TZYKCustomCalendar : public TZYKCustomPanelFill {
   Owned<TZYKCalendarHeader> header_;
   Owned<TPen> gridPen_;
   Owned<TZYKSpecialDateGroups> specialDates_;
-  THintWindow* hintWindow_ = nullptr;  // owned as a component
+  THintWindow* hintWindow_ = nullptr;       // owned as a component
   TZYKCustomSpeedButton* buttons_[4] = {};  // by TZYKCalendarButton; owned as components
   TZYKPoolTimer timer_;
   uint16_t day_ = 30;

@@ -6,9 +6,9 @@
 #include <zyk/controls/buttons/speed_button.h>
 #include <zyk/extended/calendar/calendar.h>
 #include <zyk/foundation/text/text_drawing.h>
+#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/user/constants.h>
 
 namespace zyk {
@@ -35,7 +35,8 @@ void TZYKCustomCalendar::Paint() {
   area = {area.Left + inset, area.Top + inset, area.Right - inset, area.Bottom - inset};
   PaintHeader(area);
   const int penWidth = showGrid_ ? std::max(0, gridPen_->Width()) : 0;
-  layout_ = ZYKCalendarGrid(lead, DaysInMonth(year_, month_), fixedDimens_, dayDirection_, dayCaptions_, area, penWidth);
+  layout_ =
+      ZYKCalendarGrid(lead, DaysInMonth(year_, month_), fixedDimens_, dayDirection_, dayCaptions_, area, penWidth);
   if (showGrid_) PaintGridLines();
   PaintDayNames();
   PaintDays();
@@ -72,8 +73,8 @@ void TZYKCustomCalendar::PaintHeader(TRect& r) {
   const TRect inner = style.Bevel().PaintBevel(canvas, bounds, true);
   style.FillObject().FillCanvas(canvas, inner, Color());
   if (showsText) {
-    const int margin = 1 + (elements.Contains(heYearBtns) ? kButtonWidth : 0) +
-                       (elements.Contains(heMonthBtns) ? kButtonWidth : 0);
+    const int margin =
+        1 + (elements.Contains(heYearBtns) ? kButtonWidth : 0) + (elements.Contains(heMonthBtns) ? kButtonWidth : 0);
     canvas.Font().Assign(&style.Font());
     TextOut(inner.Left + margin, inner.Top, (inner.Right - inner.Left) - 2 * margin, inner.Bottom - inner.Top, text,
             &style.Font3D(), style.Alignment());

@@ -24,8 +24,8 @@ TDateTime DayInMonth(int64_t year, int64_t month, int day) {
 
 }  // namespace
 
-TDateTime ZYKOffsetDateTime(TDateTime date, int32_t years, int32_t months, int32_t days, int32_t hours,
-                            int32_t minutes, int32_t seconds, int32_t fraction) {
+TDateTime ZYKOffsetDateTime(TDateTime date, int32_t years, int32_t months, int32_t days, int32_t hours, int32_t minutes,
+                            int32_t seconds, int32_t fraction) {
   TDateTime day = DateOf(date);
   int h = 0, m = 0, s = 0, ms = 0;
   DecodeTime(TimeOf(date), h, m, s, ms);

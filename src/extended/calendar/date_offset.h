@@ -13,8 +13,8 @@ class TZYKDateList;
 /// and hours with carry and borrow into the days; `fraction` adds its hundreds as seconds and the rest as
 /// milliseconds. Months then move the month (with carry into the year), years the year; a day past the end of the
 /// month reached becomes that month's last day. Raises EConvertError when the result leaves the years 1..9999.
-TDateTime ZYKOffsetDateTime(TDateTime date, int32_t years, int32_t months, int32_t days, int32_t hours,
-                            int32_t minutes, int32_t seconds, int32_t fraction);
+TDateTime ZYKOffsetDateTime(TDateTime date, int32_t years, int32_t months, int32_t days, int32_t hours, int32_t minutes,
+                            int32_t seconds, int32_t fraction);
 
 /// Reserved for the feast days of a year; adds nothing to the list.
 void CalcCelebrationDays(int32_t year, TZYKDateList& list);

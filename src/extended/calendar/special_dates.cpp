@@ -127,7 +127,9 @@ void TZYKSpecialDateGroups::Destroy() {
 }
 
 void TZYKSpecialDateGroups::Refresh() const {
-  const auto current = [this](int i) { return std::pair<const TZYKDateList*, uint64_t>(Items(i)->Dates(), Items(i)->Dates()->Revision()); };
+  const auto current = [this](int i) {
+    return std::pair<const TZYKDateList*, uint64_t>(Items(i)->Dates(), Items(i)->Dates()->Revision());
+  };
   bool same = static_cast<int>(indexed_.size()) == Count();
   for (int i = 0; same && i < Count(); ++i) same = indexed_[static_cast<size_t>(i)] == current(i);
   if (same) return;
