@@ -3,6 +3,8 @@
 // offsets with carries between the fields.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,20 @@ TEST_F(CalendarDates, TheDatesBlockIsAlwaysWrittenAsFloatsAndShortStrings) {
   EXPECT_EQ(one[block + 1], '\x05');  // an extended float: 10 bytes
   EXPECT_EQ(one.substr(block + 12, 5), std::string("\x06\x03Mid", 5));
   EXPECT_EQ(one[block + 17], '\x00');
+
+  // Text beyond ASCII is a short string too, of at most 40 bytes, cut where a character begins.
+  calendar->RemoveSpecialDate(0, 0);
+  calendar->AddSpecialDate(0, "Grüße " + std::string(21, 'x') + "ÄÖÜäöü", At(2027, 6, 15));
+  const std::string wide = Bytes(form);
+  const size_t text = wide.find("FDates") + 6 + 12;
+  EXPECT_EQ(wide[text], '\x06');
+  EXPECT_EQ(static_cast<unsigned char>(wide[text + 1]), 39u);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(ComponentToText(form), copy);
+  auto* read = Cast<TZYKCalendar>(copy->FindComponent("Cal"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(Entry(*read, 0, 0).Text, "Grüße " + std::string(21, 'x') + "ÄÖÜäö");
+  copy->Free();
 }
 
 TEST_F(CalendarDates, DatesComeBackFromAFormFileInOrderWithTextsCutTo40Characters) {
@@ -280,6 +296,10 @@ TEST_F(CalendarDates, OffsetsCarryAndBorrowBetweenTheFields) {
   }
   EXPECT_THROW(ZYKOffsetDateTime(At(9999, 12, 1), 0, 1, 0, 0, 0, 0, 0), EConvertError);
   EXPECT_THROW(ZYKOffsetDateTime(At(1, 6, 1), -1, 0, 0, 0, 0, 0, 0), EConvertError);
+  // Far beyond the years, by days or minutes, or from no date at all, is no date either.
+  EXPECT_THROW(ZYKOffsetDateTime(At(2027, 1, 1), 0, 1, INT32_MAX, 0, 0, 0, 0), EConvertError);
+  EXPECT_THROW(ZYKOffsetDateTime(At(2027, 1, 1), 0, 0, 0, 0, INT32_MIN, 0, 0), EConvertError);
+  EXPECT_THROW(ZYKOffsetDateTime(std::nan(""), 0, 0, 0, 0, 0, 0, 0), EConvertError);
 }
 
 }  // namespace

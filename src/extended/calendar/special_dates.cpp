@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <zyk/extended/calendar/calendar.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -24,6 +25,16 @@ std::vector<TZYKDateRecord> Entries(const TZYKDateList& list) {
   out.reserve(static_cast<size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) out.push_back(Entry(list, i));
   return out;
+}
+
+/// What the block keeps of a text: a short string of at most this many bytes, cut where a character begins.
+constexpr size_t kStoredTextBytes = 40;
+
+std::string_view StoredText(std::string_view text) {
+  if (text.size() <= kStoredTextBytes) return text;
+  size_t end = kStoredTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 void Refill(TZYKDateList& list, const std::vector<TZYKDateRecord>& entries) {
@@ -106,7 +117,10 @@ void TZYKSpecialDates::WriteDates(TWriter& writer) {
   for (int i = 0; i < dates_->Count(); ++i) {
     const TZYKDateRecord& rec = Entry(*dates_, i);
     writer.WriteFloat(rec.Date);
-    writer.WriteString(rec.Text);
+    // Always a short string, also for text beyond ASCII: the block holds nothing else.
+    const auto tag = static_cast<uint8_t>(TValueType::vaString);
+    writer.Write(&tag, 1);
+    writer.WriteStr(StoredText(rec.Text));
   }
   writer.WriteListEnd();
 }
