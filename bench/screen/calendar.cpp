@@ -63,7 +63,8 @@ int main() {
   const auto cellCentre = [&](int day) {
     const TPoint cell = ZYKCalendarDayCell(calendar->Layout(), day);
     const TRect r = calendar->CellRect(cell.X, cell.Y);
-    return win::MAKELPARAM(static_cast<uint16_t>((r.Left + r.Right) / 2), static_cast<uint16_t>((r.Top + r.Bottom) / 2));
+    return win::MAKELPARAM(static_cast<uint16_t>((r.Left + r.Right) / 2),
+                           static_cast<uint16_t>((r.Top + r.Bottom) / 2));
   };
   const auto paints = [&] {
     const auto start = std::chrono::steady_clock::now();
