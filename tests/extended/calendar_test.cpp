@@ -293,6 +293,12 @@ TEST_F(Calendar, AClickSelectsADayAndRepaintsOnlyTheTwoCells) {
   EXPECT_EQ(calendar->Day(), 20);
   EXPECT_TRUE(Take().empty());
   EXPECT_TRUE(calendar->Focused());
+  // A key moves the selection too, painting the old cell plain and the new one selected.
+  ui.Key(win::VK_DOWN);
+  EXPECT_EQ(calendar->Day(), 27);
+  EXPECT_EQ(Fill(27), clAqua);
+  EXPECT_EQ(Fill(20), clWhite);
+  EXPECT_EQ(calendar->SelectedCell(), ZYKCalendarDayCell(calendar->Layout(), 27));
 }
 
 TEST_F(Calendar, AClickOnTheMonthTitleSelectsNoDay) {
