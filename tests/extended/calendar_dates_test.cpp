@@ -158,6 +158,8 @@ TEST_F(CalendarDates, AssignedSpecialDatesBringTheirDatesCaptionsAndTimeFlag) {
   EXPECT_EQ(Entry(*target, 0, 1).Date, At(2027, 1, 6));
   // Copies of the entries, in a list of the copy's own: the source may change and go.
   EXPECT_NE(copy.Dates(), holidays->Dates());
+  calendar->SetSpecialDates(&calendar->SpecialDates());  // its own: nothing changes
+  EXPECT_EQ(holidays->Dates()->Count(), 2);
   calendar->RemoveSpecialDate(0, 0);
   calendar->Free();
   calendar = nullptr;
