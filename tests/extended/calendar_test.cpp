@@ -263,6 +263,12 @@ TEST_F(Calendar, TheHeaderButtonsStepMonthsAndYears) {
   ui.Click(&yearBack);
   EXPECT_EQ(calendar->Year(), 2028);
   EXPECT_EQ(Take(), (std::vector<std::string>{"year 2028", "year 2029", "year 2028"}));
+  // Next to the text, the month buttons stand inside the year buttons, as far from the text's ends on either side.
+  calendar->Header().SetBoolean(1, true);
+  ui.Pump();
+  EXPECT_EQ(yearBack.Left(), monthBack.Left() - 16);
+  EXPECT_EQ(yearForward.Left(), monthForward.Left() + 16);
+  EXPECT_EQ(monthBack.Left() + monthForward.Left(), right - 16);
   // The header hides what it does not show.
   calendar->Header().SetElements({});
   ui.Pump();
