@@ -197,6 +197,21 @@ TEST_F(CalendarDates, AddingAndRemovingEntriesByIndex) {
   EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 3, 1)), (TPoint{-1, -1}));
 }
 
+TEST_F(CalendarDates, DatesMovedWithinTheirListAreFoundWhereTheyAreNow) {
+  calendar->SpecialDates().Add();
+  calendar->AddSpecialDate(0, "first", At(2027, 5, 1));
+  calendar->AddSpecialDate(0, "second", At(2027, 5, 2));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 2)), (TPoint{0, 1}));
+  calendar->SpecialDates().Items(0)->Dates()->Exchange(0, 1);
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 2)), (TPoint{0, 0}));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 1)), (TPoint{0, 1}));
+  calendar->SpecialDates().Add();
+  calendar->AddSpecialDate(1, "other group", At(2027, 5, 3));
+  calendar->SpecialDates().Items(1)->SetIndex(0);  // groups change places
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 3)), (TPoint{0, 0}));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 1)), (TPoint{1, 1}));
+}
+
 TEST_F(CalendarDates, TheDatesBlockIsAlwaysWrittenAsFloatsAndShortStrings) {
   calendar->SpecialDates().Add();
   const std::string empty = Bytes(form);

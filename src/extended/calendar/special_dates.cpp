@@ -171,10 +171,23 @@ void TZYKSpecialDateGroups::Refresh() const {
   }
 }
 
+bool TZYKSpecialDateGroups::StillOn(const TZYKSpecialDateRef& ref, int64_t day) const {
+  if (ref.group >= Count()) return false;
+  const TZYKDateList& list = *Items(ref.group)->Dates();
+  return ref.entry < list.Count() && std::trunc(Entry(list, ref.entry).Date) == static_cast<double>(day);
+}
+
 std::span<const TZYKSpecialDateRef> TZYKSpecialDateGroups::EntriesOn(int64_t day) const {
-  Refresh();
-  const auto [first, last] = std::equal_range(days_.begin(), days_.end(), day);
-  return {refs_.data() + (first - days_.begin()), static_cast<size_t>(last - first)};
+  for (int attempt = 0;; ++attempt) {
+    Refresh();
+    const auto [first, last] = std::equal_range(days_.begin(), days_.end(), day);
+    const std::span<const TZYKSpecialDateRef> found{refs_.data() + (first - days_.begin()),
+                                                    static_cast<size_t>(last - first)};
+    // A list moved or sorted in place tells nobody: an entry found elsewhere than indexed rebuilds the index.
+    if (attempt > 0 || std::all_of(found.begin(), found.end(), [&](const auto& ref) { return StillOn(ref, day); }))
+      return found;
+    indexed_.clear();
+  }
 }
 
 }  // namespace zyk
