@@ -2,6 +2,12 @@
 // kComponents.
 #include "support/component_life.h"
 
+#include <zyk/forms/dialogs/about_dialog.h>
+#include <zyk/forms/dialogs/browse_dialog.h>
+#include <zyk/forms/dialogs/calendar_dialog.h>
+#include <zyk/forms/dialogs/dir_dialog.h>
+#include <zyk/forms/dialogs/tip_dialog.h>
+#include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
@@ -15,7 +21,11 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKAboutDlg::StaticClass(),
     TZYKBack::StaticClass(),
+    TZYKBrowseDlg::StaticClass(),
+    TZYKCalendarDlg::StaticClass(),
+    TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormFill::StaticClass(),
     TZYKForm::StaticClass(),
@@ -23,6 +33,8 @@ const ClassInfo* const kComponents[] = {
     TZYKFormStyler::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKSysMenu::StaticClass(),
+    TZYKTipDlg::StaticClass(),
+    TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };
 

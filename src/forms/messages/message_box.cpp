@@ -31,9 +31,15 @@ struct BoxButton {
 
 // The order in which the buttons are made, left to right; DefaultButton, ButtonTitles and Hints count in it.
 const BoxButton kBoxButtons[] = {
-    {mbOK, mrOk, SOKButton},         {mbCancel, mrCancel, SCancelButton}, {mbAbort, mrAbort, SAbortButton},
-    {mbRetry, mrRetry, SRetryButton}, {mbYes, mrYes, SYesButton},          {mbNo, mrNo, SNoButton},
-    {mbIgnore, mrIgnore, SIgnoreButton}, {mbAll, mrAll, SAllButton},       {mbHelp, mrNone, SHelpButton},
+    {mbOK, mrOk, SOKButton},
+    {mbCancel, mrCancel, SCancelButton},
+    {mbAbort, mrAbort, SAbortButton},
+    {mbRetry, mrRetry, SRetryButton},
+    {mbYes, mrYes, SYesButton},
+    {mbNo, mrNo, SNoButton},
+    {mbIgnore, mrIgnore, SIgnoreButton},
+    {mbAll, mrAll, SAllButton},
+    {mbHelp, mrNone, SHelpButton},
 };
 
 /// The system icon of each message type; mtCustom has none.
@@ -126,8 +132,9 @@ void TZYKMessageBoxDlg::Create(TComponent* owner) {
   messageAlignment_.Reset(New<TZYKGlyphTextLayout>());
   hints_.Reset(New<TStringList>());
   buttonTitles_.Reset(New<TStringList>());
-  for (TPersistent* part : {static_cast<TPersistent*>(captionFont3D_.Get()), static_cast<TPersistent*>(messageFont3D_.Get()),
-                            static_cast<TPersistent*>(messageAlignment_.Get())})
+  for (TPersistent* part :
+       {static_cast<TPersistent*>(captionFont3D_.Get()), static_cast<TPersistent*>(messageFont3D_.Get()),
+        static_cast<TPersistent*>(messageAlignment_.Get())})
     static_cast<TZYKObject*>(part)->OnChange = changed;
   for (TFont* font : {buttonFont_.Get(), captionFont_.Get(), messageFont_.Get()}) font->OnChange = changed;
   hints_->OnChange = changed;
@@ -187,11 +194,11 @@ void TZYKMessageBoxDlg::SetWaveIndex(int32_t value) {
   if (waveList_) GetChange(nullptr);
 }
 
-int TZYKMessageBoxDlg::Execute(const std::string& title, const std::string& msg,
-                               std::initializer_list<TVarRec> args, TMsgDlgButtons buttons, int dlgType,
-                               int32_t helpContext, int x, int y, int defaultButton) {
-  return Execute(title, msg, std::span<const TVarRec>(args.begin(), args.size()), buttons, dlgType, helpContext, x,
-                 y, defaultButton);
+int TZYKMessageBoxDlg::Execute(const std::string& title, const std::string& msg, std::initializer_list<TVarRec> args,
+                               TMsgDlgButtons buttons, int dlgType, int32_t helpContext, int x, int y,
+                               int defaultButton) {
+  return Execute(title, msg, std::span<const TVarRec>(args.begin(), args.size()), buttons, dlgType, helpContext, x, y,
+                 defaultButton);
 }
 
 int TZYKMessageBoxDlg::Execute(const std::string& title, const std::string& msg, std::span<const TVarRec> args,

@@ -37,8 +37,8 @@ class TZYKMessageBoxDlg : public TZYKContainerComponent {
   /// before anything shows. `helpContext`, `x` and `y` are not used: the box is placed by Position and RelatePos.
   int Execute(const std::string& title, const std::string& msg, std::initializer_list<TVarRec> args,
               TMsgDlgButtons buttons, int dlgType, int32_t helpContext, int x, int y, int defaultButton);
-  int Execute(const std::string& title, const std::string& msg, std::span<const TVarRec> args,
-              TMsgDlgButtons buttons, int dlgType, int32_t helpContext, int x, int y, int defaultButton);
+  int Execute(const std::string& title, const std::string& msg, std::span<const TVarRec> args, TMsgDlgButtons buttons,
+              int dlgType, int32_t helpContext, int x, int y, int defaultButton);
 
   // The message routines through this box, with an empty title. Those without arguments of their own show a text
   // that is no format for one integer exactly as it stands.

@@ -40,8 +40,9 @@ TMessageBoxLayout MessageBoxLayout(TSize label, TMsgDlgButtons buttons, TSize sc
 }
 
 TMessageBoxFlags TranslateMessageBoxFlags(int32_t flags, TMsgDlgType fallback) {
-  static const TMsgDlgButtons kGroups[] = {{mbOK},        {mbOK, mbCancel},   {mbAbort, mbRetry, mbIgnore},
-                                           {mbYes, mbNo, mbCancel}, {mbYes, mbNo}, {mbRetry, mbCancel}};
+  static const TMsgDlgButtons kGroups[] = {
+      {mbOK},        {mbOK, mbCancel},   {mbAbort, mbRetry, mbIgnore}, {mbYes, mbNo, mbCancel},
+      {mbYes, mbNo}, {mbRetry, mbCancel}};
   TMessageBoxFlags out;
   constexpr int32_t kGroupBits = 0xF, kIconBits = 0xF0, kDefaultBits = 0x300, kDefaultShift = 8;
   const int group = flags & kGroupBits;
@@ -67,8 +68,6 @@ TMessageBoxFlags TranslateMessageBoxFlags(int32_t flags, TMsgDlgType fallback) {
 }
 
 // mrOk ... mrNo have the numbers of IDOK ... IDNO.
-int MessageBoxAnswer(int modalResult) {
-  return modalResult >= win::IDOK && modalResult <= win::IDNO ? modalResult : 0;
-}
+int MessageBoxAnswer(int modalResult) { return modalResult >= win::IDOK && modalResult <= win::IDNO ? modalResult : 0; }
 
 }  // namespace zyk
