@@ -69,8 +69,11 @@ TZYKSimpleLabel* NewLabel(TForm& form) {
 /// the client area less the margin does; a gap moves the position down by the label's height and the gap.
 void PlaceLine(TZYKSimpleLabel* label, const std::string& text, int x, int& y, int width, int gap, int clientWidth) {
   if (text.empty()) return;
+  // Measured at the width it is given: it wraps there and keeps its own height.
+  label->SetAutoSize(false);
   label->SetBounds(x, y, width, label->Height());
   label->SetCaption(text);
+  label->SetAutoSize(true);
   if (label->Left() + label->Width() > clientWidth - kRightMargin)
     label->SetWidth(std::max(0, clientWidth - kRightMargin - label->Left()));
   if (gap != 0) y += label->Height() + gap;
@@ -78,8 +81,8 @@ void PlaceLine(TZYKSimpleLabel* label, const std::string& text, int x, int& y, i
 
 }  // namespace
 
-void ZYKAboutSystemTexts(bool nt, uint64_t memoryBytes, int processors, const std::string& processor,
-                         int freeResources, std::string& caption, std::string& value) {
+void ZYKAboutSystemTexts(bool nt, uint64_t memoryBytes, int processors, const std::string& processor, int freeResources,
+                         std::string& caption, std::string& value) {
   const uint64_t kilobytes = memoryBytes / 1024;
   if (nt) {
     caption = Format("%s\r%s", {IDS_AboutAvailMemory, IDS_AboutPlatform});

@@ -14,6 +14,7 @@
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/resources/rtl_strings.h>
 #include <zyk/platform/rtl/streams/filer.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/forms/form.h>
@@ -122,7 +123,8 @@ void TZYKMessageBoxDlg::Describe(ClassBuilder<TZYKMessageBoxDlg>& c) {
 
 void TZYKMessageBoxDlg::Create(TComponent* owner) {
   Inherited::Create(owner);
-  if (ZYKApplication) ZYKApplication->MessageBoxComponent = this;
+  if (!ZYKApplication) InitializeUnit(ZYKClassUnit);  // the application object keeps the registration
+  ZYKApplication->MessageBoxComponent = this;
   const TNotifyEvent changed = TNotifyEvent::Bind(this, &TZYKMessageBoxDlg::GetChange);
   captionFont3D_.Reset(New<TZYK3DCaption>());
   messageFont3D_.Reset(New<TZYK3DCaption>());
