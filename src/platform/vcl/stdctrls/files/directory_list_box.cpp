@@ -67,6 +67,8 @@ void TDirectoryListBox::Describe(ClassBuilder<TDirectoryListBox>&) {}
 
 void TDirectoryListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
+  SetStyle(lbOwnerDrawFixed);  // each line with its folder, indented by its depth
+  SetItemHeight(16);
   directory_ = Normal("");
   Read();
 }
