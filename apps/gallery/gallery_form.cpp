@@ -36,6 +36,7 @@ constexpr PageEntry kPages[] = {
     {"Values and tabs", "GALLERYVALUES", "values"},
     {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
     {"ZYK Ext: calendar", "GALLERYCAL", "calendar"},
+    {"ZYK Dlg", "GALLERYDLG", "dialogs"},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ void WirePage(std::string_view name, TForm& page) {
                  {"extended", WireExtended}, {"edit", WireEdit},
                  {"system", WireSystem},     {"multimedia", WireMultimedia},
                  {"values", WireValues},     {"time_and_lines", WireTimeAndLines},
-                 {"calendar", WireCalendar}};
+                 {"calendar", WireCalendar}, {"dialogs", WireDialogs}};
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

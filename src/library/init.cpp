@@ -2,6 +2,7 @@
 
 #include <zyk/controls/controls_classes.h>
 #include <zyk/extended/extended_classes.h>
+#include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
 #include <zyk/platform/dialogs/dialogs_classes.h>
@@ -18,10 +19,13 @@ namespace zyk {
 namespace {
 
 // The one order of the library's units: a room's after the rooms it stands on.
+// clang-format off
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
     &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
+    &DialogComponentsClassesUnit,
 };
+// clang-format on
 
 }  // namespace
 
