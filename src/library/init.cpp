@@ -1,6 +1,7 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
+#include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
@@ -19,8 +20,9 @@ namespace {
 
 // The one order of the library's units: a room's after the rooms it stands on.
 const TUnit* const kLibraryUnits[] = {
-    &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
-    &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
+    &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,      &StdCtrlsClassesUnit,
+    &ComCtrlsClassesUnit, &DialogsClassesUnit,    &FoundationClassesUnit, &ControlsClassesUnit,
+    &ExtendedClassesUnit, &FormAddOnsClassesUnit, &EditClassesUnit,
 };
 
 }  // namespace
