@@ -70,8 +70,8 @@ TEST_F(KeysTest, WordMovesAndSelections) {
     int start, length;
   };
   const Case cases[] = {
-      {4, &TZYKBaseEdit::SelectLeftWord, 1, 3},  {6, &TZYKBaseEdit::SelectLeftWord, 5, 1},
-      {5, &TZYKBaseEdit::SelectRightWord, 5, 3}, {8, &TZYKBaseEdit::SelectRightWord, 8, 1},
+      {4, &TZYKBaseEdit::SelectLeftWord, 1, 3},    {6, &TZYKBaseEdit::SelectLeftWord, 5, 1},
+      {5, &TZYKBaseEdit::SelectRightWord, 5, 3},   {8, &TZYKBaseEdit::SelectRightWord, 8, 1},
       {6, &TZYKBaseEdit::SelectCurrentWord, 5, 3},
   };
   for (const Case& c : cases) {

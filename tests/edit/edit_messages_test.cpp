@@ -33,8 +33,8 @@ TEST_F(MessagesTest, EditMessagesUseOneBasedStartAndLength) {
   edit->Perform(win::EM_SETSEL, 3, 2);
   EXPECT_EQ(edit->SelText(), "cd");
   int32_t start = 0, length = 0;
-  const auto r = edit->Perform(win::EM_GETSEL, reinterpret_cast<win::WPARAM>(&start),
-                               reinterpret_cast<win::LPARAM>(&length));
+  const auto r =
+      edit->Perform(win::EM_GETSEL, reinterpret_cast<win::WPARAM>(&start), reinterpret_cast<win::LPARAM>(&length));
   EXPECT_EQ(win::LOWORD(r), 3);
   EXPECT_EQ(win::HIWORD(r), 2);
   EXPECT_EQ(start, 3);

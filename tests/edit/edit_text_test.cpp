@@ -53,12 +53,12 @@ TEST_F(TextTest, LineBreaksAreNeverSplit) {
     const char* result;
   };
   const Case cases[] = {
-      {"ab\r\ncd", 2, 2, "X", false, "aXcd"},      // the selection ends on the CR: its LF goes too
-      {"ab\r\ncd", 4, 2, "X", false, "abXd"},      // it begins at the LF: the CR goes too
+      {"ab\r\ncd", 2, 2, "X", false, "aXcd"},       // the selection ends on the CR: its LF goes too
+      {"ab\r\ncd", 4, 2, "X", false, "abXd"},       // it begins at the LF: the CR goes too
       {"ab\r\ncd", 4, 0, "X", false, "abX\r\ncd"},  // the cursor between CR and LF: before the CR
-      {"ab\r\ncd", 3, 0, "X", true, "abXcd"},      // overwrite at a CR replaces the pair
-      {"abc", 4, 0, "X", true, "abcX"},            // overwrite at the end only appends
-      {"ab\ncd", 3, 0, "X", true, "abXcd"},        // a lone LF is one character
+      {"ab\r\ncd", 3, 0, "X", true, "abXcd"},       // overwrite at a CR replaces the pair
+      {"abc", 4, 0, "X", true, "abcX"},             // overwrite at the end only appends
+      {"ab\ncd", 3, 0, "X", true, "abXcd"},         // a lone LF is one character
   };
   for (const Case& c : cases) {
     ZYKApplication->SetEditMode(c.overwrite ? TZYKEditModes{} : TZYKEditModes{emInsert});

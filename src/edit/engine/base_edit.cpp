@@ -156,7 +156,8 @@ void TZYKBaseEdit::ClampedSelection(int32_t& start, int32_t& length) const {
 std::string TZYKBaseEdit::SelText() const {
   int32_t start = 0, length = 0;
   ClampedSelection(start, length);
-  return edit::EncodeText(std::u32string_view(text_).substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+  return edit::EncodeText(
+      std::u32string_view(text_).substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
 }
 
 void TZYKBaseEdit::SetSelText(std::string_view value) { ReplacementPath(std::string(value)); }
@@ -194,7 +195,7 @@ void TZYKBaseEdit::ReplacementPath(std::string s) {
   selLength_ = length;
 
   HandleReplaceText(start, edit::EncodeText(std::u32string_view(text_).substr(static_cast<size_t>(start - 1),
-                                                                               static_cast<size_t>(length))));
+                                                                              static_cast<size_t>(length))));
   if (!self) return;
   text_.erase(static_cast<size_t>(start - 1), static_cast<size_t>(length));
   selLength_ = 0;
@@ -457,8 +458,8 @@ void TZYKBaseEdit::CopyToClipboard() {
   if (!CanCopy()) return;
   int32_t start = 0, length = 0;
   ClampedSelection(start, length);
-  const std::u32string_view chars = std::u32string_view(text_).substr(static_cast<size_t>(start - 1),
-                                                                      static_cast<size_t>(length));
+  const std::u32string_view chars =
+      std::u32string_view(text_).substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
   user::SetClipboardText(edit::ToOutsideBreaks(edit::ShownText(chars)));
 }
 

@@ -151,10 +151,9 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   void GotoParaEnd();
 
   // Search and replace, with their questions to the user.
-  bool Search(std::string_view s, TZYKSearchStart start, bool matchCase, bool wholeWord,
-              TZYKSearchDirection direction);
-  bool SearchAndReplace(std::string_view s, std::string_view r, TZYKSearchStart start, bool matchCase,
-                        bool wholeWord, TZYKSearchDirection direction, bool prompt, bool replaceAll);
+  bool Search(std::string_view s, TZYKSearchStart start, bool matchCase, bool wholeWord, TZYKSearchDirection direction);
+  bool SearchAndReplace(std::string_view s, std::string_view r, TZYKSearchStart start, bool matchCase, bool wholeWord,
+                        TZYKSearchDirection direction, bool prompt, bool replaceAll);
 
   /// The text rectangle (client coordinates) that the last paint laid out.
   const TRect& TextRect() const { return textRect_; }

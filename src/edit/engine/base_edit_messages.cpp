@@ -174,7 +174,8 @@ bool TZYKBaseEdit::EditMessage(TMessage& message) {
     case win::EM_POSFROMCHAR:
       if (w) {
         const std::string prefix = Copy(1, static_cast<int32_t>(std::min<win::LPARAM>(l, GetLength())));
-        *reinterpret_cast<TPoint*>(w) = {RowWidth(edit::ShownText(edit::DecodeText(prefix))) + textRect_.Left - horzOffset_, 0};
+        *reinterpret_cast<TPoint*>(w) = {
+            RowWidth(edit::ShownText(edit::DecodeText(prefix))) + textRect_.Left - horzOffset_, 0};
       }
       return true;
     case win::EM_CHARFROMPOS:

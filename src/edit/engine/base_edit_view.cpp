@@ -5,9 +5,9 @@
 #include <zyk/edit/engine/detail/edit_chars.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/rtl/guards.h>
-#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {

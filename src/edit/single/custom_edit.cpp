@@ -226,7 +226,8 @@ void TZYKCustomEdit::DrawRow(TCanvas& canvas, const TRect& textRect) {
   const auto lastIt = std::lower_bound(widths_.begin(), widths_.end(), limit);
   const auto end = std::min<int32_t>(len, static_cast<int32_t>(lastIt - widths_.begin()) + 1);
   auto part = [&](int32_t from, int32_t to) {  // 0-based [from, to)
-    return edit::ShownText(std::u32string_view(display_).substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    return edit::ShownText(
+        std::u32string_view(display_).substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
   };
   int32_t selStart = 0, selLength = 0;
   ClampedSelection(selStart, selLength);
@@ -299,8 +300,8 @@ void TZYKCustomEdit::SetBounds(int left, int top, int width, int height) {
 
 ZYK_CLASS_DEFINITION(TZYKEdit)
 void TZYKEdit::Describe(ClassBuilder<TZYKEdit>& c) {
-  c.Publish({"AutoSize", "CustomButtons", "CustomButtonWidth", "CustomButtonStyle", "PasswordChar", "ReadOnly",
-             "Text"});
+  c.Publish(
+      {"AutoSize", "CustomButtons", "CustomButtonWidth", "CustomButtonStyle", "PasswordChar", "ReadOnly", "Text"});
 }
 void TZYKEdit::Anchor() {}
 

@@ -15,9 +15,7 @@ constexpr char32_t kRawBase = 0xDC00;
 
 bool IsRawByte(char32_t c) { return c >= kRawBase + 0x80 && c <= kRawBase + 0xFF; }
 
-char32_t ShownChar(char32_t c) {
-  return IsRawByte(c) ? Cp1252ToUnicode(static_cast<uint8_t>(c - kRawBase)) : c;
-}
+char32_t ShownChar(char32_t c) { return IsRawByte(c) ? Cp1252ToUnicode(static_cast<uint8_t>(c - kRawBase)) : c; }
 
 std::u32string DecodeText(std::string_view utf8) {
   std::u32string out;
