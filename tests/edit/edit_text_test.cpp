@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/user/messages/clipboard.h>
 
@@ -231,6 +232,32 @@ TEST_F(TextTest, AMegabyteLineAndATenMegabytePaste) {
   edit->PasteFromClipboard();
   EXPECT_EQ(edit->GetLength(), (1 << 20) + (10 << 20));
   EXPECT_EQ(edit->Copy((10 << 20) - 1, 4), "bbaa");
+}
+
+TEST_F(TextTest, WithEveryPoolTimerTakenMakingAnEditRaisesOutOfResources) {
+  std::vector<uint16_t> taken;
+  for (uint16_t ident; (ident = ZYKApplication->AddTimer(50, [](TObject*) {})) != 0;) taken.push_back(ident);
+  ASSERT_FALSE(taken.empty());
+  EXPECT_THROW(New<TZYKEdit>(form), EOutOfResources);
+  for (uint16_t ident : taken) ZYKApplication->RemoveTimer(ident);
+  auto* fine = New<TZYKEdit>(form);
+  EXPECT_NE(fine, nullptr);
+}
+
+TEST_F(TextTest, OEMConversionReplacesWhatCodePage437Lacks) {
+  edit->SetOEMConvert(true);
+  edit->SetSelText("\xC3\xA9\xE2\x82\xAC");  // é is in the code page, the euro sign is not
+  EXPECT_EQ(edit->Text(), "\xC3\xA9?");
+}
+
+TEST_F(TextTest, PositionFromCharacterFollowsTheScrolledRow) {
+  edit->SetText(TCaption("abcdef"));
+  TPoint p{-1, -1};
+  edit->Perform(win::EM_POSFROMCHAR, reinterpret_cast<win::WPARAM>(&p), 0);
+  EXPECT_EQ(p.X, edit->TextRect().Left);
+  edit->Perform(win::EM_POSFROMCHAR, reinterpret_cast<win::WPARAM>(&p), 3);
+  EXPECT_EQ(p.X, edit->RowWidth("abc") + edit->TextRect().Left);
+  EXPECT_EQ(p.Y, 0);
 }
 
 }  // namespace
