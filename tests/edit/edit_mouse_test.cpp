@@ -86,7 +86,7 @@ TEST_F(MouseTest, FocusRules) {
   ui.MoveTo(other);
   ui.Pump();
   EXPECT_TRUE(other->Focused()) << "the mouse above takes the focus";
-  EXPECT_FALSE(edit->Caret().Shown() && edit->Focused());
+  EXPECT_FALSE(edit->Caret().Shown()) << "the caret goes with the focus";
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ void WireZykEdit(TForm& page) {
     for (int i = 1; i <= 60; ++i) text += "word" + std::to_string(i) + " ";
     edit->SetText(TCaption(text));
   }
+  // A selection that stays in view without the focus.
+  if (auto* edit = Find<TZYKEdit>(page, "SearchEdit")) {
+    edit->SetHideSelection(false);
+    edit->SetSelStart(13);
+    edit->SetSelLength(4);
+  }
   auto* note = Find<TZYKLabel>(page, "CursorNote");
   if (auto* edit = Find<TZYKEdit>(page, "PlainEdit"); edit && note) {
     Weak<TZYKLabel> label(note);

@@ -131,7 +131,10 @@ void TZYKBaseEdit::FocusLost(TMessage& message) {
     if (!self) return;
   }
   Inherited::Dispatch(message);
-  if (self) caret_->DestroyCaret();
+  if (!self) return;
+  // Hidden first, so that the caret no longer counts as shown and no later drawing shows it again.
+  caret_->Disable();
+  caret_->DestroyCaret();
 }
 
 void TZYKBaseEdit::MouseEnter() {
