@@ -139,6 +139,28 @@ TEST_F(KeysTest, InsertSwitchesEveryEditToOverwriteAndCharCaseConvertsTypingOnly
   EXPECT_EQ(edit->Text(), std::string("AB\x7F") + "cd");
 }
 
+TEST_F(KeysTest, TheRestOfTheKeyMap) {
+  edit->SetText(TCaption("one two"));
+  edit->SetCursorPos(6);
+  Chord(win::VK_LCONTROL, win::VK_HOME);
+  EXPECT_EQ(edit->CursorPos(), 1);
+  Key(win::VK_END);
+  EXPECT_EQ(edit->CursorPos(), 8);
+  edit->SetSelStart(1);
+  edit->SetSelLength(3);
+  Chord(win::VK_LCONTROL, win::VK_INSERT);
+  EXPECT_EQ(user::ClipboardText(), "one");
+  Chord(win::VK_LMENU, win::VK_INSERT);
+  EXPECT_TRUE(ZYKApplication->EditMode().Contains(emInsert)) << "Alt+Insert does nothing";
+  Chord(win::VK_LCONTROL, 'X');
+  EXPECT_EQ(edit->Text(), " two");
+  EXPECT_EQ(user::ClipboardText(), "one");
+  edit->SetEnabled(false);
+  edit->SetCursorPos(1);
+  edit->Perform(win::WM_KEYDOWN, win::VK_END);
+  EXPECT_EQ(edit->CursorPos(), 1) << "a disabled edit runs no command";
+}
+
 TEST_F(KeysTest, BackspaceAtTheStartFiresNothingAndDeleteAtTheEndStillReplaces) {
   edit->SetText(TCaption("ab"));
   edit->SetCursorPos(1);

@@ -2,6 +2,7 @@
 // the height from the font, the side buttons, and the highlight that the lost focus hides.
 #include <string>
 
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/edit_button_codes.h>
 #include <zyk/platform/user/messages/clipboard.h>
@@ -124,6 +125,28 @@ TEST_F(SingleEditTest, TheHighlightShowsWithTheFocusAndHidesWithoutIt) {
   other->SetFocus();
   ui.Pump();
   EXPECT_TRUE(HighlightShows()) << "kept with HideSelection off";
+}
+
+TEST_F(SingleEditTest, SideButtonsAndThePasswordGoThroughAFormFile) {
+  RegisterClasses<TJournalEdit, TForm>();
+  form->SetName("EditForm");
+  edit->SetName("Subject");
+  edit->SetPasswordChar(U'#');
+  auto* first = edit->CustomButtons()->Add();
+  first->SetString(zyksbtn::TZYKSpecialButton::kCaption, "A");
+  first->SetString(zyksbtn::TZYKSpecialButton::kHint, "first");
+  edit->CustomButtons()->Add()->SetEnabled(false);
+  const std::string text = ComponentToText(form);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* read = Cast<TJournalEdit>(copy->FindComponent("Subject"));
+  ASSERT_NE(read, nullptr) << text;
+  ASSERT_EQ(read->CustomButtons()->Count(), 2);
+  EXPECT_EQ(read->CustomButtons()->Items(0)->Btn()->Caption(), "A");
+  EXPECT_EQ(read->CustomButtons()->Items(0)->Btn()->Hint(), "first");
+  EXPECT_FALSE(read->CustomButtons()->Items(1)->Btn()->Enabled());
+  EXPECT_EQ(read->PasswordChar(), U'#');
+  copy->Free();
 }
 
 }  // namespace
