@@ -27,6 +27,7 @@ int main() {
     Say("cursor " + std::to_string(edit->CursorPos()) + " sel " + std::to_string(edit->SelLength()));
   };
   form->OnActivate = [edit, button](TObject*) {
+    edit->Repaint();  // the paint lays out the side buttons
     const TPoint p = edit->ClientToScreen({0, 0});
     const TPoint b = button->Btn()->ClientToScreen({0, 0});
     Say("ready " + std::to_string(p.X) + " " + std::to_string(p.Y) + " " + std::to_string(b.X) + " " +

@@ -244,6 +244,8 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   int32_t WordStart() const;
   int32_t WordEnd() const;
   int32_t ScanStart() const;
+  /// Home, End, Left and Right, Ctrl moving by words or to the start.
+  void CursorKey(uint16_t key, bool ctrl);
   void Backspace();
   void DeleteKey();
   void CharTyped(char32_t c);
@@ -256,9 +258,19 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   void FocusLost(TMessage& message);
   void ContextMenu(TMessage& message);
   void ContextCommand(TObject* sender);
+  /// The mouse buttons and moves; false for other messages.
+  bool PointerMessage(TMessage& message);
   /// Answers an edit message (EM_...); false for other messages.
   bool EditMessage(TMessage& message);
+  /// The edit messages of the selection, the one line and positions.
+  bool SelectionMessage(TMessage& message);
+  /// The edit messages of Modified, undo, the limit and ReadOnly, and those the engine answers with 0.
+  bool StateMessage(TMessage& message);
   bool SearchStep(const std::u32string& s, int32_t& p, bool matchCase, bool wholeWord, TZYKSearchDirection direction);
+  /// Replaces the selected match; whether a replacement was really made (ReadOnly and the hooks may refuse it).
+  bool ReplaceMatch(std::string_view r);
+  /// After a match of a run: false when the run ends.
+  bool ContinueAfterMatch(TZYKSearchDirection direction, int32_t matchStart);
   bool MatchAt(const std::u32string& s, int32_t start, bool matchCase, bool wholeWord) const;
 
   Owned<TZYKCaret> caret_;

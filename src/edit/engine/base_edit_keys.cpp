@@ -43,7 +43,6 @@ void TZYKBaseEdit::GetCommandKey(uint16_t& key, TShiftState) {
   Weak<TZYKBaseEdit> self(this);
   const int32_t noted = selLength_;
   const bool ctrl = edit::CtrlHeld(), shift = edit::ShiftHeld(), alt = edit::AltHeld();
-  auto ch = [this](int32_t pos) { return text_[static_cast<size_t>(pos - 1)]; };
   switch (key) {
     case kVkInsert:
       if (shift)
@@ -54,28 +53,10 @@ void TZYKBaseEdit::GetCommandKey(uint16_t& key, TShiftState) {
         edit::ToggleInsert();
       break;
     case kVkHome:
-      if (ctrl)
-        SetCursorPos(1);
-      else
-        GotoParaStart();
-      break;
     case kVkEnd:
-      GotoParaEnd();
-      break;
     case kVkLeft:
-      if (cursorPos_ > 1) {
-        const int32_t p = cursorPos_ - 1;
-        // A CR LF pair is stepped over whole; a lone LF is a character of its own.
-        SetCursorPos(ch(p) == kLF && p > 1 && ch(p - 1) == kCR ? p - 1 : p);
-        if (self && ctrl) GotoPrevWord();
-      }
-      break;
     case kVkRight:
-      if (cursorPos_ <= GetLength()) {
-        const bool pair = ch(cursorPos_) == kCR && cursorPos_ < GetLength() && ch(cursorPos_ + 1) == kLF;
-        SetCursorPos(cursorPos_ + (pair ? 2 : 1));
-        if (self && ctrl) GotoNextWord();
-      }
+      CursorKey(key, ctrl);
       break;
     case kVkBack:
       Backspace();
@@ -110,6 +91,30 @@ void TZYKBaseEdit::GetCommandKey(uint16_t& key, TShiftState) {
       break;
   }
   if (self && selLength_ != noted) DrawText(cursorPos_);
+}
+
+void TZYKBaseEdit::CursorKey(uint16_t key, bool ctrl) {
+  Weak<TZYKBaseEdit> self(this);
+  auto ch = [this](int32_t pos) { return text_[static_cast<size_t>(pos - 1)]; };
+  if (key == kVkHome) {
+    if (ctrl)
+      SetCursorPos(1);
+    else
+      GotoParaStart();
+  } else if (key == kVkEnd) {
+    GotoParaEnd();
+  } else if (key == kVkLeft) {
+    if (cursorPos_ <= 1) return;
+    const int32_t p = cursorPos_ - 1;
+    // A CR LF pair is stepped over whole; a lone LF is a character of its own.
+    SetCursorPos(ch(p) == kLF && p > 1 && ch(p - 1) == kCR ? p - 1 : p);
+    if (self && ctrl) GotoPrevWord();
+  } else if (key == kVkRight) {
+    if (cursorPos_ > GetLength()) return;
+    const bool pair = ch(cursorPos_) == kCR && cursorPos_ < GetLength() && ch(cursorPos_ + 1) == kLF;
+    SetCursorPos(cursorPos_ + (pair ? 2 : 1));
+    if (self && ctrl) GotoNextWord();
+  }
 }
 
 void TZYKBaseEdit::Backspace() {

@@ -51,32 +51,6 @@ void TZYKBaseEdit::Dispatch(TMessage& message) {
     case win::WM_ERASEBKGND:
       message.Result = 1;
       return;
-    case win::WM_RBUTTONUP:
-      if (PopupMenu())
-        Inherited::Dispatch(message);
-      else
-        ContextMenu(message);
-      return;
-    case win::WM_LBUTTONDOWN:
-      LeftButtonDown(message);
-      return;
-    case win::WM_LBUTTONUP:
-      LeftButtonUp(message);
-      return;
-    case win::WM_LBUTTONDBLCLK: {
-      Weak<TZYKBaseEdit> self(this);
-      Inherited::Dispatch(message);
-      if (!self) return;
-      {
-        UpdateBatch batch(*this);
-        SelectCurrentWord();
-      }
-      if (self) DrawText(cursorPos_);
-      return;
-    }
-    case win::WM_MOUSEMOVE:
-      MouseMoved(message);
-      return;
     case win::WM_SETFOCUS:
       FocusGained(message);
       return;
@@ -92,12 +66,47 @@ void TZYKBaseEdit::Dispatch(TMessage& message) {
       return;
     }
     default:
-      if (EditMessage(message)) return;
+      if (PointerMessage(message) || EditMessage(message)) return;
       Inherited::Dispatch(message);
   }
 }
 
-bool TZYKBaseEdit::EditMessage(TMessage& message) {
+bool TZYKBaseEdit::PointerMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_RBUTTONUP:
+      if (PopupMenu())
+        Inherited::Dispatch(message);
+      else
+        ContextMenu(message);
+      return true;
+    case win::WM_LBUTTONDOWN:
+      LeftButtonDown(message);
+      return true;
+    case win::WM_LBUTTONUP:
+      LeftButtonUp(message);
+      return true;
+    case win::WM_LBUTTONDBLCLK: {
+      Weak<TZYKBaseEdit> self(this);
+      Inherited::Dispatch(message);
+      if (!self) return true;
+      {
+        UpdateBatch batch(*this);
+        SelectCurrentWord();
+      }
+      if (self) DrawText(cursorPos_);
+      return true;
+    }
+    case win::WM_MOUSEMOVE:
+      MouseMoved(message);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TZYKBaseEdit::EditMessage(TMessage& message) { return SelectionMessage(message) || StateMessage(message); }
+
+bool TZYKBaseEdit::SelectionMessage(TMessage& message) {
   const win::WPARAM w = message.WParam;
   const win::LPARAM l = message.LParam;
   switch (message.Msg) {
@@ -115,24 +124,12 @@ bool TZYKBaseEdit::EditMessage(TMessage& message) {
     case win::EM_GETRECT:
       if (l) *reinterpret_cast<TRect*>(l) = textRect_;
       return true;
-    case win::EM_GETMODIFY:
-      message.Result = modified_ ? 1 : 0;
-      return true;
-    case win::EM_SETMODIFY:
-      modified_ = (w & 0xFF) != 0;
-      return true;
     case win::EM_GETLINECOUNT:
       message.Result = 1;
       return true;
     case win::EM_LINELENGTH:
       message.Result = GetLength();
       return true;
-    case win::EM_REPLACESEL: {
-      Weak<TZYKBaseEdit> self(this);
-      SetSelText(l ? reinterpret_cast<const char*>(l) : "");
-      if (self && w == 0) ClearUndo();
-      return true;
-    }
     case win::EM_GETLINE: {
       if (!l) return true;
       // The buffer's first word holds its size in bytes; whole characters only, no terminating zero.
@@ -147,6 +144,38 @@ bool TZYKBaseEdit::EditMessage(TMessage& message) {
       }
       std::copy(out.begin(), out.end(), buffer);
       message.Result = static_cast<win::LRESULT>(out.size());
+      return true;
+    }
+    case win::EM_POSFROMCHAR:
+      if (w) {
+        const std::string prefix = Copy(1, static_cast<int32_t>(std::min<win::LPARAM>(l, GetLength())));
+        *reinterpret_cast<TPoint*>(w) = {
+            RowWidth(edit::ShownText(edit::DecodeText(prefix))) + textRect_.Left - horzOffset_, 0};
+      }
+      return true;
+    case win::EM_CHARFROMPOS:
+      message.Result = win::MAKELONG(static_cast<uint16_t>(GetCharFromPoint(win::LOWORD(l))),
+                                     static_cast<uint16_t>(GetLineFromPoint(win::HIWORD(l))));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TZYKBaseEdit::StateMessage(TMessage& message) {
+  const win::WPARAM w = message.WParam;
+  const win::LPARAM l = message.LParam;
+  switch (message.Msg) {
+    case win::EM_GETMODIFY:
+      message.Result = modified_ ? 1 : 0;
+      return true;
+    case win::EM_SETMODIFY:
+      modified_ = (w & 0xFF) != 0;
+      return true;
+    case win::EM_REPLACESEL: {
+      Weak<TZYKBaseEdit> self(this);
+      SetSelText(l ? reinterpret_cast<const char*>(l) : "");
+      if (self && w == 0) ClearUndo();
       return true;
     }
     case win::EM_LIMITTEXT:
@@ -170,17 +199,6 @@ bool TZYKBaseEdit::EditMessage(TMessage& message) {
       return true;
     case win::EM_GETLIMITTEXT:
       message.Result = maxLength_;
-      return true;
-    case win::EM_POSFROMCHAR:
-      if (w) {
-        const std::string prefix = Copy(1, static_cast<int32_t>(std::min<win::LPARAM>(l, GetLength())));
-        *reinterpret_cast<TPoint*>(w) = {
-            RowWidth(edit::ShownText(edit::DecodeText(prefix))) + textRect_.Left - horzOffset_, 0};
-      }
-      return true;
-    case win::EM_CHARFROMPOS:
-      message.Result = win::MAKELONG(static_cast<uint16_t>(GetCharFromPoint(win::LOWORD(l))),
-                                     static_cast<uint16_t>(GetLineFromPoint(win::HIWORD(l))));
       return true;
     case win::EM_SETRECT:
     case win::EM_SETRECTNP:
@@ -346,62 +364,54 @@ bool TZYKBaseEdit::Search(std::string_view s, TZYKSearchStart start, bool matchC
   return true;
 }
 
+bool TZYKBaseEdit::ReplaceMatch(std::string_view r) {
+  Weak<TZYKBaseEdit> self(this);
+  const std::u32string before = text_;
+  const bool modifiedBefore = modified_;
+  modified_ = false;
+  SetSelText(r);
+  if (!self) return false;
+  const bool made = modified_ || text_ != before;
+  modified_ = modified_ || modifiedBefore;
+  return made;
+}
+
+bool TZYKBaseEdit::ContinueAfterMatch(TZYKSearchDirection direction, int32_t matchStart) {
+  Weak<TZYKBaseEdit> self(this);
+  SetSelLength(0);
+  if (!self) return false;
+  // A downward run goes on after the inserted text (where the cursor stands), an upward one before the replaced
+  // occurrence.
+  if (direction == sdDown) return true;
+  if (matchStart > 1) {
+    SetCursorPos(matchStart - 1);
+    return static_cast<bool>(self);
+  }
+  if (!AskRestart(direction) || !self) return false;
+  SetCursorPos(GetLength() + 1);
+  return static_cast<bool>(self);
+}
+
 bool TZYKBaseEdit::SearchAndReplace(std::string_view s, std::string_view r, TZYKSearchStart start, bool matchCase,
                                     bool wholeWord, TZYKSearchDirection direction, bool prompt, bool replaceAll) {
   Weak<TZYKBaseEdit> self(this);
   bool result = false;
   const std::string question = LoadResString(IDS_REPLACE) + "?";
-  // The replacement of the selected match; whether one was really made (ReadOnly and the hooks may refuse it).
-  auto replace = [&] {
-    const std::u32string before = text_;
-    const bool modifiedBefore = modified_;
-    modified_ = false;
-    SetSelText(r);
-    if (!self) return false;
-    const bool made = modified_ || text_ != before;
-    modified_ = modified_ || modifiedBefore;
-    return made;
-  };
-  TZYKSearchStart from = start;
-  for (;;) {
+  for (TZYKSearchStart from = start;; from = stCursor) {
     if (!Search(s, from, matchCase, wholeWord, direction) || !self) return result;
-    from = stCursor;
     const int32_t matchStart = selStart_;
-    bool goOn = true;
-    if (!prompt) {
-      if (replace()) result = true;
-      goOn = replaceAll;
-    } else {
+    bool replace = !prompt, goOn = replaceAll;
+    if (prompt) {
       const TMsgDlgButtons buttons = replaceAll ? mbYesNoCancel : TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll};
       const TModalResult answer = MessageDlg(question, mtConfirmation, buttons);
-      if (!self) return false;
-      if (answer == mrCancel) return false;
-      if (answer == mrAll) {
-        replaceAll = true;
-        if (replace()) result = true;
-      } else if (answer == mrYes) {
-        if (replace()) result = true;
-        goOn = replaceAll;
-      } else if (answer == mrNo) {
-        goOn = replaceAll;
-      } else {
-        return result;  // closed without an answer
-      }
+      if (!self || answer == mrCancel) return false;
+      if (answer != mrYes && answer != mrNo && answer != mrAll) return result;  // closed without an answer
+      // All replaces this match too, as Yes does, and asks for each further one.
+      if (answer == mrAll) replaceAll = goOn = true;
+      replace = answer != mrNo;
     }
-    if (!self) return result;
-    if (!goOn) return result;
-    SetSelLength(0);
-    if (!self) return result;
-    // A downward run goes on after the inserted text, an upward one before the replaced occurrence.
-    if (direction == sdUp) {
-      if (matchStart <= 1) {
-        if (!AskRestart(direction) || !self) return result;
-        SetCursorPos(GetLength() + 1);
-      } else {
-        SetCursorPos(matchStart - 1);
-      }
-    }
-    if (!self) return result;
+    if (replace && ReplaceMatch(r)) result = true;
+    if (!self || !goOn || !ContinueAfterMatch(direction, matchStart)) return result;
   }
 }
 
