@@ -139,6 +139,15 @@ TEST_F(KeysTest, InsertSwitchesEveryEditToOverwriteAndCharCaseConvertsTypingOnly
   EXPECT_EQ(edit->Text(), std::string("AB\x7F") + "cd");
 }
 
+TEST_F(KeysTest, AHandlerMayFreeTheEditWhileAKeyIsHandled) {
+  Weak<TJournalEdit> alive(edit);
+  edit->SetText(TCaption("abc"));
+  edit->OnCursorPosChanged = [&](TObject*) { edit->Free(); };
+  Type("x");
+  EXPECT_FALSE(alive);
+  Key(win::VK_BACK);  // goes to no one
+}
+
 TEST_F(KeysTest, TheRestOfTheKeyMap) {
   edit->SetText(TCaption("one two"));
   edit->SetCursorPos(6);

@@ -246,8 +246,8 @@ TEST_F(TextTest, WithEveryPoolTimerTakenMakingAnEditRaisesOutOfResources) {
 
 TEST_F(TextTest, OEMConversionReplacesWhatCodePage437Lacks) {
   edit->SetOEMConvert(true);
-  edit->SetSelText("\xC3\xA9\xE2\x82\xAC");  // é is in the code page, the euro sign is not
-  EXPECT_EQ(edit->Text(), "\xC3\xA9?");
+  edit->SetSelText("\xC3\xA9\xE2\x82\xAC\xC4\x81");  // é is in the code page, the euro sign and ā are not
+  EXPECT_EQ(edit->Text(), "\xC3\xA9??");
 }
 
 TEST_F(TextTest, PositionFromCharacterFollowsTheScrolledRow) {

@@ -7,7 +7,6 @@
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/user/messages/clipboard.h>
 
 namespace zyk {
@@ -165,7 +164,7 @@ void TZYKBaseEdit::SetSelText(std::string_view value) { ReplacementPath(std::str
 void TZYKBaseEdit::ReplacementPath(std::string s) {
   Weak<TZYKBaseEdit> self(this);
   if (!AllowedOperation(s) || !self) return;
-  if (oemConvert_ && !s.empty()) s = win::OemToChar(win::CharToOem(s));
+  if (oemConvert_ && !s.empty()) s = edit::ThroughOemCodePage(s);
   BeforeChangeText();
   if (!self) return;
   undo_ = text_;

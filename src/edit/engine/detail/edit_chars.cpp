@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <zyk/platform/rtl/sysutils/char_classes.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 
 namespace zyk::edit {
@@ -53,6 +54,21 @@ std::string ShownText(std::u32string_view chars) {
       out.push_back(static_cast<char>(c));
     else
       AppendUtf8(out, ShownChar(c));
+  }
+  return out;
+}
+
+std::string ThroughOemCodePage(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t c : DecodeText(utf8)) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    // The code page's own table answers for its characters; a near letter it would choose instead is no match.
+    const std::string one = IsRawByte(c) ? std::string() : Utf8Of(c);
+    out += !one.empty() && win::OemToChar(win::CharToOem(one)) == one ? one : std::string("?");
   }
   return out;
 }

@@ -19,6 +19,9 @@ std::string ShownText(std::u32string_view chars);
 bool IsRawByte(char32_t c);
 char32_t ShownChar(char32_t c);
 
+/// The text through code page 437 and back: each character that the code page lacks becomes "?".
+std::string ThroughOemCodePage(std::string_view utf8);
+
 /// 'a'..'z' and 'A'..'Z' only.
 char32_t AsciiUpper(char32_t c);
 char32_t AsciiLower(char32_t c);
