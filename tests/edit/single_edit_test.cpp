@@ -34,6 +34,16 @@ TEST_F(SingleEditTest, TypingPastTheRightEdgeScrollsAndHomeScrollsBack) {
   EXPECT_EQ(edit->HorzOffset(), 0);
 }
 
+TEST_F(SingleEditTest, KeptWidthsFollowTheFontAndTheTracing) {
+  edit->SetText(TCaption("wide"));
+  const int32_t small = edit->CharX(4) - edit->CharX(0);
+  edit->Font().SetSize(24);
+  const int32_t large = edit->CharX(4) - edit->CharX(0);
+  EXPECT_GT(large, small);
+  edit->Font3D().SetTracing(3);
+  EXPECT_EQ(edit->CharX(4) - edit->CharX(0), large + 4 * 3) << "three pixels after each character";
+}
+
 TEST_F(SingleEditTest, APasswordShowsOneCharacterPerCharacterAndStaysOffTheClipboard) {
   edit->SetText(TCaption("secret"));
   edit->SetPasswordChar(U'*');
