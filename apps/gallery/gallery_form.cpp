@@ -31,6 +31,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Cont", "GALLERYCONT", "containers"},
     {"ZYK Ext", "GALLERYEXT", "extended"},
     {"ZYK Edit", "GALLERYEDIT", "edit"},
+    {"ZYK Edit: text", "GALLERYZYKEDIT", "zyk_edit"},
     {"ZYK Sys", "GALLERYSYS", "system"},
     {"ZYK MM", "GALLERYMM", "multimedia"},
     {"Values and tabs", "GALLERYVALUES", "values"},

@@ -10,9 +10,10 @@ void WirePage(std::string_view name, TForm& page) {
     void (*wire)(TForm&);
   } kWiring[] = {{"standard", WireStandard}, {"containers", WireContainers},
                  {"extended", WireExtended}, {"edit", WireEdit},
-                 {"system", WireSystem},     {"multimedia", WireMultimedia},
-                 {"values", WireValues},     {"time_and_lines", WireTimeAndLines},
-                 {"calendar", WireCalendar}, {"dialogs", WireDialogs}};
+                 {"zyk_edit", WireZykEdit},  {"system", WireSystem},
+                 {"multimedia", WireMultimedia}, {"values", WireValues},
+                 {"time_and_lines", WireTimeAndLines}, {"calendar", WireCalendar},
+                 {"dialogs", WireDialogs}};
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

@@ -1,6 +1,7 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
+#include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
@@ -23,7 +24,7 @@ namespace {
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
     &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
-    &DialogComponentsClassesUnit,
+    &DialogComponentsClassesUnit, &EditClassesUnit,
 };
 // clang-format on
 

@@ -16,6 +16,7 @@ void WireStandard(TForm& page);
 void WireContainers(TForm& page);
 void WireExtended(TForm& page);
 void WireEdit(TForm& page);
+void WireZykEdit(TForm& page);
 void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
 /// The form add-ons of the system page.
