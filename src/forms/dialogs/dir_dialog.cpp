@@ -79,7 +79,7 @@ void TZYKDirDlg::NewFolder() {
     return;
   }
   list_->SetDirectory(folder);
-  list_->Update();
+  list_->Reread();
 }
 
 bool TZYKDirDlg::ExecuteEnh(TControl* target) {

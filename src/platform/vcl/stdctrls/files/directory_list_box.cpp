@@ -124,10 +124,10 @@ void TDirectoryListBox::OpenCurrent() {
   if (IsFolder(path))
     SetDirectory(path);
   else
-    Update();
+    Reread();
 }
 
-void TDirectoryListBox::Update() {
+void TDirectoryListBox::Reread() {
   std::string path = directory_;
   while (!IsFolder(path) && path != "/") path = fs::path(path).parent_path().string();
   if (path.empty()) path = "/";

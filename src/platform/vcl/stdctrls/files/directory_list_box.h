@@ -34,7 +34,7 @@ class TDirectoryListBox : public TCustomListBox {
   /// Opens the selected folder. One that has gone meanwhile is not opened: the list is read again.
   void OpenCurrent();
   /// Reads the folders again; a current folder that has gone gives way to its nearest existing ancestor.
-  void Update();
+  void Reread();
 
   /// Fired when the current folder changes.
   TNotifyEvent OnChange;
