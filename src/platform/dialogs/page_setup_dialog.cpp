@@ -12,8 +12,8 @@
 #include <zyk/platform/dialogs/page_sample.h>
 #include <zyk/platform/dialogs/print_dialog.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
@@ -54,8 +54,8 @@ win::BOOL TPageSetupRecordDialog::RunRecord(win::PAGESETUPDLG* psd) {
   if (!(psd->Flags & (win::PSD_INTHOUSANDTHSOFINCHES | win::PSD_INHUNDREDTHSOFMILLIMETERS)))
     psd->Flags |= InchesByLocale() ? win::PSD_INTHOUSANDTHSOFINCHES : win::PSD_INHUNDREDTHSOFMILLIMETERS;
   dialog->millimetres_ = psd->Flags & win::PSD_INHUNDREDTHSOFMILLIMETERS;
-  dialog->choice_ = psd->Flags & win::PSD_RETURNDEFAULT ? DefaultPrinterChoice()
-                                                         : ReadPrinterChoice(psd->hDevMode, psd->hDevNames);
+  dialog->choice_ =
+      psd->Flags & win::PSD_RETURNDEFAULT ? DefaultPrinterChoice() : ReadPrinterChoice(psd->hDevMode, psd->hDevNames);
   const win::PAGESETUPDLG before = *psd;
   if (!(psd->Flags & win::PSD_MINMARGINS)) psd->rtMinMargin = win::RECT{0, 0, 0, 0};
   if (!(psd->Flags & win::PSD_MARGINS)) {
@@ -138,8 +138,7 @@ void TPageSetupRecordDialog::BuildDialog(TForm& form) {
   landscape_ = LayoutPart<TDialogRadio>(form, "LandscapeRadio");
   const char* names[] = {"LeftEdit", "TopEdit", "RightEdit", "BottomEdit"};
   for (int i = 0; i < 4; ++i) margins_[i] = LayoutPart<TEdit>(form, names[i]);
-  LayoutPart<TGroupBox>(form, "MarginsGroup")
-      ->SetCaption(millimetres_ ? "Margins (millimeters)" : "Margins (inches)");
+  LayoutPart<TGroupBox>(form, "MarginsGroup")->SetCaption(millimetres_ ? "Margins (millimeters)" : "Margins (inches)");
   std::vector<TDialogListItem> papers;
   for (const TPaperName& paper : DialogPapers()) papers.push_back({paper.name, dgNone, paper.paper});
   paperList_->SetItems(std::move(papers));
@@ -152,7 +151,8 @@ void TPageSetupRecordDialog::BuildDialog(TForm& form) {
   for (int i = 0; i < 4; ++i) margins_[i]->SetText(Shown(values[i]));
   filling_ = false;
   ShowPaper();
-  for (TControl* c : std::initializer_list<TControl*>{paperList_, sources}) c->SetEnabled(!(flags & win::PSD_DISABLEPAPER));
+  for (TControl* c : std::initializer_list<TControl*>{paperList_, sources})
+    c->SetEnabled(!(flags & win::PSD_DISABLEPAPER));
   for (TControl* c : std::initializer_list<TControl*>{portrait_, landscape_})
     c->SetEnabled(!(flags & win::PSD_DISABLEORIENTATION));
   for (TCustomEdit* edit : margins_) {
@@ -284,8 +284,8 @@ bool TPageSetupRecordDialog::AcceptResult() {
     }
   const win::RECT& low = record_->rtMinMargin;
   const TPoint paper = PaperSize();
-  const bool fits = values[0] >= low.Left && values[1] >= low.Top && values[2] >= low.Right && values[3] >= low.Bottom &&
-                    values[0] + values[2] < paper.X && values[1] + values[3] < paper.Y;
+  const bool fits = values[0] >= low.Left && values[1] >= low.Top && values[2] >= low.Right &&
+                    values[3] >= low.Bottom && values[0] + values[2] < paper.X && values[1] + values[3] < paper.Y;
   if (!fits) {
     MessageDlg("The margins overlap or fall off the paper. Enter a smaller margin.", mtWarning, {mbOK});
     return false;

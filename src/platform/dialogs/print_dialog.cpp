@@ -17,9 +17,7 @@ namespace zyk {
 namespace {
 
 /// A whole number typed into a box; false for anything else.
-bool NumberIn(TCustomEdit* edit, int& value) {
-  return edit && TryStrToInt(std::string(edit->Text()), value);
-}
+bool NumberIn(TCustomEdit* edit, int& value) { return edit && TryStrToInt(std::string(edit->Text()), value); }
 
 bool OnlyPrintToFile(const std::vector<TPrinterChoice>& printers) {
   return printers.size() == 1 && printers.front().device == gdi::kPrintToFileDevice;
@@ -48,8 +46,8 @@ win::BOOL TPrintRecordDialog::RunRecord(win::PRINTDLG* pd) {
   dialog->record_ = pd;
   dialog->setup_ = pd->Flags & win::PD_PRINTSETUP;
   dialog->printers_ = DialogPrinters();
-  dialog->choice_ = pd->Flags & win::PD_RETURNDEFAULT ? DefaultPrinterChoice()
-                                                       : ReadPrinterChoice(pd->hDevMode, pd->hDevNames);
+  dialog->choice_ =
+      pd->Flags & win::PD_RETURNDEFAULT ? DefaultPrinterChoice() : ReadPrinterChoice(pd->hDevMode, pd->hDevNames);
   if (!(pd->Flags & win::PD_RETURNDEFAULT)) {
     if (!(pd->Flags & win::PD_NOWARNING) && OnlyPrintToFile(dialog->printers_))
       MessageDlg("No printer is installed. Documents are written to PDF files.", mtWarning, {mbOK});
@@ -58,8 +56,8 @@ win::BOOL TPrintRecordDialog::RunRecord(win::PRINTDLG* pd) {
   const TPrinterChoice& choice = dialog->choice_;
   WritePrinterChoice(choice, pd->hDevMode, pd->hDevNames);
   if (!dialog->setup_ && !(pd->Flags & win::PD_RETURNDEFAULT)) {
-    pd->Flags = (pd->Flags & ~(win::PD_SELECTION | win::PD_PAGENUMS | win::PD_PRINTTOFILE | win::PD_COLLATE)) |
-                dialog->flags_;
+    pd->Flags =
+        (pd->Flags & ~(win::PD_SELECTION | win::PD_PAGENUMS | win::PD_PRINTTOFILE | win::PD_COLLATE)) | dialog->flags_;
     // Page numbers are 16-bit here: what does not fit was refused as out of range.
     pd->nFromPage = static_cast<win::WORD>(dialog->from_);
     pd->nToPage = static_cast<win::WORD>(dialog->to_);
@@ -123,8 +121,8 @@ void TPrintRecordDialog::BuildPrint(TForm& form) {
   toFile_->SetChecked(flags & win::PD_PRINTTOFILE);
   selection_->SetEnabled(!(flags & win::PD_NOSELECTION));
   const bool pageNumbers = !(flags & win::PD_NOPAGENUMS);
-  for (TControl* c : std::initializer_list<TControl*>{pages_, fromEdit_, toEdit_, LayoutPart<TControl>(form, "FromLabel"),
-                                                      LayoutPart<TControl>(form, "ToLabel")})
+  for (TControl* c : std::initializer_list<TControl*>{
+           pages_, fromEdit_, toEdit_, LayoutPart<TControl>(form, "FromLabel"), LayoutPart<TControl>(form, "ToLabel")})
     c->SetEnabled(pageNumbers);
   TDialogRadio* range = flags & win::PD_SELECTION ? selection_ : flags & win::PD_PAGENUMS ? pages_ : all_;
   range->SetChecked(true);
@@ -171,8 +169,7 @@ void TPrintRecordDialog::BuildSetup(TForm& form) {
     specific_->SetChecked(true);
     ChoosePrinter(printerList_->ItemIndex());
   };
-  (choice_.mode.dmOrientation == win::DMORIENT_LANDSCAPE ? landscape_
-                                                          : LayoutPart<TDialogRadio>(form, "PortraitRadio"))
+  (choice_.mode.dmOrientation == win::DMORIENT_LANDSCAPE ? landscape_ : LayoutPart<TDialogRadio>(form, "PortraitRadio"))
       ->SetChecked(true);
   std::vector<TDialogListItem> papers;
   for (const TPaperName& paper : DialogPapers()) papers.push_back({paper.name, dgNone, paper.paper});
@@ -225,8 +222,8 @@ bool TPrintRecordDialog::TakePages() {
   const bool fromOk = NumberIn(fromEdit_, from), toOk = NumberIn(toEdit_, to);
   const bool inRange = fromOk && toOk && from >= low && to <= high && from >= 0 && to <= 0xFFFF && from <= to;
   if (!inRange) {
-    MessageDlg("This value is not in the range " + std::to_string(low) + " - " + std::to_string(high) + ".",
-               mtWarning, {mbOK});
+    MessageDlg("This value is not in the range " + std::to_string(low) + " - " + std::to_string(high) + ".", mtWarning,
+               {mbOK});
     (fromOk && from >= low && from <= high ? toEdit_ : fromEdit_)->SetFocus();
     return false;
   }

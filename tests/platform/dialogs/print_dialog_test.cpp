@@ -169,8 +169,7 @@ win::UINT_PTR Hook(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARA
 win::UINT_PTR PageHook(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
   if (msg >= win::WM_PSD_PAGESETUPDLG && msg <= win::WM_PSD_YAFULLPAGERECT) {
     hookLog.paints.push_back(msg);
-    if (msg == win::WM_PSD_PAGESETUPDLG)
-      hookLog.marginAtPaint = reinterpret_cast<win::PAGESETUPDLG*>(lParam)->rtMargin;
+    if (msg == win::WM_PSD_PAGESETUPDLG) hookLog.marginAtPaint = reinterpret_cast<win::PAGESETUPDLG*>(lParam)->rtMargin;
     if (msg == win::WM_PSD_MARGINRECT) {
       // The program draws the margins itself, in red.
       const auto* r = reinterpret_cast<const win::RECT*>(lParam);
@@ -412,8 +411,8 @@ TEST_F(Printing, APrintJobOfTheChosenPagesAndMarginsWritesThemToThePrintToFileDe
     const win::HWND d = form.Handle();
     Pick(d, win::cmb2, "A5");
     ui.Click(Item(d, win::rad2));
-    const std::pair<int, const char*> margins[] = {{win::edt4, "10"}, {win::edt5, "15"}, {win::edt6, "20"},
-                                                   {win::edt7, "25"}};
+    const std::pair<int, const char*> margins[] = {
+        {win::edt4, "10"}, {win::edt5, "15"}, {win::edt6, "20"}, {win::edt7, "25"}};
     for (const auto& [id, text] : margins) Type(d, id, text);
     ui.Key(win::VK_RETURN);
   });
