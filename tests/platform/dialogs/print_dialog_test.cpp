@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <zyk/platform/desktop/testing/ui.h>
@@ -357,6 +358,86 @@ TEST_F(Printing, PageSetupKeepsTheRecordLiveForItsPaintHookWhichPaintsPartsAndTh
   EXPECT_EQ(psd.rtMargin, (win::RECT{3000, 2000, 2000, 2000}));
   win::GlobalFree(psd.hDevMode);
   win::GlobalFree(psd.hDevNames);
+}
+
+struct Embedding {
+  win::WNDPROC old = nullptr;
+  bool okAtDestroy = false;
+  int helps = 0;
+};
+Embedding embedding;
+
+win::LRESULT EmbeddingSubclass(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  if (msg == win::WM_DESTROY) embedding.okAtDestroy = win::GetDlgItem(hwnd, win::IDOK) != 0;
+  return win::CallWindowProc(embedding.old, hwnd, msg, wParam, lParam);
+}
+win::UINT_PTR EmbeddingHook(win::HWND hwnd, win::UINT msg, win::WPARAM, win::LPARAM) {
+  if (msg == win::WM_INITDIALOG)
+    embedding.old = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtr(hwnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&EmbeddingSubclass)));
+  return 0;
+}
+win::LRESULT HelpOwner(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
+  if (msg == win::RegisterWindowMessage(win::HELPMSGSTRING)) ++embedding.helps;
+  return win::DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(Printing, EachDialogTakesAFormUnderItsControlsIsResizedRetitledAndClosedByItsProgram) {
+  win::WNDCLASSEX wc{};
+  wc.lpfnWndProc = &HelpOwner;
+  wc.lpszClassName = "zyk test print owner";
+  win::RegisterClassEx(&wc);
+  const win::HWND owner = win::CreateWindowEx(0, wc.lpszClassName, "", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  win::PRINTDLG print, setup;
+  print.Flags = win::PD_ENABLEPRINTHOOK | win::PD_SHOWHELP | win::PD_NOWARNING;
+  print.lpfnPrintHook = &EmbeddingHook;
+  setup.Flags = win::PD_PRINTSETUP | win::PD_ENABLESETUPHOOK | win::PD_SHOWHELP | win::PD_NOWARNING;
+  setup.lpfnSetupHook = &EmbeddingHook;
+  win::PAGESETUPDLG page;
+  page.Flags = win::PSD_ENABLEPAGESETUPHOOK | win::PSD_SHOWHELP;
+  page.lpfnPageSetupHook = &EmbeddingHook;
+  print.hwndOwner = setup.hwndOwner = page.hwndOwner = owner;
+  const std::pair<const char*, std::function<win::BOOL()>> dialogs[] = {
+      {"print", [&] { return win::PrintDlg(&print); }},
+      {"printer setup", [&] { return win::PrintDlg(&setup); }},
+      {"page setup", [&] { return win::PageSetupDlg(&page); }}};
+  for (const auto& [what, run] : dialogs) {
+    embedding = {};
+    Owned<TForm> embedded(New<TForm>(Application));
+    embedded->SetBorderStyle(bsNone);
+    ui.AnswerModal([&](TCustomForm&) {
+      const win::HWND d = Screen->ActiveForm()->Handle();
+      EXPECT_TRUE(embedding.old) << what;
+      win::SetWindowPos(d, 0, 0, 0, 700, 560, win::SWP_NOMOVE | win::SWP_NOZORDER);
+      win::SendMessage(d, win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>("Embedded"));
+      EXPECT_EQ(win::GetWindowText(d), "Embedded") << what;
+      win::RECT client;
+      win::GetClientRect(d, &client);
+      EXPECT_GE(client.Right, 600) << what;
+      embedded->SetParentWindow(d);
+      embedded->SetBounds(0, 0, client.Right, client.Bottom);
+      embedded->SetVisible(true);
+      win::SetWindowPos(embedded->Handle(), win::HWND_BOTTOM, 0, 0, 0, 0,
+                        win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOACTIVATE | win::SWP_SHOWWINDOW);
+      // The dialog's own controls stay where they were, over the form; the form fills the rest.
+      win::RECT ok;
+      win::GetWindowRect(win::GetDlgItem(d, win::IDOK), &ok);
+      win::MapWindowPoints(0, d, reinterpret_cast<win::POINT*>(&ok), 2);
+      EXPECT_LT(ok.Right, 432) << what;
+      EXPECT_EQ(win::ChildWindowFromPoint(d, win::POINT{ok.Left + 3, ok.Top + 3}), win::GetDlgItem(d, win::IDOK))
+          << what;
+      EXPECT_EQ(win::ChildWindowFromPoint(d, win::POINT{client.Right - 5, client.Bottom - 5}), embedded->Handle())
+          << what;
+      ui.Click(Item(d, win::pshHelp));
+      embedded->SetParentWindow(0);
+      win::SendMessage(d, win::WM_CLOSE, 0, 0);
+    });
+    EXPECT_FALSE(run()) << what;
+    EXPECT_EQ(win::CommDlgExtendedError(), 0u) << what;
+    EXPECT_EQ(embedding.helps, 1) << what;
+    EXPECT_TRUE(embedding.okAtDestroy) << what;
+  }
+  win::DestroyWindow(owner);
 }
 
 /// The pages of a PDF file the print-to-file device wrote: each page's box in points and its picture's pixels.
