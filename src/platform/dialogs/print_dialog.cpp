@@ -1,5 +1,7 @@
 #include <zyk/platform/dialogs/print_dialog.h>
 
+#include <cstring>
+
 #include <zyk/platform/dialogs/detail/dialog_layout.h>
 #include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/dialogs/dialog_radio.h>

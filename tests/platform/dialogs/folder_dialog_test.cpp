@@ -343,6 +343,15 @@ TEST_F(FolderBrowser, AFolderThatGoesWhileShownIsNotChosenAndTheTreeIsReadAgain)
   });
   EXPECT_EQ(Run(), "(cancelled)");
   EXPECT_STREQ(name, "");
+  // A root that does not exist is shown alone, and cannot be chosen.
+  RootAt(root / "never made");
+  ui.AnswerModal([&](TCustomForm&) {
+    ASSERT_EQ(Tree()->Count(), 1);
+    EXPECT_EQ(Tree()->Items()[0].text, "never made");
+    EXPECT_FALSE(Item(win::IDOK)->Enabled());
+    ui.Key(win::VK_ESCAPE);
+  });
+  EXPECT_EQ(Run(), "(cancelled)");
   // Computers are not browsed here: nothing to choose.
   bi.pidlRoot = nullptr;
   bi.ulFlags = win::BIF_BROWSEFORCOMPUTER;
