@@ -83,7 +83,9 @@ void TFolderBrowser::BuildDialog(TForm& form) {
               {"TitleText", win::IDC_BROWSE_TITLE},
               {"StatusText", win::IDC_BROWSE_STATUS},
               {"FolderEdit", win::IDC_BROWSE_EDIT}});
-  TakeButtons(form, false);
+  // The record asks for no Help button: it is there hidden, for a program that shows it.
+  TakeButtons(form, true);
+  DlgItem(win::pshHelp)->SetVisible(false);
   const win::UINT flags = record_->ulFlags;
   tree_ = LayoutPart<TDialogList>(form, "FolderTree");
   status_ = LayoutPart<TDialogStatic>(form, "StatusText");

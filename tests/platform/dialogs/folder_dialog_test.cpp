@@ -428,6 +428,7 @@ TEST_F(FolderBrowser, AProgramSubclassesTheWindowAndPutsItsFormUnderTheControls)
     win::SetWindowPos(dialog, 0, 0, 0, 420, 420, win::SWP_NOMOVE | win::SWP_NOZORDER);
     win::SendMessage(dialog, win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>("Where to back up"));
     EXPECT_EQ(win::GetWindowText(dialog), "Where to back up");
+    EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(dialog, win::pshHelp)));  // there for a program to show
     win::RECT client;
     win::GetClientRect(dialog, &client);
     embedded->SetParentWindow(dialog);
