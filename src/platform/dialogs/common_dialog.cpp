@@ -122,7 +122,8 @@ void TCommonDialog::HelpPressed() {
 
 void TCommonDialog::FormMessage(TMessage& message) {
   // The hook is the dialog's own procedure: it sees the window's messages first, from WM_INITDIALOG on.
-  if (hookLive_ && hook_ && HooksDialogWindow() && IsWindowMessage(message.Msg) && form_ && form_->HandleAllocated()) {
+  if (hookLive_ && hook_ && HooksDialogWindow() && IsWindowMessage(message.Msg) && HookSees(message.Msg) && form_ &&
+      form_->HandleAllocated()) {
     if (const win::UINT_PTR answer = hook_(form_->Handle(), message.Msg, message.WParam, message.LParam)) {
       message.Result = static_cast<win::LRESULT>(answer);
       return;

@@ -37,9 +37,11 @@ constexpr DWORD CDERR_DIALOGFAILURE = 0xFFFF, CDERR_STRUCTSIZE = 0x0001, CDERR_I
 
 /// The standard dialogs' control identifiers (buttons, check boxes, group boxes, static texts, lists, combo boxes
 /// and edits), shared by all of them.
-constexpr int psh3 = 0x402, pshHelp = 0x040E, chx1 = 0x410, chx2 = 0x411, grp1 = 0x430, grp2 = 0x431, stc1 = 0x440,
-              stc2 = 0x441, stc3 = 0x442, stc4 = 0x443, stc5 = 0x444, stc32 = 0x45F, lst1 = 0x460, cmb1 = 0x470,
-              cmb2 = 0x471, cmb3 = 0x472, cmb4 = 0x473, cmb5 = 0x474, edt1 = 0x480;
+constexpr int psh1 = 0x400, psh2 = 0x401, psh3 = 0x402, pshHelp = 0x040E, rad1 = 0x420, rad2 = 0x421, rad3 = 0x422,
+              rad4 = 0x423, grp3 = 0x432, grp4 = 0x433, rct1 = 0x438, edt2 = 0x481, edt3 = 0x482, edt4 = 0x483,
+              edt5 = 0x484, edt6 = 0x485, edt7 = 0x486, chx1 = 0x410, chx2 = 0x411, grp1 = 0x430, grp2 = 0x431,
+              stc1 = 0x440, stc2 = 0x441, stc3 = 0x442, stc4 = 0x443, stc5 = 0x444, stc32 = 0x45F, lst1 = 0x460,
+              cmb1 = 0x470, cmb2 = 0x471, cmb3 = 0x472, cmb4 = 0x473, cmb5 = 0x474, edt1 = 0x480;
 constexpr UINT CDN_FIRST = static_cast<UINT>(-601);
 constexpr UINT CDN_INITDONE = CDN_FIRST, CDN_SELCHANGE = CDN_FIRST - 1, CDN_FOLDERCHANGE = CDN_FIRST - 2,
                CDN_SHAREVIOLATION = CDN_FIRST - 3, CDN_HELP = CDN_FIRST - 4, CDN_FILEOK = CDN_FIRST - 5,
@@ -133,6 +135,8 @@ class TCommonDialog : public TComponent {
   virtual win::HWND HookWindow() const { return Handle(); }
   /// Whether the hook is the procedure of the dialog's own window.
   virtual bool HooksDialogWindow() const { return true; }
+  /// Whether the hook is given this message of the dialog's window.
+  virtual bool HookSees(win::UINT msg) const { return true; }
   /// Sends the dialog's window a control's notification (WM_COMMAND); true when a procedure on the way has
   /// handled it.
   bool Notify(int id, win::WORD code);

@@ -83,7 +83,9 @@ void TFolderBrowser::BuildDialog(TForm& form) {
               {"TitleText", win::IDC_BROWSE_TITLE},
               {"StatusText", win::IDC_BROWSE_STATUS},
               {"FolderEdit", win::IDC_BROWSE_EDIT}});
-  TakeButtons(form, false);
+  // The record asks for no Help button: it is there hidden, for a program that shows it.
+  TakeButtons(form, true);
+  DlgItem(win::pshHelp)->SetVisible(false);
   const win::UINT flags = record_->ulFlags;
   tree_ = LayoutPart<TDialogList>(form, "FolderTree");
   status_ = LayoutPart<TDialogStatic>(form, "StatusText");
@@ -148,8 +150,10 @@ std::vector<TFolderBrowser::Node> TFolderBrowser::ChildrenOf(const Node& parent)
   std::sort(folders.begin(), folders.end(), ByName);
   std::sort(others.begin(), others.end(), ByName);
   const std::string base = parent.path == "/" ? "" : parent.path;
-  for (const std::string& name : folders) children.push_back({base + "/" + name, name, parent.level + 1, false, false, false});
-  for (const std::string& name : others) children.push_back({base + "/" + name, name, parent.level + 1, false, true, true});
+  for (const std::string& name : folders)
+    children.push_back({base + "/" + name, name, parent.level + 1, false, false, false});
+  for (const std::string& name : others)
+    children.push_back({base + "/" + name, name, parent.level + 1, false, true, true});
   return children;
 }
 
@@ -167,7 +171,8 @@ void TFolderBrowser::Close(size_t row) {
   size_t end = row + 1;
   while (end < nodes_.size() && nodes_[end].level > nodes_[row].level) ++end;
   const int removed = static_cast<int>(end - row - 1);
-  nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(row + 1), nodes_.begin() + static_cast<std::ptrdiff_t>(end));
+  nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(row + 1),
+               nodes_.begin() + static_cast<std::ptrdiff_t>(end));
   nodes_[row].open = false;
   if (selected_ > static_cast<int>(row) && selected_ < static_cast<int>(end))
     selected_ = static_cast<int>(row);

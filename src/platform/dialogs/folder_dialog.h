@@ -45,8 +45,7 @@ constexpr UINT BFFM_INITIALIZED = 1, BFFM_SELCHANGED = 2, BFFM_VALIDATEFAILED = 
 /// a selection (wParam TRUE: lParam a path; FALSE: an item list), which the callback hears of at once.
 constexpr UINT BFFM_SETSTATUSTEXT = 0x0400 + 100, BFFM_ENABLEOK = 0x0400 + 101, BFFM_SETSELECTION = 0x0400 + 102;
 /// The browser's controls: the tree, the text above it, the status line and the name box.
-constexpr int IDC_BROWSE_TREE = 0x3741, IDC_BROWSE_TITLE = 0x3742, IDC_BROWSE_STATUS = 0x3743,
-              IDC_BROWSE_EDIT = 0x3744;
+constexpr int IDC_BROWSE_TREE = 0x3741, IDC_BROWSE_TITLE = 0x3742, IDC_BROWSE_STATUS = 0x3743, IDC_BROWSE_EDIT = 0x3744;
 
 /// Runs the folder browser modally; the chosen item's new list (the caller frees it with CoTaskMemFree), or
 /// nullptr when the user cancelled. Computers and printers are not browsed here: with BIF_BROWSEFORCOMPUTER or

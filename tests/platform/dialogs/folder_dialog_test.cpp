@@ -123,7 +123,9 @@ TEST_F(ShellHome, TheDesktopFolderParsesPathsIntoListsThatGiveThemBack) {
   const struct {
     const char* name;
     win::HRESULT result;
-  } bad[] = {{nullptr, win::E_INVALIDARG}, {"", win::E_INVALIDARG}, {"relative/path", win::E_FILE_NOT_FOUND},
+  } bad[] = {{nullptr, win::E_INVALIDARG},
+             {"", win::E_INVALIDARG},
+             {"relative/path", win::E_FILE_NOT_FOUND},
              {"/no/such/folder/anywhere", win::E_FILE_NOT_FOUND}};
   for (const auto& c : bad) {
     pidl = reinterpret_cast<win::LPITEMIDLIST>(1);
@@ -175,7 +177,8 @@ int Callback(win::HWND dialog, win::UINT msg, win::LPARAM lParam, win::LPARAM da
     win::CoTaskMemFree(run.rootToFree);
     run.rootToFree = nullptr;
     if (!run.selectOnInit.empty())
-      win::SendMessage(dialog, win::BFFM_SETSELECTION, win::TRUE, reinterpret_cast<win::LPARAM>(run.selectOnInit.c_str()));
+      win::SendMessage(dialog, win::BFFM_SETSELECTION, win::TRUE,
+                       reinterpret_cast<win::LPARAM>(run.selectOnInit.c_str()));
   } else if (msg == win::BFFM_SELCHANGED) {
     // OK's state is the dialog's before the program hears of the change.
     const bool ok = win::IsWindowEnabled(win::GetDlgItem(dialog, win::IDOK));
@@ -264,7 +267,7 @@ TEST_F(FolderBrowser, MouseAndKeysOpenBranchesAndTheCallbackHearsEachSelection) 
     ui.Click(Tree(), BoxOf(Row("alpha")));
     EXPECT_EQ(Row("one"), Row("alpha") + 1);
     EXPECT_EQ(Row("file.txt"), Row("alpha") + 3);  // files after the folders
-    ui.Click(Tree(), At(Row("file.txt")));  // a file: not a folder of the file system, so no OK
+    ui.Click(Tree(), At(Row("file.txt")));         // a file: not a folder of the file system, so no OK
     EXPECT_FALSE(Item(win::IDOK)->Enabled());
     win::SendMessage(run.dialog, win::BFFM_SETSTATUSTEXT, 0, reinterpret_cast<win::LPARAM>("Pick one ✓"));
     EXPECT_EQ(win::GetDlgItemText(run.dialog, win::IDC_BROWSE_STATUS), "Pick one ✓");
@@ -340,6 +343,15 @@ TEST_F(FolderBrowser, AFolderThatGoesWhileShownIsNotChosenAndTheTreeIsReadAgain)
   });
   EXPECT_EQ(Run(), "(cancelled)");
   EXPECT_STREQ(name, "");
+  // A root that does not exist is shown alone, and cannot be chosen.
+  RootAt(root / "never made");
+  ui.AnswerModal([&](TCustomForm&) {
+    ASSERT_EQ(Tree()->Count(), 1);
+    EXPECT_EQ(Tree()->Items()[0].text, "never made");
+    EXPECT_FALSE(Item(win::IDOK)->Enabled());
+    ui.Key(win::VK_ESCAPE);
+  });
+  EXPECT_EQ(Run(), "(cancelled)");
   // Computers are not browsed here: nothing to choose.
   bi.pidlRoot = nullptr;
   bi.ulFlags = win::BIF_BROWSEFORCOMPUTER;
@@ -416,6 +428,7 @@ TEST_F(FolderBrowser, AProgramSubclassesTheWindowAndPutsItsFormUnderTheControls)
     win::SetWindowPos(dialog, 0, 0, 0, 420, 420, win::SWP_NOMOVE | win::SWP_NOZORDER);
     win::SendMessage(dialog, win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>("Where to back up"));
     EXPECT_EQ(win::GetWindowText(dialog), "Where to back up");
+    EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(dialog, win::pshHelp)));  // there for a program to show
     win::RECT client;
     win::GetClientRect(dialog, &client);
     embedded->SetParentWindow(dialog);

@@ -5,7 +5,9 @@
 #include <set>
 #include <string_view>
 
+#include <zyk/platform/gdi/dc/printing.h>
 #include <zyk/platform/gdi/detail/objects.h>
+#include <zyk/platform/gdi/detail/printer_dc.h>
 
 namespace zyk::gdi {
 
@@ -85,13 +87,14 @@ HDC CreateCompatibleDC(HDC) {
   return AddObject(dc);
 }
 
-HDC CreateDC(const char* driver, const char*, const char*, const void*) {
-  if (!driver || !gdi::screenFactory) return 0;
-  std::string_view d(driver);
+HDC CreateDC(const char* driver, const char* device, const char*, const void* init) {
+  std::string_view d(driver ? driver : "");
   if (d.size() != 7 || !std::equal(d.begin(), d.end(), "DISPLAY",
                                    [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == b; })) {
-    return 0;
+    // Any other driver names a printer.
+    return device ? gdi::CreatePrinterDC(device, static_cast<const DEVMODE*>(init)) : 0;
   }
+  if (!gdi::screenFactory) return 0;
   HDC dc = gdi::screenFactory();
   if (dc && gdi::screenRelease) gdi::ScreenDCs().insert(dc);
   return dc;
@@ -105,6 +108,7 @@ BOOL DeleteDC(HDC h) {
     gdi::screenRelease(h);
     return TRUE;
   }
+  if (dc->printerDpi) gdi::ReleasePrinterDC(h);
   if (dc->state.bitmapObj) --dc->state.bitmapObj->selectedIn;
   dc->state.bitmapObj.reset();
   return RemoveObject(h) ? TRUE : FALSE;
@@ -114,6 +118,25 @@ int GetDeviceCaps(HDC h, int index) {
   DCObject* dc = FindDC(h);
   if (!dc) return 0;
   const int w = dc->surface ? dc->surface->Width() : 0, hgt = dc->surface ? dc->surface->Height() : 0;
+  if (dc->printerDpi) {
+    // The page is the paper, all of it printable.
+    switch (index) {
+      case TECHNOLOGY:
+        return DT_RASPRINTER;
+      case LOGPIXELSX:
+      case LOGPIXELSY:
+        return dc->printerDpi;
+      case HORZSIZE:
+        return static_cast<int>(int64_t{w} * 254 / (int64_t{dc->printerDpi} * 10));
+      case VERTSIZE:
+        return static_cast<int>(int64_t{hgt} * 254 / (int64_t{dc->printerDpi} * 10));
+      case PHYSICALOFFSETX:
+      case PHYSICALOFFSETY:
+        return 0;
+      default:
+        break;
+    }
+  }
   switch (index) {
     case DRIVERVERSION:
       return 0x4000;

@@ -133,6 +133,7 @@ struct DCState {
 struct DCObject : Object {
   DCObject() : Object(Kind::DC) {}
   bool memory = false;
+  int printerDpi = 0;             ///< a printer's DC: its resolution; 0 for others
   Surface* surface = nullptr;     ///< for a memory DC, the selected bitmap's
   TPoint origin;                  ///< of device (0,0) in the surface
   std::optional<Region> visible;  ///< surface coordinates

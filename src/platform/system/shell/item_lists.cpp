@@ -109,8 +109,7 @@ HRESULT SHGetMalloc(IMalloc** malloc) {
   return S_OK;
 }
 
-HRESULT IShellFolder::ParseDisplayName(HWND, void*, const char* displayName, ULONG* eaten, LPITEMIDLIST* pidl,
-                                       ULONG*) {
+HRESULT IShellFolder::ParseDisplayName(HWND, void*, const char* displayName, ULONG* eaten, LPITEMIDLIST* pidl, ULONG*) {
   if (pidl) *pidl = nullptr;
   if (!displayName || !*displayName || !pidl) return E_INVALIDARG;
   std::error_code error;

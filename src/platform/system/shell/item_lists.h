@@ -15,8 +15,7 @@ namespace zyk::win {
 using HRESULT = int32_t;
 using ULONG = uint32_t;
 constexpr HRESULT S_OK = 0, E_FAIL = static_cast<HRESULT>(0x80004005), E_INVALIDARG = static_cast<HRESULT>(0x80070057),
-                  E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E),
-                  E_FILE_NOT_FOUND = static_cast<HRESULT>(0x80070002);
+                  E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E), E_FILE_NOT_FOUND = static_cast<HRESULT>(0x80070002);
 constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 constexpr int MAX_PATH = 260;
@@ -75,9 +74,9 @@ constexpr int CSIDL_DESKTOP = 0x00, CSIDL_INTERNET = 0x01, CSIDL_PROGRAMS = 0x02
               CSIDL_PRINTERS = 0x04, CSIDL_PERSONAL = 0x05, CSIDL_FAVORITES = 0x06, CSIDL_STARTUP = 0x07,
               CSIDL_RECENT = 0x08, CSIDL_SENDTO = 0x09, CSIDL_BITBUCKET = 0x0A, CSIDL_STARTMENU = 0x0B,
               CSIDL_DESKTOPDIRECTORY = 0x10, CSIDL_DRIVES = 0x11, CSIDL_NETWORK = 0x12, CSIDL_NETHOOD = 0x13,
-              CSIDL_FONTS = 0x14, CSIDL_TEMPLATES = 0x15, CSIDL_COMMON_STARTMENU = 0x16,
-              CSIDL_COMMON_PROGRAMS = 0x17, CSIDL_COMMON_STARTUP = 0x18, CSIDL_COMMON_DESKTOPDIRECTORY = 0x19,
-              CSIDL_APPDATA = 0x1A, CSIDL_PRINTHOOD = 0x1B;
+              CSIDL_FONTS = 0x14, CSIDL_TEMPLATES = 0x15, CSIDL_COMMON_STARTMENU = 0x16, CSIDL_COMMON_PROGRAMS = 0x17,
+              CSIDL_COMMON_STARTUP = 0x18, CSIDL_COMMON_DESKTOPDIRECTORY = 0x19, CSIDL_APPDATA = 0x1A,
+              CSIDL_PRINTHOOD = 0x1B;
 /// A new item list of the special folder in `*pidl` (nullptr on failure): E_INVALIDARG for an identifier the shell
 /// does not know, E_FAIL for one without a counterpart or whose folder does not exist.
 HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* pidl);

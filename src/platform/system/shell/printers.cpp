@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <zyk/platform/gdi/dc/printing.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/system/process/last_error.h>
 
@@ -76,7 +77,29 @@ void SetPrinterSource(PrinterSource source) {
   Source() = std::move(source);
 }
 
+namespace {
+
+bool LookUpPrinter(const std::string& device, int* dpi) {
+  const std::optional<PrinterInfo> printer = FindPrinter(device);
+  if (printer && dpi) *dpi = printer->dotsPerInchX;
+  return printer.has_value();
+}
+
+bool SpoolDocument(const std::string& device, const std::string& file, const std::string& title) {
+  const Cups& cups = LoadCups();
+  return cups.loaded && cups.printFile(device.c_str(), file.c_str(), title.c_str(), 0, nullptr) > 0;
+}
+
+}  // namespace
+
 std::vector<PrinterInfo> InstalledPrinters() {
+  // The printers' DCs find their printers here, and their documents go out through the print service.
+  static const bool hooked = [] {
+    gdi::SetPrinterLookup(&LookUpPrinter);
+    gdi::SetPrintSpooler(&SpoolDocument);
+    return true;
+  }();
+  (void)hooked;
   PrinterSource source;
   {
     std::lock_guard lock(sourceMutex);

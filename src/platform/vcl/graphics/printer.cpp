@@ -1,11 +1,17 @@
 #include <zyk/platform/vcl/graphics/printer.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <zyk/platform/gdi/dc/dc.h>
+#include <zyk/platform/gdi/dc/printing.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/printers.h>
+#include <zyk/platform/user/messages/clipboard.h>
 
 namespace zyk {
 
@@ -30,6 +36,8 @@ void TPrinter::Describe(ClassBuilder<TPrinter>&) {}
 void TPrinter::Create() { printers_ = MakeOwned<TStringList>(); }
 
 void TPrinter::Destroy() {
+  if (devMode_) win::GlobalFree(devMode_);
+  devMode_ = 0;
   dc_.reset();
   printers_.Reset();
   Inherited::Destroy();
@@ -83,6 +91,69 @@ int TPrinter::PixelsPerInchY() {
   const std::optional<PrinterInfo> info = name.empty() ? std::nullopt : FindPrinter(name);
   if (!info) throw EPrinter(kNoPrinter);
   return info->dotsPerInchY;
+}
+
+win::HANDLE TPrinter::Settings() {
+  const std::string name = Selected();
+  if (name.empty()) return 0;
+  if (!devMode_) {
+    devMode_ = win::GlobalAlloc(win::GHND, sizeof(win::DEVMODE));
+    if (void* block = win::GlobalLock(devMode_)) {
+      win::DEVMODE mode;
+      mode.dmFields = win::DM_ORIENTATION | win::DM_PAPERSIZE | win::DM_COPIES | win::DM_COLLATE;
+      std::memcpy(block, &mode, sizeof mode);
+      win::GlobalUnlock(devMode_);
+    }
+  }
+  // The device's name in the settings is the selected printer's, cut at a whole character.
+  if (void* block = win::GlobalLock(devMode_)) {
+    auto* mode = static_cast<win::DEVMODE*>(block);
+    if (win::GlobalSize(devMode_) >= sizeof(win::DEVMODE)) {
+      std::memset(mode->dmDeviceName, 0, sizeof mode->dmDeviceName);
+      const size_t n = CharBoundary(name, std::min(name.size(), sizeof mode->dmDeviceName - 1));
+      std::memcpy(mode->dmDeviceName, name.data(), n);
+    }
+    win::GlobalUnlock(devMode_);
+  }
+  return devMode_;
+}
+
+void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port, win::HANDLE& devMode) {
+  device = Selected();
+  driver = device.empty() ? "" : "WINSPOOL";
+  port = device.empty() ? "" : "cups";
+  devMode = Settings();
+}
+
+void TPrinter::SetPrinter(const std::string& device, const std::string&, const std::string&, win::HANDLE devMode) {
+  selected_.clear();
+  for (const PrinterInfo& printer : InstalledPrinters())
+    if (SameText(printer.name, device)) selected_ = printer.name;
+  if (devMode_ && devMode_ != devMode) win::GlobalFree(devMode_);
+  devMode_ = devMode;
+  dc_.reset();
+}
+
+int TPrinter::Copies() {
+  const win::HANDLE settings = Settings();
+  int copies = 1;
+  if (const void* block = settings ? win::GlobalLock(settings) : nullptr) {
+    if (win::GlobalSize(settings) >= sizeof(win::DEVMODE)) copies = static_cast<const win::DEVMODE*>(block)->dmCopies;
+    win::GlobalUnlock(settings);
+  }
+  return std::max(1, copies);
+}
+
+void TPrinter::SetCopies(int value) {
+  const win::HANDLE settings = Settings();
+  if (void* block = settings ? win::GlobalLock(settings) : nullptr) {
+    if (win::GlobalSize(settings) >= sizeof(win::DEVMODE)) {
+      auto* mode = static_cast<win::DEVMODE*>(block);
+      mode->dmCopies = static_cast<short>(std::clamp(value, 1, 9999));
+      mode->dmFields |= win::DM_COPIES;
+    }
+    win::GlobalUnlock(settings);
+  }
 }
 
 TPrinter* Printer() {

@@ -28,6 +28,15 @@ class TPrinter : public TObject {
   win::HDC Handle();
   /// The selected printer's resolution in dots per inch; raises EPrinter when no printer is selected.
   int PixelsPerInchY();
+  /// The selected printer's names and its settings: a DEVMODE block (GlobalAlloc) that the printer owns, 0 when
+  /// there is no printer. Names are of any length.
+  void GetPrinter(std::string& device, std::string& driver, std::string& port, win::HANDLE& devMode);
+  /// Selects the printer by its device name and takes over `devMode` (0 for the printer's defaults), freeing the
+  /// settings it had; an unknown device selects the default printer with those settings.
+  void SetPrinter(const std::string& device, const std::string& driver, const std::string& port, win::HANDLE devMode);
+  /// The copies the settings ask for (1 without a printer).
+  int Copies();
+  void SetCopies(int value);
 
  protected:
   void Destroy() override;
@@ -35,10 +44,13 @@ class TPrinter : public TObject {
  private:
   void Refresh();
   std::string Selected();
+  /// The settings' block, made for the selected printer when there is none.
+  win::HANDLE Settings();
 
   Owned<TStringList> printers_;
   std::string selected_;  // empty: the default printer
   std::optional<gdi::MemoryDC> dc_;
+  win::HANDLE devMode_ = 0;
 };
 
 /// The program's printer object, made on first use and freed when the units are finalised.
