@@ -5,8 +5,10 @@
 // than the repaint. On the headless screen, which also counts the pixels each presents.
 #include "support/screen_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/platform/display/headless/test_driver.h>
@@ -27,6 +29,11 @@ TZYKSplitterPanel* NestedPanel(TForm* form, TWinControl* parent, TZYKSplitterOri
   panel->SetOrientation(orientation);
   panel->InstantUpdate = true;
   return panel;
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
 double Since(std::chrono::steady_clock::time_point start) {
@@ -55,7 +62,7 @@ int main() {
   driver.Pump();
   int step = 1;
   double movePixels = 0, repaintPixels = 0;
-  double move = 0, repaint = 0;
+  std::vector<double> moves, repaints;
   bench::Report("splitter_instant_drag_move", 51, [&] {
     // Back and forth over the middle of the form, one pixel a move.
     if (at.X > 1100) step = -1;
@@ -64,9 +71,9 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     driver.MoveTo(at);
     driver.Pump();
-    move = Since(start);
+    moves.push_back(Since(start));
     movePixels = static_cast<double>(driver.Display().TakePresentedArea());
-    return move;
+    return moves.back();
   });
   driver.Release();
   driver.Pump();
@@ -77,10 +84,11 @@ int main() {
       win::RedrawWindow(outer->GetPane(i)->Handle(), nullptr, 0,
                         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN);
     driver.Pump();
-    repaint = Since(start);
+    repaints.push_back(Since(start));
     repaintPixels = static_cast<double>(driver.Display().TakePresentedArea());
-    return repaint;
+    return repaints.back();
   });
+  const double move = Median(moves), repaint = Median(repaints);
   std::printf("zyk splitter_move_per_repaint %.2f ratio\n", repaint > 0 ? move / repaint : 0.0);
   std::printf("zyk splitter_move_presented %.1f percent_of_repaint\n",
               repaintPixels > 0 ? 100.0 * movePixels / repaintPixels : 0.0);

@@ -79,8 +79,7 @@ TEST_F(SplitControls, ShrinkingLowersTheLimitsAndThePositionForGood) {
 TEST_F(SplitControls, EachPatternPlacesItsBarsAndPanesClockwise) {
   auto* three = Make<TZYK3PaneSplitCtrl>();
   EXPECT_EQ(three->Splitter2()->BarRect, Rect(53, 50, 200, 53));
-  EXPECT_EQ(PaneRects(*three),
-            (std::vector<TRect>{Rect(0, 0, 50, 100), Rect(53, 0, 200, 50), Rect(53, 53, 200, 100)}));
+  EXPECT_EQ(PaneRects(*three), (std::vector<TRect>{Rect(0, 0, 50, 100), Rect(53, 0, 200, 50), Rect(53, 53, 200, 100)}));
   three->SetSplitterPlace(ossOdd);
   EXPECT_EQ(three->Splitter2()->BarRect, Rect(0, 50, 50, 53));
   EXPECT_EQ(PaneRects(*three), (std::vector<TRect>{Rect(0, 0, 50, 50), Rect(53, 0, 200, 100), Rect(0, 53, 50, 100)}));
@@ -89,8 +88,7 @@ TEST_F(SplitControls, EachPatternPlacesItsBarsAndPanesClockwise) {
   EXPECT_EQ(three->Splitter2()->Direction(), sdVertical);
   EXPECT_EQ(three->SplitterMain().BarRect, Rect(0, 50, 200, 53));
   EXPECT_EQ(three->Splitter2()->BarRect, Rect(50, 53, 53, 100));
-  EXPECT_EQ(PaneRects(*three),
-            (std::vector<TRect>{Rect(0, 0, 200, 50), Rect(53, 53, 200, 100), Rect(0, 53, 50, 100)}));
+  EXPECT_EQ(PaneRects(*three), (std::vector<TRect>{Rect(0, 0, 200, 50), Rect(53, 53, 200, 100), Rect(0, 53, 50, 100)}));
   three->Free();
 
   auto* cross = Make<TZYK4PaneSplitCtrl>();
@@ -201,8 +199,7 @@ TEST_F(SplitControls, InTheDesignerASplitterIsDraggedAndAPressedPaneMarked) {
   EXPECT_EQ(split->SplitterMain().Position(), 90);
   // A press in a pane makes it the first child: the marked one.
   TZYKSplitPane* third = split->GetPane(2);
-  split->Perform(win::WM_PARENTNOTIFY, win::WM_LBUTTONDOWN,
-                 win::MAKELPARAM(third->Left() + 5, third->Top() + 5));
+  split->Perform(win::WM_PARENTNOTIFY, win::WM_LBUTTONDOWN, win::MAKELPARAM(third->Left() + 5, third->Top() + 5));
   EXPECT_EQ(split->Controls(0), third);
   form->SetDesigner(nullptr);
 }

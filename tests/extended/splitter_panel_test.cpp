@@ -29,11 +29,11 @@ struct TrimCase {
 
 TEST(SplitterBar, PositionsAndPercentagesAgreeWithinTheLimits) {
   const TrimCase cases[] = {
-      {200, 0, 0, 50, -1, 100, 50},  {200, 30, 0, 10, -1, 30, 10},   {200, 0, 50, 90, -1, 150, 90},
-      {200, 120, 100, 50, -1, 100, 50},  // the far limit wins when the two cross
-      {8, 0, 0, 50, 1, 1, 12},            // 12.5 goes to the even 12
-      {8, 0, 0, 50, 3, 3, 38},            // 37.5 goes to 38
-      {200, 0, 0, 50, 600, 600, 100},  {200, 0, 0, 50, -5, -5, 0},
+      {200, 0, 0, 50, -1, 100, 50},   {200, 30, 0, 10, -1, 30, 10},
+      {200, 0, 50, 90, -1, 150, 90},  {200, 120, 100, 50, -1, 100, 50},  // the far limit wins when the two cross
+      {8, 0, 0, 50, 1, 1, 12},                                           // 12.5 goes to the even 12
+      {8, 0, 0, 50, 3, 3, 38},                                           // 37.5 goes to 38
+      {200, 0, 0, 50, 600, 600, 100}, {200, 0, 0, 50, -5, -5, 0},
   };
   for (const TrimCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "range " << c.range << " position " << c.position);
@@ -428,9 +428,18 @@ TEST_F(SplitterPanel, ADamagedOrHandEditedLayoutIsLeftOutAndThePanesStay) {
     const char* value;
   };
   const Damage damages[] = {
-      {"PaneO", "0,0,1"}, {"PaneO", "2,x,0"}, {"PaneO", "7,1,0"},  {"PaneO", "1,0"}, {"PaneO", ",,"},
-      {"PaneV", "1,0"},   {"PaneV", "0,0,0"}, {"Bars", "abc,1"},   {"Bars", "40"},   {"Bars", "1e3,5"},
-      {"Colors", "clRed,nocolour,clBlue"},    {"Fonts", "Arial,x|Arial,10,clRed,0,0,0,0|"},
+      {"PaneO", "0,0,1"},
+      {"PaneO", "2,x,0"},
+      {"PaneO", "7,1,0"},
+      {"PaneO", "1,0"},
+      {"PaneO", ",,"},
+      {"PaneV", "1,0"},
+      {"PaneV", "0,0,0"},
+      {"Bars", "abc,1"},
+      {"Bars", "40"},
+      {"Bars", "1e3,5"},
+      {"Colors", "clRed,nocolour,clBlue"},
+      {"Fonts", "Arial,x|Arial,10,clRed,0,0,0,0|"},
   };
   const std::vector<TZYKSplitterPane*> panes{panel->GetPane(0), panel->GetPane(1), panel->GetPane(2)};
   for (const Damage& d : damages) {

@@ -19,8 +19,8 @@ void TZYKInverseTracker::Show(TWinControl& control, const std::vector<TRect>& ba
     if (band.Right <= band.Left || band.Bottom <= band.Top) continue;
     const TPoint topLeft = control.ClientToScreen({band.Left, band.Top});
     const TPoint bottomRight = control.ClientToScreen({band.Right, band.Bottom});
-    bands_.push_back(Rect(topLeft.X - frame.Left, topLeft.Y - frame.Top, bottomRight.X - frame.Left,
-                          bottomRight.Y - frame.Top));
+    bands_.push_back(
+        Rect(topLeft.X - frame.Left, topLeft.Y - frame.Top, bottomRight.X - frame.Left, bottomRight.Y - frame.Top));
   }
   Invert();
 }
@@ -33,10 +33,10 @@ void TZYKInverseTracker::Hide() {
 
 void TZYKInverseTracker::Invert() const {
   // The whole window's picture, not clipped by its child windows: the bands run across the panes.
-  const user::TakenDC dc = user::TakenDC::Adopt(window_, win::GetDCEx(window_, 0, win::DCX_WINDOW | win::DCX_PARENTCLIP));
+  const user::TakenDC dc =
+      user::TakenDC::Adopt(window_, win::GetDCEx(window_, 0, win::DCX_WINDOW | win::DCX_PARENTCLIP));
   if (!dc.Get()) return;
-  for (const TRect& band : bands_)
-    win::PatBlt(dc, band.Left, band.Top, band.Width(), band.Height(), win::DSTINVERT);
+  for (const TRect& band : bands_) win::PatBlt(dc, band.Left, band.Top, band.Width(), band.Height(), win::DSTINVERT);
 }
 
 }  // namespace zyk

@@ -150,8 +150,8 @@ void TZYKCustomSplitControl::MouseUp(TMouseButton button, TShiftState shift, int
 // Messages.
 
 void TZYKCustomSplitControl::WndProc(TMessage& message) {
-  const bool pointer = message.Msg == win::WM_MOUSEMOVE || message.Msg == win::WM_LBUTTONDOWN ||
-                       message.Msg == win::WM_LBUTTONUP;
+  const bool pointer =
+      message.Msg == win::WM_MOUSEMOVE || message.Msg == win::WM_LBUTTONDOWN || message.Msg == win::WM_LBUTTONUP;
   if (Designing() && pointer) {
     const int x = win::GET_X_LPARAM(message.LParam), y = win::GET_Y_LPARAM(message.LParam);
     // On a splitter, or during a drag, the control takes the mouse itself instead of the form designer.

@@ -89,9 +89,7 @@ void TZYK3PaneSplitCtrl::AdjustWindowBounds() {
 // Four panes in a cross.
 
 ZYK_CLASS_DEFINITION(TZYK4PaneSplitCtrl)
-void TZYK4PaneSplitCtrl::Describe(ClassBuilder<TZYK4PaneSplitCtrl>& c) {
-  c.Publish({"Pane3", "Pane4", "Splitter2"});
-}
+void TZYK4PaneSplitCtrl::Describe(ClassBuilder<TZYK4PaneSplitCtrl>& c) { c.Publish({"Pane3", "Pane4", "Splitter2"}); }
 
 void TZYK4PaneSplitCtrl::Create(TComponent* owner) {
   Inherited::Create(owner);

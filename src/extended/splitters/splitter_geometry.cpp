@@ -31,8 +31,10 @@ TRect ZYKSplitterBarRect(const TZYKSplitterFrame& f, int index) {
   // names, with four bar 1 the near part and bar 2 the far one.
   const bool nearSide = f.visiblePanes == 4 ? index == 1 : (o == spHorzUp || o == spVertLeft);
   if (Across(o))
-    return nearSide ? Box(x + bar.position, y, bar.width, p0) : Box(x + bar.position, y + p0 + w0, bar.width, ch - p0 - w0);
-  return nearSide ? Box(x, y + bar.position, p0, bar.width) : Box(x + p0 + w0, y + bar.position, cw - p0 - w0, bar.width);
+    return nearSide ? Box(x + bar.position, y, bar.width, p0)
+                    : Box(x + bar.position, y + p0 + w0, bar.width, ch - p0 - w0);
+  return nearSide ? Box(x, y + bar.position, p0, bar.width)
+                  : Box(x + p0 + w0, y + bar.position, cw - p0 - w0, bar.width);
 }
 
 std::array<int32_t, 3> ZYKSplitterBarRanges(const TZYKSplitterFrame& f) {

@@ -26,11 +26,11 @@ void TZYKSplitterPanel::Describe(ClassBuilder<TZYKSplitterPanel>& c) {
       .Default(TZYKSplitterIniSaveOptions{ssOrderVisible, ssPosition});
   c.Published("Section", &P::Section, &P::SetSection).StoredIf(&P::SectionStored);
   c.Published("IniKey", &P::IniKey, &P::SetIniKey).StoredIf(&P::IniKeyStored);
-  c.Publish({"Align",      "Cursor",     "DragMode",       "DragCursor", "Color",    "Ctl3D",   "Enabled",
-             "Font",       "TabOrder",   "TabStop",        "ParentCtl3D", "ParentColor", "ParentFont",
-             "ParentShowHint", "PopupMenu", "ShowHint",     "Visible",    "OnClick",  "OnDragDrop", "OnDragOver",
-             "OnEndDrag",  "OnEnter",    "OnExit",         "OnKeyDown",  "OnKeyPress", "OnKeyUp", "OnMouseDown",
-             "OnMouseMove", "OnMouseUp", "OnResize"});
+  c.Publish({"Align",      "Cursor",         "DragMode",    "DragCursor",  "Color",       "Ctl3D",
+             "Enabled",    "Font",           "TabOrder",    "TabStop",     "ParentCtl3D", "ParentColor",
+             "ParentFont", "ParentShowHint", "PopupMenu",   "ShowHint",    "Visible",     "OnClick",
+             "OnDragDrop", "OnDragOver",     "OnEndDrag",   "OnEnter",     "OnExit",      "OnKeyDown",
+             "OnKeyPress", "OnKeyUp",        "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnResize"});
   c.Published("OnSplitChange", &P::OnSplitChange);
   c.Published("OnIniReadData", &P::OnIniReadData);
   c.Published("OnIniWriteData", &P::OnIniWriteData);
@@ -263,7 +263,8 @@ void TZYKSplitterPanel::UpdateBars() {
 
 void TZYKSplitterPanel::Resize() {
   Inherited::Resize();
-  if (!bars_ || Loading() || layoutSuspended_) return;
+  // A window gets its new size after this: its WM_SIZE lays the panel out once, in that size.
+  if (!bars_ || Loading() || layoutSuspended_ || HandleAllocated()) return;
   CalcBarRanges();
   Realign();
   if (HandleAllocated() && CheckOptimized()) Paint();

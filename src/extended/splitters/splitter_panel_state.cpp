@@ -120,7 +120,8 @@ void TZYKSplitterPanel::ReadValues(TZYKIniCtrl& ini) {
     const std::vector<std::string> visible = fields("PaneV", IDS_DEFAULTDELIMITER);
     // A value that would hide every pane is no layout the panel can show.
     if (static_cast<int>(visible.size()) == count && std::count(visible.begin(), visible.end(), "1") > 0)
-      for (int i = 0; i < count; ++i) panes_[static_cast<size_t>(i)]->SetVisible(visible[static_cast<size_t>(i)] == "1");
+      for (int i = 0; i < count; ++i)
+        panes_[static_cast<size_t>(i)]->SetVisible(visible[static_cast<size_t>(i)] == "1");
   }
   if (iniSaveOptions_.Contains(ssPosition)) {
     const std::optional<std::vector<int>> percents = WholeNumbers(fields("Bars", IDS_DEFAULTDELIMITER));
