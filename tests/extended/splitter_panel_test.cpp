@@ -101,7 +101,7 @@ TEST(SplitterGeometry, PanesAreNumberedClockwiseInEveryPattern) {
   f.visiblePanes = 4;
   EXPECT_EQ(ZYKSplitterBarRect(f, 1), Rect(0, 60, 200, 63));  // crosses the whole width
   EXPECT_EQ(ZYKSplitterBarRect(f, 2), TRect{});
-  EXPECT_EQ((ZYKSplitterBarRanges(f)), (std::array<int32_t, 3>{197, 97, -1}));
+  EXPECT_EQ((ZYKSplitterBarRanges(f)), (std::array<int32_t, 3>{197, 97, kZYKNoBarRange}));
 }
 
 class SplitterPanel : public ::testing::Test {
@@ -180,6 +180,10 @@ TEST_F(SplitterPanel, TheCrossNeedsFourPanesAndTurnsWhenOneIsHidden) {
   EXPECT_EQ(panel->Orientation(), spVertRight);
   EXPECT_EQ(panel->GetVisiblePaneCount(), 3);
   EXPECT_EQ(Bounds(0).Bottom, 100);  // a full-height left pane again
+  // With every pane hidden the panel shows its own colour, not what the panes left behind.
+  for (int i = 0; i < 3; ++i) panel->GetPane(i)->Hide();
+  ui.Pump();
+  EXPECT_EQ(ui.Pixel(panel, {20, 20}), ColorToRGB(clBtnFace));
 }
 
 TEST_F(SplitterPanel, ThePaneListKeepsItsNumbersWhenRotatedAndRenumbersWhenAPaneGoes) {
@@ -208,12 +212,13 @@ TEST_F(SplitterPanel, ThePaneListKeepsItsNumbersWhenRotatedAndRenumbersWhenAPane
 
 TEST_F(SplitterPanel, ATrackerDragMovesTheBarOnReleaseAnInstantOneAtEveryMove) {
   ui.Show(form);
+  int changes = 0, ends = 0;
   for (bool instant : {false, true}) {
     SCOPED_TRACE(instant ? "instant" : "tracker");
     panel->InstantUpdate = instant;
     panel->Bars()[0]->SetPosition(98);
     ui.Pump();
-    int changes = 0, ends = 0;
+    changes = ends = 0;
     panel->Bars()[0]->OnChange = [&](TObject*) { ++changes; };
     panel->OnSplitChange = [&](TObject*, int bar) { ends += bar == 0; };
     const TColor beneath = ui.Pixel(panel, {139, 50});

@@ -1,6 +1,7 @@
 #include <zyk/extended/splitters/split_control.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <zyk/foundation/graphics/frames.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -12,6 +13,11 @@ namespace zyk {
 namespace {
 
 constexpr TZYKSplitWidth kMaxSplitWidth = 20;
+
+int32_t ClampToInt(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -102,16 +108,22 @@ void TZYKCustomSplitter::Assign(TPersistent* source) {
 }
 
 void TZYKCustomSplitter::Fit(int extent, int crossFrom, int crossTo) {
-  // The lowered limits and position are the published ones: a control made smaller keeps them.
-  const int w = width_;
-  if (extent - w < max_) max_ = extent - w;
-  if (extent - max_ - w < min_) min_ = extent - max_ - w;
+  // The lowered limits and position are the published ones: a control made smaller keeps them. Worked out in 64
+  // bits, so that limits at the ends of their range do not wrap.
+  const int64_t e = extent, w = width_;
+  int64_t max = max_, min = min_, position = position_;
+  if (e - w < max) max = e - w;
+  if (e - max - w < min) min = e - max - w;
+  if (e - max - w < position) position = e - max - w;
+  if (min > position) position = min;
+  max_ = ClampToInt(max);
+  min_ = ClampToInt(min);
+  position_ = ClampToInt(position);
   DragLow = min_;
-  DragHigh = extent - max_;
-  if (extent - max_ - w < position_) position_ = extent - max_ - w;
-  if (min_ > position_) position_ = min_;
-  BarRect = direction_ == sdVertical ? Rect(position_, crossFrom, position_ + w, crossTo)
-                                     : Rect(crossFrom, position_, crossTo, position_ + w);
+  DragHigh = ClampToInt(e - max);
+  const int nearSide = position_, farSide = ClampToInt(position + w);
+  BarRect = direction_ == sdVertical ? Rect(nearSide, crossFrom, farSide, crossTo)
+                                     : Rect(crossFrom, nearSide, crossTo, farSide);
 }
 
 // Panes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -63,7 +64,9 @@ void TZYKSplitterBarItem::TrimValues(bool fromPercent) {
   } else if (fromPercent || position_ == -1) {
     position_ = posPercent_ * Range / 100;
     if (position_ < min_) position_ = min_;
-    if (position_ > Range - max_) position_ = Range - max_;  // the far limit wins
+    // The far limit wins; in 64 bits, so that a limit at the end of its range does not wrap.
+    const int64_t farLimit = int64_t{Range} - max_;
+    if (position_ > farLimit) position_ = static_cast<int32_t>(std::max<int64_t>(farLimit, INT32_MIN));
   } else {
     posPercent_ = PercentOf(position_, Range);
   }

@@ -38,7 +38,7 @@ TRect ZYKSplitterBarRect(const TZYKSplitterFrame& f, int index) {
 }
 
 std::array<int32_t, 3> ZYKSplitterBarRanges(const TZYKSplitterFrame& f) {
-  std::array<int32_t, 3> ranges{-1, -1, -1};
+  std::array<int32_t, 3> ranges{kZYKNoBarRange, kZYKNoBarRange, kZYKNoBarRange};
   if (!Laid(f)) return ranges;
   const int cw = f.inner.Width(), ch = f.inner.Height();
   const bool across = Across(f.orientation);

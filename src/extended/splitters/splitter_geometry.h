@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,9 @@ struct TZYKSplitterFrame {
 
 /// Bar `index`'s rectangle; empty for a bar the pattern does not use.
 TRect ZYKSplitterBarRect(const TZYKSplitterFrame& frame, int index);
-/// The range of every bar in use (a bar not in use keeps -1: its range stays as it was).
+/// What ZYKSplitterBarRanges gives a bar the pattern does not use: its range stays as it was.
+constexpr int32_t kZYKNoBarRange = INT32_MIN;
+/// The range of every bar in use, kZYKNoBarRange for the others.
 std::array<int32_t, 3> ZYKSplitterBarRanges(const TZYKSplitterFrame& frame);
 /// The rectangle of each visible pane, clockwise from the top-left one; none where the pattern places no pane.
 std::vector<TRect> ZYKSplitterPaneRects(const TZYKSplitterFrame& frame);

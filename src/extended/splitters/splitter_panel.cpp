@@ -198,8 +198,11 @@ TZYKSplitterFrame TZYKSplitterPanel::Frame() const {
   frame.visiblePanes = GetVisiblePaneCount();
   const int e = bevelExtent_;
   frame.inner = Rect(e, e, e + ClientWidth() - DblBevelExt(), e + ClientHeight() - DblBevelExt());
+  // Places far outside any window are held where the arithmetic of the rectangles cannot wrap.
+  constexpr int32_t kFar = 1 << 24;
   for (int i = 0; i < std::min(3, bars_->Count()); ++i)
-    frame.bars[static_cast<size_t>(i)] = {Bar(i)->Position(), Bar(i)->Width()};
+    frame.bars[static_cast<size_t>(i)] = {std::clamp(Bar(i)->Position(), -kFar, kFar),
+                                          std::clamp(Bar(i)->Width(), -kFar, kFar)};
   // A pattern whose bars are not all there places nothing.
   if (bars_->Count() < frame.visiblePanes - 1) frame.visiblePanes = 0;
   return frame;
@@ -211,7 +214,7 @@ void TZYKSplitterPanel::CalcBarRanges() {
   if (!bars_ || layoutSuspended_ || Loading()) return;
   const std::array<int32_t, 3> ranges = ZYKSplitterBarRanges(Frame());
   for (int i = 0; i < std::min(3, bars_->Count()); ++i)
-    if (ranges[static_cast<size_t>(i)] >= 0) Bar(i)->Range = ranges[static_cast<size_t>(i)];
+    if (ranges[static_cast<size_t>(i)] != kZYKNoBarRange) Bar(i)->Range = ranges[static_cast<size_t>(i)];
   for (int i = 0; i < std::min(GetVisibleBarCount(), bars_->Count()); ++i) Bar(i)->TrimValues(true);
 }
 
@@ -290,6 +293,8 @@ bool TZYKSplitterPanel::GetEmpty() { return GetVisiblePaneCount() == 0 && Inheri
 void TZYKSplitterPanel::Paint() {
   if (!bars_) return Inherited::Paint();
   if (GetVisiblePaneCount() == 0 && GetEmpty()) return Inherited::Paint();
+  // Where the pattern places no pane (none visible, or a cross short of a pane) nothing covers the background.
+  if (ZYKSplitterPaneRects(Frame()).empty()) FillControl();
   Bevel().PaintBevel(Canvas(), ClientRect(), false);
   for (int i = 0; i < GetVisibleBarCount(); ++i) UpdateBar(i);
 }

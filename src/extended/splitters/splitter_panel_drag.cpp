@@ -3,6 +3,7 @@
 #include <zyk/extended/splitters/splitter_panel.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
@@ -103,11 +104,14 @@ void TZYKSplitterPanel::ValidatePoint(TPoint& next, TPoint previous) const {
   for (int i = 0; i < std::min(GetVisibleBarCount(), bars_->Count()); ++i) {
     const TZYKSplitterBarItem& bar = *Bar(i);
     if (!bar.Dragged) continue;
-    const int cur = InstantUpdate ? bar.Position() : bar.TrackPos;
+    // In 64 bits: limits at the ends of their range do not wrap.
+    const int64_t cur = InstantUpdate ? bar.Position() : bar.TrackPos;
     int& to = bar.Horizontal ? next.Y : next.X;
-    const int from = bar.Horizontal ? previous.Y : previous.X;
-    if (from - to > cur - bar.Min()) to = from - (cur - bar.Min());
-    if (to - from > bar.Range - bar.Max() - cur) to = from + (bar.Range - bar.Max() - cur);
+    const int64_t from = bar.Horizontal ? previous.Y : previous.X;
+    int64_t limited = to;
+    if (from - limited > cur - bar.Min()) limited = from - (cur - bar.Min());
+    if (limited - from > int64_t{bar.Range} - bar.Max() - cur) limited = from + (int64_t{bar.Range} - bar.Max() - cur);
+    to = static_cast<int>(std::clamp<int64_t>(limited, INT32_MIN, INT32_MAX));
   }
 }
 
