@@ -38,6 +38,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
     {"ZYK Ext: calendar", "GALLERYCAL", "calendar"},
     {"ZYK Dlg", "GALLERYDLG", "dialogs"},
+    {"ZYK Ext: splitters", "GALLERYSPLIT", "splitters"},
 };
 
 }  // namespace

@@ -8,12 +8,22 @@ void WirePage(std::string_view name, TForm& page) {
   const struct {
     std::string_view name;
     void (*wire)(TForm&);
-  } kWiring[] = {{"standard", WireStandard}, {"containers", WireContainers},
-                 {"extended", WireExtended}, {"edit", WireEdit},
-                 {"zyk_edit", WireZykEdit},  {"system", WireSystem},
-                 {"multimedia", WireMultimedia}, {"values", WireValues},
-                 {"time_and_lines", WireTimeAndLines}, {"calendar", WireCalendar},
-                 {"dialogs", WireDialogs}};
+  } kWiring[] = {
+      // clang-format off
+      {"standard", WireStandard},
+      {"containers", WireContainers},
+      {"extended", WireExtended},
+      {"edit", WireEdit},
+      {"zyk_edit", WireZykEdit},
+      {"system", WireSystem},
+      {"multimedia", WireMultimedia},
+      {"values", WireValues},
+      {"time_and_lines", WireTimeAndLines},
+      {"calendar", WireCalendar},
+      {"splitters", WireSplitters},
+      {"dialogs", WireDialogs},
+      // clang-format on
+  };
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

@@ -20,6 +20,8 @@
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/splitters/split_controls.h>
+#include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
@@ -33,6 +35,8 @@ void RegisterExtended() {
   RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock, TZYKCalendar>();
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
+  RegisterClasses<TZYKSplitterPanel, TZYKSplitterPane, TZYK2PaneSplitCtrl, TZYK3PaneSplitCtrl, TZYK4PaneSplitCtrl,
+                  TZYK4Pane3SplitCtrl, TZYKSplitPane>();
 }
 
 }  // namespace

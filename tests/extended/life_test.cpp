@@ -22,6 +22,8 @@
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/splitters/split_controls.h>
+#include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
@@ -55,6 +57,13 @@ const ClassInfo* const kComponents[] = {
     TZYKTrackBar::StaticClass(),
     TZYKFormTabControl::StaticClass(),
     TZYKCalendar::StaticClass(),
+    TZYKSplitterPanel::StaticClass(),
+    TZYKSplitterPane::StaticClass(),
+    TZYK2PaneSplitCtrl::StaticClass(),
+    TZYK3PaneSplitCtrl::StaticClass(),
+    TZYK4PaneSplitCtrl::StaticClass(),
+    TZYK4Pane3SplitCtrl::StaticClass(),
+    TZYKSplitPane::StaticClass(),
     // clang-format on
 };
 

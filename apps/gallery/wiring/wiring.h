@@ -26,6 +26,7 @@ void WireValues(TForm& page);
 void WireCalendar(TForm& page);
 /// The message box and the dialogs built in code, each run by a button.
 void WireDialogs(TForm& page);
+void WireSplitters(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>

@@ -53,7 +53,9 @@ void TControl::Describe(ClassBuilder<TControl>& c) {
   c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
   c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
   c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Default(false);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+      .Default(false)
+      .StoredIf(&TControl::StoredShowHint);
   c.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
   c.Property("OnClick", &TControl::OnClick);
   c.Property("OnDblClick", &TControl::OnDblClick);

@@ -239,6 +239,8 @@ class TControl : public TComponent {
   /// Takes the font, hint showing or colour from the parent when the control follows the parent's.
   void TakeFromParent(win::UINT changed);
   bool StoredColor() const { return !parentColor_; }
+  /// A hint setting taken from the parent is the parent's to store.
+  bool StoredShowHint() const { return !parentShowHint_; }
   bool StoredFont() const { return !parentFont_; }
 
   TWinControl* parent_ = nullptr;
