@@ -3,6 +3,8 @@
 // offsets with carries between the fields.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,8 @@ TEST_F(CalendarDates, AssignedSpecialDatesBringTheirDatesCaptionsAndTimeFlag) {
   EXPECT_EQ(Entry(*target, 0, 1).Date, At(2027, 1, 6));
   // Copies of the entries, in a list of the copy's own: the source may change and go.
   EXPECT_NE(copy.Dates(), holidays->Dates());
+  calendar->SetSpecialDates(&calendar->SpecialDates());  // its own: nothing changes
+  EXPECT_EQ(holidays->Dates()->Count(), 2);
   calendar->RemoveSpecialDate(0, 0);
   calendar->Free();
   calendar = nullptr;
@@ -193,6 +197,21 @@ TEST_F(CalendarDates, AddingAndRemovingEntriesByIndex) {
   EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 3, 1)), (TPoint{-1, -1}));
 }
 
+TEST_F(CalendarDates, DatesMovedWithinTheirListAreFoundWhereTheyAreNow) {
+  calendar->SpecialDates().Add();
+  calendar->AddSpecialDate(0, "first", At(2027, 5, 1));
+  calendar->AddSpecialDate(0, "second", At(2027, 5, 2));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 2)), (TPoint{0, 1}));
+  calendar->SpecialDates().Items(0)->Dates()->Exchange(0, 1);
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 2)), (TPoint{0, 0}));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 1)), (TPoint{0, 1}));
+  calendar->SpecialDates().Add();
+  calendar->AddSpecialDate(1, "other group", At(2027, 5, 3));
+  calendar->SpecialDates().Items(1)->SetIndex(0);  // groups change places
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 3)), (TPoint{0, 0}));
+  EXPECT_EQ(calendar->DateInList(EncodeDate(2027, 5, 1)), (TPoint{1, 1}));
+}
+
 TEST_F(CalendarDates, TheDatesBlockIsAlwaysWrittenAsFloatsAndShortStrings) {
   calendar->SpecialDates().Add();
   const std::string empty = Bytes(form);
@@ -207,6 +226,20 @@ TEST_F(CalendarDates, TheDatesBlockIsAlwaysWrittenAsFloatsAndShortStrings) {
   EXPECT_EQ(one[block + 1], '\x05');  // an extended float: 10 bytes
   EXPECT_EQ(one.substr(block + 12, 5), std::string("\x06\x03Mid", 5));
   EXPECT_EQ(one[block + 17], '\x00');
+
+  // Text beyond ASCII is a short string too, of at most 40 bytes, cut where a character begins.
+  calendar->RemoveSpecialDate(0, 0);
+  calendar->AddSpecialDate(0, "Grüße " + std::string(21, 'x') + "ÄÖÜäöü", At(2027, 6, 15));
+  const std::string wide = Bytes(form);
+  const size_t text = wide.find("FDates") + 6 + 12;
+  EXPECT_EQ(wide[text], '\x06');
+  EXPECT_EQ(static_cast<unsigned char>(wide[text + 1]), 39u);
+  auto* copy = New<TForm>(Application);
+  TextToComponent(ComponentToText(form), copy);
+  auto* read = Cast<TZYKCalendar>(copy->FindComponent("Cal"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(Entry(*read, 0, 0).Text, "Grüße " + std::string(21, 'x') + "ÄÖÜäö");
+  copy->Free();
 }
 
 TEST_F(CalendarDates, DatesComeBackFromAFormFileInOrderWithTextsCutTo40Characters) {
@@ -280,6 +313,10 @@ TEST_F(CalendarDates, OffsetsCarryAndBorrowBetweenTheFields) {
   }
   EXPECT_THROW(ZYKOffsetDateTime(At(9999, 12, 1), 0, 1, 0, 0, 0, 0, 0), EConvertError);
   EXPECT_THROW(ZYKOffsetDateTime(At(1, 6, 1), -1, 0, 0, 0, 0, 0, 0), EConvertError);
+  // Far beyond the years, by days or minutes, or from no date at all, is no date either.
+  EXPECT_THROW(ZYKOffsetDateTime(At(2027, 1, 1), 0, 1, INT32_MAX, 0, 0, 0, 0), EConvertError);
+  EXPECT_THROW(ZYKOffsetDateTime(At(2027, 1, 1), 0, 0, 0, 0, INT32_MIN, 0, 0), EConvertError);
+  EXPECT_THROW(ZYKOffsetDateTime(std::nan(""), 0, 0, 0, 0, 0, 0, 0), EConvertError);
 }
 
 }  // namespace

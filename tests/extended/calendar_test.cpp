@@ -4,6 +4,7 @@
 // test clock, also with a full pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
 #include <zyk/platform/user/constants.h>
@@ -261,6 +263,12 @@ TEST_F(Calendar, TheHeaderButtonsStepMonthsAndYears) {
   ui.Click(&yearBack);
   EXPECT_EQ(calendar->Year(), 2028);
   EXPECT_EQ(Take(), (std::vector<std::string>{"year 2028", "year 2029", "year 2028"}));
+  // Next to the text, the month buttons stand inside the year buttons, as far from the text's ends on either side.
+  calendar->Header().SetBoolean(1, true);
+  ui.Pump();
+  EXPECT_EQ(yearBack.Left(), monthBack.Left() - 16);
+  EXPECT_EQ(yearForward.Left(), monthForward.Left() + 16);
+  EXPECT_EQ(monthBack.Left() + monthForward.Left(), right - 16);
   // The header hides what it does not show.
   calendar->Header().SetElements({});
   ui.Pump();
@@ -291,6 +299,12 @@ TEST_F(Calendar, AClickSelectsADayAndRepaintsOnlyTheTwoCells) {
   EXPECT_EQ(calendar->Day(), 20);
   EXPECT_TRUE(Take().empty());
   EXPECT_TRUE(calendar->Focused());
+  // A key moves the selection too, painting the old cell plain and the new one selected.
+  ui.Key(win::VK_DOWN);
+  EXPECT_EQ(calendar->Day(), 27);
+  EXPECT_EQ(Fill(27), clAqua);
+  EXPECT_EQ(Fill(20), clWhite);
+  EXPECT_EQ(calendar->SelectedCell(), ZYKCalendarDayCell(calendar->Layout(), 27));
 }
 
 TEST_F(Calendar, AClickOnTheMonthTitleSelectsNoDay) {
@@ -466,6 +480,47 @@ TEST_F(Calendar, AFormFileKeepsTheDateAndBoundsYearsOutOfRange) {
     EXPECT_EQ(read->Day(), 28);
     copy->Free();
   }
+}
+
+TEST_F(Calendar, StartingWithTheActualDateSelectsTodayWithoutEvents) {
+  ManualClock time{EncodeDate(2031, 7, 4) + EncodeTime(9, 0, 0, 0)};
+  ScopedClock useTime{time};
+  Take();
+  calendar->SetBoolean(TZYKCustomCalendar::kStartWithActualDate, true);
+  EXPECT_EQ(calendar->GetDate(), EncodeDate(2031, 7, 4));
+  EXPECT_TRUE(Take().empty());
+  // Loaded, it takes today's date in place of the one in the file.
+  calendar->SetDate(EncodeDate(2020, 2, 2));
+  const std::string text = ComponentToText(form);
+  time.Set(EncodeDate(2032, 1, 9));
+  auto* copy = New<TForm>(Application);
+  TextToComponent(text, copy);
+  auto* read = Cast<TZYKCalendar>(copy->FindComponent("Cal"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetDate(), EncodeDate(2032, 1, 9));
+  copy->Free();
+}
+
+TEST_F(Calendar, ADisabledCalendarDrawsItsTextsDisabledAndOddDatesPaintNothing) {
+  calendar->SpecialDates().Add();
+  for (const double odd : {std::nan(""), 1e300, -1e300, 4e6})
+    calendar->AddSpecialDate(0, "odd", odd);  // no day of the years 1..9999
+  Show();
+  const TRect selected = DayRect(15);
+  const auto navyPixels = [&] {
+    int count = 0;
+    for (int y = selected.Top; y < selected.Bottom; ++y)
+      for (int x = selected.Left; x < selected.Right; ++x) count += ui.Pixel(calendar, {x, y}) == clNavy;
+    return count;
+  };
+  EXPECT_GT(navyPixels(), 0);
+  calendar->SetEnabled(false);
+  calendar->Invalidate();
+  ui.Pump();
+  EXPECT_EQ(navyPixels(), 0);
+  EXPECT_EQ(calendar->DateInList(std::nan("")), (TPoint{-1, -1}));
+  // Asks a dialog for the arrow keys.
+  EXPECT_NE(calendar->Perform(win::WM_GETDLGCODE, 0, 0) & win::DLGC_WANTARROWS, 0);
 }
 
 TEST_F(Calendar, TheAlarmTimerIsHeldAndStaysOffOnTheTestClock) {

@@ -263,7 +263,8 @@ void TZYKCustomCalendar::SetWord(int index, uint16_t value) {
       const int previous = day_;
       day_ = static_cast<uint16_t>(std::clamp<int>(value, 1, DaysInMonth(year_, month_)));
       RestoreCurrentBack(previous);
-      DrawDay(day_, selCol_, selRow_);
+      const TPoint cell = ZYKCalendarDayCell(layout_, day_);  // where the last paint put the new day
+      DrawDay(day_, cell.X, cell.Y);
       OnDayChange(this, day_);
       return;
     }

@@ -87,8 +87,10 @@ class TZYKCustomCalendar : public TZYKCustomPanelFill {
   TPen& GridPen() const { return *gridPen_; }
   void SetGridPen(TPen* value) { gridPen_->Assign(value); }
   TZYKSpecialDateGroups& SpecialDates() const { return *specialDates_; }
-  /// One new group for each of the source's, assigned from it.
-  void SetSpecialDates(TZYKSpecialDateGroups* value) { specialDates_->Assign(value); }
+  /// One new group for each of the source's, assigned from it; the calendar's own groups stay as they are.
+  void SetSpecialDates(TZYKSpecialDateGroups* value) {
+    if (value != specialDates_.Get()) specialDates_->Assign(value);
+  }
 
   /// (group, entry) of the first entry on the day `date` (a whole day), groups and entries in order; (-1, -1)
   /// for none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <zyk/extended/calendar/calendar.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -24,6 +25,16 @@ std::vector<TZYKDateRecord> Entries(const TZYKDateList& list) {
   out.reserve(static_cast<size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) out.push_back(Entry(list, i));
   return out;
+}
+
+/// What the block keeps of a text: a short string of at most this many bytes, cut where a character begins.
+constexpr size_t kStoredTextBytes = 40;
+
+std::string_view StoredText(std::string_view text) {
+  if (text.size() <= kStoredTextBytes) return text;
+  size_t end = kStoredTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 void Refill(TZYKDateList& list, const std::vector<TZYKDateRecord>& entries) {
@@ -106,7 +117,10 @@ void TZYKSpecialDates::WriteDates(TWriter& writer) {
   for (int i = 0; i < dates_->Count(); ++i) {
     const TZYKDateRecord& rec = Entry(*dates_, i);
     writer.WriteFloat(rec.Date);
-    writer.WriteString(rec.Text);
+    // Always a short string, also for text beyond ASCII: the block holds nothing else.
+    const auto tag = static_cast<uint8_t>(TValueType::vaString);
+    writer.Write(&tag, 1);
+    writer.WriteStr(StoredText(rec.Text));
   }
   writer.WriteListEnd();
 }
@@ -157,10 +171,23 @@ void TZYKSpecialDateGroups::Refresh() const {
   }
 }
 
+bool TZYKSpecialDateGroups::StillOn(const TZYKSpecialDateRef& ref, int64_t day) const {
+  if (ref.group >= Count()) return false;
+  const TZYKDateList& list = *Items(ref.group)->Dates();
+  return ref.entry < list.Count() && std::trunc(Entry(list, ref.entry).Date) == static_cast<double>(day);
+}
+
 std::span<const TZYKSpecialDateRef> TZYKSpecialDateGroups::EntriesOn(int64_t day) const {
-  Refresh();
-  const auto [first, last] = std::equal_range(days_.begin(), days_.end(), day);
-  return {refs_.data() + (first - days_.begin()), static_cast<size_t>(last - first)};
+  for (int attempt = 0;; ++attempt) {
+    Refresh();
+    const auto [first, last] = std::equal_range(days_.begin(), days_.end(), day);
+    const std::span<const TZYKSpecialDateRef> found{refs_.data() + (first - days_.begin()),
+                                                    static_cast<size_t>(last - first)};
+    // A list moved or sorted in place tells nobody: an entry found elsewhere than indexed rebuilds the index.
+    if (attempt > 0 || std::all_of(found.begin(), found.end(), [&](const auto& ref) { return StillOn(ref, day); }))
+      return found;
+    indexed_.clear();
+  }
 }
 
 }  // namespace zyk

@@ -96,6 +96,8 @@ class TZYKSpecialDateGroups : public TOwnedCollection {
  private:
   /// Rebuilds the index when a group came, went or changed its list since it was built.
   void Refresh() const;
+  /// Whether the entry still lies on the day.
+  bool StillOn(const TZYKSpecialDateRef& ref, int64_t day) const;
 
   TZYKCustomCalendar* calendar_ = nullptr;
   // The index: every entry's day, ascending, and beside it the entry.

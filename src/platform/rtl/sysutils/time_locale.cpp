@@ -141,7 +141,9 @@ namespace {
 /// written as the number yyyymmdd), 1 being that day.
 int FirstWeekday(locale_t handle) {
   const auto first = static_cast<int>(static_cast<unsigned char>(*nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, handle)));
-  const auto reference = static_cast<long>(reinterpret_cast<intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, handle)));
+  // A number, not a text: the word sits in the low half of what the call answers.
+  const auto reference = static_cast<long>(
+      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, handle))));
   if (first < 1 || first > 7 || reference <= 0) return 0;
   // Zeller's congruence on the reference date, turned into 0 = Sunday.
   int year = static_cast<int>(reference / 10000), month = static_cast<int>(reference / 100 % 100);
