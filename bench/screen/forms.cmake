@@ -4,3 +4,5 @@ zyk_bench(form_fill SOURCES screen/form_fill.cpp LIBS zyk::forms)
 target_include_directories(bench_form_fill PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 zyk_bench(form_styler SOURCES screen/form_styler.cpp LIBS zyk::forms)
 target_include_directories(bench_form_styler PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# The tip of the day's step to its next tip, early and late in a run of 10,000 tips.
+zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)

@@ -12,6 +12,7 @@
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/lists/list_box.h>
+#include <zyk/platform/vcl/stdctrls/timer.h>
 
 namespace zyk {
 namespace {
@@ -134,6 +135,23 @@ TEST_F(WindowListTest, AFormFreedWhileTheListIsOpenIsNeitherOfferedNorShown) {
     ListOf(form)->SetItemIndex(1);  // Ledger
     ui.Click(ButtonCaptioned(form, "Close it"));
     ui.Click(ButtonCaptioned(form, "OK"));
+  });
+  EXPECT_FALSE(list->Execute());
+  EXPECT_FALSE(offered);
+  EXPECT_EQ(list->SelectedForm(), nullptr);
+
+  // Freed by a timer on the test clock while the list is open.
+  TForm* journal = hidden;
+  auto* timer = New<TTimer>(Application);
+  timer->SetInterval(100);
+  timer->OnTimer = [&](TObject*) {
+    timer->SetEnabled(false);
+    journal->Free();
+  };
+  ui.AnswerModal([&](TCustomForm& form) {
+    ListOf(form)->SetItemIndex(0);  // Hidden journal
+    ui.Advance(150);
+    ui.Key(win::VK_RETURN);
   });
   EXPECT_FALSE(list->Execute());
   EXPECT_FALSE(offered);

@@ -54,9 +54,10 @@ void WireDialogs(TForm& page) {
     return "Directory: " + YesNo(chosen) + (chosen ? ", " + dir->Path() : std::string());
   });
   if (auto* dir = Find<TZYKDirDlg>(page, "DirDlg"))
-    dir->OnCustomClick = [](TObject* sender) {
-      if (auto* button = Cast<TControl>(sender))
-        if (auto* form = Cast<TCustomForm>(button->Parent())) form->SetModalResult(mrCancel);
+    dir->OnCustomClick = [](TObject*) {
+      ZYKShowMessage(
+          "The folder list opens a folder by a double click or Enter; the drive box lists \"/\" and "
+          "the mount points.");
     };
   OnPress(page, "RunTips", [&page] {
     auto* tips = Find<TZYKTipDlg>(page, "TipDlg");
@@ -75,8 +76,8 @@ void WireDialogs(TForm& page) {
     auto* browse = Find<TZYKBrowseDlg>(page, "BrowseDlg");
     if (!browse) return std::string();
     const bool chosen = browse->Execute();
-    return "Browse: " + YesNo(chosen) + (chosen ? ", " + browse->SelectedFolder() + " (" + browse->DisplayName() + ")"
-                                                : std::string());
+    return "Browse: " + YesNo(chosen) +
+           (chosen ? ", " + browse->SelectedFolder() + " (" + browse->DisplayName() + ")" : std::string());
   });
   OnPress(page, "RunCalendar", [&page] {
     auto* calendar = Find<TZYKCalendarDlg>(page, "CalendarDlg");

@@ -106,8 +106,7 @@ std::string ZYKCutCharacters(const std::string& text, size_t count) {
 ZYK_CLASS_DEFINITION(TZYKAboutDlg)
 void TZYKAboutDlg::Describe(ClassBuilder<TZYKAboutDlg>& c) {
   using T = TZYKAboutDlg;
-  c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
-             "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  PublishShared(c);
   c.Published("Appname", &T::Appname, &T::SetAppname);
   c.Published("AppNameSize", &T::AppNameSize, &T::SetAppNameSize).Default(22);
   c.Published("Copyright", &T::Copyright, &T::SetCopyright);

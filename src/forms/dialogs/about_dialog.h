@@ -23,8 +23,8 @@ struct TZYKAboutTexts {
 
 /// The system-information caption and value texts (lines broken by CR): on the NT family memory and processors,
 /// otherwise memory and free resources. The memory figure is the full byte count in KB, truncated.
-void ZYKAboutSystemTexts(bool nt, uint64_t memoryBytes, int processors, const std::string& processor,
-                         int freeResources, std::string& caption, std::string& value);
+void ZYKAboutSystemTexts(bool nt, uint64_t memoryBytes, int processors, const std::string& processor, int freeResources,
+                         std::string& caption, std::string& value);
 /// The first `count` characters of `text`, cut at a whole character.
 std::string ZYKCutCharacters(const std::string& text, size_t count);
 

@@ -62,6 +62,14 @@ TZYKBaseDialog::Frame TZYKBaseDialog::MakeFrame(TComponent* formOwner, int fontH
   return frame;
 }
 
+TButton* TZYKBaseDialog::AddButton(TForm& form, TRect bounds, int tabOrder) {
+  auto* button = New<TButton>(&form);
+  button->SetParent(&form);
+  button->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  button->SetTabOrder(tabOrder);
+  return button;
+}
+
 void TZYKBaseDialog::ApplyHints(TForm& form, std::initializer_list<std::initializer_list<TControl*>> order) {
   if (!showHints_ || hints_->Count() == 0) return;
   form.SetShowHint(true);

@@ -53,6 +53,14 @@ class TZYKBaseDialog : public TZYKContainerComponent {
   TZYKDlgPosRel RelatePos() const { return relatePos_; }
   void SetRelatePos(TZYKDlgPosRel value) { relatePos_ = value; }
 
+  /// The rows that publish the shared settings, with About and the back picture's image-list link, in the Describe
+  /// table of each dialog (whose source includes the property-table machinery).
+  template <class T>
+  static void PublishShared(ClassBuilder<T>& c) {
+    c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
+               "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  }
+
   /// Fired with the built form before it is placed and shown; may change anything on it.
   TNotifyEvent OnCustomize;
   /// The custom button's click.
@@ -72,6 +80,8 @@ class TZYKBaseDialog : public TZYKContainerComponent {
   /// The form (owned by `formOwner`, or by nobody) in the dialogs' font of `fontHeight`; with `plainStyler` the
   /// styler gets fsAdjustRect, fsUseDefaultFont and fsUseFormCaption only.
   Frame MakeFrame(TComponent* formOwner, int fontHeight, bool plainStyler);
+  /// A push button on the form, at its place in the tab order.
+  static TButton* AddButton(TForm& form, TRect bounds, int tabOrder);
   /// With ShowHints and at least one line, the form shows hints and line i becomes the hint of each control of
   /// entry i of `order`; lines beyond the order are ignored.
   void ApplyHints(TForm& form, std::initializer_list<std::initializer_list<TControl*>> order);

@@ -16,21 +16,15 @@ namespace {
 
 constexpr int kButtonWidth = 80, kButtonHeight = 24;
 
-TButton* NewButton(TForm& form, int left, int top) {
-  auto* button = New<TButton>(&form);
-  button->SetParent(&form);
-  button->SetBounds(left, top, kButtonWidth, kButtonHeight);
-  button->SetTabOrder(0);  // each new one first: the last made comes first in the tab order
-  return button;
-}
+/// Each new button goes first in the tab order, so the last made comes first.
+TRect ButtonAt(int left, int top) { return TRect{left, top, left + kButtonWidth, top + kButtonHeight}; }
 
 }  // namespace
 
 ZYK_CLASS_DEFINITION(TZYKCalendarDlg)
 void TZYKCalendarDlg::Describe(ClassBuilder<TZYKCalendarDlg>& c) {
   using T = TZYKCalendarDlg;
-  c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
-             "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  PublishShared(c);
   c.Published("Date", &T::Date, &T::SetDate);
   c.Published("ActualDateButton", &T::ActualDateButton, &T::SetActualDateButton).Default(false);
   c.Published("CloseOnDblClick", &T::CloseOnDblClick, &T::SetCloseOnDblClick).Default(false);
@@ -76,11 +70,11 @@ bool TZYKCalendarDlg::ExecuteEnh(TControl* target) {
   };
 
   const int left = calendar->Left() + calendar->Width() + 20;
-  TButton* cancel = NewButton(form, left, calendar->Top() + calendar->Height() - kButtonHeight);
+  TButton* cancel = AddButton(form, ButtonAt(left, calendar->Top() + calendar->Height() - kButtonHeight), 0);
   cancel->SetCaption("Cancel");
   cancel->SetModalResult(mrCancel);
   cancel->SetCancel(true);
-  TButton* ok = NewButton(form, left, cancel->Top() - kButtonHeight - 5);
+  TButton* ok = AddButton(form, ButtonAt(left, cancel->Top() - kButtonHeight - 5), 0);
   ok->SetCaption("OK");
   ok->SetModalResult(mrOk);
   ok->SetDefault(true);
@@ -88,7 +82,7 @@ bool TZYKCalendarDlg::ExecuteEnh(TControl* target) {
   TButton* above = ok;
   if (actualDateButton_) {
     calendar_ = calendar;
-    TButton* today = NewButton(form, left, ok->Top() - kButtonHeight - 10);
+    TButton* today = AddButton(form, ButtonAt(left, ok->Top() - kButtonHeight - 10), 0);
     today->SetCaption(std::string(IDS_ACTUALDATE));
     today->OnClick = [this](TObject*) {
       if (calendar_) calendar_->SetDate(Now());

@@ -23,21 +23,15 @@ namespace zyk {
 
 namespace {
 
-TButton* NewButton(TForm& form, int top, int tabOrder) {
-  auto* button = New<TButton>(&form);
-  button->SetParent(&form);
-  button->SetBounds(302, top, 86, 24);
-  button->SetTabOrder(tabOrder);
-  return button;
-}
+/// The buttons stand in one column right of the list.
+TRect ButtonAt(int top) { return TRect{302, top, 302 + 86, top + 24}; }
 
 }  // namespace
 
 ZYK_CLASS_DEFINITION(TZYKDirDlg)
 void TZYKDirDlg::Describe(ClassBuilder<TZYKDirDlg>& c) {
   using T = TZYKDirDlg;
-  c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
-             "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  PublishShared(c);
   c.Published("AllowNewDir", &T::AllowNewDir, &T::SetAllowNewDir).Default(false);
   c.Published("Path", &T::Path, &T::SetPath).NotStored();
   c.Published("ShowLabelDir", &T::ShowLabelDir, &T::SetShowLabelDir).Default(false);
@@ -116,17 +110,17 @@ bool TZYKDirDlg::ExecuteEnh(TControl* target) {
   driveLabel->SetTransparent(true);
   driveLabel->SetCaption(std::string(IDS_DIRDRIVE));
   driveLabel->SetFocusControl(drives_);
-  TButton* ok = NewButton(form, 20, 2);
+  TButton* ok = AddButton(form, ButtonAt(20), 2);
   ok->SetCaption("OK");
   ok->SetModalResult(mrOk);
   ok->SetDefault(true);
-  TButton* cancel = NewButton(form, 47, 3);
+  TButton* cancel = AddButton(form, ButtonAt(47), 3);
   cancel->SetCaption(std::string(SCancelButton));
   cancel->SetModalResult(mrCancel);
   cancel->SetCancel(true);
   frame.custom->SetBounds(302, 81, 86, 24);
   frame.custom->SetTabOrder(4);
-  TButton* newFolder = NewButton(form, 225, 5);
+  TButton* newFolder = AddButton(form, ButtonAt(225), 5);
   newFolder->SetVisible(allowNewDir_);
   if (allowNewDir_) newFolder->SetCaption(std::string(IDS_NEWPATH));
   form.SetClientWidth(ok->Left() + ok->Width() + 7);

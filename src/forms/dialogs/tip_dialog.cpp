@@ -24,13 +24,8 @@ namespace {
 constexpr int kBulbPicture = 16816;
 constexpr TColor kTipColor = static_cast<TColor>(0xDFFFFF);
 
-TButton* NewButton(TForm& form, int top, int tabOrder) {
-  auto* button = New<TButton>(&form);
-  button->SetParent(&form);
-  button->SetBounds(337, top, 80, 24);
-  button->SetTabOrder(tabOrder);
-  return button;
-}
+/// The buttons stand in one column right of the tip.
+TRect ButtonAt(int top) { return TRect{337, top, 337 + 80, top + 24}; }
 
 }  // namespace
 
@@ -80,8 +75,7 @@ int TZYKTipOrder::Previous() {
 ZYK_CLASS_DEFINITION(TZYKTipDlg)
 void TZYKTipDlg::Describe(ClassBuilder<TZYKTipDlg>& c) {
   using T = TZYKTipDlg;
-  c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
-             "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  PublishShared(c);
   c.Published("CaptionHeader", &T::CaptionHeader, &T::SetCaptionHeader);
   c.Published("CaptionHelp", &T::CaptionHelp, &T::SetCaptionHelp);
   c.Published("HelpContext", &T::HelpContext, &T::SetHelpContext).Default(0);
@@ -139,18 +133,18 @@ bool TZYKTipDlg::ExecuteEnh(TControl* target, TZYKTipsDialogMode mode) {
     order_.Reset();
   });
 
-  ok_ = NewButton(form, 9, 0);
+  ok_ = AddButton(form, ButtonAt(9), 0);
   ok_->SetCaption("OK");
   ok_->SetModalResult(mrOk);
   ok_->SetDefault(true);
   ok_->SetCancel(true);
-  next_ = NewButton(form, 42, 1);
+  next_ = AddButton(form, ButtonAt(42), 1);
   next_->SetCaption(std::string(IDS_TIPNEXT));
-  previous_ = NewButton(form, 69, 2);
+  previous_ = AddButton(form, ButtonAt(69), 2);
   previous_->SetCaption(std::string(IDS_TIPPREV));
   frame.custom->SetBounds(337, 104, 80, 24);
   frame.custom->SetTabOrder(3);
-  TButton* help = NewButton(form, 171, 4);
+  TButton* help = AddButton(form, ButtonAt(171), 4);
   help->SetVisible(helpContext_ > 0);
   if (helpContext_ > 0) {
     help->SetCaption(captionHelp_.empty() ? std::string(IDS_HELP) : captionHelp_);

@@ -17,8 +17,7 @@ namespace zyk {
 ZYK_CLASS_DEFINITION(TZYKWindowListDlg)
 void TZYKWindowListDlg::Describe(ClassBuilder<TZYKWindowListDlg>& c) {
   using T = TZYKWindowListDlg;
-  c.Publish({"About", "CaptionFill", "CaptionTitle", "Colors", "CustomButton", "Effect", "Hints", "ImageList",
-             "ImageIndex", "ListIndex", "Position", "RelatePos", "ShowHints", "OnCustomize", "OnCustomClick"});
+  PublishShared(c);
   c.Published("Description", &T::Description, &T::SetDescription);
   c.Published("Options", &T::Options, &T::SetOptions).Default(TZYKWLOptions{wlAddInVisible});
   c.Published("OnList", &T::OnList);
@@ -47,19 +46,13 @@ bool TZYKWindowListDlg::ExecuteEnh(TControl* target) {
     listed_.clear();
   });
 
-  ok_ = New<TButton>(&form);
-  ok_->SetParent(&form);
-  ok_->SetBounds(300, 24, 86, 24);
+  ok_ = AddButton(form, TRect{300, 24, 386, 48}, 0);
   ok_->SetCaption("OK");
   ok_->SetDefault(true);
-  ok_->SetTabOrder(0);
-  auto* cancel = New<TButton>(&form);
-  cancel->SetParent(&form);
-  cancel->SetBounds(300, 51, 86, 24);
+  TButton* cancel = AddButton(form, TRect{300, 51, 386, 75}, 1);
   cancel->SetCaption(std::string(SCancelButton));
   cancel->SetModalResult(mrCancel);
   cancel->SetCancel(true);
-  cancel->SetTabOrder(1);
   frame.custom->SetBounds(300, 85, 86, 24);
   frame.custom->SetTabOrder(2);
   list_ = New<TListBox>(&form);
