@@ -4,6 +4,7 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
+#include <zyk/extended/button_bar/button_bar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -53,6 +54,7 @@ const ClassInfo* const kComponents[] = {
     TZYKClock::StaticClass(),
     TZYKTrackBar::StaticClass(),
     TZYKFormTabControl::StaticClass(),
+    TZYKButtonBar::StaticClass(),
     // clang-format on
 };
 
