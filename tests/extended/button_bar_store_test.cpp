@@ -58,15 +58,13 @@ TEST_F(ButtonBarStore, SavesItsOwnValuesAndLeavesTheOthersOfTheSection) {
   for (const char* name : {"Inbox", "Sent", "Drafts"}) bar->AddNamedItemToSection(0, name);
   bar->AddNamedItemToSection(1, "Hammer")->SetImageIndex(4);
   bar->IniStoreSections(*ini);
-  EXPECT_EQ(Stored(), (std::vector<std::string>{"SplitterPos=120", "ButtonBarNotMine=stays", "ButtonBarSecCount=2",
-                                                "ButtonBarSecName0=Mail", "ButtonBarSecListIndex0=0",
-                                                "ButtonBarIconSmall0=0", "ButtonBarItemCount0=3",
-                                                "ButtonBarItemName0=Inbox", "ButtonBarItemImageIndex0=0",
-                                                "ButtonBarItemName1=Sent", "ButtonBarItemImageIndex1=0",
-                                                "ButtonBarItemName2=Drafts", "ButtonBarItemImageIndex2=0",
-                                                "ButtonBarSecName1=Tools", "ButtonBarSecListIndex1=0",
-                                                "ButtonBarIconSmall1=0", "ButtonBarItemCount1=1",
-                                                "ButtonBarItemName1_0=Hammer", "ButtonBarItemImageIndex1_0=4"}));
+  EXPECT_EQ(Stored(), (std::vector<std::string>{
+                          "SplitterPos=120", "ButtonBarNotMine=stays", "ButtonBarSecCount=2", "ButtonBarSecName0=Mail",
+                          "ButtonBarSecListIndex0=0", "ButtonBarIconSmall0=0", "ButtonBarItemCount0=3",
+                          "ButtonBarItemName0=Inbox", "ButtonBarItemImageIndex0=0", "ButtonBarItemName1=Sent",
+                          "ButtonBarItemImageIndex1=0", "ButtonBarItemName2=Drafts", "ButtonBarItemImageIndex2=0",
+                          "ButtonBarSecName1=Tools", "ButtonBarSecListIndex1=0", "ButtonBarIconSmall1=0",
+                          "ButtonBarItemCount1=1", "ButtonBarItemName1_0=Hammer", "ButtonBarItemImageIndex1_0=4"}));
 }
 
 TEST_F(ButtonBarStore, TwentySectionsOfFiftyItemsComeBackFromTheStoreAndFromTheSectionFile) {

@@ -5,6 +5,7 @@
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/button_bar/button_bar.h>
+#include <zyk/extended/button_bar/button_bar_popup_menu.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -55,6 +56,7 @@ const ClassInfo* const kComponents[] = {
     TZYKTrackBar::StaticClass(),
     TZYKFormTabControl::StaticClass(),
     TZYKButtonBar::StaticClass(),
+    TZYKButtonBarPopupMenu::StaticClass(),
     // clang-format on
 };
 

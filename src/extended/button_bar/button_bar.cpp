@@ -249,6 +249,8 @@ void TZYKButtonBar::PartGoing(TCollectionItem* part) {
     if (editObject_ == part || (items && items->Section() == part)) CancelEditMode();
   }
   if (auto* section = Cast<TZYKButtonBarSection>(part)) {
+    // The sections of a store component measure with the bar too; only the bar's own matter here.
+    if (section->Collection() != sections_.Get()) return;
     const int index = section->Index();
     if (index == dragSection_) dragSection_ = dragItem_ = -1;
     if (index == activeSection_) pressedItem_ = hotItem_ = dropBarIndex_ = -1;
@@ -259,18 +261,24 @@ void TZYKButtonBar::PartGoing(TCollectionItem* part) {
   }
   auto* item = Cast<TZYKButtonBarItem>(part);
   auto* items = item ? Cast<TZYKButtonBarItems>(item->Collection()) : nullptr;
-  if (!items || !items->Section()) return;
+  if (!items || !items->Section() || items->Section()->Collection() != sections_.Get()) return;
   const int section = items->Section()->Index();
   const int index = item->Index();
   if (section == dragSection_) {
-    if (index == dragItem_) dragItem_ = dragSection_ = -1;
-    else if (index < dragItem_) --dragItem_;
+    if (index == dragItem_)
+      dragItem_ = dragSection_ = -1;
+    else if (index < dragItem_)
+      --dragItem_;
   }
   if (section == activeSection_) {
-    if (index == pressedItem_) pressedItem_ = -1;
-    else if (index < pressedItem_) --pressedItem_;
-    if (index == hotItem_) hotItem_ = -1;
-    else if (index < hotItem_) --hotItem_;
+    if (index == pressedItem_)
+      pressedItem_ = -1;
+    else if (index < pressedItem_)
+      --pressedItem_;
+    if (index == hotItem_)
+      hotItem_ = -1;
+    else if (index < hotItem_)
+      --hotItem_;
     dropBarIndex_ = -1;
   }
 }

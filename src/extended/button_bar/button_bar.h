@@ -250,6 +250,8 @@ class TZYKButtonBar : public TZYKCustomPanelFill {
   void EraseScrollButton(TCanvas& canvas, bool up);
   void RedrawHeader(int section);
   void RepaintItemAlone(int item);
+  void LeftPress(TPoint p);
+  void LeftRelease(TPoint p);
   void MoveDraggedItem(TPoint p);
   void HoverHeaders(TPoint p);
   void HoverItems(TPoint p);
@@ -293,8 +295,7 @@ class TZYKButtonBar : public TZYKCustomPanelFill {
   std::string iniSection_;
   std::string iniKey_;
   TZYKIniCtrl* iniLink_ = nullptr;
-  TZYKBBIniSaveOptions iniSaveOptions_{ssSectionName, ssSectionListIndex, ssIconState, ssItemNames,
-                                       ssItemImageIndex};
+  TZYKBBIniSaveOptions iniSaveOptions_{ssSectionName, ssSectionListIndex, ssIconState, ssItemNames, ssItemImageIndex};
   TZYKIniUse iniUse_ = ioNone;
   TEdit* editor_ = nullptr;
   TCollectionItem* editObject_ = nullptr;

@@ -52,15 +52,22 @@ void TZYKButtonBar::ScreenCursor(TCursor cursor) {
 void TZYKButtonBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   CancelEditMode();
   TZYKButtonBarSection* section = OpenSection();
+  // Every press is told to OnMouseDown; the left one does the bar's work first.
   if (!section) {
     hotItem_ = hotSection_ = -1;
-    return;
+    return Inherited::MouseDown(button, shift, x, y);
   }
   if (button != mbLeft) return Inherited::MouseDown(button, shift, x, y);
-  const TPoint p{x, y};
+  Weak<TZYKButtonBar> self(this);
+  LeftPress(TPoint{x, y});
+  if (self) Inherited::MouseDown(button, shift, x, y);
+}
+
+void TZYKButtonBar::LeftPress(TPoint p) {
+  TZYKButtonBarSection* section = OpenSection();
   const TRect& items = section->ItemsRect;
   struct Place {
-    const TRect& rect;
+    TRect rect;
     bool& flag;
     bool up;
   } const places[] = {{section->UpBtnRect, upBtnPressed_, true},
@@ -114,7 +121,9 @@ bool TZYKButtonBar::EnterRepeatPlace(TPoint p) {
 }
 
 void TZYKButtonBar::MouseMove(TShiftState shift, int x, int y) {
-  if (!OpenSection()) return;
+  Weak<TZYKButtonBar> self(this);
+  Inherited::MouseMove(shift, x, y);  // OnMouseMove
+  if (!self || !OpenSection()) return;
   const TPoint p{x, y};
   lastMousePos_ = p;
   if (ComponentState().Contains(csDesigning)) return;
@@ -123,7 +132,6 @@ void TZYKButtonBar::MouseMove(TShiftState shift, int x, int y) {
     HoverHeaders(p);
   else
     HoverItems(p);
-  (void)shift;
 }
 
 void TZYKButtonBar::HoverHeaders(TPoint p) {
@@ -176,7 +184,13 @@ void TZYKButtonBar::DragItemOver(TPoint p) {
   }
 }
 
-void TZYKButtonBar::MouseUp(TMouseButton, TShiftState, int x, int y) {
+void TZYKButtonBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  Weak<TZYKButtonBar> self(this);
+  LeftRelease(TPoint{x, y});
+  if (self) Inherited::MouseUp(button, shift, x, y);  // OnMouseUp, after the click and the move
+}
+
+void TZYKButtonBar::LeftRelease(TPoint p) {
   if (!OpenSection()) return;
   EndRepeatedClick();
   if (Screen && Screen->Cursor() != Cursor()) ScreenCursor(Cursor());
@@ -195,7 +209,7 @@ void TZYKButtonBar::MouseUp(TMouseButton, TShiftState, int x, int y) {
   }
   leftButtonDown_ = false;
   if (pressedSection_ != -1) RedrawHeader(std::exchange(pressedSection_, -1));
-  if (OpenSection()) MoveDraggedItem(TPoint{x, y});
+  if (OpenSection()) MoveDraggedItem(p);
   SetPressedItem(-1);
   dragItem_ = -1;
   dragSection_ = -1;
@@ -244,7 +258,8 @@ void TZYKButtonBar::StartRepeatedClick(bool up) {
   const int room = GetSectionItemSpaceNeeded() - GetSectionItemSpaceExist();
   // Nothing to scroll: no timer is taken, none switched.
   if (up ? section->ScrollPos < 4 : section->ScrollPos >= room) return;
-  const TNotifyEvent step = TNotifyEvent::Bind(this, up ? &TZYKButtonBar::DoOnScrollBtnUp : &TZYKButtonBar::DoOnScrollBtnDown);
+  const TNotifyEvent step =
+      TNotifyEvent::Bind(this, up ? &TZYKButtonBar::DoOnScrollBtnUp : &TZYKButtonBar::DoOnScrollBtnDown);
   try {
     scrollTimer_.Activate(static_cast<uint16_t>(scrollDelay_), step);
   } catch (const EOutOfResources&) {

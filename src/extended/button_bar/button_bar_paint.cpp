@@ -21,11 +21,11 @@ namespace zyk {
 
 namespace {
 
-constexpr int kItemsMargin = 20;       // beside the items, where the scroll buttons stand
-constexpr int kGlyphInset = 12;        // a large picture's cell is this much narrower on each side
-constexpr int kGlyphTop = 7;           // pixels above a picture
-constexpr int kSmallGlyphLeft = 5;     // a small picture's distance from the cell's left
-constexpr int kSlideSteps = 300;       // a slide takes at most this many steps
+constexpr int kItemsMargin = 20;    // beside the items, where the scroll buttons stand
+constexpr int kGlyphInset = 12;     // a large picture's cell is this much narrower on each side
+constexpr int kGlyphTop = 7;        // pixels above a picture
+constexpr int kSmallGlyphLeft = 5;  // a small picture's distance from the cell's left
+constexpr int kSlideSteps = 300;    // a slide takes at most this many steps
 constexpr TColor kSelectedFill = static_cast<TColor>(0xC0C0C0);
 
 bool Overlaps(const TRect& a, const TRect& b) {
@@ -85,7 +85,8 @@ void TZYKButtonBar::LayOutHeaders(TRect& r) {
   for (int i = 0; i <= activeSection_; ++i)
     sections_->Items(i)->ButtonRect = TRect{r.Left, r.Top + i * h, r.Right, r.Top + (i + 1) * h};
   for (int j = count - 1; j > activeSection_; --j)
-    sections_->Items(j)->ButtonRect = TRect{r.Left, r.Bottom - (count - j) * h, r.Right, r.Bottom - (count - j - 1) * h};
+    sections_->Items(j)->ButtonRect =
+        TRect{r.Left, r.Bottom - (count - j) * h, r.Right, r.Bottom - (count - j - 1) * h};
   r.Top += (activeSection_ + 1) * h + 1;
   r.Bottom -= (count - activeSection_ - 1) * h + 1;
 }
@@ -120,11 +121,8 @@ void TZYKButtonBar::DrawButton(int index, TCanvas& canvas) {
   TRect r = section.ButtonRect;
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(clBtnFace);
-  if (!transparentButtons_ || !BackDrawArea(canvas, r, TPoint{Left() + r.Left, Top() + r.Top}, 0))
-    canvas.FillRect(r);
-  const TZYKBorderStyle frame = index == pressedSection_ ? lsLowered
-                                : index == hotSection_   ? lsRaised
-                                                         : lsSingleRaised;
+  if (!transparentButtons_ || !BackDrawArea(canvas, r, TPoint{Left() + r.Left, Top() + r.Top}, 0)) canvas.FillRect(r);
+  const TZYKBorderStyle frame = index == pressedSection_ ? lsLowered : index == hotSection_ ? lsRaised : lsSingleRaised;
   ZYKDrawStdFrame(canvas, r, frame, 0);
   canvas.Pen().SetWidth(0);
   canvas.Pen().SetColor(clBtnFace);
@@ -262,8 +260,8 @@ void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
     }
   }
   if (hot)
-    ZYKDrawFrame3D(canvas, focus, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised,
-                   clWhite, frameShadow, 1);
+    ZYKDrawFrame3D(canvas, focus, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised, clWhite,
+                   frameShadow, 1);
 }
 
 void TZYKButtonBar::RepaintItemAlone(int item) {

@@ -71,7 +71,11 @@ void TZYKButtonBarPopupMenu::AppendCommands(TZYKButtonBar& bar) {
   auto add = [&](const ResString& caption, bool enabled, TZYKButtonBarPopupMenuItem command, bool smallIcons) {
     TMenuItem* item = AddMenuItem(LoadResString(caption));
     item->SetEnabled(enabled);
-    item->OnClick = [this, command, smallIcons](TObject*) { Run(command, smallIcons); };
+    Weak<TMenuItem> chosen(item);
+    item->OnClick = [this, command, smallIcons, chosen](TObject*) {
+      Run(command, smallIcons);
+      if (chosen && chosen->RadioItem()) chosen->SetChecked(true);
+    };
     return item;
   };
   if (designItemCount_ != 0 && !v.Empty()) AddMenuItem(cLineCaption);

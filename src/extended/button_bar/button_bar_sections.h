@@ -35,11 +35,10 @@ using TZYKButtonBarOnItemClick = Event<void(TObject* sender, int section, int it
 /// Supplies the name of the section file.
 using TZYKButtonBarGetSectionFileName = Event<void(TObject* sender, std::string& fileName)>;
 /// After OnDragOver: `section` is the open section, `item` the item last under the mouse or -1.
-using TZYKButtonBarDragOverEvent = Event<void(TObject* sender, TObject* source, int x, int y, TDragState state,
-                                              bool& accept, int section, int item)>;
+using TZYKButtonBarDragOverEvent =
+    Event<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept, int section, int item)>;
 /// After OnDragDrop, with the same section and item.
-using TZYKButtonBarDragDropEvent =
-    Event<void(TObject* sender, TObject* source, int x, int y, int section, int item)>;
+using TZYKButtonBarDragDropEvent = Event<void(TObject* sender, TObject* source, int x, int y, int section, int item)>;
 
 /// One entry of a section.
 class TZYKButtonBarItem : public TCollectionItem {
@@ -229,9 +228,7 @@ class TZYKButtonBarSections : public TCollection {
 
   TZYKButtonBarSection* Add();
   /// Raises EListError for a bad index.
-  TZYKButtonBarSection* Items(int index) const {
-    return static_cast<TZYKButtonBarSection*>(TCollection::Items(index));
-  }
+  TZYKButtonBarSection* Items(int index) const { return static_cast<TZYKButtonBarSection*>(TCollection::Items(index)); }
   TZYKButtonBarSection* operator[](int index) const { return Items(index); }
   TZYKButtonBar* Bar() const { return bar_; }
 

@@ -26,9 +26,8 @@ constexpr std::string_view kSecCount = "SecCount", kSecName = "SecName", kSecLis
                            kIconSmall = "IconSmall", kSecHint = "SecHint", kSecScrollPos = "SecScrollPos",
                            kItemCount = "ItemCount", kItemName = "ItemName", kItemImageIndex = "ItemImageIndex",
                            kItemHint = "ItemHint", kItemEnabled = "ItemEnabled", kSectionOpen = "SectionOpen";
-constexpr std::string_view kIndexedNames[] = {kSecName,  kSecListIndex, kIconSmall,       kSecHint,
-                                              kSecScrollPos, kItemCount, kItemName,      kItemImageIndex,
-                                              kItemHint, kItemEnabled};
+constexpr std::string_view kIndexedNames[] = {kSecName,   kSecListIndex, kIconSmall,      kSecHint,  kSecScrollPos,
+                                              kItemCount, kItemName,     kItemImageIndex, kItemHint, kItemEnabled};
 
 std::string ItemSuffix(int section, int item) {
   return section == 0 ? std::to_string(item) : std::to_string(section) + "_" + std::to_string(item);
@@ -129,19 +128,23 @@ void TZYKButtonBar::StoreSections() {
 }
 
 void TZYKButtonBar::DoIniLoadSections() {
-  TZYKIniCtrl* ini = iniUse_ == ioUseLink ? iniLink_
+  TZYKIniCtrl* ini = iniUse_ == ioUseLink                       ? iniLink_
                      : iniUse_ == ioUseGlobal && ZYKApplication ? ZYKApplication->IniCtrl()
                                                                 : nullptr;
-  if (ini) IniLoadSections(*ini);
-  else OnIniReadData(this, nullptr, iniSection_);
+  if (ini)
+    IniLoadSections(*ini);
+  else
+    OnIniReadData(this, nullptr, iniSection_);
 }
 
 void TZYKButtonBar::DoIniStoreSections() {
-  TZYKIniCtrl* ini = iniUse_ == ioUseLink ? iniLink_
+  TZYKIniCtrl* ini = iniUse_ == ioUseLink                       ? iniLink_
                      : iniUse_ == ioUseGlobal && ZYKApplication ? ZYKApplication->IniCtrl()
                                                                 : nullptr;
-  if (ini) IniStoreSections(*ini);
-  else OnIniWriteData(this, nullptr, iniSection_);
+  if (ini)
+    IniStoreSections(*ini);
+  else
+    OnIniWriteData(this, nullptr, iniSection_);
 }
 
 void TZYKButtonBar::IniStoreSections(TZYKIniCtrl& ini) {
@@ -175,7 +178,8 @@ void TZYKButtonBar::IniStoreSections(TZYKIniCtrl& ini) {
   }
   if (o.Contains(ssSectionOpen)) put(kSectionOpen, "", std::to_string(activeSection_));
   // Only the bar's own values go: the section is shared with other components and the application.
-  ini.ReplaceValues(iniSection_, [&key](std::string_view name) { return IsBarValue(name, key); }, values);
+  ini.ReplaceValues(
+      iniSection_, [&key](std::string_view name) { return IsBarValue(name, key); }, values);
   OnIniWriteData(this, &ini, iniSection_);
 }
 

@@ -11,7 +11,6 @@
 #include <zyk/platform/gdi/dc/surface.h>
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/region.h>
-#include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -130,17 +129,15 @@ HRGN MakeRegion(std::span<const TRect> rects) {
 }  // namespace
 
 /// GdiFlush: what was drawn shows now, also inside a paint, for drawing that moves step by step and must show
-/// each step. A live display shows a picture at most every 16 ms, so this waits for the rest of that time; the
-/// headless display shows at once and never waits.
+/// each step. Unlike the release of a DC outside a paint, which shows at most every 16 ms, this presents at once
+/// and waits until a live display has taken the picture, so that each step reaches the screen and the next one
+/// is paced by the server; the headless display shows at once and never waits.
 void PresentDrawing() {
   if (!HasDisplay()) return;
   Display& display = TheDisplay();
-  if (display.Live()) {
-    const uint64_t since = display.Now() - g_lastPresent;
-    if (since < 16) win::Sleep(static_cast<DWORD>(16 - since));
-  }
   g_lastPresent = display.Now();
   PresentAll();
+  if (display.Live()) display.Sync();
 }
 
 void InstallScreenDCs() {
