@@ -2,11 +2,13 @@
 // within and between sections, scrolling with repeat, renaming in place, the operations, and the popup menu.
 #include "button_bar_support.h"
 
+#include <utility>
 #include <vector>
 
 #include <zyk/extended/button_bar/button_bar_popup_menu.h>
 #include <zyk/foundation/timing/timer_pool.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/menus/menu_item.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
@@ -234,6 +236,30 @@ TEST_F(ButtonBarMenu, OffersTheCommandsAsTheBarStandsAndKeepsEntriesTheApplicati
   menu->SetVisibleItems({bmAddItem, bmDelItem, bmRenItem});
   PopUp();
   EXPECT_EQ(Entries(), "Own|&Add Item(off)|&Delete Item(off)|&Rename Item(off)");
+}
+
+TEST_F(ButtonBarMenu, DesignedEntriesComeFirstWithASeparatorAndAnEmptyChoiceAddsNothing) {
+  RegisterClasses<TZYKButtonBarPopupMenu, TMenuItem>();
+  auto* designed = New<TForm>(Application);
+  TextToComponent(
+      "object Designed: TForm\n  object Menu: TZYKButtonBarPopupMenu\n"
+      "    object Open: TMenuItem\n      Caption = 'Open'\n    end\n"
+      "    object Close: TMenuItem\n      Caption = 'Close'\n    end\n  end\nend\n",
+      designed);
+  auto* loaded = Cast<TZYKButtonBarPopupMenu>(designed->FindComponent("Menu"));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->DesignItemCount(), 2);
+  std::swap(menu, loaded);
+  Fill(1, 1);
+  PopUp();
+  EXPECT_EQ(Entries(),
+            "Open|Close|-|&Small icons|&Large icons(x)|-|Add Sect&ion|D&elete Section|Re&name Section|-|&Add Item|"
+            "&Delete Item(off)|&Rename Item(off)");
+  menu->SetVisibleItems({});
+  PopUp();
+  EXPECT_EQ(Entries(), "Open|Close");
+  std::swap(menu, loaded);
+  designed->Free();
 }
 
 TEST_F(ButtonBarMenu, CommandsActOnWhatWasUnderTheMouseWhenTheMenuOpened) {
