@@ -177,6 +177,29 @@ TEST_F(ButtonBarMouse, RenamingInPlaceTakesEnterLeavesOnEscapeAndEndsWhenTheItem
   EXPECT_FALSE(bar->isEditing());
 }
 
+TEST_F(ButtonBarMouse, AnItemFreedWhileHotOrDraggedIsLetGo) {
+  Fill(1, 4);
+  ui.MoveTo(bar, Centre(Item(0, 2).ItemRect));
+  ASSERT_EQ(bar->HotItem(), 2);
+  Item(0, 0).Free();  // before the hot one: it stays the same item
+  EXPECT_EQ(bar->HotItem(), 1);
+  Item(0, 1).Free();  // the hot one itself
+  EXPECT_EQ(bar->HotItem(), -1);
+  EXPECT_EQ(Captions(0), "I0.1,I0.3");
+  // The item being dragged goes: the release moves nothing.
+  const TPoint from = Centre(Item(0, 0).ItemRect);
+  ui.MoveTo(bar, from);
+  ui.Press();
+  ui.MoveTo(bar, TPoint{from.X, from.Y + 40});
+  ASSERT_EQ(bar->DragItem(), 0);
+  Item(0, 0).Free();
+  EXPECT_EQ(bar->DragItem(), -1);
+  ui.MoveTo(bar, Centre(Item(0, 0).ItemRect));
+  ui.Release();
+  ui.Pump();
+  EXPECT_EQ(Captions(0), "I0.3");
+}
+
 TEST_F(ButtonBarMouse, DeletingSectionsTakesTheHotOneOrTheOpenOneAndNothingWithoutSections) {
   bar->DelSection();  // no sections: nothing, and the open section stays 0
   EXPECT_EQ(bar->ActiveSection(), 0);

@@ -244,6 +244,8 @@ class TZYKButtonBar : public TZYKCustomPanelFill {
   TZYKCustomImageList* ListFor(const TZYKButtonBarSection& section) const;
   /// The background behind a client rectangle: the back bitmap where one serves, else Color.
   void EraseArea(TCanvas& canvas, const TRect& r);
+  /// The dark side of the selected item's frame.
+  TColor FrameShadow();
   void SlideHeaders(TCanvas& target, TCanvas& picture, int previous);
   void LayOutHeaders(TRect& r);
   void DrawScrollButton(TCanvas& canvas, bool up);

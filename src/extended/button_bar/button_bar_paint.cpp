@@ -179,27 +179,16 @@ struct ItemPlaces {
   bool fromList = false;   // the picture is in the image list
 };
 
-}  // namespace
-
-void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
-  TZYKButtonBarSection* section = OpenSection();
-  if (!section || index < 0 || index >= section->Items().Count()) return;
-  TZYKButtonBarItem& item = *section->Items().Items(index);
-  const bool small = section->UseSmallImages();
+/// The places of the item in its cell, with the canvas's font set to the section's.
+ItemPlaces PlaceItem(const TZYKButtonBarSection& section, TZYKButtonBarItem& item, TZYKCustomImageList* list,
+                     TCanvas& canvas) {
+  const bool small = section.UseSmallImages();
+  ItemPlaces places;
   TRect r = item.ItemRect;
-  std::optional<ClipTo> clip;
-  if (standalone) {
-    clip.emplace(canvas, section->ItemsRect);
-    EraseArea(canvas, r);
-  }
-  TZYK3DCaption* fx = section->ParentFont() ? font3D_.Get() : &section->Font3D();
-  canvas.SetFont(&section->Font());
+  canvas.SetFont(&section.Font());
   int y = r.Bottom - canvas.TextHeight(item.Caption()) - 4;
   r.Top += kGlyphTop;
-  ItemPlaces places;
-  TRect g{item.ItemRect.Left + kGlyphInset, r.Top, item.ItemRect.Right - kGlyphInset, item.ItemRect.Bottom};
-  TZYKCustomImageList* list = ListFor(*section);
-  const bool listed = list && list->IsValidItem(section->ListIndex(), item.ImageIndex());
+  TRect g{r.Left + kGlyphInset, r.Top, r.Right - kGlyphInset, r.Bottom};
   if (small && !item.SmallGlyph().Empty()) {
     places.own = &item.SmallGlyph();
     // As wide as the picture, where list pictures stand, so that the caption has room beside it.
@@ -210,8 +199,8 @@ void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
     places.own = &item.LargeGlyph();
     const int d = (r.Width() - places.own->Width()) / 2;
     g = TRect{r.Left + d, r.Top, r.Right - d, y};
-  } else if (listed) {
-    const TRect cell = list->ItemRect(section->ListIndex(), item.ImageIndex());
+  } else if (list && list->IsValidItem(section.ListIndex(), item.ImageIndex())) {
+    const TRect cell = list->ItemRect(section.ListIndex(), item.ImageIndex());
     const int d = small ? kSmallGlyphLeft : (r.Width() - cell.Width()) / 2;
     g = TRect{r.Left + d, r.Top, r.Left + d + cell.Width(), r.Top + cell.Height()};
     places.fromList = true;
@@ -221,47 +210,77 @@ void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
     y += 4;
     r.Left = g.Right + 1;
   }
-  const win::COLORREF shadow = ColorToRGB(clBtnShadow);
-  const bool darkBack = (FillObject().Style() == sfBrush && ColorToRGB(FillObject().Brush().Color()) == shadow) ||
-                        ColorToRGB(Color()) == shadow;
-  const TColor frameShadow = darkBack ? clBlack : clBtnShadow;
   r.Top = y;
-  item.GlyphRect = g;
-  item.TextRect = r;
-  TRect focus = focusStyle_ == bfGlyph ? g : r;
-  if (focusStyle_ == bfGlyphText) {
-    focus = TRect{std::min(g.Left, r.Left), std::min(g.Top, r.Top), std::max(g.Right, r.Right),
-                  std::max(g.Bottom, r.Bottom)};
-    if (g.Top < r.Top) focus.Top = g.Top - 1;
-    if (g.Left < r.Left) focus.Left = g.Left - 1;
+  places.glyph = g;
+  places.text = r;
+  return places;
+}
+
+/// What the focus frame surrounds: an edge that the picture adds above or left is taken a pixel further out.
+TRect FocusRect(const ItemPlaces& places, TZYKButtonBarFocusStyle style) {
+  const TRect& g = places.glyph;
+  const TRect& r = places.text;
+  if (style != bfGlyphText) return style == bfGlyph ? g : r;
+  TRect focus{std::min(g.Left, r.Left), std::min(g.Top, r.Top), std::max(g.Right, r.Right),
+              std::max(g.Bottom, r.Bottom)};
+  if (g.Top < r.Top) focus.Top = g.Top - 1;
+  if (g.Left < r.Left) focus.Left = g.Left - 1;
+  return focus;
+}
+
+void DrawGlyph(TCanvas& canvas, const TRect& at, TBitmap& glyph, bool transparent) {
+  if (glyph.Empty()) return;
+  if (!transparent) return canvas.Draw(at.Left, at.Top, &glyph);
+  TRect drawn;
+  ZYKBmpDrawExt(canvas, at, &glyph.Canvas(), TRect{0, 0, glyph.Width(), glyph.Height()}, kBmpTransparent,
+                glyph.TransparentColor(), 0, nullptr, drawn);
+}
+
+}  // namespace
+
+TColor TZYKButtonBar::FrameShadow() {
+  // On a background of the shadow colour the frame's dark side is black.
+  const win::COLORREF shadow = ColorToRGB(clBtnShadow);
+  const bool dark = (FillObject().Style() == sfBrush && ColorToRGB(FillObject().Brush().Color()) == shadow) ||
+                    ColorToRGB(Color()) == shadow;
+  return dark ? clBlack : clBtnShadow;
+}
+
+void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
+  TZYKButtonBarSection* section = OpenSection();
+  if (!section || index < 0 || index >= section->Items().Count()) return;
+  TZYKButtonBarItem& item = *section->Items().Items(index);
+  std::optional<ClipTo> clip;
+  if (standalone) {
+    clip.emplace(canvas, section->ItemsRect);
+    EraseArea(canvas, item.ItemRect);
   }
+  TZYKCustomImageList* list = ListFor(*section);
+  const ItemPlaces places = PlaceItem(*section, item, list, canvas);
+  item.GlyphRect = places.glyph;
+  item.TextRect = places.text;
+  const TRect focus = FocusRect(places, focusStyle_);
   const bool hot = index == hotItem_;
   if (hot && fillSelectedItem_) {
     canvas.Brush().SetStyle(bsSolid);
     canvas.Brush().SetColor(kSelectedFill);
     canvas.FillRect(focus);
   }
-  const uint32_t flags = small ? win::DT_END_ELLIPSIS : win::DT_CENTER | win::DT_END_ELLIPSIS;
-  ZYKDrawTextExt(canvas, item.Caption(), fx, r, flags, {dtEnabled}, nullptr);
-  Owned<TBitmap> fromList;
-  TBitmap* glyph = places.own;
-  if (places.fromList) {
-    fromList = MakeOwned<TBitmap>();
-    list->GetBitmapItem(section->ListIndex(), item.ImageIndex(), fromList.Get());
-    glyph = fromList.Get();
+  TZYK3DCaption* fx = section->ParentFont() ? font3D_.Get() : &section->Font3D();
+  const uint32_t flags = section->UseSmallImages() ? win::DT_END_ELLIPSIS : win::DT_CENTER | win::DT_END_ELLIPSIS;
+  ZYKDrawTextExt(canvas, item.Caption(), fx, places.text, flags, {dtEnabled}, nullptr);
+  if (places.own) {
+    DrawGlyph(canvas, places.glyph, *places.own, section->TransparentGlyphs());
+  } else if (places.fromList) {
+    Owned<TBitmap> picture = MakeOwned<TBitmap>();
+    list->GetBitmapItem(section->ListIndex(), item.ImageIndex(), picture.Get());
+    DrawGlyph(canvas, places.glyph, *picture, section->TransparentGlyphs());
   }
-  if (glyph && !glyph->Empty()) {
-    if (section->TransparentGlyphs()) {
-      TRect drawn;
-      ZYKBmpDrawExt(canvas, g, &glyph->Canvas(), TRect{0, 0, glyph->Width(), glyph->Height()}, kBmpTransparent,
-                    glyph->TransparentColor(), 0, nullptr, drawn);
-    } else {
-      canvas.Draw(g.Left, g.Top, glyph);
-    }
+  if (hot) {
+    TRect frame = focus;
+    ZYKDrawFrame3D(canvas, frame, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised,
+                   clWhite, FrameShadow(), 1);
   }
-  if (hot)
-    ZYKDrawFrame3D(canvas, focus, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised, clWhite,
-                   frameShadow, 1);
 }
 
 void TZYKButtonBar::RepaintItemAlone(int item) {
