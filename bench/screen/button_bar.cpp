@@ -3,7 +3,8 @@
 // drawn, so the two cost the same. button_bar_scroll_step_50, _5000: one step of the scroll repeat (the items
 // area through its bitmap). button_bar_add_10_sections, _100_sections: sections added one by one, each shown
 // at once; per section the same. button_bar_save_20x5, _20x50: the sections written to a settings file, one
-// change of the file each time; per item the same. Prints `zyk workload value unit` lines: medians of samples.
+// change of the file each time; per item the same. button_bar_slide: the headers slide from the first section to
+// the last, each step on the screen. Prints `zyk workload value unit` lines: medians of samples.
 #include "support/screen_bench.h"
 
 #include <chrono>
@@ -79,6 +80,15 @@ int main() {
     Report(std::string("button_bar_paint_") + name, 9, wholePaints);
     Report(std::string("button_bar_scroll_step_") + name, 9, scrollSteps);
   }
+  // The slide from the first section to the last and back, every step on the screen.
+  bar->SetSoftScroll(true);
+  Report("button_bar_slide", 5, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    bar->SetActiveSection(bar->ActiveSection() == 0 ? 19 : 0);
+    Painted(bar);
+    return Milliseconds(start);
+  });
+  bar->SetSoftScroll(false);
   for (int count : {10, 100}) {
     Report("button_bar_add_" + std::to_string(count) + "_sections", 5, [&] {
       bar->Sections().Clear();
