@@ -72,6 +72,7 @@ TEST_F(ButtonBarMouse, DraggedItemsLandBeforeTheItemReleasedOnOrAtTheEnd) {
 TEST_F(ButtonBarMouse, AnItemDraggedOverAnotherHeaderMovesIntoThatSection) {
   Fill(2, 3);
   bar->SetSoftScroll(false);
+  bar->SetCursor(crHandPoint);
   bar->Repaint();
   int clicks = 0;
   bar->OnItemClick = [&](TObject*, int, int) { ++clicks; };
@@ -83,12 +84,14 @@ TEST_F(ButtonBarMouse, AnItemDraggedOverAnotherHeaderMovesIntoThatSection) {
   EXPECT_EQ(bar->ActiveSection(), 1);
   ui.MoveTo(bar, Centre(Item(1, 0).ItemRect));
   EXPECT_EQ(bar->DropBarIndex(), 0);
+  EXPECT_EQ(Screen->Cursor(), crDrag);
   ui.Release();
   ui.Pump();
   EXPECT_EQ(Captions(0), "I0.0,I0.1");
   EXPECT_EQ(Captions(1), "I0.2,I1.0,I1.1,I1.2");
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(Screen->Cursor(), bar->Cursor());
+  // The drag cursors went; the bar's own is not forced over the whole program.
+  EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(ButtonBarMouse, ReadOnlyBarsAndSectionsTakeNoDrops) {

@@ -304,6 +304,8 @@ class TZYKButtonBar : public TZYKCustomPanelFill {
   TPoint lastMousePos_;
   TZYKButtonBarFocusStyle focusStyle_ = bfGlyphText;
   TPoint downPos_;
+  TCursor cursorBefore_ = crDefault;  // the screen's cursor before a drag changed it
+  bool cursorTaken_ = false;
 };
 
 }  // namespace zyk

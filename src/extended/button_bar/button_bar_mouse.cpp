@@ -44,7 +44,12 @@ int TZYKButtonBar::mouseOverItem(TPoint p) const {
 }
 
 void TZYKButtonBar::ScreenCursor(TCursor cursor) {
-  if (Screen) Screen->SetCursor(cursor);
+  if (!Screen) return;
+  if (!cursorTaken_) {
+    cursorBefore_ = Screen->Cursor();
+    cursorTaken_ = true;
+  }
+  Screen->SetCursor(cursor);
 }
 
 // The mouse.
@@ -193,7 +198,9 @@ void TZYKButtonBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 void TZYKButtonBar::LeftRelease(TPoint p) {
   if (!OpenSection()) return;
   EndRepeatedClick();
-  if (Screen && Screen->Cursor() != Cursor()) ScreenCursor(Cursor());
+  // The drag cursors go again: the screen gets back the cursor it had (the bar's own shows over the bar), so that
+  // the bar's Cursor is not forced over every control of the program.
+  if (Screen && std::exchange(cursorTaken_, false)) Screen->SetCursor(cursorBefore_);
   Weak<TZYKButtonBar> self(this);
   if (pressedItem_ != -1 && dragItem_ != -1) {
     const int section = activeSection_;

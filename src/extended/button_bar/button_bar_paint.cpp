@@ -278,8 +278,8 @@ void TZYKButtonBar::PaintItem(int index, bool standalone, TCanvas& canvas) {
   }
   if (hot) {
     TRect frame = focus;
-    ZYKDrawFrame3D(canvas, frame, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised,
-                   clWhite, FrameShadow(), 1);
+    ZYKDrawFrame3D(canvas, frame, index == pressedItem_ ? TZYKBevelStyle::bvLowered : TZYKBevelStyle::bvRaised, clWhite,
+                   FrameShadow(), 1);
   }
 }
 
