@@ -196,7 +196,11 @@ TEST_F(ButtonBarStore, AGlobalImageListTravelsInTheFormFileByName) {
   ASSERT_NE(global, nullptr);
   bar->SetLargeImageList(global);
   bar->SetIniKey("");
+  Fill(1, 1);
   const std::string text = ComponentToText(bar);
+  // Image indices, list indices and places are written also where they are 0.
+  EXPECT_NE(text.find("ImageIndex = 0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Index = 0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("InternalLL = 'ZYKIML30'"), std::string::npos) << text;
   EXPECT_EQ(text.find("LargeImageList"), std::string::npos) << text;
   EXPECT_EQ(text.find("IniKey"), std::string::npos) << text;

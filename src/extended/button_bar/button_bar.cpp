@@ -252,11 +252,15 @@ void TZYKButtonBar::PartGoing(TCollectionItem* part) {
     // The sections of a store component measure with the bar too; only the bar's own matter here.
     if (section->Collection() != sections_.Get()) return;
     const int index = section->Index();
-    if (index == dragSection_) dragSection_ = dragItem_ = -1;
+    if (index == dragSection_) dragItem_ = -1;
     if (index == activeSection_) pressedItem_ = hotItem_ = dropBarIndex_ = -1;
-    if (index == hotSection_) hotSection_ = -1;
-    if (index == pressedSection_) pressedSection_ = -1;
-    if (index < dragSection_) --dragSection_;
+    // The headers after it move up one place; what points at them follows.
+    for (int* place : {&hotSection_, &pressedSection_, &dragSection_}) {
+      if (index == *place)
+        *place = -1;
+      else if (index < *place)
+        --*place;
+    }
     return;
   }
   auto* item = Cast<TZYKButtonBarItem>(part);
