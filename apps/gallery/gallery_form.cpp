@@ -39,6 +39,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Ext: calendar", "GALLERYCAL", "calendar"},
     {"ZYK Dlg", "GALLERYDLG", "dialogs"},
     {"ZYK Ext: splitters", "GALLERYSPLIT", "splitters"},
+    {"ZYK Ext: button bar", "GALLERYBUTTONBAR", "button_bar"},
 };
 
 }  // namespace

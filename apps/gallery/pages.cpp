@@ -22,6 +22,7 @@ void WirePage(std::string_view name, TForm& page) {
       {"calendar", WireCalendar},
       {"splitters", WireSplitters},
       {"dialogs", WireDialogs},
+      {"button_bar", WireButtonBar},
       // clang-format on
   };
   for (const auto& entry : kWiring)

@@ -3,6 +3,8 @@
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/calendar/calendar.h>
+#include <zyk/extended/button_bar/button_bar.h>
+#include <zyk/extended/button_bar/button_bar_popup_menu.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -33,6 +35,7 @@ void RegisterExtended() {
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKStatusCustomPanel, TZYKDrawEdge, TZYKInformationLabel,
                   TZYKFill, TZYKLabelFill, TZYKPanelFill, TZYKSpinEdit, TZYKTrackBar, TZYKFormTabControl>();
   RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock, TZYKCalendar>();
+  RegisterClasses<TZYKButtonBar, TZYKButtonBarPopupMenu, TZYKButtonBarStoreComp>();
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   RegisterClasses<TZYKSplitterPanel, TZYKSplitterPane, TZYK2PaneSplitCtrl, TZYK3PaneSplitCtrl, TZYK4PaneSplitCtrl,

@@ -5,6 +5,8 @@
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
 #include <zyk/extended/calendar/calendar.h>
+#include <zyk/extended/button_bar/button_bar.h>
+#include <zyk/extended/button_bar/button_bar_popup_menu.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -64,6 +66,8 @@ const ClassInfo* const kComponents[] = {
     TZYK4PaneSplitCtrl::StaticClass(),
     TZYK4Pane3SplitCtrl::StaticClass(),
     TZYKSplitPane::StaticClass(),
+    TZYKButtonBar::StaticClass(),
+    TZYKButtonBarPopupMenu::StaticClass(),
     // clang-format on
 };
 

@@ -27,6 +27,7 @@ void WireCalendar(TForm& page);
 /// The message box and the dialogs built in code, each run by a button.
 void WireDialogs(TForm& page);
 void WireSplitters(TForm& page);
+void WireButtonBar(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>

@@ -13,6 +13,8 @@ namespace zyk {
 class IZYKCollectionEditor {
  public:
   virtual void Close() = 0;
+  /// Fills the editor's list again from the collection: for collections that tell their editor of each change.
+  virtual void BuildList() {}
 
  protected:
   ~IZYKCollectionEditor() = default;

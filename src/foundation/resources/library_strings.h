@@ -136,6 +136,8 @@ inline constexpr ResString IDS_OFF{65522, "OFF"};
 inline constexpr std::string_view IDS_ROOT = "#ROOT";
 /// The default settings section.
 inline constexpr std::string_view IDS_COMMON = "Common";
+/// The first part of the value names a button bar keeps in the settings store.
+inline constexpr std::string_view IDS_BUTTONBARSAVE = "ButtonBar";
 /// The default font name of captions and labels.
 inline constexpr std::string_view ZYK_DEFAULTFONT = "Arial";
 

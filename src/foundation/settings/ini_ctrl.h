@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/foundation/files/path_routines.h>
 #include <zyk/platform/rtl/datetime/datetime.h>
+#include <zyk/platform/rtl/function_ref.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/system/settings/ini_file.h>
@@ -95,6 +99,10 @@ class TZYKIniCtrl : public TZYKComponent {
   void WriteBool(const std::string& section, const std::string& ident, bool value);
   void DeleteKey(const std::string& section, const std::string& ident);
   void EraseSection(const std::string& section);
+  /// One change of the store for many values of a section: removes those whose names `drop` accepts, then
+  /// writes `values` (name and text, as WriteString writes them); the section's other values stay.
+  void ReplaceValues(const std::string& section, FunctionRef<bool(std::string_view name)> drop,
+                     std::span<const std::pair<std::string, std::string>> values);
   /// The value names of the section.
   void ReadSection(const std::string& section, TStrings& strings);
   /// The section's lines "name=value".

@@ -8,6 +8,8 @@
 #include <zyk/platform/rtl/datetime/date_text.h>
 #include <zyk/platform/rtl/sysutils/float_text.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/system/settings/registry_store.h>
 
 namespace zyk {
@@ -113,6 +115,29 @@ void TZYKIniCtrl::WriteStringsExt(const std::string& section, const std::string&
       std::vector<uint8_t> data(text.begin(), text.end());
       data.push_back(0);
       store.SetValue(*key, CounterName(prefix, i), {win::REG_SZ, std::move(data)});
+    }
+  });
+}
+
+void TZYKIniCtrl::ReplaceValues(const std::string& section, FunctionRef<bool(std::string_view name)> drop,
+                                std::span<const std::pair<std::string, std::string>> values) {
+  const std::string name = GetSectionName(section);
+  if (effective_ == itIniFile) {
+    // One locked read and one write of the file, one pass over the section.
+    ini_store::Update(InConfigFolder(GetIniName()),
+                      [&](IniDocument& document) { document.ReplaceValues(name, drop, values); });
+    return;
+  }
+  const std::optional<std::string> key = registry::JoinKey(GetRegPath(), name);
+  if (!key) throw ERegistryException("Failed to create key " + name);
+  registry::Store::Update(ZYKGetRootKey(regRoot_), [&](registry::Store& store) {
+    store.CreateKey(*key);
+    for (const std::string& value : store.ValueNames(*key))
+      if (drop(value)) store.DeleteValue(*key, value);
+    for (const auto& [ident, text] : values) {
+      std::vector<uint8_t> data(text.begin(), text.end());
+      data.push_back(0);
+      store.SetValue(*key, ident, {win::REG_SZ, std::move(data)});
     }
   });
 }

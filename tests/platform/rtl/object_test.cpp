@@ -82,6 +82,23 @@ void TDerived::Describe(ClassBuilder<TDerived>& c) {
   c.Method("Handler", &TDerived::Handler);
 }
 
+/// Saves something while it is whole, in the step before destruction.
+class TSaving : public TBase {
+  ZYK_LOCAL_CLASS(TSaving, TBase)
+
+ public:
+  std::string Kind() const override { return "saving"; }
+  static inline bool failSave = false;
+
+ protected:
+  void BeforeDestruction() override {
+    journal->push_back("save " + Kind());
+    if (failSave) throw EInvalidOperation("cannot save");
+  }
+};
+
+void TSaving::Describe(ClassBuilder<TSaving>&) {}
+
 class ObjectModel : public ::testing::Test {
  protected:
   void SetUp() override { journal = &log; }
@@ -100,6 +117,17 @@ TEST_F(ObjectModel, DestroyRunsWhenCreateThrows) {
   EXPECT_THROW(New<TDerived>(), EInvalidOperation);
   TDerived::failCreate = false;
   EXPECT_EQ(log, (std::vector<std::string>{"create TDerived derived", "destroy TDerived derived"}));
+}
+
+TEST_F(ObjectModel, FreeRunsAStepBeforeDestructionOnTheWholeObjectAndDestroysAlsoWhenItRaises) {
+  New<TSaving>()->Free();
+  EXPECT_EQ(log, (std::vector<std::string>{"create TSaving saving", "save saving", "destroy TSaving saving"}));
+  log.clear();
+  TSaving::failSave = true;
+  TSaving* failing = New<TSaving>();
+  EXPECT_THROW(failing->Free(), EInvalidOperation);
+  TSaving::failSave = false;
+  EXPECT_EQ(log, (std::vector<std::string>{"create TSaving saving", "save saving", "destroy TSaving saving"}));
 }
 
 TEST_F(ObjectModel, ClassReferences) {

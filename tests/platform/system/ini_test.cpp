@@ -79,6 +79,18 @@ TEST(IniDocument, LinesOutsideSectionsAndCommentsAreNoKeys) {
   EXPECT_FALSE(document.Value("S", "d"));  // the first of two equal sections wins
 }
 
+TEST(IniDocument, ReplacingValuesDropsWhatIsAskedAndKeepsTheRestOfTheSection) {
+  IniDocument document("[Other]\nBarA=keep\n[Common]\n; note\nPos=1\nBarA=old\nbarB=old\nBarC=new?\n\n[Last]\nx=1\n");
+  const std::vector<std::pair<std::string, std::string>> values{{"BarA", "1"}, {"BarC", "3"}, {"BarD", "4"}};
+  document.ReplaceValues(
+      "Common", [](std::string_view key) { return key == "barB"; }, values);
+  EXPECT_EQ(document.Text(), "[Other]\nBarA=keep\n[Common]\n; note\nPos=1\nBarA=1\nBarC=3\nBarD=4\n\n[Last]\nx=1\n");
+  IniDocument empty;
+  empty.ReplaceValues(
+      "New", [](std::string_view) { return true; }, values);
+  EXPECT_EQ(empty.Text(), "[New]\nBarA=1\nBarC=3\nBarD=4\n");
+}
+
 TEST(IniDocument, StrayControlBytesInAFileStandForNoName) {
   // A header or key with a raw carriage return is no name: one of that name is only ever written encoded,
   // and must be found where it was written, not in the stray line.

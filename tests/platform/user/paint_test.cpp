@@ -449,6 +449,37 @@ TEST_F(DrawingTest, PaintDrawsThroughItsDcAndDrawingOutsidePaintShowsWithoutInva
   DeleteObject(red);
 }
 
+TEST_F(DrawingTest, GdiFlushShowsEachStepOfDrawingInsideAPaintAtOnceAndHeadlessNeverWaits) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(10, 10, 100, 100));
+  ui->Pump();
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  std::vector<int64_t> shown;
+  const uint64_t started = ui->Display().Now();
+  hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    ui->Display().TakePresentedArea();
+    for (int step = 0; step < 3; ++step) {  // a slide of three steps, each 10 rows lower
+      RECT r{0, step * 10, 10, step * 10 + 10};
+      FillRect(dc, &r, red);
+      GdiFlush();
+      shown.push_back(ui->Display().TakePresentedArea());
+    }
+    EndPaint(h, &ps);
+    return true;
+  };
+  InvalidateRect(w, nullptr, FALSE);
+  ui->Pump();
+  // The first step shows the paint's area with it; each later one exactly its own rows.
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_GE(shown[0], 100);
+  EXPECT_EQ(shown[1], 100);
+  EXPECT_EQ(shown[2], 100);
+  EXPECT_EQ(ui->Display().Now(), started);
+  DeleteObject(red);
+}
+
 TEST_F(DrawingTest, ADcKeptOutFollowsItsWindowAndDrawsNowhereOnceTheWindowIsGone) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(100, 50, 150, 100), top);

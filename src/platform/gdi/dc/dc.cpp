@@ -16,6 +16,7 @@ using namespace detail;
 namespace {
 win::HDC (*screenFactory)() = nullptr;
 void (*screenRelease)(win::HDC) = nullptr;
+void (*flushPresenter)() = nullptr;
 /// The screen DCs that CreateDC made: DeleteDC gives them back to the windows layer, as ReleaseDC does.
 std::set<win::HDC>& ScreenDCs() {
   static std::set<win::HDC> dcs;
@@ -32,6 +33,8 @@ DCState FreshState(bool memory, const DCObject& dc) {
   return s;
 }
 }  // namespace
+
+void SetFlushPresenter(void (*present)()) { flushPresenter = present; }
 
 void SetScreenDCFactory(win::HDC (*factory)(), void (*release)(win::HDC)) {
   screenFactory = factory;
@@ -345,6 +348,9 @@ BOOL GetDCOrgEx(HDC h, POINT* origin) {
   return TRUE;
 }
 
-BOOL GdiFlush() { return TRUE; }
+BOOL GdiFlush() {
+  if (gdi::flushPresenter) gdi::flushPresenter();
+  return TRUE;
+}
 
 }  // namespace zyk::win

@@ -89,7 +89,8 @@ int GetClipBox(HDC dc, RECT* rect);
 BOOL PtVisible(HDC dc, int x, int y);
 BOOL RectVisible(HDC dc, const RECT* rect);
 
-/// Waits for nothing: all drawing is done when a call returns.
+/// All drawing is done when a call returns; this also shows what was drawn on windows so far, through the
+/// window layer's presenter (SetFlushPresenter), which may wait for the display's next picture.
 BOOL GdiFlush();
 
 }  // namespace zyk::win

@@ -113,4 +113,6 @@ namespace zyk::gdi {
 /// Makes the screen's DC for CreateDC("DISPLAY") and takes it back at its DeleteDC; the windows layer sets them.
 /// Without a factory that call fails.
 void SetScreenDCFactory(win::HDC (*factory)(), void (*release)(win::HDC));
+/// What GdiFlush runs to show drawing on windows: the window layer's; nothing without one.
+void SetFlushPresenter(void (*present)());
 }  // namespace zyk::gdi

@@ -74,6 +74,12 @@ void TObject::Free() {
     TObject* object;
     ~DeleteAtEnd() { delete object; }
   } deleteAtEnd{this};
+  try {
+    BeforeDestruction();
+  } catch (...) {
+    Destroy();
+    throw;
+  }
   Destroy();
 }
 

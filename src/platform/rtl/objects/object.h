@@ -252,6 +252,9 @@ class TObject {
  protected:
   TObject() = default;
   virtual ~TObject();
+  /// Runs first in Free, while the whole object still stands; not after a Create that threw. When it raises,
+  /// Destroy still runs and the object is deleted, and the exception goes on.
+  virtual void BeforeDestruction() {}
   /// Runs before the object is deleted, also after a Create that threw.
   virtual void Destroy() {}
   /// Runs once Create has finished, when the object is whole.

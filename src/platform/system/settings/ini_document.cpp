@@ -3,6 +3,9 @@
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/text_compare.h>
 
+#include <iterator>
+#include <unordered_set>
+
 namespace zyk {
 
 namespace {
@@ -239,6 +242,40 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
   Line& previous = lines_[static_cast<size_t>(after)];
   if (!previous.raw.ends_with('\n')) previous.raw += lineBreak_;
   lines_.insert(lines_.begin() + after + 1, ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
+  Changed();
+}
+
+void IniDocument::ReplaceValues(std::string_view section, FunctionRef<bool(std::string_view key)> drop,
+                                std::span<const std::pair<std::string, std::string>> values) {
+  int header = FindSection(section);
+  if (header < 0) {
+    if (values.empty()) return;
+    AddSection(section);
+    header = static_cast<int>(lines_.size()) - 1;
+  }
+  std::unordered_set<std::string> written;
+  for (const auto& entry : values) written.insert(AsciiUpper(entry.first));
+  const auto first = lines_.begin() + header + 1;
+  const auto end = lines_.begin() + SectionEnd(header);
+  std::vector<Line> kept;
+  kept.reserve(static_cast<size_t>(end - first) + values.size());
+  size_t insertAt = 0;  // after the last key that stays
+  for (auto it = first; it != end; ++it) {
+    if (it->kind == Kind::Entry && (drop(it->name) || written.contains(AsciiUpper(it->name)))) continue;
+    kept.push_back(std::move(*it));
+    if (kept.back().kind == Kind::Entry) insertAt = kept.size();
+  }
+  Line& previous = insertAt == 0 ? lines_[static_cast<size_t>(header)] : kept[insertAt - 1];
+  if (!values.empty() && !previous.raw.ends_with('\n')) previous.raw += lineBreak_;
+  std::vector<Line> added;
+  added.reserve(values.size());
+  for (const auto& [key, value] : values)
+    added.push_back(ParseLine(Terminated(EncodeKey(key) + "=" + EncodeValue(value)), true));
+  kept.insert(kept.begin() + static_cast<ptrdiff_t>(insertAt), std::make_move_iterator(added.begin()),
+              std::make_move_iterator(added.end()));
+  const auto at = lines_.erase(first, end);
+  lines_.insert(at, std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+  EnsureFinalBreak();
   Changed();
 }
 

@@ -14,11 +14,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <zyk/platform/rtl/function_ref.h>
 
 namespace zyk {
 
@@ -41,6 +44,10 @@ class IniDocument {
   bool DeleteKey(std::string_view section, std::string_view key);
   /// Removes the section with every line in it. False when there was none.
   bool EraseSection(std::string_view section);
+  /// In one pass over the section: removes the keys that `drop` accepts and those about to be written, then
+  /// adds `values` (key and value) after the section's last remaining key. Other keys and lines stay.
+  void ReplaceValues(std::string_view section, FunctionRef<bool(std::string_view key)> drop,
+                     std::span<const std::pair<std::string, std::string>> values);
 
   bool SectionExists(std::string_view section) const { return FindSection(section) >= 0; }
   std::vector<std::string> SectionNames() const;

@@ -128,8 +128,21 @@ HRGN MakeRegion(std::span<const TRect> rects) {
 }
 }  // namespace
 
+/// GdiFlush: what was drawn shows now, also inside a paint, for drawing that moves step by step and must show
+/// each step. Unlike the release of a DC outside a paint, which shows at most every 16 ms, this presents at once
+/// and waits until a live display has taken the picture, so that each step reaches the screen and the next one
+/// is paced by the server; the headless display shows at once and never waits.
+void PresentDrawing() {
+  if (!HasDisplay()) return;
+  Display& display = TheDisplay();
+  g_lastPresent = display.Now();
+  PresentAll();
+  if (display.Live()) display.Sync();
+}
+
 void InstallScreenDCs() {
   gdi::SetScreenDCFactory(&MakeScreenDC, [](HDC dc) { ReleaseDC(0, dc); });
+  gdi::SetFlushPresenter(&PresentDrawing);
 }
 
 RectSet RegionRects(HRGN region) {
