@@ -11,7 +11,8 @@ void WirePage(std::string_view name, TForm& page) {
   } kWiring[] = {{"standard", WireStandard}, {"containers", WireContainers},
                  {"extended", WireExtended}, {"edit", WireEdit},
                  {"system", WireSystem},     {"multimedia", WireMultimedia},
-                 {"values", WireValues},     {"time_and_lines", WireTimeAndLines}};
+                 {"values", WireValues},     {"time_and_lines", WireTimeAndLines},
+                 {"shapes", WireShapes}};
   for (const auto& entry : kWiring)
     if (entry.name == name) entry.wire(page);
 }

@@ -15,10 +15,15 @@
 #include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/graphic_label.h>
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
+#include <zyk/extended/regions/region_controls.h>
+#include <zyk/extended/regions/region_form.h>
+#include <zyk/extended/shapes/shape_button.h>
+#include <zyk/extended/shapes/shape_control.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
@@ -32,6 +37,9 @@ void RegisterExtended() {
   RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock>();
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
+  RegisterClasses<TZYKShapeControl, TZYKShapeLabel, TZYKTeethShape, TZYKTeethShapeLabel, TZYKRepeatedShape,
+                  TZYKShapeButton, TZYKShapeLabelButton, TZYK3DShapeButton, TZYK3DShapeLabelButton>();
+  RegisterClasses<TZYKPanelShape, TZYKWndButtonShape, TZYKRegionForm, TZYKGraphicLabel>();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void WireMultimedia(TForm& page);
 void WireAddOns(TForm& page);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
+void WireShapes(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>
