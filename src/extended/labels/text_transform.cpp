@@ -10,8 +10,8 @@
 
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/dc/objects.h>
-#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/guards.h>
+#include <zyk/platform/gdi/shapes/rect.h>
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/gdi/text/text.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
@@ -325,8 +325,8 @@ void CalcSize(TCanvas& canvas, TRect& rect, TFont& font, TZYKFxCaption& fx, std:
   if (W == 0) W = tallest;
   if (EqualLetters(settings)) W = L * equal.X;
   const float b = static_cast<float>((run.Phi() + 90) * kPi / 180);
-  rect = TRect{0, 0, std::abs(Rnd(std::cos(b) * tallest)) + std::abs(W),
-               std::abs(Rnd(std::sin(b) * tallest)) + deviation};
+  rect =
+      TRect{0, 0, std::abs(Rnd(std::cos(b) * tallest)) + std::abs(W), std::abs(Rnd(std::sin(b) * tallest)) + deviation};
 }
 
 void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,

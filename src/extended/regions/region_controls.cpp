@@ -28,12 +28,12 @@ ZYK_CLASS_DEFINITION(TZYKPanelShape)
 void TZYKPanelShape::Describe(ClassBuilder<TZYKPanelShape>& c) {
   c.Published("Region", &TZYKPanelShape::Region, &TZYKPanelShape::SetRegion);
   c.Published("UseRgnBitmap", &TZYKPanelShape::UseRgnBitmap, &TZYKPanelShape::SetUseBitmap).Default(true);
-  c.Publish({"About",     "Align",     "Caption",     "Color",          "Cursor",       "DragCursor",  "DragMode",
-             "FillObject", "Font",     "FontFx",      "Hint",           "ImageList",    "ImageIndex",  "ListIndex",
-             "Locked",    "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",   "QuickDraw",   "ShowHint",
-             "TabOrder",  "TabStop",   "Transparent", "Visible",        "OnClick",      "OnDblClick",  "OnDragDrop",
-             "OnDragOver", "OnEndDrag", "OnEnter",    "OnExit",         "OnKeyDown",    "OnKeyUp",     "OnMouseDown",
-             "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp", "OnResize",     "OnStartDrag"});
+  c.Publish({"About",        "Align",       "Caption",     "Color",          "Cursor",    "DragCursor", "DragMode",
+             "FillObject",   "Font",        "FontFx",      "Hint",           "ImageList", "ImageIndex", "ListIndex",
+             "Locked",       "ParentColor", "ParentFont",  "ParentShowHint", "PopupMenu", "QuickDraw",  "ShowHint",
+             "TabOrder",     "TabStop",     "Transparent", "Visible",        "OnClick",   "OnDblClick", "OnDragDrop",
+             "OnDragOver",   "OnEndDrag",   "OnEnter",     "OnExit",         "OnKeyDown", "OnKeyUp",    "OnMouseDown",
+             "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp",      "OnResize",  "OnStartDrag"});
   // Its own clBtnFace, as every fill panel.
   c.Redeclare("ParentColor").Default(false);
   c.Redeclare("Color").Default(clBtnFace);
@@ -129,11 +129,11 @@ void TZYKWndButtonShape::Describe(ClassBuilder<TZYKWndButtonShape>& c) {
   c.Indexed("RepeatedClick", 1, &B::GetBoolean, &B::SetBoolean).Default(false);
   c.Indexed("RepeatingInterval", 1, &B::GetInteger, &B::SetInteger).Default(10);
   c.Published("ModalResult", &B::ModalResult, &B::SetModalResult).Default(0);
-  c.Publish({"About",       "Caption",     "Color",       "Cursor",      "DragCursor", "Enabled",    "FillObject",
-             "Flat",        "Font",        "ImageIndex",  "ImageList",   "ListIndex",  "ParentFont", "ParentShowHint",
-             "PopupMenu",   "ShowHint",    "TabOrder",    "TabStop",     "Transparent", "Visible",   "OnClick",
-             "OnDragDrop",  "OnDragOver",  "OnEndDrag",   "OnEnter",     "OnExit",     "OnKeyDown",  "OnKeyPress",
-             "OnKeyUp",     "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
+  c.Publish({"About",      "Caption",     "Color",        "Cursor",      "DragCursor",  "Enabled",    "FillObject",
+             "Flat",       "Font",        "ImageIndex",   "ImageList",   "ListIndex",   "ParentFont", "ParentShowHint",
+             "PopupMenu",  "ShowHint",    "TabOrder",     "TabStop",     "Transparent", "Visible",    "OnClick",
+             "OnDragDrop", "OnDragOver",  "OnEndDrag",    "OnEnter",     "OnExit",      "OnKeyDown",  "OnKeyPress",
+             "OnKeyUp",    "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp",  "OnStartDrag"});
   c.Redeclare("TabStop").Default(true);
 }
 
@@ -299,8 +299,8 @@ void TZYKWndButtonShape::Dispatch(TMessage& message) {
       const bool both = (message.WParam & win::MK_LBUTTON) && (message.WParam & win::MK_RBUTTON);
       if (!both) break;
       ShowMessage("Caption XY Pos set!");
-      SetCaptionStart(TPoint{static_cast<int16_t>(win::LOWORD(message.LParam)),
-                             static_cast<int16_t>(win::HIWORD(message.LParam))});
+      SetCaptionStart(
+          TPoint{static_cast<int16_t>(win::LOWORD(message.LParam)), static_cast<int16_t>(win::HIWORD(message.LParam))});
       message.Result = 1;
       return;
     }
@@ -348,8 +348,7 @@ void TZYKWndButtonShape::Paint() {
     textR.Bottom = std::max(textR.Bottom, textR.Top + g->Height());
   }
   TRect drawR = client;
-  if (captionStart_.X != -1)
-    drawR = Moved(textR, captionStart_.X - textR.Left, captionStart_.Y - textR.Bottom);
+  if (captionStart_.X != -1) drawR = Moved(textR, captionStart_.X - textR.Left, captionStart_.Y - textR.Bottom);
   if (pressed_) drawR = Moved(drawR, 1, 1);
   canvas.SetFont(&Font());
   if (EnterColorChange() && focused_) canvas.Font().SetColor(enterColor_);

@@ -5,8 +5,8 @@
 
 #include <zyk/controls/base/custom_control.h>
 #include <zyk/extended/shapes/shape_control.h>
-#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/base/strings.h>
+#include <zyk/foundation/bitmaps/bitmap_draw.h>
 #include <zyk/foundation/shapes/shape_draw.h>
 #include <zyk/platform/gdi/dc/dc.h>
 #include <zyk/platform/gdi/shapes/rect.h>
@@ -139,7 +139,8 @@ void TZYKCustomShapeButton::DefineProperties(TFiler& filer) {
       std::string(IDS_INTERNAL) + "Btn", [this](TReader& reader) { SetBtnFaceImageList(ZYKReadGlobalIdent(reader)); },
       [this](TWriter& writer) { ZYKWriteGlobalIdent(writer, faceList_); }, ZYKIsGlobalIdent(faceList_));
   // Older files may hold it; it has no meaning for the button any more.
-  filer.DefineProperty("CaptionClip", [](TReader& reader) { reader.ReadBoolean(); }, nullptr, false);
+  filer.DefineProperty(
+      "CaptionClip", [](TReader& reader) { reader.ReadBoolean(); }, nullptr, false);
 }
 
 void TZYKCustomShapeButton::SetShapeStyle(TZYKShapeButtonStyle value) {

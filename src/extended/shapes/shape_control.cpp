@@ -36,9 +36,9 @@ void TZYKBaseShape::Describe(ClassBuilder<TZYKBaseShape>& c) {
   c.Published("Square", &S::Square, &S::SetSquare).Default(false);
   c.Published("ShapeFill", &S::ShapeFill, &S::SetShapeFill);
   c.Publish("Transparent").Default(true);
-  c.Publish({"About", "Align", "Color", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-             "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
-             "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
+  c.Publish({"About",       "Align",        "Color",       "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+             "ShowHint",    "Visible",      "OnClick",     "OnDblClick",  "OnDragDrop", "OnDragOver",     "OnEndDrag",
+             "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp",  "OnStartDrag"});
   c.Property("CaptionClip", &S::CaptionClip, &S::SetCaptionClip).Default(false);
   c.Property("Mode", &S::Mode, &S::SetMode).Default(scmShapeFast);
   c.Property("Teeth", &S::Teeth, &S::SetTeeth);
@@ -66,9 +66,7 @@ void TZYKTeethShape::Create(TComponent* owner) {
 }
 
 ZYK_CLASS_DEFINITION(TZYKTeethShapeLabel)
-void TZYKTeethShapeLabel::Describe(ClassBuilder<TZYKTeethShapeLabel>& c) {
-  c.Redeclare("Mode").Default(scmTeethFill);
-}
+void TZYKTeethShapeLabel::Describe(ClassBuilder<TZYKTeethShapeLabel>& c) { c.Redeclare("Mode").Default(scmTeethFill); }
 void TZYKTeethShapeLabel::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetMode(scmTeethFill);
@@ -205,7 +203,8 @@ TRect TZYKBaseShape::LessTeeth(TRect r) const {
 
 void TZYKBaseShape::BuildFillBitmap() {
   TRect r = GetGradientRect();
-  r = Rect(0, 0, r.Width(), r.Height());
+  // Never more than the control covers, whatever sizes a repeated shape was given.
+  r = Rect(0, 0, std::min(r.Width(), Width()), std::min(r.Height(), Height()));
   if (r.Right <= 0 || r.Bottom <= 0) return;
   // Made aside and kept when done: a caption that corrects its own font while drawing tells a change, which
   // drops the kept picture.
@@ -349,10 +348,11 @@ TRect TZYKRepeatedShape::GetGradientRect() {
   return Rect(0, 0, ShapeWidth(), ShapeHeight());
 }
 
-void TZYKRepeatedShape::DrawTile(TBitmap& tile) {
-  const TRect r = Rect(0, 0, ShapeWidth(), ShapeHeight());
+void TZYKRepeatedShape::DrawTile(TBitmap& tile, int width, int height) {
+  const TRect r = Rect(0, 0, width, height);
   TCanvas& canvas = tile.Canvas();
   Owned<TZYKPointList> outline(New<TZYKPointList>());
+  if (r.Right <= 0 || r.Bottom <= 0) return;
   ZYKShapeCalc(r, Shape(), nullptr, Square(), &Brush(), RoundPercent(), &Bevel(), &Shadow(), *outline);
   const TZYKFillStyle style = ShapeFill().Style();
   Owned<TBrush> own(New<TBrush>());
@@ -367,8 +367,8 @@ void TZYKRepeatedShape::DrawTile(TBitmap& tile) {
   } else if (style == sfBitmap || style == sfBitmapList || style == sfGradient) {
     picture = fillBitmap_ && !fillBitmap_->Empty() ? fillBitmap_.Get() : nullptr;
   }
-  ZYKShapeDraw(r, canvas, Shape(), nullptr, outline.Get(), Square(), brush, RoundPercent(), Bevel(), &Shadow(),
-               picture, Color(), BrushBackColor());
+  ZYKShapeDraw(r, canvas, Shape(), nullptr, outline.Get(), Square(), brush, RoundPercent(), Bevel(), &Shadow(), picture,
+               Color(), BrushBackColor());
 }
 
 void TZYKRepeatedShape::Paint() {
@@ -381,10 +381,14 @@ void TZYKRepeatedShape::Paint() {
   if (fillBitmap_->Empty()) BuildFillBitmap();
   if (!Transparent()) FillControl();
   TileSize(false);
-  const int sw = ShapeWidth(), sh = ShapeHeight();
+  // A tile larger than the control shows only its part inside it.
+  const int sw = std::min(ShapeWidth(), Width()), sh = std::min(ShapeHeight(), Height());
   if (sw < 1 || sh < 1 || (setPerCount_ && (HorCount() < 1 || VerCount() < 1))) return;
-  const int stepX = sw + HorOffset(), stepY = sh + VerOffset();
-  if (stepX < 1 || stepY < 1) return;
+  const int64_t fullX = static_cast<int64_t>(ShapeWidth()) + HorOffset(),
+                fullY = static_cast<int64_t>(ShapeHeight()) + VerOffset();
+  if (fullX < 1 || fullY < 1) return;
+  const int stepX = static_cast<int>(std::min<int64_t>(fullX, Width() + 1)),
+            stepY = static_cast<int>(std::min<int64_t>(fullY, Height() + 1));
   int nx = setPerCount_ ? HorCount() : Width() / sw;
   int ny = setPerCount_ ? VerCount() : Height() / sh;
   if (!setPerCount_ && !Transparent()) ++nx, ++ny;
@@ -397,7 +401,7 @@ void TZYKRepeatedShape::Paint() {
     ZYKBmpCreateFromRect(tile.Get(), Rect(0, 0, stepX, stepY), back);
   else
     ZYKBmpCreateFromRect(tile.Get(), Rect(0, 0, sw, sh), back);
-  DrawTile(*tile);
+  DrawTile(*tile, sw, sh);
   TCanvas& canvas = Canvas();
   TRect drawn;
   if (!Transparent()) {

@@ -149,8 +149,7 @@ class TZYKRepeatedShape : public TZYKBaseShape {
   ZYK_CLASS(TZYKRepeatedShape, TZYKBaseShape)
 
  public:
-  static constexpr int kShapeWidth = 0, kShapeHeight = 1, kHorOffset = 2, kVerOffset = 3, kHorCount = 4,
-                       kVerCount = 5;
+  static constexpr int kShapeWidth = 0, kShapeHeight = 1, kHorOffset = 2, kVerOffset = 3, kHorCount = 4, kVerCount = 5;
 
   void Create(TComponent* owner) override;
 
@@ -175,7 +174,7 @@ class TZYKRepeatedShape : public TZYKBaseShape {
  private:
   /// The tile size from the counts: rounded (the fill picture) or truncated (the paint).
   void TileSize(bool rounded);
-  void DrawTile(TBitmap& tile);
+  void DrawTile(TBitmap& tile, int width, int height);
 
   int32_t values_[6] = {0, 0, 0, 0, 5, 5};
   bool setPerCount_ = true;
