@@ -229,7 +229,6 @@ TEST_F(GraphicLabel, ANewLabelIsWideOpaqueAndInTheDefaultFace) {
   EXPECT_EQ(fresh->Attributes(), TZYKTransLabelAttr{taAutoToggled});
 }
 
-
 TEST_F(GraphicLabel, BothPaintingPathsDrawTheLabelText) {
   ui.Show(form);
   label->SetCaption("Row");
@@ -305,9 +304,9 @@ TEST_F(GraphicLabel, EveryOutlineIsLookedAt) {
   for (int t = 0; t <= static_cast<int>(T::tmHalfmoon); ++t) {
     TZYKGraphicLabel* l = Make(8 + (t % 3) * 230, 8 + (t / 3) * 90);
     l->SetBounds(l->Left(), l->Top(), 224, 84);
-    static const char* const kNames[] = {"Wave",       "None",      "Halfcircle", "Arrow",    "Speaker",  "InvSpeaker",
-                                         "Fly",        "Chair",     "Stairs",     "InvStairs", "Buckled", "Enterprise",
-                                         "LNoseUp",    "LNoseDown", "RNoseUp",    "RNoseDown", "Cube",    "Halfmoon"};
+    static const char* const kNames[] = {"Wave",    "None",      "Halfcircle", "Arrow",     "Speaker", "InvSpeaker",
+                                         "Fly",     "Chair",     "Stairs",     "InvStairs", "Buckled", "Enterprise",
+                                         "LNoseUp", "LNoseDown", "RNoseUp",    "RNoseDown", "Cube",    "Halfmoon"};
     l->SetCaption(TCaption(kNames[t]));
     l->SetTransform(static_cast<T>(t));
     l->SetInteger(2, 80);

@@ -43,7 +43,8 @@ TEST_F(Regions, APressedButtonShowsItsStylesLoweredBorder) {
   const struct {
     TZYKWndButtonStyle style;
     TZYKRegionBorderStyle idle, pressed;
-  } kCases[] = {{wbSimple, rbRaised, rbLowered}, {wbWin40, rbSingleRaised, rbSingleLowered},
+  } kCases[] = {{wbSimple, rbRaised, rbLowered},
+                {wbWin40, rbSingleRaised, rbSingleLowered},
                 {wbWin31, rbRaisedpsb, rbLoweredpsb}};
   for (const auto& c : kCases) {
     button->SetStyle(c.style);
@@ -139,7 +140,8 @@ TEST_F(Regions, TheDesignerSetsTheCaptionStartWhichTheFormFileKeeps) {
     said = std::string(dialog.Caption());
     dialog.SetModalResult(mrOk);
   });
-  const win::LRESULT answer = button->Perform(CM_DESIGNHITTEST, win::MK_LBUTTON | win::MK_RBUTTON, win::MAKELONG(30, 40));
+  const win::LRESULT answer =
+      button->Perform(CM_DESIGNHITTEST, win::MK_LBUTTON | win::MK_RBUTTON, win::MAKELONG(30, 40));
   EXPECT_EQ(answer, 1);
   EXPECT_EQ(button->CaptionStart(), (TPoint{30, 40}));
   EXPECT_EQ(button->Perform(CM_DESIGNHITTEST, win::MK_LBUTTON, win::MAKELONG(5, 5)), 0);

@@ -55,6 +55,7 @@ void TZYKCustomGraphicLabel::Create(TComponent* owner) {
 }
 
 void TZYKCustomGraphicLabel::Destroy() {
+  fonts_.Clear();
   if (fontFx_) fontFx_->OnChange = nullptr;
   if (fillObject_) fillObject_->OnChange = nullptr;
   fontFx_.Reset();
@@ -120,9 +121,10 @@ std::string TZYKCustomGraphicLabel::GetLabelText() { return std::string(Caption(
 
 void TZYKCustomGraphicLabel::GetChange(TObject* sender) {
   if (Loading() || !fontFx_ || !fillObject_) return;
+  fonts_.Clear();
   if (autoSize_) {
     TRect extent;
-    CalcSize(Canvas(), extent, Font(), *fontFx_, std::string(Caption()), settings_);
+    CalcSize(Canvas(), extent, Font(), *fontFx_, std::string(Caption()), settings_, &fonts_);
     SetBounds(Left(), Top(), extent.Right + DblBevelExt(), extent.Bottom + DblBevelExt());
   }
   Inherited::GetChange(sender);
@@ -189,7 +191,7 @@ void TZYKCustomGraphicLabel::Paint() {
   if (text.empty()) return;
   if (fillObject_->GetEmpty()) {
     Canvas().SetFont(&Font());
-    SpecialTextOut(Canvas(), r, Font(), *fontFx_, text, settings_);
+    SpecialTextOut(Canvas(), r, Font(), *fontFx_, text, settings_, &fonts_);
     return;
   }
   PaintFilled(r, text);
@@ -200,7 +202,7 @@ void TZYKCustomGraphicLabel::PaintFilled(const TRect& r, const std::string& text
   Owned<TBitmap> letters(New<TBitmap>());
   ZYKBmpCreateFromRect(letters.Get(), r, brushBackColor_);
   const TRect b = Rect(0, 0, letters->Width(), letters->Height());
-  SpecialTextOut(letters->Canvas(), b, Font(), *fontFx_, text, settings_);
+  SpecialTextOut(letters->Canvas(), b, Font(), *fontFx_, text, settings_, &fonts_);
   Owned<TBitmap> fill(New<TBitmap>());
   fill->SetSize(b.Right, b.Bottom);
   fillObject_->FillCanvas(fill->Canvas(), b, fillObject_->Style() == sfBrush ? brushBackColor_ : Font().Color());

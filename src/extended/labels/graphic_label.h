@@ -67,6 +67,8 @@ class TZYKCustomGraphicLabel : public TZYKGraphicControl {
   void PaintFilled(const TRect& r, const std::string& text);
 
   TZYKTransformSettings settings_;
+  /// The characters' fonts, kept from paint to paint until something changes.
+  TZYKTransformFonts fonts_;
   Owned<TZYKFxCaption> fontFx_;
   Owned<TZYKFillObject> fillObject_;
   TColor brushBackColor_ = clBtnFace;

@@ -56,8 +56,9 @@ std::vector<std::string> Characters(std::string_view text) {
 /// the characters, each size and escapement made once and kept for the run.
 class Run {
  public:
-  Run(TCanvas& canvas, TFont& font, TZYKFxCaption& fx, std::string_view text, const TZYKTransformSettings& settings)
-      : canvas_(canvas), fx_(fx), settings_(settings), chars_(Characters(text)) {
+  Run(TCanvas& canvas, TFont& font, TZYKFxCaption& fx, std::string_view text, const TZYKTransformSettings& settings,
+      TZYKTransformFonts* fonts)
+      : fx_(fx), settings_(settings), chars_(Characters(text)), fonts_(fonts ? *fonts : own_) {
     canvas.SetFont(&font);
     dc_ = canvas.Handle();
     base_ = font.Handle();
@@ -108,39 +109,21 @@ class Run {
   void Select(int height, int escapement);
 
  private:
-  struct Made {
-    int height;
-    int escapement;
-    gdi::OwnedObject font;
-  };
-
-  TCanvas& canvas_;
   TZYKFxCaption& fx_;
   const TZYKTransformSettings& settings_;
   std::vector<std::string> chars_;
+  TZYKTransformFonts own_;
+  TZYKTransformFonts& fonts_;
   win::HDC dc_ = 0;
   win::HFONT base_ = 0;
   win::LOGFONT baseLf_{};
   int size_ = 0;
   int phi_ = 0;
   float a_ = 0;
-  std::vector<Made> made_;
   std::optional<gdi::SelectedObject> restore_;
 };
 
-void Run::Select(int height, int escapement) {
-  auto it = std::find_if(made_.begin(), made_.end(),
-                         [&](const Made& m) { return m.height == height && m.escapement == escapement; });
-  if (it == made_.end()) {
-    win::LOGFONT lf = baseLf_;
-    lf.lfHeight = height;
-    lf.lfEscapement = escapement;
-    lf.lfOrientation = escapement;
-    made_.push_back(Made{height, escapement, gdi::OwnedObject(win::CreateFontIndirect(&lf))});
-    it = std::prev(made_.end());
-  }
-  win::SelectObject(dc_, it->font.Get());
-}
+void Run::Select(int height, int escapement) { win::SelectObject(dc_, fonts_.Get(baseLf_, height, escapement)); }
 
 TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
   const int S = size_, S4 = S / 4, L = Count(), F = settings_.factor;
@@ -295,17 +278,42 @@ TPoint Turn(TPoint p, double degrees, int length) {
 
 }  // namespace
 
+void TZYKTransformFonts::Clear() {
+  for (const Made& m : made_) win::DeleteObject(m.font);
+  made_.clear();
+  last_ = 0;
+}
+
+win::HFONT TZYKTransformFonts::Get(const win::LOGFONT& base, int height, int escapement) {
+  if (std::memcmp(&base, &base_, sizeof base) != 0) {
+    Clear();
+    base_ = base;
+  }
+  // Neighbouring characters mostly ask for the font asked for last, or the one after it.
+  for (size_t k = 0; k < made_.size(); ++k) {
+    const size_t i = (last_ + k) % made_.size();
+    if (made_[i].height == height && made_[i].escapement == escapement) return made_[last_ = i].font;
+  }
+  win::LOGFONT lf = base;
+  lf.lfHeight = height;
+  lf.lfEscapement = escapement;
+  lf.lfOrientation = escapement;
+  made_.push_back(Made{height, escapement, win::CreateFontIndirect(&lf)});
+  last_ = made_.size() - 1;
+  return made_.back().font;
+}
+
 TZYKTransformedChar CalcPosAndSize(TCanvas& canvas, TPoint origin, int index, TFont& font, TZYKFxCaption& fx,
                                    std::string_view text, const TZYKTransformSettings& settings, TPoint cell) {
-  Run run(canvas, font, fx, text, settings);
+  Run run(canvas, font, fx, text, settings, nullptr);
   if (index < 1 || index > run.Count()) return {};
   return run.Step(origin, index, cell);
 }
 
 void CalcSize(TCanvas& canvas, TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,
-              const TZYKTransformSettings& settings) {
+              const TZYKTransformSettings& settings, TZYKTransformFonts* fonts) {
   rect = TRect{0, 0, 0, 0};
-  Run run(canvas, font, fx, text, settings);
+  Run run(canvas, font, fx, text, settings, fonts);
   run.Prepare();
   const int L = run.Count();
   if (L == 0) return;
@@ -330,8 +338,8 @@ void CalcSize(TCanvas& canvas, TRect& rect, TFont& font, TZYKFxCaption& fx, std:
 }
 
 void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,
-                    const TZYKTransformSettings& settings) {
-  Run run(canvas, font, fx, text, settings);
+                    const TZYKTransformSettings& settings, TZYKTransformFonts* fonts) {
+  Run run(canvas, font, fx, text, settings, fonts);
   const int L = run.Count();
   if (L == 0) return;
   if (settings.invert) run.Reverse();

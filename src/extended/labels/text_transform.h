@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <zyk/foundation/graphics/captions.h>
+#include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/rtl/geometry.h>
 #include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/rtl/objects/typeinfo.h>
@@ -56,14 +58,40 @@ struct TZYKTransformedChar {
   int32_t escapement = 0;
 };
 
+/// The fonts that transforming a text makes, one for each size and escapement. A caller that paints the same text
+/// again keeps them, so that neither the fonts nor their turned glyphs are made again; another base font drops
+/// them.
+class TZYKTransformFonts {
+ public:
+  TZYKTransformFonts() = default;
+  TZYKTransformFonts(const TZYKTransformFonts&) = delete;
+  TZYKTransformFonts& operator=(const TZYKTransformFonts&) = delete;
+  ~TZYKTransformFonts() { Clear(); }
+
+  void Clear();
+  /// The font of `base` at this height and escapement, made on first use.
+  win::HFONT Get(const win::LOGFONT& base, int height, int escapement);
+  int Count() const { return static_cast<int>(made_.size()); }
+
+ private:
+  struct Made {
+    int height;
+    int escapement;
+    win::HFONT font;
+  };
+  win::LOGFONT base_{};
+  std::vector<Made> made_;
+  size_t last_ = 0;
+};
+
 /// `rect` becomes (0, 0, width, height) of the transformed text, measured in its stored order. The canvas's
 /// font, text alignment and character extra are left changed.
 void CalcSize(TCanvas& canvas, TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,
-              const TZYKTransformSettings& settings);
+              const TZYKTransformSettings& settings, TZYKTransformFonts* fonts = nullptr);
 /// Draws the transformed text so that it starts at the rectangle's left edge and its lowest point lies on its
 /// bottom edge; it is not clipped to the rectangle.
 void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,
-                    const TZYKTransformSettings& settings);
+                    const TZYKTransformSettings& settings, TZYKTransformFonts* fonts = nullptr);
 /// The character step for character `index` (1-based) of `text` with its origin at `origin`, the cell handed in
 /// as `cell` (kept in the equal-letter case); what CalcSize and SpecialTextOut run for every character.
 TZYKTransformedChar CalcPosAndSize(TCanvas& canvas, TPoint origin, int index, TFont& font, TZYKFxCaption& fx,
