@@ -6,9 +6,11 @@
 // is on the screen. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
 #include "support/screen_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/extended/labels/graphic_label.h>
@@ -59,17 +61,21 @@ int main() {
   const auto painted = [](TControl* control) {
     return [control] {
       const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < 10; ++i) {
+      for (int i = 0; i < 20; ++i) {
         control->Invalidate();
         bench::Painted(control);
       }
-      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 10;
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 20;
     };
   };
-  double graphicMs = 0, plainMs = 0;
-  bench::Report("graphic_label_200_chars_depth_20", 5, [&] { return graphicMs = painted(graphic)(); });
-  bench::Report("plain_label_200_chars", 5, [&] { return plainMs = painted(plain)(); });
-  std::printf("zyk graphic_label_to_plain_ratio %.2f x\n", plainMs > 0 ? graphicMs / plainMs : 0.0);
+  std::vector<double> graphicMs, plainMs;
+  bench::Report("graphic_label_200_chars_depth_20", 9, [&] { return graphicMs.emplace_back(painted(graphic)()); });
+  bench::Report("plain_label_200_chars", 9, [&] { return plainMs.emplace_back(painted(plain)()); });
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("zyk graphic_label_to_plain_ratio %.2f x\n", median(graphicMs) / std::max(median(plainMs), 1e-9));
 
   const int before = button->HitRegionBuilds();
   bench::Report("shape_button_10k_mouse_moves", 5, [&] {
