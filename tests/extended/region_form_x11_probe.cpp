@@ -1,5 +1,5 @@
 // An elliptic region form with a graphic label and shape buttons, for driving under a real X server: it says when
-// it is shown, which shape buttons were clicked, and where it moved to.
+// it is shown, when its shape button is clicked, and where it moved to; the button's second click closes it.
 #include <cstdio>
 #include <string>
 
@@ -40,7 +40,12 @@ int main() {
   button->Shape().Shadow().SetStyle(hssNone);
   button->Colors().SetColor(TZYKShapeButtonColor::kUp, clYellow);
   button->SetCaption(TCaption("Go"));
-  button->OnClick = [](TObject*) {
+  // The first click says so, the second closes the form.
+  button->OnClick = [form, clicks = 0](TObject*) mutable {
+    if (++clicks > 1) {
+      form->Close();
+      return;
+    }
     std::printf("clicked\n");
     std::fflush(stdout);
   };
