@@ -199,5 +199,27 @@ TEST_F(Regions, TheRegionFormsWindowTakesTheShapeOfItsClientArea) {
   shaped->Free();
 }
 
+TEST_F(Regions, ARegionFormPaintsAtAnySizeAndItsFileBringsItsRegionBack) {
+  RegisterClasses<TZYKRegionForm>();
+  auto* shaped = New<TZYKRegionForm>(Application);
+  shaped->SetBorderStyle(bsNone);
+  shaped->Region().SetRegionShape(rsStar);
+  shaped->Region().SetInteger(0, 7);
+  shaped->Region().Border().SetBorderStyle(rbSingleLowered);
+  ui.Show(shaped);
+  for (const TPoint size : {TPoint{0, 0}, TPoint{1, 1}, TPoint{3, 2}, TPoint{400, 300}, TPoint{5000, 20}}) {
+    shaped->SetBounds(10, 10, size.X, size.Y);
+    ui.Pump();
+  }
+  const std::string text = ComponentToText(shaped);
+  auto* copy = New<TZYKRegionForm>(Application);
+  TextToComponent(text, copy);
+  EXPECT_EQ(copy->Region().Shape(), rsStar);
+  EXPECT_EQ(copy->Region().RoundX(), 7);
+  EXPECT_EQ(copy->Region().Border().Style(), rbSingleLowered);
+  copy->Free();
+  shaped->Free();
+}
+
 }  // namespace
 }  // namespace zyk
