@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,18 +174,27 @@ TEST_F(TextTransform, PerspectiveAndEffectLayersAddInk) {
   EXPECT_TRUE(red);
 }
 
-TEST_F(TextTransform, OutOfRangeSettingsOnlyMoveTheCharacters) {
-  for (const int factor : {-100000, 0, 100000})
-    for (const int depth : {-5, 0, 200}) {
-      TZYKTransformSettings s;
-      s.transform = T::tmHalfcircle;
-      s.factor = factor;
-      s.depth = depth;
-      s.attributes = {taPerspective, taAutoToggled};
-      TRect extent;
-      CalcSize(picture->Canvas(), extent, *font, *fx, "xyz", s);
-      Drawn("xyz", s);
-    }
+TEST_F(TextTransform, OutOfRangeSettingsOnlyMoveTheCharactersAndADeepExtrusionStopsAtTheCanvas) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  for (const T transform : {T::tmHalfcircle, T::tmArrow, T::tmSpeaker})
+    for (const int factor : {kMin, -100000, 0, 100000, kMax})
+      for (const int depth : {kMin, -5, 0, 200, kMax}) {
+        TZYKTransformSettings s;
+        s.transform = transform;
+        s.factor = factor;
+        s.depth = depth;
+        s.attributes = {taPerspective, taAutoToggled};
+        TRect extent;
+        CalcSize(picture->Canvas(), extent, *font, *fx, "xyz", s);
+        SpecialTextOut(picture->Canvas(), Rect(0, 0, 400, 110), *font, *fx, "xyz", s);
+      }
+  // The copies of an extrusion deeper than the canvas that reach it still show.
+  TZYKTransformSettings s;
+  s.transform = T::tmNone;
+  s.attributes = {taPerspective};
+  s.perspective = tpFrog;
+  s.depth = kMax;
+  EXPECT_GT(Inked(Drawn("xyz", s)), 0);
 }
 
 class GraphicLabel : public ::testing::Test {

@@ -24,12 +24,17 @@ namespace {
 using T = TZYKTransLabelTypes;
 constexpr double kPi = 3.14159265358979323846;
 
-/// To the nearest integer, halves to the even neighbour; far out of range it stops at the int's limits.
+/// Coordinates and sizes stay within this, so that any factor or depth only moves or sizes characters: sums of a
+/// few of them never overflow.
+constexpr int kReach = 1 << 28;
+
+/// To the nearest integer, halves to the even neighbour; far out of range it stops at the reach.
 int Rnd(double x) {
   if (!(x == x)) return 0;
-  constexpr double kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-  return static_cast<int>(std::nearbyint(std::clamp(x, kMin, kMax)));
+  return static_cast<int>(std::nearbyint(std::clamp(x, -double(kReach), double(kReach))));
 }
+
+int Sat(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kReach, kReach)); }
 
 int HeightOfSize(int size) { return -win::MulDiv(size, kScreenPixelsPerInch, 72); }
 int SizeOfHeight(int height) { return -win::MulDiv(height, 72, kScreenPixelsPerInch); }
@@ -181,8 +186,8 @@ TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
   TPoint p = origin;
   int tilt = 0;
   const auto along = [&](double v, int sign) {
-    p.X = origin.X + sign * Rnd(cosA * v);
-    p.Y = origin.Y - sign * Rnd(sinA * v);
+    p.X = Sat(int64_t{origin.X} + sign * Rnd(cosA * v));
+    p.Y = Sat(int64_t{origin.Y} - sign * Rnd(sinA * v));
   };
   switch (settings_.transform) {
     case T::tmWave:
@@ -190,7 +195,7 @@ TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
       tilt = Rnd(std::cos(static_cast<double>(i)) * F);
       break;
     case T::tmArrow:
-      p.Y = origin.Y - (static_cast<double>(L) / i > 2.0 ? i * F : (L - i) * F);
+      p.Y = Sat(origin.Y - (static_cast<double>(L) / i > 2.0 ? int64_t{i} * F : int64_t{L - i} * F));
       break;
     case T::tmHalfcircle:
     case T::tmEnterprise:
@@ -210,8 +215,8 @@ TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
     case T::tmFly:
     case T::tmCube: {
       const int d = (S - s) / 2;
-      p.X = origin.X - Rnd(cosA * d);
-      p.Y = origin.Y - Rnd(sinA * d);
+      p.X = Sat(int64_t{origin.X} - Rnd(cosA * d));
+      p.Y = Sat(int64_t{origin.Y} - Rnd(sinA * d));
       break;
     }
     default:
@@ -225,7 +230,7 @@ TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
   if (!EqualLetters(settings_)) {
     const TSize e = Extent(Char(i));
     cell = TPoint{e.cx, e.cy};
-    if (settings_.attributes.Contains(taPerspective)) cell.X += settings_.depth;
+    if (settings_.attributes.Contains(taPerspective)) cell.X = Sat(int64_t{cell.X} + settings_.depth);
   }
   out.cell = cell;
   // A character tilted against the line moves forward along it by 0.4 of its height times the tilt's sine.
@@ -233,17 +238,29 @@ TZYKTransformedChar Run::Step(TPoint origin, int i, TPoint cell) {
   if (e != 0) {
     const float a = static_cast<float>(e * 0.1 * kPi / 180 + kPi / 2);
     const int o = std::abs(Rnd(std::cos(a) * cell.Y * 0.4));
-    p.X += Rnd(sinA * o);
-    p.Y += Rnd(cosA * o);
+    p.X = Sat(int64_t{p.X} + Rnd(sinA * o));
+    p.Y = Sat(int64_t{p.Y} + Rnd(cosA * o));
   }
   out.position = p;
   return out;
 }
 
-void Layers(Run& run, const TZYKTransformSettings& s, TZYKFxCaption& fx, TPoint p, int i) {
-  if (s.attributes.Contains(taPerspective)) {
+void Layers(Run& run, const TZYKTransformSettings& s, TZYKFxCaption& fx, TPoint p, TPoint cell, int i) {
+  if (s.attributes.Contains(taPerspective) && s.depth > 0) {
     const int sign = s.perspective == tpBird ? 1 : -1;
-    for (int k = 1; k <= s.depth; ++k) run.Out(TPoint{p.X, p.Y + sign * k}, i, clBlack);
+    // Copies that would lie wholly outside what the canvas shows are left out: a deep extrusion costs no more
+    // than one as deep as the canvas. However it is turned, a character's ink lies within twice its height of its
+    // point (the cell's width holds the depth itself).
+    win::RECT box{};
+    win::GetClipBox(run.Dc(), &box);
+    const int64_t glyph = 2 * int64_t{std::abs(cell.Y)};
+    if (p.X + glyph >= box.Left && p.X - glyph <= box.Right) {
+      // Copy k stands at p.Y + sign * k: the ones from `first` to `last` can show.
+      const int64_t lo = int64_t{box.Top} - glyph - p.Y, hi = int64_t{box.Bottom} + glyph - p.Y;
+      const int64_t first = std::max<int64_t>(1, sign > 0 ? lo : -hi);
+      const int64_t last = std::min<int64_t>(s.depth, sign > 0 ? hi : -lo);
+      for (int64_t k = first; k <= last; ++k) run.Out(TPoint{p.X, Sat(p.Y + sign * k)}, i, clBlack);
+    }
   }
   const int LD = fx.LightDepth(), SD = fx.ShadowDepth();
   switch (fx.Style()) {
@@ -273,7 +290,7 @@ void Layers(Run& run, const TZYKTransformSettings& s, TZYKFxCaption& fx, TPoint 
 
 TPoint Turn(TPoint p, double degrees, int length) {
   const float a = static_cast<float>(degrees * kPi / 180);
-  return TPoint{p.X + Rnd(std::cos(a) * length), p.Y + Rnd(std::sin(a) * length)};
+  return TPoint{Sat(int64_t{p.X} + Rnd(std::cos(a) * length)), Sat(int64_t{p.Y} + Rnd(std::sin(a) * length))};
 }
 
 }  // namespace
@@ -324,17 +341,17 @@ void CalcSize(TCanvas& canvas, TRect& rect, TFont& font, TZYKFxCaption& fx, std:
   for (int i = 1; i <= L; ++i) {
     const TZYKTransformedChar c = run.Step(origin, i, cell);
     cell = c.cell;
-    origin.X += Rnd(sinA * cell.X);
-    origin.Y += Rnd(cosA * cell.X);
+    origin.X = Sat(int64_t{origin.X} + Rnd(sinA * cell.X));
+    origin.Y = Sat(int64_t{origin.Y} + Rnd(cosA * cell.X));
     deviation = std::max(deviation, std::abs(c.position.Y));
     tallest = std::max<int>(tallest, cell.Y);
   }
   int W = origin.X;
   if (W == 0) W = tallest;
-  if (EqualLetters(settings)) W = L * equal.X;
+  if (EqualLetters(settings)) W = Sat(int64_t{L} * equal.X);
   const float b = static_cast<float>((run.Phi() + 90) * kPi / 180);
-  rect =
-      TRect{0, 0, std::abs(Rnd(std::cos(b) * tallest)) + std::abs(W), std::abs(Rnd(std::sin(b) * tallest)) + deviation};
+  rect = TRect{0, 0, Sat(int64_t{std::abs(Rnd(std::cos(b) * tallest))} + std::abs(W)),
+               Sat(int64_t{std::abs(Rnd(std::sin(b) * tallest))} + deviation)};
 }
 
 void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCaption& fx, std::string_view text,
@@ -350,7 +367,7 @@ void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCapti
   int H = textHeight, K = 0;
   switch (settings.transform) {
     case T::tmWave:
-      H += Rnd(F * 0.2);
+      H = Sat(int64_t{H} + Rnd(F * 0.2));
       K = F / 10;
       break;
     case T::tmHalfcircle:
@@ -360,21 +377,21 @@ void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCapti
     case T::tmLNoseDown:
     case T::tmRNoseUp:
     case T::tmRNoseDown:
-      H += Rnd(F * 0.1);
+      H = Sat(int64_t{H} + Rnd(F * 0.1));
       if (settings.transform == T::tmLNoseUp || settings.transform == T::tmRNoseUp ||
           settings.transform == T::tmHalfmoon)
         K = F / 10;
       break;
     case T::tmArrow:
-      H += Rnd(F * 0.1);
+      H = Sat(int64_t{H} + Rnd(F * 0.1));
       break;
     default:
       break;
   }
   K += textHeight / 4;
   if (settings.attributes.Contains(taPerspective)) {
-    H += settings.depth;
-    if (settings.perspective == tpBird) K += settings.depth;
+    H = Sat(int64_t{H} + settings.depth);
+    if (settings.perspective == tpBird) K = Sat(int64_t{K} + settings.depth);
   }
   TPoint p0{rect.Left, rect.Bottom};
   const double a = -phi;
@@ -389,33 +406,31 @@ void SpecialTextOut(TCanvas& canvas, const TRect& rect, TFont& font, TZYKFxCapti
   }
   const TPoint equal = run.EqualCell();
   TPoint cell = equal;
-  int W = 0;
-  for (int i = 1, x = 0; i <= L; ++i) {
-    cell = run.Step(TPoint{x, 0}, i, cell).cell;
-    x += cell.X;
-    W += cell.X;
+  int64_t width = 0;
+  for (int i = 1; i <= L; ++i) {
+    cell = run.Step(TPoint{Sat(width), 0}, i, cell).cell;
+    width += cell.X;
   }
+  const int W = Sat(width);
   const TPoint p1 = Turn(p0, a, W), p2 = Turn(p1, a - 90, H), p3 = Turn(p2, a - 180, W), p4 = Turn(p3, a - 270, H);
   TPoint o = Turn(p4, a - 90, K);
   const int minX = std::min({p1.X, p2.X, p3.X, p4.X});
-  if (minX < rect.Left) o.X += std::abs(minX);
+  if (minX < rect.Left) o.X = Sat(int64_t{o.X} + std::abs(int64_t{minX}));
   const double sinA = std::sin(run.A()), cosA = std::cos(run.A());
   if ((style == tdSunkenShadow || style == tdRaisedShadow) && rect.Left > o.X - sinA * SD) o.X += Rnd(sinA * SD);
   const int m = std::max({p1.Y, p2.Y, p3.Y, p4.Y});
-  if (std::abs(m) > rect.Bottom)
-    o.Y -= std::abs(m - rect.Bottom);
-  else
-    o.Y += std::abs(m - rect.Bottom);
+  const int64_t lift = std::abs(int64_t{m} - rect.Bottom);
+  o.Y = Sat(std::abs(m) > rect.Bottom ? o.Y - lift : o.Y + lift);
   canvas.Brush().SetStyle(bsClear);
   win::SetBkMode(run.Dc(), win::TRANSPARENT);
   cell = equal;
   for (int i = 1; i <= L; ++i) {
     const TZYKTransformedChar c = run.Step(o, i, cell);
     cell = c.cell;
-    Layers(run, settings, fx, c.position, i);
+    Layers(run, settings, fx, c.position, c.cell, i);
     run.Out(c.position, i, font.Color());
-    o.X += Rnd(sinA * cell.X);
-    o.Y += Rnd(cosA * cell.X);
+    o.X = Sat(int64_t{o.X} + Rnd(sinA * cell.X));
+    o.Y = Sat(int64_t{o.Y} + Rnd(cosA * cell.X));
   }
 }
 
