@@ -163,16 +163,22 @@ TEST_F(Regions, ThePanelsBorderAndBitmapRegions) {
   panel->SetUseBitmap(true);
   EXPECT_EQ(panel->FillObject().Style(), sfNone);
   ui.Show(form);
+  // Pictures of nothing and of far more than the controls: one control at a time, so that the test itself holds
+  // no more than two such pictures.
   for (const int size : {0, 10000}) {
     Owned<TBitmap> picture(New<TBitmap>());
     picture->SetSize(size, size);
     panel->Region().Mask().SetBorderBmp(0, picture.Get());
     panel->Region().SetRegionShape(rsBitmap);
+    ui.Pump();
+    EXPECT_LE(panel->Back() ? panel->Back()->Width() : 0, panel->ClientWidth());
+    panel->Region().SetRegionShape(rsRect);
+    panel->Region().Mask().SetBorderBmp(0, nullptr);
     button->Region().Mask().SetBorderBmp(1, picture.Get());
     button->Region().SetRegionShape(rsBitmap);
     ui.Pump();
-    panel->Region().SetRegionShape(rsRect);
     button->Region().SetRegionShape(rsRect);
+    button->Region().Mask().SetBorderBmp(1, nullptr);
   }
   panel->Region().Border().SetBorderStyle(rbNone);
   ui.Pump();
