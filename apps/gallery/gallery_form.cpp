@@ -40,6 +40,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Dlg", "GALLERYDLG", "dialogs"},
     {"ZYK Ext: splitters", "GALLERYSPLIT", "splitters"},
     {"ZYK Ext: button bar", "GALLERYBUTTONBAR", "button_bar"},
+    {"ZYK Ext: shapes", "GALLERYSHAPES", "shapes"},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ void WirePage(std::string_view name, TForm& page) {
       {"splitters", WireSplitters},
       {"dialogs", WireDialogs},
       {"button_bar", WireButtonBar},
+      {"shapes", WireShapes},
       // clang-format on
   };
   for (const auto& entry : kWiring)

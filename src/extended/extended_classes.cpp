@@ -18,12 +18,17 @@
 #include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/graphic_label.h>
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/splitters/split_controls.h>
 #include <zyk/extended/splitters/splitter_panel.h>
+#include <zyk/extended/regions/region_controls.h>
+#include <zyk/extended/regions/region_form.h>
+#include <zyk/extended/shapes/shape_button.h>
+#include <zyk/extended/shapes/shape_control.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
@@ -40,6 +45,9 @@ void RegisterExtended() {
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
   RegisterClasses<TZYKSplitterPanel, TZYKSplitterPane, TZYK2PaneSplitCtrl, TZYK3PaneSplitCtrl, TZYK4PaneSplitCtrl,
                   TZYK4Pane3SplitCtrl, TZYKSplitPane>();
+  RegisterClasses<TZYKShapeControl, TZYKShapeLabel, TZYKTeethShape, TZYKTeethShapeLabel, TZYKRepeatedShape,
+                  TZYKShapeButton, TZYKShapeLabelButton, TZYK3DShapeButton, TZYK3DShapeLabelButton>();
+  RegisterClasses<TZYKPanelShape, TZYKWndButtonShape, TZYKRegionForm, TZYKGraphicLabel>();
 }
 
 }  // namespace

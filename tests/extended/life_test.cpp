@@ -20,12 +20,16 @@
 #include <zyk/extended/fills/progress_shadow_fills.h>
 #include <zyk/extended/images/image_combo_box.h>
 #include <zyk/extended/images/image_list_box.h>
+#include <zyk/extended/labels/graphic_label.h>
 #include <zyk/extended/labels/information_label.h>
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
 #include <zyk/extended/splitters/split_controls.h>
 #include <zyk/extended/splitters/splitter_panel.h>
+#include <zyk/extended/regions/region_controls.h>
+#include <zyk/extended/shapes/shape_button.h>
+#include <zyk/extended/shapes/shape_control.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 
@@ -68,6 +72,18 @@ const ClassInfo* const kComponents[] = {
     TZYKSplitPane::StaticClass(),
     TZYKButtonBar::StaticClass(),
     TZYKButtonBarPopupMenu::StaticClass(),
+    TZYKShapeControl::StaticClass(),
+    TZYKShapeLabel::StaticClass(),
+    TZYKTeethShape::StaticClass(),
+    TZYKTeethShapeLabel::StaticClass(),
+    TZYKRepeatedShape::StaticClass(),
+    TZYKShapeButton::StaticClass(),
+    TZYKShapeLabelButton::StaticClass(),
+    TZYK3DShapeButton::StaticClass(),
+    TZYK3DShapeLabelButton::StaticClass(),
+    TZYKPanelShape::StaticClass(),
+    TZYKWndButtonShape::StaticClass(),
+    TZYKGraphicLabel::StaticClass(),
     // clang-format on
 };
 

@@ -28,6 +28,7 @@ void WireCalendar(TForm& page);
 void WireDialogs(TForm& page);
 void WireSplitters(TForm& page);
 void WireButtonBar(TForm& page);
+void WireShapes(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>

@@ -16,6 +16,8 @@
 #include <numbers>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace zyk::gdi::detail {
 
@@ -82,7 +84,7 @@ struct Match {
 };
 
 /// Asks fontconfig for the best face of the family, optionally one that has character `need`.
-Match Find(const std::string& family, bool bold, bool italic, char32_t need) {
+Match AskFontconfig(const std::string& family, bool bold, bool italic, char32_t need) {
   Library();
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -112,6 +114,16 @@ Match Find(const std::string& family, bool bold, bool italic, char32_t need) {
   if (cs) FcCharSetDestroy(cs);
   FcPatternDestroy(pat);
   return m;
+}
+
+/// AskFontconfig, each question asked once: every size and every rotation of a face, and every font made for one
+/// character of a transformed text, needs the same answer, and fontconfig's matching is slow.
+Match Find(const std::string& family, bool bold, bool italic, char32_t need) {
+  static std::map<std::tuple<std::string, bool, bool, char32_t>, Match> answers;
+  const auto key = std::make_tuple(family, bold, italic, need);
+  auto it = answers.find(key);
+  if (it == answers.end()) it = answers.emplace(key, AskFontconfig(family, bold, italic, need)).first;
+  return it->second;
 }
 
 }  // namespace
@@ -250,7 +262,7 @@ struct DesignMetrics {
   double ulPos = -217, ulThick = 150, strikePos = 530;
 };
 
-DesignMetrics ReadDesignMetrics(const Match& m) {
+DesignMetrics ReadDesignMetricsOf(const Match& m) {
   DesignMetrics d;
   FT_Face probe = nullptr;
   if (m.file.empty() || FT_New_Face(Library(), m.file.c_str(), m.index, &probe) != 0) return d;
@@ -271,6 +283,15 @@ DesignMetrics ReadDesignMetrics(const Match& m) {
   }
   FT_Done_Face(probe);
   return d;
+}
+
+/// The design metrics of a face file, read once.
+DesignMetrics ReadDesignMetrics(const Match& m) {
+  static std::map<std::pair<std::string, int>, DesignMetrics> read;
+  const auto key = std::make_pair(m.file, m.index);
+  auto it = read.find(key);
+  if (it == read.end()) it = read.emplace(key, ReadDesignMetricsOf(m)).first;
+  return it->second;
 }
 
 /// Pixels per em from the height: negative is the character height, positive the cell height, zero the default.
