@@ -4,6 +4,7 @@
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
+#include <zyk/platform/db/db_classes.h>
 #include <zyk/platform/dialogs/dialogs_classes.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/comctrls/comctrls_classes.h>
@@ -19,8 +20,9 @@ namespace {
 
 // The one order of the library's units: a room's after the rooms it stands on.
 const TUnit* const kLibraryUnits[] = {
-    &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
-    &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
+    &GraphicsClassesUnit, &MenusClassesUnit,    &FormsClassesUnit,      &StdCtrlsClassesUnit,
+    &ComCtrlsClassesUnit, &DialogsClassesUnit,  &DBClassesUnit,         &FoundationClassesUnit,
+    &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
 };
 
 }  // namespace
