@@ -1,6 +1,7 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
+#include <zyk/data/data_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
@@ -22,7 +23,7 @@ namespace {
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,    &FormsClassesUnit,      &StdCtrlsClassesUnit,
     &ComCtrlsClassesUnit, &DialogsClassesUnit,  &DBClassesUnit,         &FoundationClassesUnit,
-    &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
+    &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit, &DataClassesUnit,
 };
 
 }  // namespace

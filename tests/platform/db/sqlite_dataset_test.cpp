@@ -25,7 +25,8 @@ class SQLiteDataSets : public ::testing::Test {
         {TFieldValue::Text("Ann"), TFieldValue::Integer(10), TFieldValue::Text("1980-02-29"), TFieldValue::Integer(1)},
         {TFieldValue::Text("Bob"), TFieldValue::Integer(20), TFieldValue::Text("1975-12-01"), TFieldValue::Integer(0)},
         {TFieldValue::Text("Cy"), TFieldValue::Text("lots"), TFieldValue::Text("no date"), TFieldValue::Integer(1)}};
-    for (const auto& row : rows) maker->ExecSQL("INSERT INTO people(name, amount, born, active) VALUES(?, ?, ?, ?)", row);
+    for (const auto& row : rows)
+      maker->ExecSQL("INSERT INTO people(name, amount, born, active) VALUES(?, ?, ?, ?)", row);
     maker->Free();
   }
   void TearDown() override { owner->Free(); }
@@ -193,8 +194,8 @@ TEST_F(SQLiteDataSets, ALargeTableIsBrowsedFromBothEndsAndBookmarked) {
   TSQLiteDataSet* maker = Make("");
   maker->ExecSQL("BEGIN");
   for (int i = 4; i <= 5000; ++i)
-    maker->ExecSQL("INSERT INTO people(name, amount) VALUES(?, ?)", {TFieldValue::Text("P" + std::to_string(i)),
-                                                                      TFieldValue::Integer(i)});
+    maker->ExecSQL("INSERT INTO people(name, amount) VALUES(?, ?)",
+                   {TFieldValue::Text("P" + std::to_string(i)), TFieldValue::Integer(i)});
   maker->ExecSQL("COMMIT");
   TSQLiteDataSet* data = Make("people");
   data->Open();

@@ -82,12 +82,24 @@ void TDataSet::FreeFields() {
 TField* TDataSet::AddField(const std::string& name, TFieldType type, int size) {
   TField* field = nullptr;
   switch (type) {
-    case ftInteger: field = New<TIntegerField>(nullptr); break;
-    case ftBoolean: field = New<TBooleanField>(nullptr); break;
-    case ftFloat: field = New<TFloatField>(nullptr); break;
-    case ftDateTime: field = New<TDateTimeField>(nullptr); break;
-    case ftBlob: field = New<TBlobField>(nullptr); break;
-    default: field = New<TStringField>(nullptr); break;
+    case ftInteger:
+      field = New<TIntegerField>(nullptr);
+      break;
+    case ftBoolean:
+      field = New<TBooleanField>(nullptr);
+      break;
+    case ftFloat:
+      field = New<TFloatField>(nullptr);
+      break;
+    case ftDateTime:
+      field = New<TDateTimeField>(nullptr);
+      break;
+    case ftBlob:
+      field = New<TBlobField>(nullptr);
+      break;
+    default:
+      field = New<TStringField>(nullptr);
+      break;
   }
   int column = 0;
   for (TField* f : fields_) column = std::max(column, f->fieldNo_ + 1);
@@ -139,10 +151,18 @@ int TDataSet::RecordSize() const {
   int size = 0;
   for (TField* field : fields_) {
     switch (field->DataType()) {
-      case ftString: size += field->Size() + 1; break;
-      case ftInteger: size += 4; break;
-      case ftBoolean: size += 2; break;
-      default: size += 8; break;
+      case ftString:
+        size += field->Size() + 1;
+        break;
+      case ftInteger:
+        size += 4;
+        break;
+      case ftBoolean:
+        size += 2;
+        break;
+      default:
+        size += 8;
+        break;
     }
   }
   return size;

@@ -177,8 +177,8 @@ class TDataSet : public TComponent {
   bool modified_ = false;
   bool filtered_ = false;
   bool filterBuilt_ = false;
-  int position_ = -1;  ///< the current record among those the filter lets through
-  int insertAt_ = 0;   ///< where an inserted record goes, in the source's order
+  int position_ = -1;         ///< the current record among those the filter lets through
+  int insertAt_ = 0;          ///< where an inserted record goes, in the source's order
   std::vector<int> visible_;  ///< with a filter: the source's indexes it lets through
   TRecordData current_;
   TRecordData edited_;

@@ -69,8 +69,7 @@ void TMemoryDataSet::EmptyDataSet() {
 void TMemoryDataSet::InternalOpen() {
   for (int i = 0; i < fieldDefs_->Count(); ++i) {
     const TFieldDef* def = fieldDefs_->Items(i);
-    AddField(def->Name(), def->DataType(), def->DataType() == ftString ? def->Size() : 0)
-        ->SetRequired(def->Required());
+    AddField(def->Name(), def->DataType(), def->DataType() == ftString ? def->Size() : 0)->SetRequired(def->Required());
   }
   for (TRecordData& record : records_) record.values.resize(static_cast<std::size_t>(fieldDefs_->Count()));
 }

@@ -71,8 +71,8 @@ bool ParseIsoDateTime(const std::string& text, TDateTime& value) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   double second = 0;
   char separator = ' ';
-  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%lf", &year, &month, &day, &separator, &hour,
-                               &minute, &second);
+  const int read =
+      std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%lf", &year, &month, &day, &separator, &hour, &minute, &second);
   if (read < 3 || (read > 3 && read < 6) || (read > 3 && separator != ' ' && separator != 'T')) return false;
   TDateTime date = 0;
   if (!TryEncodeDate(year, month, day, date)) return false;
@@ -121,7 +121,8 @@ TFieldValue Coerce(TFieldValue value, TFieldType type) {
       return value.kind == TValueKind::Blob ? TFieldValue{} : value;
     case ftDateTime: {
       TDateTime date = 0;
-      if (value.kind == TValueKind::Text) return ParseIsoDateTime(value.bytes, date) ? TFieldValue::Float(date) : TFieldValue{};
+      if (value.kind == TValueKind::Text)
+        return ParseIsoDateTime(value.bytes, date) ? TFieldValue::Float(date) : TFieldValue{};
       if (value.kind == TValueKind::Float) return TFieldValue::Float(value.number - kJulianDelta);
       if (value.kind == TValueKind::Integer)
         return TFieldValue::Float(static_cast<double>(value.integer) / SecsPerDay + 25569.0);
@@ -367,8 +368,9 @@ void TSQLiteDataSet::InternalPost(TRecordData& record, const std::vector<bool>& 
   sqlite3* db = state.connection->Get();
   state.stream = {};
   if (inserting) {
-    const std::string sql = columns.empty() ? "INSERT INTO " + state.from + " DEFAULT VALUES"
-                                            : "INSERT INTO " + state.from + " (" + columns + ") VALUES (" + values + ")";
+    const std::string sql = columns.empty()
+                                ? "INSERT INTO " + state.from + " DEFAULT VALUES"
+                                : "INSERT INTO " + state.from + " (" + columns + ") VALUES (" + values + ")";
     state.connection->Execute(sql, bound);
     record.key = state.connection->LastInsertRowid();
   } else if (!bound.empty()) {

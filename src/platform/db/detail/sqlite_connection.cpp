@@ -41,17 +41,23 @@ SQLiteStatement::~SQLiteStatement() {
 
 void SQLiteStatement::Bind(const std::vector<TFieldValue>& values) {
   if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement_))
-    DatabaseError("The statement takes " + std::to_string(sqlite3_bind_parameter_count(statement_)) +
-                  " values, not " + std::to_string(values.size()));
+    DatabaseError("The statement takes " + std::to_string(sqlite3_bind_parameter_count(statement_)) + " values, not " +
+                  std::to_string(values.size()));
   for (std::size_t i = 0; i < values.size(); ++i) Bind(static_cast<int>(i) + 1, values[i]);
 }
 
 void SQLiteStatement::Bind(int parameter, const TFieldValue& value) {
   int result = SQLITE_OK;
   switch (value.kind) {
-    case TValueKind::Null: result = sqlite3_bind_null(statement_, parameter); break;
-    case TValueKind::Integer: result = sqlite3_bind_int64(statement_, parameter, value.integer); break;
-    case TValueKind::Float: result = sqlite3_bind_double(statement_, parameter, value.number); break;
+    case TValueKind::Null:
+      result = sqlite3_bind_null(statement_, parameter);
+      break;
+    case TValueKind::Integer:
+      result = sqlite3_bind_int64(statement_, parameter, value.integer);
+      break;
+    case TValueKind::Float:
+      result = sqlite3_bind_double(statement_, parameter, value.number);
+      break;
     case TValueKind::Text:
       result = sqlite3_bind_text64(statement_, parameter, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT,
                                    SQLITE_UTF8);
@@ -81,8 +87,10 @@ int SQLiteStatement::Columns() const { return sqlite3_column_count(statement_); 
 
 TFieldValue SQLiteStatement::Column(int column) const {
   switch (sqlite3_column_type(statement_, column)) {
-    case SQLITE_INTEGER: return TFieldValue::Integer(sqlite3_column_int64(statement_, column));
-    case SQLITE_FLOAT: return TFieldValue::Float(sqlite3_column_double(statement_, column));
+    case SQLITE_INTEGER:
+      return TFieldValue::Integer(sqlite3_column_int64(statement_, column));
+    case SQLITE_FLOAT:
+      return TFieldValue::Float(sqlite3_column_double(statement_, column));
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
       return TFieldValue::Text(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))));
@@ -92,7 +100,8 @@ TFieldValue SQLiteStatement::Column(int column) const {
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
       return TFieldValue::Blob(bytes ? std::string(bytes, size) : std::string());
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

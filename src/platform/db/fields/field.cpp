@@ -78,11 +78,15 @@ std::string TField::GetText(bool) const { return AsString(); }
 std::string TField::AsString() const {
   const TFieldValue& v = Value();
   switch (v.kind) {
-    case TValueKind::Integer: return std::to_string(v.integer);
-    case TValueKind::Float: return std::to_string(v.number);
+    case TValueKind::Integer:
+      return std::to_string(v.integer);
+    case TValueKind::Float:
+      return std::to_string(v.number);
     case TValueKind::Text:
-    case TValueKind::Blob: return v.bytes;
-    default: return {};
+    case TValueKind::Blob:
+      return v.bytes;
+    default:
+      return {};
   }
 }
 

@@ -83,7 +83,8 @@ void TIntegerField::Create(TComponent* owner) {
 int32_t TIntegerField::AsInteger() const {
   const TFieldValue& v = Value();
   switch (v.kind) {
-    case TValueKind::Null: return 0;
+    case TValueKind::Null:
+      return 0;
     case TValueKind::Integer:
       if (v.integer < std::numeric_limits<int32_t>::min() || v.integer > std::numeric_limits<int32_t>::max())
         ConversionError("a 32-bit integer");
@@ -91,7 +92,8 @@ int32_t TIntegerField::AsInteger() const {
     case TValueKind::Float:
       if (!FitsInt32(v.number)) ConversionError("a 32-bit integer");
       return static_cast<int32_t>(std::lround(v.number));
-    default: ConversionError("an integer");
+    default:
+      ConversionError("an integer");
   }
 }
 
@@ -209,10 +211,14 @@ std::string TBooleanField::FalseText() const {
 bool TBooleanField::AsBoolean() const {
   const TFieldValue& v = Value();
   switch (v.kind) {
-    case TValueKind::Integer: return v.integer != 0;
-    case TValueKind::Float: return v.number != 0;
-    case TValueKind::Null: return false;
-    default: ConversionError("a Boolean");
+    case TValueKind::Integer:
+      return v.integer != 0;
+    case TValueKind::Float:
+      return v.number != 0;
+    case TValueKind::Null:
+      return false;
+    default:
+      ConversionError("a Boolean");
   }
 }
 
@@ -261,10 +267,14 @@ void TDateTimeField::Create(TComponent* owner) {
 TDateTime TDateTimeField::AsDateTime() const {
   const TFieldValue& v = Value();
   switch (v.kind) {
-    case TValueKind::Float: return v.number;
-    case TValueKind::Integer: return static_cast<double>(v.integer);
-    case TValueKind::Null: return 0;
-    default: ConversionError("a date-time");
+    case TValueKind::Float:
+      return v.number;
+    case TValueKind::Integer:
+      return static_cast<double>(v.integer);
+    case TValueKind::Null:
+      return 0;
+    default:
+      ConversionError("a date-time");
   }
 }
 

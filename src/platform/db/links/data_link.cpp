@@ -72,8 +72,11 @@ void TDataLink::SetEditing(bool value) {
 
 void TDataLink::DataEvent(TDataEvent event, TObject* info) {
   switch (event) {
-    case deUpdateState: UpdateState(); break;
-    default: break;
+    case deUpdateState:
+      UpdateState();
+      break;
+    default:
+      break;
   }
   if (!active_) return;
   switch (event) {
@@ -82,16 +85,25 @@ void TDataLink::DataEvent(TDataEvent event, TObject* info) {
       if (!updating_) RecordChanged(static_cast<TField*>(info));
       break;
     case deDataSetChange:
-    case deDataSetScroll: DataSetChanged(); break;
-    case deLayoutChange: LayoutChanged(); break;
-    case deUpdateRecord: UpdateRecord(); break;
-    case deCheckBrowseMode: CheckBrowseMode(); break;
+    case deDataSetScroll:
+      DataSetChanged();
+      break;
+    case deLayoutChange:
+      LayoutChanged();
+      break;
+    case deUpdateRecord:
+      UpdateRecord();
+      break;
+    case deCheckBrowseMode:
+      CheckBrowseMode();
+      break;
     case deFocusControl: {
       auto* field = static_cast<TField*>(info);
       FocusControl(field);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
