@@ -35,6 +35,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK MM", "GALLERYMM", "multimedia"},
     {"Values and tabs", "GALLERYVALUES", "values"},
     {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
+    {"ZYK DB", "GALLERYDB", "db"},
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ void WireMultimedia(TForm& page);
 void WireAddOns(TForm& page);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
+/// The data-aware controls, bound to the gallery's own database of people.
+void WireDB(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>

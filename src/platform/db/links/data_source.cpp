@@ -20,6 +20,10 @@ void TDataSource::Describe(ClassBuilder<TDataSource>& c) {
 void TDataSource::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TDataSource::Destroy() {
+  // The source's own handlers belong to components that may be gone already.
+  OnStateChange = {};
+  OnDataChange = {};
+  OnUpdateData = {};
   // The links go first, each told as it goes; then the components that asked to be told hear of the freeing.
   while (!links_.empty()) links_.back()->SetDataSource(nullptr);
   SetDataSet(nullptr);
