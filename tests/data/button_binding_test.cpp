@@ -26,7 +26,7 @@ TEST(ValueMatch, CutsAtSemicolonsAndComparesWithoutCase) {
     bool match;
   };
   const Case cases[] = {{"Yes;Y;1", "y", true}, {"Yes;Y;1", "YES", true}, {"Yes;Y;1", "0", false},
-                        {"", "", false},        {"a;;b", "", true},      {"a;b", "", false}};
+                        {"", "", false},        {"a;;b", "", true},       {"a;b", "", false}};
   for (const Case& c : cases) EXPECT_EQ(ZYKValueMatch(c.values, c.text), c.match) << c.values << " / " << c.text;
 }
 

@@ -48,12 +48,12 @@ void MakePeople(TSQLiteDataSet& people, const std::string& path) {
   for (int n = 1; n <= kPeople; ++n) {
     const int i = n - 1;
     const std::string name = std::string(kNames[i % 10]) + " " + std::string(1, static_cast<char>('A' + i % 26)) + ".";
-    people.ExecSQL("INSERT INTO people(name, city, amount, score, color, kind, active, flags, photo) "
-                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {TFieldValue::Text(name), TFieldValue::Text(kCities[i % 4]), TFieldValue::Integer(n * 137 % 90000),
-                    TFieldValue::Integer(n * 17 % 101), TFieldValue::Integer(kColors[i % 8]),
-                    TFieldValue::Integer(i % 4), TFieldValue::Integer(n % 3 != 0), TFieldValue::Integer(n % 8),
-                    TFieldValue::Blob(Portrait(i))});
+    people.ExecSQL(
+        "INSERT INTO people(name, city, amount, score, color, kind, active, flags, photo) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {TFieldValue::Text(name), TFieldValue::Text(kCities[i % 4]), TFieldValue::Integer(n * 137 % 90000),
+         TFieldValue::Integer(n * 17 % 101), TFieldValue::Integer(kColors[i % 8]), TFieldValue::Integer(i % 4),
+         TFieldValue::Integer(n % 3 != 0), TFieldValue::Integer(n % 8), TFieldValue::Blob(Portrait(i))});
   }
   people.ExecSQL("COMMIT");
   people.SetCreateIfMissing(false);
