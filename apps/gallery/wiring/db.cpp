@@ -36,14 +36,8 @@ std::string Portrait(int i) {
   return std::string(reinterpret_cast<const char*>(bytes->Memory()), static_cast<std::size_t>(bytes->Size()));
 }
 
-// The gallery's own database of people, made in the user's configuration folder on the first start.
-void MakePeople(TSQLiteDataSet& people, const std::string& path) {
-  if (std::filesystem::exists(path)) return;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  people.SetCreateIfMissing(true);
-  people.ExecSQL(
-      "CREATE TABLE people(id INTEGER PRIMARY KEY, name TEXT NOT NULL, city TEXT, amount INTEGER, score INTEGER, "
-      "color INTEGER, kind INTEGER, active BOOLEAN, flags INTEGER, photo BLOB)");
+// The people of the gallery's own database.
+void AddPeople(TSQLiteDataSet& people) {
   people.ExecSQL("BEGIN");
   for (int n = 1; n <= kPeople; ++n) {
     const int i = n - 1;
@@ -56,7 +50,24 @@ void MakePeople(TSQLiteDataSet& people, const std::string& path) {
          TFieldValue::Integer(n % 3 != 0), TFieldValue::Integer(n % 8), TFieldValue::Blob(Portrait(i))});
   }
   people.ExecSQL("COMMIT");
-  people.SetCreateIfMissing(false);
+}
+
+// The gallery's own database, made in the user's configuration folder on the first start, and filled again when
+// all its people were deleted.
+void OpenPeople(TSQLiteDataSet& people, const std::string& path) {
+  if (!std::filesystem::exists(path)) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    people.SetCreateIfMissing(true);
+    people.ExecSQL(
+        "CREATE TABLE people(id INTEGER PRIMARY KEY, name TEXT NOT NULL, city TEXT, amount INTEGER, score INTEGER, "
+        "color INTEGER, kind INTEGER, active BOOLEAN, flags INTEGER, photo BLOB)");
+    people.SetCreateIfMissing(false);
+  }
+  people.Open();
+  if (!people.IsEmpty()) return;
+  AddPeople(people);
+  people.Refresh();
+  people.First();
 }
 
 std::string StateText(TDataSet& data) {
@@ -105,8 +116,7 @@ void WireDB(TForm& page) {
   const std::string path = InConfigFolder("zyk-gallery-people.db");
   try {
     people->SetDatabaseName(path);
-    MakePeople(*people, path);
-    people->Open();
+    OpenPeople(*people, path);
   } catch (const EDatabaseError& error) {
     // A damaged or locked file leaves the page empty, and says why.
     if (state) state->SetCaption(error.Message());
