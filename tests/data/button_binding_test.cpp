@@ -126,6 +126,28 @@ TEST_F(Buttons, ACheckGroupHoldsTheBitsAndLeavingItFiresNoOnExit) {
   EXPECT_EQ(group->Value(), 0);
 }
 
+TEST_F(Buttons, EscapeInAGroupShowsTheStoredValueAgain) {
+  auto* radio = Bound<TZYKDBRadioGroup>("Word", 10, 10);
+  auto* checks = Bound<TZYKDBCheckGroup>("Amount", 10, 140);
+  radio->SetBounds(10, 10, 200, 110);
+  checks->SetBounds(10, 140, 200, 100);
+  for (const char* item : {"Red", "Green"}) radio->Items().Add(item);
+  for (const char* item : {"one", "two", "three"}) checks->Items().Add(item);
+  Set("Word", TFieldValue::Text("Red"));
+  ui.Pump();
+  ui.Click(radio->Buttons(1));
+  EXPECT_EQ(radio->ItemIndex(), 1);
+  ui.Key(win::VK_ESCAPE);
+  EXPECT_EQ(radio->ItemIndex(), 0);
+  ui.Click(checks->Buttons(0));
+  EXPECT_FALSE(checks->ItemCheck(0));
+  ui.Key(win::VK_ESCAPE);
+  EXPECT_TRUE(checks->ItemCheck(0));  // 7 again
+  data->Post();
+  EXPECT_EQ(F("Word")->AsString(), "Red");
+  EXPECT_EQ(F("Amount")->AsInteger(), 7);
+}
+
 TEST_F(Buttons, ReadOnlyControlsLeaveTheFieldAlone) {
   auto* box = Bound<TZYKDBCheckBox>("Flag", 10, 10);
   auto* group = Bound<TZYKDBCheckGroup>("Amount", 10, 50);

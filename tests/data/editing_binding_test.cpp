@@ -74,6 +74,20 @@ TEST_F(Editing, EscapeInASpinEditBringsTheFieldsValueBack) {
   EXPECT_EQ(F("Amount")->AsInteger(), 7);
 }
 
+TEST_F(Editing, TheFirstStepOfASpinEditOnlyStartsEditingAndTheNextOneSteps) {
+  auto* spin = Bound<TZYKDBSpinEdit>("Amount");
+  spin->SetFocus();
+  ui.Pump();
+  ui.Key(win::VK_UP);
+  EXPECT_EQ(data->State(), dsEdit);
+  EXPECT_EQ(spin->Text(), "7");
+  ui.Key(win::VK_UP);
+  EXPECT_EQ(spin->Text(), "8");
+  Leave();
+  data->Post();
+  EXPECT_EQ(F("Amount")->AsInteger(), 8);
+}
+
 TEST_F(Editing, AValueTheFieldRefusesKeepsTheUserInTheControlWithoutOnExit) {
   auto* spin = Bound<TZYKDBSpinEdit>("Amount");
   F("Amount")->OnValidate = [](TField* field) {
