@@ -43,19 +43,23 @@ void TDataSet::SetActive(bool value) {
 }
 
 void TDataSet::OpenCursor() {
+  bool any = false;
   try {
     InternalOpen();
+    state_ = dsBrowse;
+    BuildFilter();
+    // The first record is shown without counting them all.
+    any = filtered_ && OnFilterRecord ? !visible_.empty() : InternalHasRecords();
+    Load(any ? 0 : -1);
   } catch (...) {
-    FreeFields();
+    state_ = dsInactive;
+    visible_.clear();
     InternalClose();
+    FreeFields();
     throw;
   }
-  filterBuilt_ = false;
-  state_ = dsBrowse;
-  BuildFilter();
-  Load(RecordCount() > 0 ? 0 : -1);
   bof_ = true;
-  eof_ = IsEmpty();
+  eof_ = !any;
   DataEvent(deUpdateState, nullptr);
 }
 

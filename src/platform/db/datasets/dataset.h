@@ -131,6 +131,8 @@ class TDataSet : public TComponent {
   virtual void InternalOpen() = 0;
   virtual void InternalClose() {}
   virtual int InternalRecordCount() = 0;
+  /// Whether there is a record at all; a source that counts slowly answers without counting.
+  virtual bool InternalHasRecords() { return InternalRecordCount() > 0; }
   /// Reads the record at `index` (0-based, in the source's order).
   virtual void InternalReadRecord(int index, TRecordData& record) = 0;
   /// The index of the record with the key; -1 when it is gone.
@@ -176,7 +178,6 @@ class TDataSet : public TComponent {
   bool eof_ = true;
   bool modified_ = false;
   bool filtered_ = false;
-  bool filterBuilt_ = false;
   int position_ = -1;         ///< the current record among those the filter lets through
   int insertAt_ = 0;          ///< where an inserted record goes, in the source's order
   std::vector<int> visible_;  ///< with a filter: the source's indexes it lets through

@@ -293,13 +293,14 @@ void ReadRows(SQLiteStatement& statement, const SQLiteState& state, int limit, s
 void TSQLiteDataSet::InternalReadRecord(int index, TRecordData& record) {
   SQLiteState& state = Sqlite();
   sqlite3* db = state.connection->Get();
-  const int count = InternalRecordCount();
-  if (index < 0 || index >= count) DatabaseError("Record " + std::to_string(index + 1) + " does not exist", Name());
+  const int count = state.count;  // -1 while nothing asked for it
+  if (index < 0 || (count >= 0 && index >= count))
+    DatabaseError("Record " + std::to_string(index + 1) + " does not exist", Name());
   const bool cached = index >= state.pageStart && index < state.pageStart + static_cast<int>(state.page.size());
   if (!cached) {
     std::vector<SQLiteRow> rows;
     const std::string select = "SELECT " + state.selectList + " FROM " + state.from;
-    if (state.table && index >= count - kPageSize) {
+    if (state.table && count >= 0 && index >= count - kPageSize) {
       // The last page, read backwards by the key: no walk through the records before it.
       SQLiteStatement last(db, select + " ORDER BY rowid DESC LIMIT ?");
       last.Bind(1, TFieldValue::Integer(count - index));
@@ -331,6 +332,24 @@ void TSQLiteDataSet::InternalReadRecord(int index, TRecordData& record) {
   const SQLiteRow& row = state.page[index - state.pageStart];
   record.values = row.values;
   record.key = row.key;
+}
+
+bool TSQLiteDataSet::InternalHasRecords() {
+  SQLiteState& state = Sqlite();
+  if (state.count >= 0) return state.count > 0;
+  if (state.page.empty() || state.pageStart != 0) {
+    // The first page, read as the stream that the next pages continue.
+    const std::string order = state.table ? " ORDER BY rowid" : "";
+    state.stream = SQLiteStatement(state.connection->Get(),
+                                   "SELECT " + state.selectList + " FROM " + state.from + order + " LIMIT -1 OFFSET ?");
+    state.stream.Bind(1, TFieldValue::Integer(0));
+    std::vector<SQLiteRow> rows;
+    ReadRows(state.stream, state, kPageSize, rows, 0);
+    state.pageStart = 0;
+    state.streamPos = static_cast<int>(rows.size());
+    state.page = std::move(rows);
+  }
+  return !state.page.empty();
 }
 
 int TSQLiteDataSet::InternalIndexOfKey(int64_t key) {

@@ -51,6 +51,7 @@ class TSQLiteDataSet : public TDataSet {
   void InternalOpen() override;
   void InternalClose() override;
   int InternalRecordCount() override;
+  bool InternalHasRecords() override;
   void InternalReadRecord(int index, TRecordData& record) override;
   int InternalIndexOfKey(int64_t key) override;
   void InternalPost(TRecordData& record, const std::vector<bool>& changed, bool inserting, int index) override;
