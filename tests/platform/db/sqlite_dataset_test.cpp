@@ -8,6 +8,7 @@
 #include <zyk/platform/db/datasets/sqlite_dataset.h>
 #include <zyk/platform/db/db_errors.h>
 #include <zyk/platform/db/fields/field_kinds.h>
+#include <zyk/platform/db/links/data_link.h>
 
 namespace zyk {
 namespace {
@@ -188,6 +189,34 @@ TEST_F(SQLiteDataSets, ALockedDatabaseRaisesAndTheRecordStaysInEditing) {
   locker->ExecSQL("ROLLBACK");
   data->Post();
   EXPECT_EQ(data->FieldByName("name")->AsString(), "Locked out");
+}
+
+TEST_F(SQLiteDataSets, AColumnRenamedOrDroppedUnderABoundLinkShowsNothing) {
+  TSQLiteDataSet* data = Make("people");
+  auto* source = New<TDataSource>(owner);
+  source->SetDataSet(data);
+  Owned<TFieldDataLink> amount = MakeOwned<TFieldDataLink>();
+  Owned<TFieldDataLink> born = MakeOwned<TFieldDataLink>();
+  amount->SetDataSource(source);
+  amount->SetFieldName("amount");
+  born->SetDataSource(source);
+  born->SetFieldName("born");
+  data->Open();
+  ASSERT_NE(amount->Field(), nullptr);
+  data->Close();
+  TSQLiteDataSet* changer = Make("");
+  changer->ExecSQL("ALTER TABLE people RENAME COLUMN amount TO total");
+  changer->ExecSQL("ALTER TABLE people DROP COLUMN born");
+  data->Open();
+  EXPECT_EQ(amount->Field(), nullptr);
+  EXPECT_EQ(born->Field(), nullptr);
+  EXPECT_FALSE(amount->Edit());
+  data->Edit();
+  data->FieldByName("name")->SetAsString("Anna");
+  data->Post();
+  EXPECT_EQ(data->FieldByName("total")->AsInteger(), 10);
+  amount->SetDataSource(nullptr);
+  born->SetDataSource(nullptr);
 }
 
 TEST_F(SQLiteDataSets, ALargeTableIsBrowsedFromBothEndsAndBookmarked) {

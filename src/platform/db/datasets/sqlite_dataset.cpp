@@ -240,6 +240,8 @@ void TSQLiteDataSet::InternalOpen() {
   state.from = state.table ? QuoteIdentifier(tableName_) : "(" + query + ")";
   // The columns, as the statement declares them.
   SQLiteStatement probe(state.connection->Get(), "SELECT * FROM " + state.from + " LIMIT 0");
+  // Stepped, so that a table changed by another connection since this one last read is seen as it is now.
+  probe.Step();
   state.columns.clear();
   state.types.clear();
   state.selectList = state.table ? "rowid" : "0";
