@@ -3,9 +3,11 @@
 
 #include "people_fixture.h"
 
+#include <zyk/platform/db/datasets/sqlite_dataset.h>
 #include <zyk/platform/db/db_errors.h>
 #include <zyk/platform/db/fields/field_kinds.h>
 #include <zyk/platform/db/links/data_link.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 
 namespace zyk {
 namespace {
@@ -244,6 +246,32 @@ TEST_F(DataSets, FilteredMaySwitchFromInsideALinksNotification) {
   EXPECT_EQ(NameAt(*data), "Ann");
   EXPECT_GE(changes, 2);  // the move, then the filter's data set change
   link->SetDataSource(nullptr);
+}
+
+TEST(DataSetFiles, BothDataSetsKeepTheirSettingsInAFormFile) {
+  Owned<TMemoryDataSet> memory = MakeOwned<TMemoryDataSet>(nullptr);
+  memory->SetName("Memory");
+  memory->FieldDefs().Add("Name", ftString, 30, true);
+  memory->FieldDefs().Add("When", ftDateTime);
+  memory->SetReadOnly(true);
+  Owned<TMemoryDataSet> memoryCopy = MakeOwned<TMemoryDataSet>(nullptr);
+  TextToComponent(ComponentToText(memory.Get()), memoryCopy.Get());
+  ASSERT_EQ(memoryCopy->FieldDefs().Count(), 2);
+  EXPECT_EQ(memoryCopy->FieldDefs().Items(0)->Size(), 30);
+  EXPECT_TRUE(memoryCopy->FieldDefs().Items(0)->Required());
+  EXPECT_EQ(memoryCopy->FieldDefs().Items(1)->DataType(), ftDateTime);
+  EXPECT_TRUE(memoryCopy->ReadOnly());
+
+  Owned<TSQLiteDataSet> sqlite = MakeOwned<TSQLiteDataSet>(nullptr);
+  sqlite->SetName("Lite");
+  sqlite->SetDatabaseName("people.db");
+  sqlite->SetTableName("people");
+  sqlite->SetLockTimeout(250);
+  Owned<TSQLiteDataSet> sqliteCopy = MakeOwned<TSQLiteDataSet>(nullptr);
+  TextToComponent(ComponentToText(sqlite.Get()), sqliteCopy.Get());
+  EXPECT_EQ(sqliteCopy->DatabaseName(), "people.db");
+  EXPECT_EQ(sqliteCopy->TableName(), "people");
+  EXPECT_EQ(sqliteCopy->LockTimeout(), 250);
 }
 
 }  // namespace
