@@ -31,10 +31,13 @@ constexpr PageEntry kPages[] = {
     {"ZYK Cont", "GALLERYCONT", "containers"},
     {"ZYK Ext", "GALLERYEXT", "extended"},
     {"ZYK Edit", "GALLERYEDIT", "edit"},
+    {"ZYK Edit: text", "GALLERYZYKEDIT", "zyk_edit"},
     {"ZYK Sys", "GALLERYSYS", "system"},
     {"ZYK MM", "GALLERYMM", "multimedia"},
     {"Values and tabs", "GALLERYVALUES", "values"},
     {"ZYK Ext: time and lines", "GALLERYTIMELINES", "time_and_lines"},
+    {"ZYK Ext: calendar", "GALLERYCAL", "calendar"},
+    {"ZYK Dlg", "GALLERYDLG", "dialogs"},
     {"ZYK DB", "GALLERYDB", "db"},
 };
 

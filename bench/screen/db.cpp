@@ -38,8 +38,9 @@ void MakePeople(const std::string& path) {
   TSQLiteDataSet* maker = New<TSQLiteDataSet>(nullptr);
   maker->SetDatabaseName(path);
   maker->SetCreateIfMissing(true);
-  maker->ExecSQL("CREATE TABLE people(id INTEGER PRIMARY KEY, name TEXT, city TEXT, amount INTEGER, active INTEGER, "
-                 "born TEXT)");
+  maker->ExecSQL(
+      "CREATE TABLE people(id INTEGER PRIMARY KEY, name TEXT, city TEXT, amount INTEGER, active INTEGER, "
+      "born TEXT)");
   const char* const cities[] = {"Lisbon", "Oslo", "Quito", "Perth", "Tunis", "Hanoi", "Lima", "Riga"};
   maker->ExecSQL("BEGIN");
   for (int i = 0; i < kPeople; ++i) {

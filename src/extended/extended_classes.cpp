@@ -2,6 +2,7 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
+#include <zyk/extended/calendar/calendar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -29,7 +30,7 @@ namespace {
 void RegisterExtended() {
   RegisterClasses<TZYKAssist, TZYKAssistPage, TZYKStatusBar, TZYKStatusCustomPanel, TZYKDrawEdge, TZYKInformationLabel,
                   TZYKFill, TZYKLabelFill, TZYKPanelFill, TZYKSpinEdit, TZYKTrackBar, TZYKFormTabControl>();
-  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock>();
+  RegisterClasses<TZYKProgressFill, TZYKShadowFill, TZYKTechnicalLine, TZYKScrollText, TZYKClock, TZYKCalendar>();
   RegisterClasses<TZYKListBox, TZYKComboBox, TZYKImageComboBox, TZYKImageListBox, TZYKColorComboBox, TZYKFontComboBox,
                   TZYKFontSizeComboBox, TZYKPrinterComboBox, TZYKDriveComboBox>();
 }

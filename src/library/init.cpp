@@ -1,8 +1,10 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
+#include <zyk/edit/edit_classes.h>
 #include <zyk/data/data_classes.h>
 #include <zyk/extended/extended_classes.h>
+#include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
 #include <zyk/platform/db/db_classes.h>
@@ -20,11 +22,13 @@ namespace zyk {
 namespace {
 
 // The one order of the library's units: a room's after the rooms it stands on.
+// clang-format off
 const TUnit* const kLibraryUnits[] = {
-    &GraphicsClassesUnit, &MenusClassesUnit,    &FormsClassesUnit,      &StdCtrlsClassesUnit,
-    &ComCtrlsClassesUnit, &DialogsClassesUnit,  &DBClassesUnit,         &FoundationClassesUnit,
-    &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit, &DataClassesUnit,
+    &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
+    &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
+    &DialogComponentsClassesUnit, &EditClassesUnit, &DBClassesUnit, &DataClassesUnit,
 };
+// clang-format on
 
 }  // namespace
 

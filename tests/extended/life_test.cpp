@@ -4,6 +4,7 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
+#include <zyk/extended/calendar/calendar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -53,6 +54,7 @@ const ClassInfo* const kComponents[] = {
     TZYKClock::StaticClass(),
     TZYKTrackBar::StaticClass(),
     TZYKFormTabControl::StaticClass(),
+    TZYKCalendar::StaticClass(),
     // clang-format on
 };
 
@@ -61,6 +63,9 @@ const bool kListBoxHeaderHeight = KeepDefaultApart("TZYKListBox.HeaderHeight");
 
 // A clock must show its digits, its dial or both.
 const bool kClockOptions = AllowRefusal("TZYKClock.Options");
+
+// A calendar that starts with today's date selects it when it is loaded.
+const bool kCalendarToday = ResetAfterTrial("TZYKCalendar.StartWithActualDate");
 
 INSTANTIATE_TEST_SUITE_P(Extended, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 

@@ -2,9 +2,16 @@
 // kComponents.
 #include "support/component_life.h"
 
+#include <zyk/forms/dialogs/about_dialog.h>
+#include <zyk/forms/dialogs/browse_dialog.h>
+#include <zyk/forms/dialogs/calendar_dialog.h>
+#include <zyk/forms/dialogs/dir_dialog.h>
+#include <zyk/forms/dialogs/tip_dialog.h>
+#include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
@@ -14,13 +21,20 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKAboutDlg::StaticClass(),
     TZYKBack::StaticClass(),
+    TZYKBrowseDlg::StaticClass(),
+    TZYKCalendarDlg::StaticClass(),
+    TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormFill::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKMessageBoxDlg::StaticClass(),
     TZYKSysMenu::StaticClass(),
+    TZYKTipDlg::StaticClass(),
+    TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };
 

@@ -70,6 +70,9 @@ TEST(Library, EveryPublishedComponentIsRegisteredAndTheEndFreesTheApplication) {
     ASSERT_GT(more.size(), 5u) << room;
     published.insert(published.end(), more.begin(), more.end());
   }
+  const std::vector<std::string> edits = LifeList(ZYK_EDIT_LIFE);
+  ASSERT_FALSE(edits.empty());
+  published.insert(published.end(), edits.begin(), edits.end());
   ASSERT_GT(published.size(), 40u);
   for (const std::string& name : published) EXPECT_NE(FindClass(name), nullptr) << name << " is not registered";
   DoneLibrary();

@@ -1,5 +1,7 @@
 #include "support/component_life.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include <zyk/platform/rtl/objects/properties.h>
@@ -32,6 +34,16 @@ bool MayRefuse(const TObject& object, const PropInfo& p) {
   for (const std::string& allowed : RefusalsAllowed())
     if (allowed == name) return true;
   return false;
+}
+
+std::vector<std::string>& ResetAfterTrials() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+bool Listed(const std::vector<std::string>& names, const TObject& object, const PropInfo& p) {
+  const std::string name = std::string(object.ClassName()) + "." + std::string(p.name);
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 /// Properties the life does not drive by value: the bounds are driven by the sizes painted, the name by the form.
@@ -89,6 +101,7 @@ void ComponentLife::DriveProperties(TObject* object, const std::string& path) {
         }
         Paint();
       }
+      if (Listed(ResetAfterTrials(), *object, *p) && p->defaultValue) p->setOrd(object, *p->defaultValue);
     } else if (p->type->kind == TypeKind::String && p->setString && !p->readOnly) {
       for (const std::string& s : {std::string(), std::string(2000, 'W'), std::string("Zähler\n-5 % \t&x")}) {
         p->setString(object, s);
@@ -106,6 +119,11 @@ bool KeepDefaultApart(std::string classAndProperty) {
 
 bool AllowRefusal(std::string classAndProperty) {
   RefusalsAllowed().push_back(std::move(classAndProperty));
+  return true;
+}
+
+bool ResetAfterTrial(std::string classAndProperty) {
+  ResetAfterTrials().push_back(std::move(classAndProperty));
   return true;
 }
 

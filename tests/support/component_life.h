@@ -54,6 +54,11 @@ bool KeepDefaultApart(std::string classAndProperty);
 /// its contract; the life's trials of it accept the refusal. Returns true, for use beside the list of components.
 bool AllowRefusal(std::string classAndProperty);
 
+/// Names a published ordinal property that, left set, has Loaded replace what a form file holds by its contract
+/// ("TZYKCalendar.StartWithActualDate" selects today); the life tries it, then puts its default back, so that the
+/// file still reads back as written. Returns true, for use beside the list of components.
+bool ResetAfterTrial(std::string classAndProperty);
+
 /// The test's name for a component: its class name.
 inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {
   return std::string(info.param->Name());

@@ -16,12 +16,16 @@ void WireStandard(TForm& page);
 void WireContainers(TForm& page);
 void WireExtended(TForm& page);
 void WireEdit(TForm& page);
+void WireZykEdit(TForm& page);
 void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
 /// The form add-ons of the system page.
 void WireAddOns(TForm& page);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
+void WireCalendar(TForm& page);
+/// The message box and the dialogs built in code, each run by a button.
+void WireDialogs(TForm& page);
 /// The data-aware controls, bound to the gallery's own database of people.
 void WireDB(TForm& page);
 

@@ -10,13 +10,18 @@
 namespace zyk {
 
 void TZYKPoolTimer::Take(uint16_t interval, TNotifyEvent handler) {
-  if (ident_) return;
+  if (!TryTake(interval, std::move(handler))) throw EOutOfResources(LoadResString(SNoTimers));
+}
+
+bool TZYKPoolTimer::TryTake(uint16_t interval, TNotifyEvent handler) {
+  if (ident_) return true;
   // The application object keeps the pool; the unit makes one only where none stands (a program may have made its
   // own), so that the unit never counts as holding an object that its maker has freed since.
   if (!ZYKApplication) InitializeUnit(ZYKClassUnit);
   if (ZYKApplication) ident_ = ZYKApplication->AddTimer(interval, std::move(handler));
-  if (!ident_) throw EOutOfResources(LoadResString(SNoTimers));
+  if (!ident_) return false;
   Switch(false);
+  return true;
 }
 
 void TZYKPoolTimer::Activate(uint16_t interval, TNotifyEvent handler) {

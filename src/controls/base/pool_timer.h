@@ -20,6 +20,8 @@ class TZYKPoolTimer {
   /// Takes a timer when none is held and leaves it switched off; the pool lives in the application object, made
   /// here when there is none yet. Raises as Activate does.
   void Take(uint16_t interval, TNotifyEvent handler);
+  /// Take for a control that does without a timer when the pool has none left: false then, and nothing is held.
+  bool TryTake(uint16_t interval, TNotifyEvent handler);
   /// Takes a timer when none is held and switches it on. Raises EOutOfResources with the no-timers text when the
   /// pool has none to give, and the pool's error for an interval that is no multiple of its minimum.
   void Activate(uint16_t interval, TNotifyEvent handler);

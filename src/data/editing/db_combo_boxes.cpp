@@ -78,7 +78,8 @@ void TZYKDBColorComboBox::Dispatch(TMessage& message) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   Inherited::Dispatch(message);
 }
@@ -131,7 +132,8 @@ void TZYKDBImageComboBox::Dispatch(TMessage& message) {
         SetItemIndex(chosen);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   Inherited::Dispatch(message);
 }
@@ -182,7 +184,8 @@ void TZYKDBImageListBox::Dispatch(TMessage& message) {
         }
       }
       break;
-    default: break;
+    default:
+      break;
   }
   Inherited::Dispatch(message);
 }

@@ -101,7 +101,8 @@ void TZYKDBSpinEdit::Dispatch(TMessage& message) {
     case win::WM_CUT:
       binding_.Edit();
       break;
-    default: break;
+    default:
+      break;
   }
   Inherited::Dispatch(message);
 }

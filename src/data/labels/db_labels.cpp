@@ -8,18 +8,18 @@ namespace {
 
 // What the simple label publishes of its base, without Caption, Jump and Options.
 constexpr std::string_view kSimpleLabelPublished[] = {
-    "Alignment",     "AutoSize",   "MultiLine",  "FocusControl", "Font3D",      "Transparent",    "ActiveColor",
-    "InActiveColor", "JumpUnderline", "JumpMode", "About",        "Align",       "Color",          "DragCursor",
-    "DragMode",      "Enabled",    "Font",       "ParentColor",  "ParentFont",  "ParentShowHint", "PopupMenu",
-    "ShowHint",      "Visible",    "OnClick",    "OnDblClick",   "OnDragDrop",  "OnDragOver",     "OnEndDrag",
-    "OnMouseDown",   "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp", "OnStartDrag"};
+    "Alignment",     "AutoSize",      "MultiLine",   "FocusControl", "Font3D",     "Transparent",    "ActiveColor",
+    "InActiveColor", "JumpUnderline", "JumpMode",    "About",        "Align",      "Color",          "DragCursor",
+    "DragMode",      "Enabled",       "Font",        "ParentColor",  "ParentFont", "ParentShowHint", "PopupMenu",
+    "ShowHint",      "Visible",       "OnClick",     "OnDblClick",   "OnDragDrop", "OnDragOver",     "OnEndDrag",
+    "OnMouseDown",   "OnMouseEnter",  "OnMouseExit", "OnMouseMove",  "OnMouseUp",  "OnStartDrag"};
 
 constexpr std::string_view kLabelPublished[] = {
-    "Alignment",  "AutoSize",     "Bevel",       "FontFx",       "MultiLine",   "FocusControl", "Transparent",
-    "Options",    "About",        "Align",       "Color",        "DragCursor",  "DragMode",     "Enabled",
-    "Font",       "ParentColor",  "ParentFont",  "ParentShowHint", "PopupMenu", "ShowHint",     "Visible",
-    "OnClick",    "OnDblClick",   "OnDragDrop",  "OnDragOver",   "OnEndDrag",   "OnMouseDown",  "OnMouseEnter",
-    "OnMouseExit", "OnMouseMove", "OnMouseUp",   "OnStartDrag"};
+    "Alignment",   "AutoSize",    "Bevel",      "FontFx",         "MultiLine",  "FocusControl", "Transparent",
+    "Options",     "About",       "Align",      "Color",          "DragCursor", "DragMode",     "Enabled",
+    "Font",        "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",  "ShowHint",     "Visible",
+    "OnClick",     "OnDblClick",  "OnDragDrop", "OnDragOver",     "OnEndDrag",  "OnMouseDown",  "OnMouseEnter",
+    "OnMouseExit", "OnMouseMove", "OnMouseUp",  "OnStartDrag"};
 
 // The binding's properties, one table for the three labels.
 template <class T>

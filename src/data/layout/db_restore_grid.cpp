@@ -99,9 +99,12 @@ void TZYKDBRestoreGrid::CreateSectionDefault(std::string& section) {
 
 TZYKIniCtrl* TZYKDBRestoreGrid::Store() const {
   switch (IniUse()) {
-    case ioUseLink: return IniLink();
-    case ioUseGlobal: return ZYKApplication ? ZYKApplication->IniCtrl() : nullptr;
-    default: return nullptr;
+    case ioUseLink:
+      return IniLink();
+    case ioUseGlobal:
+      return ZYKApplication ? ZYKApplication->IniCtrl() : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -150,7 +153,8 @@ void TZYKDBRestoreGrid::SaveState() {
   Owned<TStringList> lettered = MakeOwned<TStringList>();
   for (int i = 0; i < kLetterPositions; ++i) lettered->Add(list->Strings(i));
   ini->WriteStringsExt(GetSection(), "E", *lettered, kLetterPositions);
-  for (int i = kLetterPositions; i < list->Count(); ++i) ini->WriteString(GetSection(), ValueName(*ini, i), list->Strings(i));
+  for (int i = kLetterPositions; i < list->Count(); ++i)
+    ini->WriteString(GetSection(), ValueName(*ini, i), list->Strings(i));
 }
 
 }  // namespace zyk

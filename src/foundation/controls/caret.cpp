@@ -120,6 +120,7 @@ void TZYKCaret::BuildCaret() {
 }
 
 void TZYKCaret::Enable() {
+  shown_ = true;
   if (control_->ComponentState().Contains(csDesigning)) return;
   if (!built_) {
     built_ = true;
@@ -130,6 +131,7 @@ void TZYKCaret::Enable() {
 }
 
 void TZYKCaret::Disable() {
+  shown_ = false;
   win::HideCaret(control_->Handle());
   win::SetCaretBlinkTime(savedBlinkTime_);
 }

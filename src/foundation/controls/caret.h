@@ -39,6 +39,8 @@ class TZYKCaret : public TZYKObject {
   void Enable();
   /// Hides the caret and puts the blink time back.
   void Disable();
+  /// Whether the owner has the caret shown: set by Enable, cleared by Disable.
+  bool Shown() const { return shown_; }
   /// Puts the blink time back and destroys the system caret, when the control has a window.
   void DestroyCaret();
   /// Fetches image (ListIndex, ImageIndex) of the image list into Bitmap; nothing without a list.
@@ -84,6 +86,7 @@ class TZYKCaret : public TZYKObject {
   TZYKCaretStyles style_ = csDefault;
   TWinControl* control_ = nullptr;
   bool built_ = false;
+  bool shown_ = false;
   TZYKCaretBitmap caretBmpMode_ = cbBmpSize;
 };
 

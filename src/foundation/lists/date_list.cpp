@@ -43,7 +43,13 @@ int TZYKDateList::Comp(const void* item1, const void* item2) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+uint64_t TZYKDateList::NextRevision() {
+  static uint64_t last = 0;  // the lists live on the main thread
+  return ++last;
+}
+
 void TZYKDateList::Notify(void* item, TListNotification action) {
+  revision_ = NextRevision();
   // The list owns its copies: one that is deleted, or replaced, is freed.
   if (action == lnDeleted) delete static_cast<TZYKDateRecord*>(item);
   Inherited::Notify(item, action);

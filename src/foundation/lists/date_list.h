@@ -36,9 +36,15 @@ class TZYKDateList : public TList {
   static int Comp(const void* item1, const void* item2);
   /// Leaves the entries in the order they were added.
   void SortDates() {}
+  /// A number that changes with every entry added, removed or replaced, and that no other list has.
+  uint64_t Revision() const { return revision_; }
 
  protected:
   void Notify(void* item, TListNotification action) override;
+
+ private:
+  uint64_t revision_ = NextRevision();
+  static uint64_t NextRevision();
 };
 
 }  // namespace zyk

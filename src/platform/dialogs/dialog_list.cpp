@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kEdge = 2;  // the sunken frame
 constexpr int kBarWidth = 16;
-constexpr int kGlyphWidth = 18;  // a glyph and the gap after it
+constexpr int kGlyphWidth = 18;   // a glyph and the gap after it
+constexpr int kLevelWidth = 16;   // the indent of a tree's level
+constexpr int kBranchWidth = 14;  // a branch's box and the gap after it
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) return false;
@@ -141,6 +143,14 @@ void TDialogList::MoveTo(int index, TShiftState shift) {
   OnSelect(this);
 }
 
+bool TDialogList::IsTree() const {
+  return std::any_of(items_.begin(), items_.end(), [](const auto& i) { return i.level > 0 || i.branch != dbNone; });
+}
+
+int TDialogList::RowLeft(const TDialogListItem& item) const {
+  return kEdge + 2 + (IsTree() ? item.level * kLevelWidth + kBranchWidth : 0);
+}
+
 void TDialogList::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Weak<TDialogList> self(this);
   if (button == mbLeft) {
@@ -149,12 +159,52 @@ void TDialogList::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     const int index = ItemAtPos({x, y});
     if (index >= 0 && !(shift.Contains(ssDouble) && index == itemIndex_)) MoveTo(index, shift);
     if (!self) return;
+    // A click on a branch's box opens or closes it.
+    if (index >= 0 && index == itemIndex_ && !shift.Contains(ssDouble)) {
+      const TDialogListItem& item = items_[static_cast<size_t>(index)];
+      const int box = RowLeft(item) - kBranchWidth;
+      if (item.branch != dbNone && x >= box && x < box + kBranchWidth) OnToggle(this);
+      if (!self) return;
+    }
   }
   Inherited::MouseDown(button, shift, x, y);
 }
 
+void TDialogList::DblClick() {
+  Weak<TDialogList> self(this);
+  if (itemIndex_ >= 0 && items_[static_cast<size_t>(itemIndex_)].branch != dbNone) OnToggle(this);
+  if (self) Inherited::DblClick();
+}
+
+bool TDialogList::TreeKey(uint16_t key) {
+  if (itemIndex_ < 0 || !IsTree() || (key != win::VK_LEFT && key != win::VK_RIGHT)) return false;
+  const TDialogListItem& item = items_[static_cast<size_t>(itemIndex_)];
+  if (key == win::VK_RIGHT) {
+    if (item.branch == dbClosed)
+      OnToggle(this);
+    else if (item.branch == dbOpen && itemIndex_ + 1 < Count())
+      MoveTo(itemIndex_ + 1, {});
+    return true;
+  }
+  if (item.branch == dbOpen) {
+    OnToggle(this);
+    return true;
+  }
+  // Left elsewhere goes to the row's parent.
+  for (int i = itemIndex_ - 1; i >= 0; --i)
+    if (items_[static_cast<size_t>(i)].level < item.level) {
+      MoveTo(i, {});
+      break;
+    }
+  return true;
+}
+
 void TDialogList::KeyDown(uint16_t& key, TShiftState shift) {
   Inherited::KeyDown(key, shift);
+  if (TreeKey(key)) {
+    key = 0;
+    return;
+  }
   const int rows = VisibleRows();
   int to = -2;
   switch (key) {
@@ -448,6 +498,21 @@ void TDialogList::DrawGlyph(TCanvas& canvas, TDialogGlyph glyph, int x, int y) {
   }
 }
 
+void TDialogList::DrawBranch(TCanvas& canvas, TDialogBranch branch, int x, int y) {
+  if (branch == dbNone) return;
+  // A box of 9 pixels with a minus, and the plus's bar for a closed branch.
+  canvas.Pen().SetColor(clGray);
+  canvas.Brush().SetColor(clWindow);
+  canvas.Rectangle(x, y, x + 9, y + 9);
+  canvas.Pen().SetColor(clBlack);
+  const TPoint across[] = {{x + 2, y + 4}, {x + 7, y + 4}};
+  canvas.Polyline(across);
+  if (branch == dbClosed) {
+    const TPoint down[] = {{x + 4, y + 2}, {x + 4, y + 7}};
+    canvas.Polyline(down);
+  }
+}
+
 void TDialogList::Paint() {
   TCanvas& canvas = Canvas();
   win::RECT frame = ClientRect();
@@ -459,10 +524,13 @@ void TDialogList::Paint() {
   canvas.SetFont(&Font());
   const int h = ItemHeight();
   const bool glyphs = std::any_of(items_.begin(), items_.end(), [](const auto& i) { return i.glyph != dgNone; });
+  const bool tree = IsTree();
   for (int i = top_, y = frame.Top; i < Count() && y < frame.Bottom; ++i, y += h) {
     const TDialogListItem& item = items_[static_cast<size_t>(i)];
-    const int textLeft = frame.Left + 2 + (glyphs ? kGlyphWidth : 0);
-    if (glyphs) DrawGlyph(canvas, item.glyph, frame.Left + 2, y + (h - 14) / 2);
+    const int left = RowLeft(item);
+    if (tree) DrawBranch(canvas, item.branch, left - kBranchWidth + 1, y + (h - 9) / 2);
+    const int textLeft = left + (glyphs ? kGlyphWidth : 0);
+    if (glyphs) DrawGlyph(canvas, item.glyph, left, y + (h - 14) / 2);
     const int textWidth = canvas.TextWidth(item.text) + 4;
     const TRect text = Rect(textLeft - 2, y, std::min(right, textLeft + textWidth - 2), y + h);
     canvas.Brush().SetColor(item.selected ? clHighlight : Color());

@@ -1,6 +1,7 @@
 // The lists of the standard dialogs: rows of text with an optional glyph (folder, file), one or several
 // selected, scrolled by a bar at the right. The file dialog lists a folder in one, the font dialog its faces,
-// styles and sizes. A list answers the list box (LB_) and combo box (CB_) messages, so that a program that
+// styles and sizes, the folder browser a tree of folders (rows indented by their level, with a box that opens
+// or closes a row's branch). A list answers the list box (LB_) and combo box (CB_) messages, so that a program that
 // hooks the dialog can read and change it.
 #pragma once
 
@@ -14,12 +15,16 @@ namespace zyk {
 class TScrollBar;
 
 ZYK_ENUM(TDialogGlyph, dgNone, dgFolder, dgFile)
+/// A row of a tree: a branch that can be opened, one that is open, or neither.
+ZYK_ENUM(TDialogBranch, dbNone, dbClosed, dbOpen)
 
 struct TDialogListItem {
   std::string text;
   TDialogGlyph glyph = dgNone;
   intptr_t data = 0;
   bool selected = false;
+  int level = 0;  ///< indentation of a tree's row
+  TDialogBranch branch = dbNone;
 };
 
 class TDialogList : public TCustomControl {
@@ -46,12 +51,16 @@ class TDialogList : public TCustomControl {
 
   /// After the user changed the selection.
   TNotifyEvent OnSelect;
+  /// The user opens or closes the branch of the focused row (its box clicked, the row double-clicked, Right on a
+  /// closed branch, Left on an open one); the handler changes the rows.
+  TNotifyEvent OnToggle;
 
  protected:
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
+  void DblClick() override;
   void Dispatch(TMessage& message) override;
   /// An LB_ or CB_ message; false for any other.
   bool ListMessage(TMessage& message);
@@ -65,6 +74,12 @@ class TDialogList : public TCustomControl {
   void UpdateScrollBar();
   void MoveTo(int index, TShiftState shift);
   void DrawGlyph(TCanvas& canvas, TDialogGlyph glyph, int x, int y);
+  void DrawBranch(TCanvas& canvas, TDialogBranch branch, int x, int y);
+  /// Where a row's box, glyph and text start: by its level, when the list is a tree.
+  int RowLeft(const TDialogListItem& item) const;
+  bool IsTree() const;
+  /// Left and Right in a tree; false for a key that moves nothing there.
+  bool TreeKey(uint16_t key);
   /// The list messages that change the list, and those that only read it; false for others.
   bool ChangeMessage(win::UINT msg, int index, TMessage& message);
   bool QueryMessage(win::UINT msg, int index, TMessage& message) const;

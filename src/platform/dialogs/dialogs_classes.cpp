@@ -6,14 +6,15 @@
 #include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/file_dialog.h>
 #include <zyk/platform/dialogs/file_toolbar.h>
+#include <zyk/platform/dialogs/folder_dialog.h>
 #include <zyk/platform/dialogs/font_dialog.h>
 #include <zyk/platform/vcl/stdctrls/stdctrls_classes.h>
 
 namespace zyk {
 
 const TUnit DialogsClassesUnit{"dialogs_classes",
-                               &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TColorGrid,
-                                                TDialogList, TDialogStatic, TFileToolbar>,
+                               &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TFolderBrowser,
+                                                TColorGrid, TDialogList, TDialogStatic, TFileToolbar>,
                                nullptr,
                                {&StdCtrlsClassesUnit}};  // the dialogs' layouts name standard controls
 

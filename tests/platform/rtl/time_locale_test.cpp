@@ -35,6 +35,7 @@ TEST(TimeLocale, ALocalesTextsMakeTheSettings) {
   ASSERT_TRUE(ReadTimeLocale("C", locale));
   EXPECT_EQ(locale.shortDays[0], "Sun");
   EXPECT_EQ(locale.longMonths[11], "December");
+  EXPECT_EQ(locale.firstWeekday, 1) << "Sunday";
   EXPECT_FALSE(ReadTimeLocale("xx_NOWHERE.UTF-8", locale));
   locale.shortDays[2] = "Di";
   locale.longMonths[11] = "Dezember";
@@ -47,7 +48,15 @@ TEST(TimeLocale, ALocalesTextsMakeTheSettings) {
   EXPECT_EQ(TimeToStr(moment), "15:04:05");
   EXPECT_EQ(ShortTimeFormat, "hh:nn");
   EXPECT_EQ(FormatDateTime("ddd d mmmm", moment), "Di 29 Dezember");
+  EXPECT_EQ(FirstDayOfWeek, 1) << "from Sunday";
+  locale.firstWeekday = 2;
+  ApplyTimeLocale(locale);
+  EXPECT_EQ(FirstDayOfWeek, 2) << "weeks from Monday";
+  locale.firstWeekday = 0;  // the locale does not say
+  ApplyTimeLocale(locale);
+  EXPECT_EQ(FirstDayOfWeek, 2);
   ResetFormatSettings();
+  EXPECT_EQ(FirstDayOfWeek, 1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ uint8_t CurrencyFormat = kCurrencyFormat;
 uint8_t NegCurrFormat = kNegCurrFormat;
 uint8_t CurrencyDecimals = kCurrencyDecimals;
 int TwoDigitYearCenturyWindow = kTwoDigitYearCenturyWindow;
+uint8_t FirstDayOfWeek = 1;
 NameTable<12> ShortMonthNames = kShortMonths;
 NameTable<12> LongMonthNames = kLongMonths;
 NameTable<7> ShortDayNames = kShortDays;
@@ -64,6 +65,7 @@ void ResetFormatSettings() {
   NegCurrFormat = kNegCurrFormat;
   CurrencyDecimals = kCurrencyDecimals;
   TwoDigitYearCenturyWindow = kTwoDigitYearCenturyWindow;
+  FirstDayOfWeek = 1;
   ShortMonthNames = kShortMonths;
   LongMonthNames = kLongMonths;
   ShortDayNames = kShortDays;

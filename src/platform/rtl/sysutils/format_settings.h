@@ -52,6 +52,8 @@ extern NameTable<12> ShortMonthNames;
 extern NameTable<12> LongMonthNames;
 extern NameTable<7> ShortDayNames;
 extern NameTable<7> LongDayNames;
+/// The weekday a week starts on, 1 = Sunday to 7 = Saturday; Sunday by default.
+extern uint8_t FirstDayOfWeek;
 
 /// Puts every setting above back to its default.
 void ResetFormatSettings();

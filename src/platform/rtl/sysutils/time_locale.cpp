@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <zyk/platform/rtl/sysutils/format_settings.h>
@@ -134,6 +135,27 @@ std::string FormatFromStrftime(std::string_view format, bool date, char& separat
   return out;
 }
 
+namespace {
+
+/// The locale's first day of the week, 1 = Sunday: it counts from the weekday of its reference day (a date
+/// written as the number yyyymmdd), 1 being that day.
+int FirstWeekday(locale_t handle) {
+  const auto first = static_cast<int>(static_cast<unsigned char>(*nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, handle)));
+  // A number, not a text: the word sits in the low half of what the call answers.
+  const auto reference = static_cast<long>(
+      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, handle))));
+  if (first < 1 || first > 7 || reference <= 0) return 0;
+  // Zeller's congruence on the reference date, turned into 0 = Sunday.
+  int year = static_cast<int>(reference / 10000), month = static_cast<int>(reference / 100 % 100);
+  const int day = static_cast<int>(reference % 100);
+  if (month < 3) month += 12, --year;
+  const int h = (day + 13 * (month + 1) / 5 + year % 100 + year % 100 / 4 + year / 400 + 5 * (year / 100)) % 7;
+  const int referenceWeekday = (h + 6) % 7;  // Zeller's 0 is Saturday
+  return (referenceWeekday + first - 1) % 7 + 1;
+}
+
+}  // namespace
+
 bool ReadTimeLocale(const std::string& name, TTimeLocale& locale) {
   const locale_t handle = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(0));
   if (handle == static_cast<locale_t>(0)) return false;
@@ -150,6 +172,7 @@ bool ReadTimeLocale(const std::string& name, TTimeLocale& locale) {
   locale.pm = text(PM_STR);
   locale.dateFormat = text(D_FMT);
   locale.timeFormat = text(T_FMT);
+  locale.firstWeekday = FirstWeekday(handle);
   freelocale(handle);
   return true;
 }
@@ -163,6 +186,7 @@ void ApplyTimeLocale(const TTimeLocale& locale) {
     if (!locale.shortMonths[i].empty()) ShortMonthNames[i + 1] = locale.shortMonths[i];
     if (!locale.longMonths[i].empty()) LongMonthNames[i + 1] = locale.longMonths[i];
   }
+  if (locale.firstWeekday >= 1 && locale.firstWeekday <= 7) FirstDayOfWeek = static_cast<uint8_t>(locale.firstWeekday);
   if (!locale.am.empty()) TimeAMString = locale.am;
   if (!locale.pm.empty()) TimePMString = locale.pm;
   char separator = 0;

@@ -15,6 +15,7 @@ struct TTimeLocale {
   std::array<std::string, 12> shortMonths, longMonths;
   std::string am, pm;
   std::string dateFormat, timeFormat;
+  int firstWeekday = 0;  ///< 1 = Sunday to 7 = Saturday; 0 when the locale does not say
 };
 
 /// Reads the LC_TIME texts of the locale named (as "de_DE.UTF-8"); false when the system has no such locale.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace zyk {
 
@@ -16,6 +17,8 @@ std::string FromEnvironment(const char* name) {
   return text;
 }
 
+}  // namespace
+
 std::string HomeFolder() {
   std::string home = FromEnvironment("HOME");
   if (!home.empty()) return home;
@@ -23,7 +26,27 @@ std::string HomeFolder() {
   return "/";
 }
 
-}  // namespace
+std::string DataFolder() {
+  std::string folder = FromEnvironment("XDG_DATA_HOME");
+  return folder.empty() ? HomeFolder() + "/.local/share" : folder;
+}
+
+std::string UserFolder(std::string_view key, std::string_view fallback) {
+  // Lines such as XDG_DESKTOP_DIR="$HOME/Desktop"; a path is absolute or starts with $HOME.
+  const std::string home = HomeFolder();
+  std::ifstream in(ConfigFolder() + "/user-dirs.dirs");
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos || line.compare(0, eq, std::string("XDG_") + std::string(key) + "_DIR") != 0) continue;
+    std::string value = line.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.starts_with("$HOME")) value = home + value.substr(5);
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return home + "/" + std::string(fallback);
+}
 
 std::string ConfigFolder() {
   std::string folder = FromEnvironment("XDG_CONFIG_HOME");

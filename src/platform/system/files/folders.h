@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zyk {
 
@@ -14,5 +15,12 @@ std::string RuntimeFolder();
 std::string TempFolder();
 /// A bare file name (no '/') placed in the configuration folder; a path unchanged.
 std::string InConfigFolder(const std::string& fileName);
+/// $HOME, else the account's home folder.
+std::string HomeFolder();
+/// Where programs keep their data: $XDG_DATA_HOME, else ~/.local/share.
+std::string DataFolder();
+/// One of the desktop's folders of the user, by its key in user-dirs.dirs ("DESKTOP", "DOCUMENTS",
+/// "TEMPLATES"...), else ~/`fallback`.
+std::string UserFolder(std::string_view key, std::string_view fallback);
 
 }  // namespace zyk

@@ -1,0 +1,15 @@
+#include <zyk/edit/edit_classes.h>
+
+#include <zyk/edit/single/custom_edit.h>
+
+namespace zyk {
+
+namespace {
+
+void RegisterEdits() { RegisterClasses<TZYKEdit>(); }
+
+}  // namespace
+
+const TUnit EditClassesUnit{"edit_classes", &RegisterEdits, nullptr, {}};
+
+}  // namespace zyk

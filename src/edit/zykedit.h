@@ -1,0 +1,6 @@
+// The text editing controls.
+#pragma once
+
+#include <zyk/edit/buttons/special_buttons.h>
+#include <zyk/edit/engine/base_edit.h>
+#include <zyk/edit/single/custom_edit.h>

@@ -1,0 +1,24 @@
+#include <zyk/forms/dialog_classes.h>
+
+#include <zyk/forms/dialogs/about_dialog.h>
+#include <zyk/forms/dialogs/browse_dialog.h>
+#include <zyk/forms/dialogs/calendar_dialog.h>
+#include <zyk/forms/dialogs/dir_dialog.h>
+#include <zyk/forms/dialogs/tip_dialog.h>
+#include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/messages/message_box.h>
+
+namespace zyk {
+
+namespace {
+
+void RegisterDialogComponents() {
+  RegisterClasses<TZYKMessageBoxDlg, TZYKAboutDlg, TZYKBrowseDlg, TZYKCalendarDlg, TZYKDirDlg, TZYKTipDlg,
+                  TZYKWindowListDlg>();
+}
+
+}  // namespace
+
+const TUnit DialogComponentsClassesUnit{"dialog_classes", &RegisterDialogComponents, nullptr, {}};
+
+}  // namespace zyk
