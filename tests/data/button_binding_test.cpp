@@ -80,6 +80,7 @@ TEST_F(Buttons, EscapeShowsTheStoredValueAgainAndLeavingACheckBoxFiresOnExit) {
   EXPECT_TRUE(exited);
   data->Post();
   EXPECT_FALSE(F("Flag")->AsBoolean());
+  box->OnExit = {};
 }
 
 TEST_F(Buttons, ARadioGroupSelectsByValuesOrCaptionsAndWritesTheValue) {
@@ -124,6 +125,7 @@ TEST_F(Buttons, ACheckGroupHoldsTheBitsAndLeavingItFiresNoOnExit) {
   EXPECT_EQ(F("Amount")->AsInteger(), 7);
   Set("Amount", TFieldValue{});
   EXPECT_EQ(group->Value(), 0);
+  group->OnExit = {};
 }
 
 TEST_F(Buttons, EscapeInAGroupShowsTheStoredValueAgain) {

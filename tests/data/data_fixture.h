@@ -28,10 +28,12 @@ class DataForm : public ::testing::Test {
     data->FieldDefs().Add("Flag", ftBoolean);
     data->FieldDefs().Add("Word", ftString, 10);
     data->FieldDefs().Add("Picture", ftBlob);
+    data->FieldDefs().Add("Born", ftDateTime);
     data->Open();
     data->Append();
     data->FieldByName("Name")->SetAsString("Ann & Bob");
     data->FieldByName("Amount")->SetAsInteger(7);
+    data->FieldByName("Born")->SetAsDateTime(EncodeDate(1990, 6, 15));
     data->Post();
     source = New<TDataSource>(form);
     source->SetDataSet(data);

@@ -2,8 +2,11 @@
 // a refused value keeps the user in the control, and merely passing through writes nothing.
 #include "data_fixture.h"
 
+#include <zyk/data/zykdbcal.h>
 #include <zyk/data/zykdbctr.h>
+#include <zyk/data/zykdbedit.h>
 #include <zyk/platform/db/db_errors.h>
+#include <zyk/platform/db/fields/field_kinds.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/list_messages.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
@@ -30,7 +33,10 @@ TEST_F(Editing, TabbingThroughTheControlsWritesNothing) {
   auto* spin = Bound<TZYKDBSpinEdit>("Amount", 10, 10);
   auto* track = Bound<TZYKDBTrackBar>("Amount", 10, 40);
   auto* color = Bound<TZYKDBColorComboBox>("Amount", 10, 80);
-  for (TWinControl* control : std::initializer_list<TWinControl*>{spin, track, color}) {
+  auto* edit = Bound<TZYKDBEdit>("Name", 10, 110);
+  auto* calendar = Bound<TZYKDBCalendar>("Born", 200, 10);
+  calendar->SetBounds(200, 10, 200, 150);
+  for (TWinControl* control : std::initializer_list<TWinControl*>{spin, track, color, edit, calendar}) {
     control->SetFocus();
     ui.Pump();
   }
@@ -106,6 +112,7 @@ TEST_F(Editing, AValueTheFieldRefusesKeepsTheUserInTheControlWithoutOnExit) {
   EXPECT_FALSE(exited);
   EXPECT_EQ(spin->SelLength(), 2);
   EXPECT_EQ(F("Amount")->AsInteger(), 7);
+  spin->OnExit = {};
 }
 
 TEST_F(Editing, ATrackBarMovesOnlyWhenTheSourceMayEdit) {
@@ -167,6 +174,92 @@ TEST_F(Editing, ImageListsSelectTheFieldsItemOrNoneAndTheListBoxWritesOnLeaving)
   Leave();
   data->Post();
   EXPECT_EQ(F("Amount")->AsInteger(), 3);
+}
+
+TEST_F(Editing, AnEditShowsTheEditTextWhileFocusedAndTheDisplayTextOtherwise) {
+  Cast<TIntegerField>(F("Amount"))->SetDisplayFormat("000");
+  auto* edit = Bound<TZYKDBEdit>("Amount");
+  EXPECT_EQ(edit->Text(), "007");
+  EXPECT_TRUE(edit->ReadOnly());
+  edit->SetFocus();
+  ui.Pump();
+  EXPECT_EQ(edit->Text(), "7");
+  Leave();
+  EXPECT_EQ(edit->Text(), "007");
+  EXPECT_EQ(data->State(), dsBrowse);
+  data->Close();
+  EXPECT_EQ(edit->Text(), "");
+}
+
+TEST_F(Editing, AnEditStartsEditingOnAKeyWritesOnLeavingAndEscapeRestores) {
+  auto* edit = Bound<TZYKDBEdit>("Name");
+  edit->SetFocus();
+  ui.Pump();
+  ui.Key(win::VK_RIGHT);  // a caret key already starts editing
+  EXPECT_EQ(data->State(), dsEdit);
+  EXPECT_FALSE(edit->ReadOnly());
+  ui.Key(win::VK_END);
+  ui.Type("!");
+  EXPECT_EQ(edit->Text(), "Ann & Bob!");
+  ui.Key(win::VK_ESCAPE);
+  EXPECT_EQ(edit->Text(), "Ann & Bob");
+  EXPECT_EQ(edit->SelLength(), 9);
+  ui.Key(win::VK_END);
+  ui.Type("?");
+  Leave();
+  data->Post();
+  EXPECT_EQ(F("Name")->AsString(), "Ann & Bob?");
+}
+
+TEST_F(Editing, TextTheFieldCannotParseKeepsTheUserInTheEdit) {
+  auto* edit = Bound<TZYKDBEdit>("Amount");
+  bool exited = false;
+  edit->OnExit = [&](TObject*) { exited = true; };
+  edit->SetFocus();
+  ui.Pump();
+  ui.Key(win::VK_END);
+  ui.Type("x");
+  Leave();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not a valid integer"), std::string::npos) << errors[0];
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_FALSE(exited);
+  EXPECT_EQ(edit->Text(), "7x");
+  data->Cancel();
+  EXPECT_EQ(F("Amount")->AsInteger(), 7);
+  edit->OnExit = {};
+}
+
+TEST_F(Editing, PaintingACopyOfAnEditLeavesItsTextAndItsLinkAlone) {
+  auto* edit = Bound<TZYKDBEdit>("Name");
+  edit->SetFocus();
+  ui.Key(win::VK_END);
+  ui.Type("!");
+  auto* link = reinterpret_cast<TFieldDataLink*>(edit->Perform(CM_GETDATALINK));
+  data->Edit();
+  edit->SetControlState(edit->ControlState() + TControlState{csPaintCopy});
+  edit->Invalidate();
+  edit->Update();
+  edit->SetControlState(edit->ControlState() - TControlState{csPaintCopy});
+  EXPECT_EQ(edit->Text(), "Ann & Bob!");
+  EXPECT_TRUE(link->IsModified());
+}
+
+TEST_F(Editing, ADayPickedInACalendarIsWrittenWhenTheCalendarIsLeft) {
+  auto* calendar = Bound<TZYKDBCalendar>("Born");
+  calendar->SetBounds(10, 10, 220, 160);
+  ui.Pump();
+  EXPECT_EQ(calendar->GetDate(), EncodeDate(1990, 6, 15));
+  EXPECT_TRUE(calendar->ReadOnly());
+  const TRect cell = calendar->CellRect(3, 4);  // a day of the fourth week
+  ui.Click(calendar, TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  EXPECT_EQ(data->State(), dsEdit);
+  const TDateTime picked = calendar->GetDate();
+  EXPECT_NE(picked, EncodeDate(1990, 6, 15));
+  Leave();
+  data->Post();
+  EXPECT_EQ(F("Born")->AsDateTime(), picked);
+  EXPECT_EQ(calendar->GetDate(), picked);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/data/zykdbcal.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
+#include <zyk/data/zykdbedit.h>
 
 namespace zyk {
 namespace {
@@ -11,8 +13,10 @@ namespace {
 const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKDBCheckBox::StaticClass(),
+    TZYKDBCalendar::StaticClass(),
     TZYKDBCheckGroup::StaticClass(),
     TZYKDBColorComboBox::StaticClass(),
+    TZYKDBEdit::StaticClass(),
     TZYKDBImageComboBox::StaticClass(),
     TZYKDBImageListBox::StaticClass(),
     TZYKDBLabel::StaticClass(),

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,13 @@ std::string Portrait(int i) {
   return std::string(reinterpret_cast<const char*>(bytes->Memory()), static_cast<std::size_t>(bytes->Size()));
 }
 
+// A birthday: the years 1950 to 1999, every month and day in turn.
+std::string Born(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", 1950 + n * 7 % 50, 1 + n % 12, 1 + n * 3 % 28);
+  return text;
+}
+
 // The people of the gallery's own database.
 void AddPeople(TSQLiteDataSet& people) {
   people.ExecSQL("BEGIN");
@@ -43,11 +51,12 @@ void AddPeople(TSQLiteDataSet& people) {
     const int i = n - 1;
     const std::string name = std::string(kNames[i % 10]) + " " + std::string(1, static_cast<char>('A' + i % 26)) + ".";
     people.ExecSQL(
-        "INSERT INTO people(name, city, amount, score, color, kind, active, flags, photo) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO people(name, city, amount, score, color, kind, active, flags, born, photo) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {TFieldValue::Text(name), TFieldValue::Text(kCities[i % 4]), TFieldValue::Integer(n * 137 % 90000),
          TFieldValue::Integer(n * 17 % 101), TFieldValue::Integer(kColors[i % 8]), TFieldValue::Integer(i % 4),
-         TFieldValue::Integer(n % 3 != 0), TFieldValue::Integer(n % 8), TFieldValue::Blob(Portrait(i))});
+         TFieldValue::Integer(n % 3 != 0), TFieldValue::Integer(n % 8), TFieldValue::Text(Born(n)),
+         TFieldValue::Blob(Portrait(i))});
   }
   people.ExecSQL("COMMIT");
 }
@@ -60,7 +69,7 @@ void OpenPeople(TSQLiteDataSet& people, const std::string& path) {
     people.SetCreateIfMissing(true);
     people.ExecSQL(
         "CREATE TABLE people(id INTEGER PRIMARY KEY, name TEXT NOT NULL, city TEXT, amount INTEGER, score INTEGER, "
-        "color INTEGER, kind INTEGER, active BOOLEAN, flags INTEGER, photo BLOB)");
+        "color INTEGER, kind INTEGER, active BOOLEAN, flags INTEGER, born DATE, photo BLOB)");
     people.SetCreateIfMissing(false);
   }
   people.Open();

@@ -75,8 +75,8 @@ void WireDialogs(TForm& page) {
     auto* browse = Find<TZYKBrowseDlg>(page, "BrowseDlg");
     if (!browse) return std::string();
     const bool chosen = browse->Execute();
-    return "Browse: " + YesNo(chosen) + (chosen ? ", " + browse->SelectedFolder() + " (" + browse->DisplayName() + ")"
-                                                : std::string());
+    return "Browse: " + YesNo(chosen) +
+           (chosen ? ", " + browse->SelectedFolder() + " (" + browse->DisplayName() + ")" : std::string());
   });
   OnPress(page, "RunCalendar", [&page] {
     auto* calendar = Find<TZYKCalendarDlg>(page, "CalendarDlg");
