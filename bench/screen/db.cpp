@@ -1,8 +1,8 @@
 // db_open: from opening an SQLite file (table "people", 100,000 rows of six columns, made once outside the
 // timing) on the query of all its rows, until a 400x200 form of five controls bound to its first record is
-// painted: name and city in labels, the amount in a spin edit, the active flag in a check box, the birth date in a
-// label. db_next: one step to the next record, painted. db_last: from the first record of the query opened anew
-// to the last one, painted. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+// painted: name and city in edits, the amount in a spin edit, the active flag in a check box, the birth date (a
+// text) in an edit. db_next: one step to the next record, painted. db_last: from the first record of the query opened
+// anew to the last one, painted. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
 #include "support/screen_bench.h"
 
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
+#include <zyk/data/zykdbedit.h>
 #include <zyk/platform/db/datasets/sqlite_dataset.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -77,13 +78,13 @@ struct Shown {
       control->SetDataField(field);
       return control;
     };
-    place(New<TZYKDBLabel>(form), "name", 8, 22);
-    place(New<TZYKDBLabel>(form), "city", 36, 22);
+    place(New<TZYKDBEdit>(form), "name", 8, 22);
+    place(New<TZYKDBEdit>(form), "city", 36, 22);
     place(New<TZYKDBSpinEdit>(form), "amount", 64, 24)->SetMaxValue(10'000);
     auto* active = place(New<TZYKDBCheckBox>(form), "active", 96, 22);
     active->SetValueChecked("1");
     active->SetValueUnchecked("0");
-    place(New<TZYKDBLabel>(form), "born", 126, 22);
+    place(New<TZYKDBEdit>(form), "born", 126, 22);
     form->Show();
     Painted(form);
   }
