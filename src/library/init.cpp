@@ -1,8 +1,8 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
-#include <zyk/edit/edit_classes.h>
 #include <zyk/data/data_classes.h>
+#include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
