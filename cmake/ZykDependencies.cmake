@@ -8,6 +8,7 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ZYK_X11 REQUIRED IMPORTED_TARGET
   xcb xcb-shm xcb-shape xcb-xkb xcb-icccm xcb-cursor xcb-render xcb-renderutil xcb-xfixes xcb-res xkbcommon
   xkbcommon-x11)

@@ -41,6 +41,7 @@ constexpr PageEntry kPages[] = {
     {"ZYK Ext: splitters", "GALLERYSPLIT", "splitters"},
     {"ZYK Ext: button bar", "GALLERYBUTTONBAR", "button_bar"},
     {"ZYK Ext: shapes", "GALLERYSHAPES", "shapes"},
+    {"ZYK DB", "GALLERYDB", "db"},
 };
 
 }  // namespace

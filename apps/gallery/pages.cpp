@@ -24,6 +24,7 @@ void WirePage(std::string_view name, TForm& page) {
       {"dialogs", WireDialogs},
       {"button_bar", WireButtonBar},
       {"shapes", WireShapes},
+      {"db", WireDB},
       // clang-format on
   };
   for (const auto& entry : kWiring)

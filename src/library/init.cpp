@@ -1,11 +1,13 @@
 #include <zyk/library/init.h>
 
 #include <zyk/controls/controls_classes.h>
+#include <zyk/data/data_classes.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
 #include <zyk/foundation/foundation_classes.h>
+#include <zyk/platform/db/db_classes.h>
 #include <zyk/platform/dialogs/dialogs_classes.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/vcl/comctrls/comctrls_classes.h>
@@ -24,7 +26,7 @@ namespace {
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
     &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
-    &DialogComponentsClassesUnit, &EditClassesUnit,
+    &DialogComponentsClassesUnit, &EditClassesUnit, &DBClassesUnit, &DataClassesUnit,
 };
 // clang-format on
 

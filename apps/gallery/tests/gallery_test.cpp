@@ -56,11 +56,13 @@ TEST_F(Gallery, EveryPublishedComponentStandsOnAPage) {
   const std::vector<std::string> extended = LifeList(ZYK_EXTENDED_LIFE);
   const std::vector<std::string> forms = LifeList(ZYK_FORMS_LIFE);
   const std::vector<std::string> edits = LifeList(ZYK_EDIT_LIFE);
+  const std::vector<std::string> data = LifeList(ZYK_DATA_LIFE);
   ASSERT_GT(published.size(), 20u);
   ASSERT_GT(extended.size(), 10u);
   published.insert(published.end(), extended.begin(), extended.end());
   published.insert(published.end(), forms.begin(), forms.end());
   published.insert(published.end(), edits.begin(), edits.end());
+  published.insert(published.end(), data.begin(), data.end());
   // The containers and system components of the layer below the controls that the palette shows.
   for (const char* name : {"TZYKContainerCtrl", "TZYKBitmapList", "TZYKImageList", "TZYKStringList", "TZYKWaveList",
                            "TZYKTimerPool", "TZYKIniCtrl", "TZYKFormShape"})

@@ -29,6 +29,8 @@ void WireDialogs(TForm& page);
 void WireSplitters(TForm& page);
 void WireButtonBar(TForm& page);
 void WireShapes(TForm& page);
+/// The data-aware controls, bound to the gallery's own database of people.
+void WireDB(TForm& page);
 
 /// The component of the page with that name and class, or nullptr.
 template <class T>

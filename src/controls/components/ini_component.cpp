@@ -18,8 +18,12 @@ std::vector<std::shared_ptr<TZYKCustomIniComponent::Chain>>& Orphans() {
 }
 }  // namespace
 
-/// The form's handlers found when the component chained itself, and the component while it lives.
-struct TZYKCustomIniComponent::Chain {
+/// The form's handlers found when the component chained itself, and the component while it lives. An object of
+/// the class library, as the target of the form's bound events must be: writing the form looks it up.
+struct TZYKCustomIniComponent::Chain : TObject {
+  ZYK_LOCAL_CLASS(Chain, TObject)
+
+ public:
   TZYKCustomIniComponent* component = nullptr;
   TForm* form = nullptr;
   TNotifyEvent savedCreate;
@@ -39,6 +43,8 @@ struct TZYKCustomIniComponent::Chain {
   TNotifyEvent OwnCreate() { return TNotifyEvent::Bind(this, &Chain::Created); }
   TNotifyEvent OwnDestroy() { return TNotifyEvent::Bind(this, &Chain::Destroyed); }
 };
+
+void TZYKCustomIniComponent::Chain::Describe(ClassBuilder<Chain>&) {}
 
 ZYK_CLASS_DEFINITION(TZYKCustomIniComponent)
 void TZYKCustomIniComponent::Describe(ClassBuilder<TZYKCustomIniComponent>& c) {
@@ -119,7 +125,7 @@ void TZYKCustomIniComponent::Loaded() {
 void TZYKCustomIniComponent::ChainFormEvents() {
   auto* form = dynamic_cast<TForm*>(Owner());
   if (!form || chain_) return;  // a component read at several form levels chains once
-  chain_ = std::make_shared<Chain>();
+  chain_ = std::shared_ptr<Chain>(New<Chain>(), [](Chain* chain) { chain->Free(); });
   chain_->component = this;
   chain_->form = form;
   chain_->savedCreate = form->OnCreate;

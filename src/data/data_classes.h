@@ -1,0 +1,10 @@
+// The data-aware controls that form files may name, registered when this unit initialises.
+#pragma once
+
+#include <zyk/platform/rtl/units.h>
+
+namespace zyk {
+
+extern const TUnit DataClassesUnit;
+
+}  // namespace zyk

@@ -1,0 +1,7 @@
+// The data-aware LED label, fill meter, check box and button groups.
+#pragma once
+
+#include <zyk/data/buttons/db_button_groups.h>
+#include <zyk/data/buttons/db_check_box.h>
+#include <zyk/data/labels/db_led_label.h>
+#include <zyk/data/meters/db_progress.h>

@@ -1,0 +1,39 @@
+// Every data-aware component through the common life (support/component_life.h). A new component joins with one
+// line in kComponents.
+#include "support/component_life.h"
+
+#include <zyk/data/zykdbcal.h>
+#include <zyk/data/zykdbcta.h>
+#include <zyk/data/zykdbctr.h>
+#include <zyk/data/zykdbedit.h>
+
+namespace zyk {
+namespace {
+
+const ClassInfo* const kComponents[] = {
+    // clang-format off
+    TZYKDBCheckBox::StaticClass(),
+    TZYKDBCalendar::StaticClass(),
+    TZYKDBCheckGroup::StaticClass(),
+    TZYKDBColorComboBox::StaticClass(),
+    TZYKDBEdit::StaticClass(),
+    TZYKDBImageComboBox::StaticClass(),
+    TZYKDBImageListBox::StaticClass(),
+    TZYKDBLabel::StaticClass(),
+    TZYKDBLabelFill::StaticClass(),
+    TZYKDBLEDLabel::StaticClass(),
+    TZYKDBNImage::StaticClass(),
+    TZYKDBProgress::StaticClass(),
+    TZYKDBProgressFill::StaticClass(),
+    TZYKDBRadioGroup::StaticClass(),
+    TZYKDBRestoreGrid::StaticClass(),
+    TZYKDBSimpleLabel::StaticClass(),
+    TZYKDBSpinEdit::StaticClass(),
+    TZYKDBTrackBar::StaticClass(),
+    // clang-format on
+};
+
+INSTANTIATE_TEST_SUITE_P(Data, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
+
+}  // namespace
+}  // namespace zyk
