@@ -2,9 +2,9 @@
 
 #include <zyk/extended/bars/status_bar.h>
 #include <zyk/extended/bars/track_bar.h>
-#include <zyk/extended/calendar/calendar.h>
 #include <zyk/extended/button_bar/button_bar.h>
 #include <zyk/extended/button_bar/button_bar_popup_menu.h>
+#include <zyk/extended/calendar/calendar.h>
 #include <zyk/extended/clocks/clock.h>
 #include <zyk/extended/combo/color_combo_box.h>
 #include <zyk/extended/combo/combo_box.h>
@@ -23,12 +23,12 @@
 #include <zyk/extended/labels/scroll_text.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/extended/panels/panel_fill.h>
-#include <zyk/extended/splitters/split_controls.h>
-#include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/extended/regions/region_controls.h>
 #include <zyk/extended/regions/region_form.h>
 #include <zyk/extended/shapes/shape_button.h>
 #include <zyk/extended/shapes/shape_control.h>
+#include <zyk/extended/splitters/split_controls.h>
+#include <zyk/extended/splitters/splitter_panel.h>
 #include <zyk/extended/tabs/form_tab_control.h>
 #include <zyk/extended/wizard/assist.h>
 

@@ -42,7 +42,8 @@ TEST(TipOrder, ShowsEveryTipOnceThenWalksTheHistoryBothWays) {
     for (int i = 5; i >= 0; --i) EXPECT_EQ(order.Previous(), shown[static_cast<size_t>(i)]);
     EXPECT_FALSE(order.CanGoBack());
     EXPECT_EQ(order.Previous(), -1);
-    for (int i = 1; i < 7; ++i) EXPECT_EQ(order.Next(7, FunctionRef<int32_t(int32_t)>(random)), shown[static_cast<size_t>(i)]);
+    for (int i = 1; i < 7; ++i)
+      EXPECT_EQ(order.Next(7, FunctionRef<int32_t(int32_t)>(random)), shown[static_cast<size_t>(i)]);
   }
 }
 
