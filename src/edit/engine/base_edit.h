@@ -212,6 +212,8 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   virtual void ModifyPaintRect() {}
   /// The key map; descendants handle their own keys and call this for the rest.
   virtual void GetCommandKey(uint16_t& key, TShiftState shift);
+  /// A replacement that inserts, whatever the insert mode says.
+  void InsertPlain(const std::string& s);
   /// Places the system caret with the offset of the caret style.
   void SetZYKCaretPos(int32_t x, int32_t y);
 
@@ -235,8 +237,6 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
 
  private:
   void ReplacementPath(std::string s);
-  /// A replacement that inserts whatever the insert mode says.
-  void InsertPlain(const std::string& s);
   /// The selection rule of a cursor move from `previous` to CursorPos.
   void SetSelection(int32_t previous);
   bool DelimiterAt(int32_t pos) const;
