@@ -144,6 +144,18 @@ TEST_F(MemoTest, TypingKeepsTheRowCountOfTheWholeText) {
   memo->ClearSelection();
   EXPECT_EQ(memo->Text(), "acd");
   EXPECT_EQ(memo->RowCount(), 0);
+  // Edits at paragraph starts, over breaks and across paragraphs keep the count equal to a full count.
+  Text("one\r\ntwo\nthree");
+  const struct {
+    int32_t at, length;
+    const char* s;
+  } edits[] = {{6, 0, "abcdefgh"}, {4, 2, ""}, {1, 0, "x\r\n"}, {3, 6, "yy y"}, {2, 0, "\n\n"}, {1, 100, "z"}};
+  for (const auto& e : edits) {
+    memo->SetSelStart(e.at);
+    memo->SetSelLength(e.length);
+    memo->SetSelText(e.s);
+    EXPECT_EQ(memo->RowCount(), memo->CountRows(memo->Text())) << memo->Text();
+  }
 }
 
 TEST_F(MemoTest, TheRowTableBoundsTheDrawnRowsAndTheEndOfTheText) {

@@ -430,7 +430,8 @@ void TZYKCustomMemo::ChangedText(int32_t at) {
 
 void TZYKCustomMemo::HandleReplaceText(int32_t pos, const std::string& s) {
   const auto removed = static_cast<int32_t>(edit::DecodeText(s).size());
-  const int32_t from = pos <= 1 ? 1 : ParagraphStartOf(pos - 1);
+  // The paragraph that holds pos, as the insertion hook takes it, so that the two counts match.
+  const int32_t from = ParagraphStartOf(pos);
   const int32_t to = ParagraphEndOf(pos + removed);
   const int32_t rows = CountRange(Chars(), from, to);
   SetRows(kRowCount, rowCount_ - rows);
