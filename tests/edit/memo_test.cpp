@@ -163,6 +163,15 @@ TEST_F(MemoTest, TheRowTableBoundsTheDrawnRowsAndTheEndOfTheText) {
   Text("abcde\r\nfg");
   // "abcde" CR LF: the next row starts after the pair; the last row holds positions up to Length + 2.
   EXPECT_EQ(Starts(), (std::vector<int32_t>{1, 8, 12, 14}));
+  // Up and down through one wrapped paragraph, behind a short one.
+  Text("ab\r\n" + std::string(300, 'x'));
+  memo->ScrollRowsDown(4);
+  EXPECT_EQ(memo->TopChar(), 20);
+  memo->ScrollRowsUp(1);
+  EXPECT_EQ(memo->TopChar(), 15);
+  memo->ScrollRowsUp(3);
+  EXPECT_EQ(memo->TopChar(), 1);
+  EXPECT_EQ(memo->TopRow(), 1);
   Text("");
   EXPECT_EQ(memo->RowStart(0), 1);
   EXPECT_EQ(memo->RowStart(1), 3);

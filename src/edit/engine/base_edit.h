@@ -237,6 +237,7 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
 
  private:
   void ReplacementPath(std::string s);
+  std::u32string UndoText() const;
   /// The selection rule of a cursor move from `previous` to CursorPos.
   void SetSelection(int32_t previous);
   bool DelimiterAt(int32_t pos) const;
@@ -278,7 +279,12 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   Owned<TBitmap> backBuffer_;
   TZYKPoolTimer timer_;
   std::u32string text_;
+  /// The text before the last replacement: whole, or (undoIsChange_) the characters that replacement removed at
+  /// undoAt_, where it put undoInserted_ characters.
   std::u32string undo_;
+  int32_t undoAt_ = 1;
+  int32_t undoInserted_ = 0;
+  bool undoIsChange_ = false;
   TImeName imeName_;
   uint32_t lastMousePos_ = 0;
   int32_t updateCount_ = 0;

@@ -97,6 +97,8 @@ class TZYKCustomMemo : public TZYKBaseEdit {
   /// Indexes of SetBoolean.
   static constexpr int kWordWrap = 0, kWantTabs = 1, kWantReturns = 2, kLined = 3;
   static constexpr int kMaxRowStarts = 100;
+  /// The index of InsertAtLine that names the place after the last paragraph.
+  static constexpr int32_t kAfterLast = 0x7FFFFFFF;
 
   void Create(TComponent* owner) override;
   void Loaded() override;
@@ -282,6 +284,21 @@ class TZYKCustomMemo : public TZYKBaseEdit {
     int32_t length;
   };
   std::vector<MarginRow> pendingMargins_;
+  /// The row starts of the one paragraph that scrolling up last went through, valid for one text, width and
+  /// table: paging up through a long paragraph steps it once, not once a row.
+  struct ParagraphRows {
+    uint64_t text = 0;
+    uint64_t widths = 0;
+    int32_t width = -1;
+    bool wrap = false;
+    int32_t start = 0;
+    int32_t end = 0;
+    std::vector<int32_t> starts;
+  };
+  ParagraphRows paragraphRows_;
+  uint64_t textVersion_ = 1;
+  uint64_t widthsVersion_ = 1;
+  const ParagraphRows& RowsOfParagraph(int32_t pos);
 };
 
 /// The memo of the palette.

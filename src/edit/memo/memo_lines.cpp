@@ -79,7 +79,7 @@ void TZYKCustomMemo::InsertAtLine(int32_t index, std::string_view s) {
     ReplaceRange(1, 0, std::string(s) + kBreak);
     return;
   }
-  if (index < ParagraphCount())
+  if (index != kAfterLast && index < ParagraphCount())
     GetLineParas(index - 1, start, len);
   else
     start = GetLength() + 1, len = 0;
@@ -313,7 +313,7 @@ void TZYKMemoStrings::SetLine(int32_t index, std::string_view s) { memo_->SetLin
 int32_t TZYKMemoStrings::GetRows() const { return memo_->RowCount(); }
 void TZYKMemoStrings::Insert(int32_t index, std::string_view s) { memo_->InsertAtLine(index, s); }
 int32_t TZYKMemoStrings::Add(std::string_view s) {
-  memo_->InsertAtLine(memo_->ParagraphCount(), s);
+  memo_->InsertAtLine(TZYKCustomMemo::kAfterLast, s);
   return memo_->RowCount();
 }
 void TZYKMemoStrings::AddStrings(TStrings* strings) {

@@ -214,6 +214,7 @@ void TZYKCustomMemo::FillWidths() {
   win::SetTextCharacterExtra(dc, extra);
   wideWidths_.clear();
   widthsFilled_ = true;
+  ++widthsVersion_;
 }
 
 int32_t TZYKCustomMemo::CharWidth(char32_t c) {
@@ -336,6 +337,28 @@ int32_t TZYKCustomMemo::ParagraphEndOf(int32_t pos) const {
   return p;
 }
 
+const TZYKCustomMemo::ParagraphRows& TZYKCustomMemo::RowsOfParagraph(int32_t pos) {
+  ParagraphRows& c = paragraphRows_;
+  const int32_t w = TextWidth();
+  const bool valid = c.text == textVersion_ && c.widths == widthsVersion_ && c.width == w && c.wrap == Wrapping();
+  if (valid && c.start <= pos && pos <= c.end) return c;
+  c.text = textVersion_;
+  c.widths = widthsVersion_;
+  c.width = w;
+  c.wrap = Wrapping();
+  c.start = ParagraphStartOf(pos);
+  c.end = ParagraphEndOf(pos);
+  c.starts.clear();
+  // Rows are stepped from the paragraph start up to its break (the break itself belongs to the last row).
+  for (int32_t q = c.start;;) {
+    c.starts.push_back(q);
+    const Row row = ScanRow(Chars(), q, GetLength(), w);
+    if (row.next <= q || row.end >= c.end) break;
+    q = row.next;
+  }
+  return c;
+}
+
 int32_t TZYKCustomMemo::PrevRowStart(int32_t p) {
   const int32_t w = TextWidth();
   if (w <= 0 || p <= 1) return 1;
@@ -345,17 +368,10 @@ int32_t TZYKCustomMemo::PrevRowStart(int32_t p) {
     --target;
     if (target > 1 && t[static_cast<size_t>(target - 2)] == kCR) --target;
   }
-  const int32_t start = ParagraphStartOf(target);
-  int32_t last = start, q = start;
-  while (q < p) {
-    last = q;
-    const Row row = ScanRow(t, q, GetLength(), w);
-    if (row.next <= q || row.end > GetLength() || t[static_cast<size_t>(row.end - 1)] == kCR ||
-        t[static_cast<size_t>(row.end - 1)] == kLF)
-      break;
-    q = row.next;
-  }
-  return last;
+  // The last row start of the paragraph before p.
+  const std::vector<int32_t>& starts = RowsOfParagraph(target).starts;
+  const auto it = std::lower_bound(starts.begin(), starts.end(), p);
+  return it == starts.begin() ? starts.front() : *(it - 1);
 }
 
 int32_t TZYKCustomMemo::RowOfPosition(int32_t pos, int32_t& row) {
@@ -364,8 +380,10 @@ int32_t TZYKCustomMemo::RowOfPosition(int32_t pos, int32_t& row) {
   const int32_t len = GetLength();
   if (len == 0 || w <= 0) return 1;
   pos = std::min(pos, len);
-  int32_t p = 1;
-  row = 1;
+  // The top row is a row start: below it the rows are stepped from there.
+  const bool fromTop = topChar_ > 1 && topChar_ <= pos && topChar_ <= len;
+  int32_t p = fromTop ? topChar_ : 1;
+  row = fromTop ? topRow_ : 1;
   while (true) {
     const Row r = ScanRow(Chars(), p, len, w);
     if (pos < r.next || r.next <= p || r.next > len) return p;
@@ -422,6 +440,7 @@ void TZYKCustomMemo::SetNewText() {
 }
 
 void TZYKCustomMemo::ChangedText(int32_t at) {
+  ++textVersion_;
   Weak<TZYKCustomMemo> self(this);
   if (GetLength() < topChar_) topChar_ = 1;
   Inherited::ChangedText(at);
@@ -429,6 +448,7 @@ void TZYKCustomMemo::ChangedText(int32_t at) {
 }
 
 void TZYKCustomMemo::HandleReplaceText(int32_t pos, const std::string& s) {
+  ++textVersion_;
   const auto removed = static_cast<int32_t>(edit::DecodeText(s).size());
   // The paragraph that holds pos, as the insertion hook takes it, so that the two counts match.
   const int32_t from = ParagraphStartOf(pos);
