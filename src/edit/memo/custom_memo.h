@@ -231,7 +231,8 @@ class TZYKCustomMemo : public TZYKBaseEdit {
   int32_t RowFromScrollPos(int32_t n);
   void Recount();
   void DrawMargin(TCanvas& canvas);
-  void DrawRows(TCanvas& canvas);
+  /// Fills the row table from TopChar on, drawing each row when `paint`.
+  void DrawRows(TCanvas& canvas, bool paint);
   void DrawRow(TCanvas& canvas, int32_t k, int32_t y, int32_t end, const TRect& r, int32_t h);
   void FillBelow(TCanvas& canvas, const TRect& r, int32_t y, int32_t h);
   void VertScroll(TObject* sender, TScrollCode code, int& pos);

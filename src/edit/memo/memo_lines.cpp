@@ -7,6 +7,7 @@
 
 #include <zyk/controls/base/control_messages.h>
 #include <zyk/edit/engine/detail/edit_chars.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/stream.h>
@@ -54,6 +55,15 @@ std::string TZYKCustomMemo::GetLine(int32_t index) const {
 
 void TZYKCustomMemo::ReplaceRange(int32_t start, int32_t len, std::string_view s) {
   Weak<TZYKCustomMemo> self(this);
+  // One drawing for the whole operation, at its end.
+  BeginUpdate();
+  ScopeExit draw([&] {
+    if (!self) return;
+    EndUpdate();
+    DrawText(-1);
+    if (self) EnsureCursorVisible();
+    if (self) SetCaret();
+  });
   const int32_t savedStart = SelStart(), savedLength = SelLength();
   SetSelLength(0);
   if (!self) return;

@@ -153,6 +153,17 @@ void TZYKCustomMemo::FillBelow(TCanvas& canvas, const TRect& r, int32_t y, int32
 
 void TZYKCustomMemo::DrawText(int32_t) {
   if (!margin_ || !Alive()) return;
+  if (UpdateCount() > 0) {
+    // Inside an update bracket only the row table is brought up to date; the bracket's end draws.
+    if (GetLength() == 0) {
+      std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
+      rowStarts_[0] = 1;
+      rowStarts_[1] = 3;
+    } else {
+      DrawRows(TargetCanvas(), false);
+    }
+    return;
+  }
   TCanvas& canvas = TargetCanvas();
   canvas.Font().Assign(&Font());
   std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
@@ -176,7 +187,7 @@ void TZYKCustomMemo::DrawText(int32_t) {
   {
     gdi::SavedDC saved(canvas.Handle());
     win::IntersectClipRect(canvas.Handle(), r.Left, r.Top, r.Right, r.Bottom);
-    DrawRows(canvas);
+    DrawRows(canvas, true);
   }
   for (const MarginRow& m : std::vector<MarginRow>(std::move(pendingMargins_))) {
     OnMarginRowPaint(this, &canvas, m.rect, m.first, m.length);
@@ -185,7 +196,8 @@ void TZYKCustomMemo::DrawText(int32_t) {
   ShowBackBuffer();
 }
 
-void TZYKCustomMemo::DrawRows(TCanvas& canvas) {
+void TZYKCustomMemo::DrawRows(TCanvas& canvas, bool paint) {
+  if (!paint) std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
   const int32_t len = GetLength();
   topChar_ = std::clamp(topChar_, 1, len + 1);
   TRect r = textRect_;
@@ -200,7 +212,7 @@ void TZYKCustomMemo::DrawRows(TCanvas& canvas) {
     const Row row = ScanRow(Chars(), p, len, w);
     ++k;
     rowStarts_[k] = row.next;
-    DrawRow(canvas, k, y, row.end, r, h);
+    if (paint) DrawRow(canvas, k, y, row.end, r, h);
     y += h;
     if (row.next > len) reached = true;
     if (row.next <= p) break;
@@ -212,7 +224,7 @@ void TZYKCustomMemo::DrawRows(TCanvas& canvas) {
     rowStarts_[k] += 2;
     rowStarts_[k + 1] = rowStarts_[k] + 2;
     rowStartCount_ = k + 2;
-    FillBelow(canvas, textRect_, y, h);
+    if (paint) FillBelow(canvas, textRect_, y, h);
   } else {
     rowStartCount_ = k + 1;
   }
