@@ -227,6 +227,9 @@ TEST_F(MemoTest, ScrollBarsComeAndGoWithTheirKind) {
   ASSERT_NE(memo->HorzBar(), nullptr);
   ASSERT_NE(memo->VertBar(), nullptr);
   EXPECT_FALSE(memo->HorzBar()->Enabled());  // word wrap: nothing to scroll sideways
+  memo->SetWordWrap(false);
+  EXPECT_TRUE(memo->HorzBar()->Enabled());
+  memo->SetWordWrap(true);
   memo->Repaint();
   ui.Pump();
   EXPECT_LE(memo->PaintRect().Right, memo->VertBar()->Left());

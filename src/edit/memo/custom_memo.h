@@ -239,6 +239,7 @@ class TZYKCustomMemo : public TZYKBaseEdit {
   void HorzScroll(TObject* sender, TScrollCode code, int& pos);
   void CreateBar(bool vertical);
   void UpdateVertBar();
+  void UpdateHorzBar();
   bool LineMessage(TMessage& message);
   void KeyUpDown(bool up);
   void KeyPage(bool up);

@@ -131,6 +131,14 @@ void TZYKCustomMemo::UpdateVertBar() {
   }
 }
 
+void TZYKCustomMemo::UpdateHorzBar() {
+  // Sideways scrolling exists only for unwrapped left-aligned rows, also when that comes after the bar.
+  if (!horzBar_) return;
+  horzBar_->SetEnabled(!Wrapping());
+  if (scrollBars_ == zykmemoc::skAuto) horzBar_->SetVisible(!Wrapping());
+  Invalidate();
+}
+
 bool TZYKCustomMemo::GetMemoBoolean(int index) const {
   switch (index) {
     case kWordWrap:
@@ -149,6 +157,7 @@ void TZYKCustomMemo::SetMemoBoolean(int index, bool value) {
     case kWordWrap:
       if (value == wordWrap_) return;
       wordWrap_ = value;
+      UpdateHorzBar();
       SetRows(kHorzOffset, 0);
       SetRows(kHorzRange, 0);
       Recount();
@@ -174,6 +183,7 @@ void TZYKCustomMemo::SetMemoBoolean(int index, bool value) {
 void TZYKCustomMemo::SetAlignment(TAlignment value) {
   if (value == alignment_) return;
   alignment_ = value;
+  UpdateHorzBar();
   SetRows(kHorzOffset, 0);
   SetRows(kHorzRange, 0);
   Recount();
@@ -303,7 +313,8 @@ int32_t TZYKCustomMemo::CountRange(std::u32string_view t, int32_t from, int32_t 
   int32_t count = 0, p = from, widest = horzRange_;
   while (p <= limit) {
     const Row row = ScanRow(t, p, limit, w);
-    if (row.x > w) widest = std::max(widest, row.x - w);
+    // Only unwrapped rows run past the width; the last row counts too, so that the bar reaches its end.
+    if (!Wrapping() && row.x > w) widest = std::max(widest, row.x - w);
     if (row.end <= limit) ++count;
     if (row.next <= p) break;
     p = row.next;
