@@ -418,6 +418,10 @@ TEST_F(MemoTest, AClickMapsToThePositionBeforeTheCharacterUnderIt) {
   EXPECT_EQ(at(RowPoint(1, 0.5)), 6);  // a wrapped row
   EXPECT_EQ(at(RowPoint(2, 1.5)), 14);
   EXPECT_EQ(at(RowPoint(5, 0.5)), 15);  // below the text: after its last character
+  // A real click goes the same way.
+  ui.Click(memo, RowPoint(1, 3.5));
+  ui.Pump();
+  EXPECT_EQ(memo->CursorPos(), 9);
 }
 
 TEST_F(MemoTest, LineMessagesAnswerFromTheRows) {
