@@ -1,13 +1,13 @@
-// memo_load: a new, shown, focused, empty 600x400 word-wrapping memo takes a text, puts the caret at its end and
-// scrolls there, until painted. memo_key: with the caret at the middle character and in the middle of the view,
-// the memo is handed an `x` key, until painted. Texts of 64 KiB and 1 MiB of words in paragraphs of about 400
-// characters. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+// The layer's memo, under the names vcl_memo_load and vcl_memo_key. vcl_memo_load: a new, shown, focused, empty
+// 600x400 word-wrapping memo takes a text, puts the caret at its end and scrolls there, until painted.
+// vcl_memo_key: with the caret at the middle character and in the middle of the view, the memo is handed an `x`
+// key, until painted. Texts of 64 KiB and 1 MiB of words in paragraphs of about 400 characters. Prints
+// `zyk workload value unit` lines: the median of n samples after one warm-up.
+#include "support/prose.h"
 #include "support/screen_bench.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,28 +22,10 @@ using namespace zyk;
 
 namespace {
 
+using bench::Ms;
 using bench::Painted;
+using bench::Prose;
 using bench::Report;
-
-std::string Prose(size_t bytes) {
-  std::minstd_rand random;
-  std::string text;
-  for (size_t paragraph = 0; text.size() < bytes;) {
-    for (auto n = 2 + random() % 8; n > 0; --n) text += static_cast<char>('a' + random() % 26);
-    const bool full = text.size() - paragraph >= 397;
-    text += full ? '\n' : ' ';
-    if (full) paragraph = text.size();
-  }
-  text.resize(bytes);
-  return text;
-}
-
-template <class F>
-double Ms(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 TMemo* NewMemo(TForm* form) {
   auto* memo = New<TMemo>(form);
@@ -72,7 +54,7 @@ int main() {
   } sizes[] = {{"_64k", 64 << 10}, {"_1m", 1 << 20}};
   for (const auto& size : sizes) {
     const TCaption text(Prose(size.bytes));
-    Report(std::string("memo_load") + size.suffix, 3, [&] {
+    Report(std::string("vcl_memo_load") + size.suffix, 3, [&] {
       TMemo* memo = NewMemo(form);
       const double ms = Ms([&] {
         memo->SetText(text);
@@ -90,7 +72,7 @@ int main() {
     const auto top = memo->Perform(win::EM_GETFIRSTVISIBLELINE);
     memo->Perform(win::EM_LINESCROLL, 0, row - top - 400 / 2 / 13);
     Painted(memo);
-    Report(std::string("memo_key") + size.suffix, 50, [&] {
+    Report(std::string("vcl_memo_key") + size.suffix, 50, [&] {
       return Ms([&] {
         memo->Perform(win::WM_KEYDOWN, 'X', 0);
         memo->Perform(win::WM_CHAR, 'x', 0);

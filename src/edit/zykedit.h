@@ -3,4 +3,5 @@
 
 #include <zyk/edit/buttons/special_buttons.h>
 #include <zyk/edit/engine/base_edit.h>
+#include <zyk/edit/memo/custom_memo.h>
 #include <zyk/edit/single/custom_edit.h>

@@ -2,6 +2,7 @@
 // line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/edit/memo/custom_memo.h>
 #include <zyk/edit/single/custom_edit.h>
 
 namespace zyk {
@@ -10,6 +11,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKEdit::StaticClass(),
+    TZYKMemo::StaticClass(),
     // clang-format on
 };
 

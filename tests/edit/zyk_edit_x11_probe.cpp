@@ -1,10 +1,11 @@
-// A form with the library's single-line edit and its side buttons in a real window, driven by tools/x11-check-edits
-// under X11: typing with a dead key, pasting and copying through the desktop's clipboard, a side button. It says
-// what happens on standard output, a line at a time.
+// A form with the library's single-line edit and its side buttons, and a memo, in a real window, driven by
+// tools/x11-check-edits under X11: typing with a dead key, pasting and copying through the desktop's clipboard, a
+// side button, paragraphs typed into the memo. It says what happens on standard output, a line at a time.
 #include <string>
 
 #include "support/x11_probe.h"
 
+#include <zyk/edit/memo/custom_memo.h>
 #include <zyk/edit/single/custom_edit.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/rtl/units.h>
@@ -15,7 +16,7 @@ int main() {
   using namespace zyk;
   auto* form = probe::OpenForm("zyk edit probe");
   InitializeUnit(ZYKClassUnit);
-  form->SetBounds(100, 100, 420, 120);
+  form->SetBounds(100, 100, 420, 300);
   auto* edit = New<TZYKEdit>(form);
   edit->SetParent(form);
   edit->SetBounds(10, 10, 380, 24);
@@ -26,12 +27,26 @@ int main() {
   edit->OnCursorPosChanged = [edit](TObject*) {
     Say("cursor " + std::to_string(edit->CursorPos()) + " sel " + std::to_string(edit->SelLength()));
   };
-  form->OnActivate = [edit, button](TObject*) {
+  auto* memo = New<TZYKMemo>(form);
+  memo->SetParent(form);
+  memo->SetBounds(10, 50, 200, 200);
+  memo->SetScrollBars(zykmemoc::skVertical);
+  memo->OnTextChangedAt = [memo](TObject*, int32_t) {
+    std::string shown;
+    for (const char c : std::string(memo->Text()))
+      shown += c == '\r' ? std::string("<CR>") : c == '\n' ? std::string("<LF>") : std::string(1, c);
+    Say("memo " + shown + " rows " + std::to_string(memo->RowCount()));
+  };
+  memo->OnCursorPosChanged = [memo](TObject*) {
+    Say("memo cursor " + std::to_string(memo->CursorPos()) + " row " + std::to_string(memo->CurrentRow()));
+  };
+  form->OnActivate = [edit, button, memo](TObject*) {
     edit->Repaint();  // the paint lays out the side buttons
     const TPoint p = edit->ClientToScreen({0, 0});
     const TPoint b = button->Btn()->ClientToScreen({0, 0});
+    const TPoint m = memo->ClientToScreen({0, 0});
     Say("ready " + std::to_string(p.X) + " " + std::to_string(p.Y) + " " + std::to_string(b.X) + " " +
-        std::to_string(b.Y));
+        std::to_string(b.Y) + " " + std::to_string(m.X) + " " + std::to_string(m.Y));
   };
   form->OnDestroy = [](TObject*) { Say("exit"); };
   Application->Run();

@@ -137,6 +137,11 @@ void TZYKBaseEdit::SetText(const TCaption& value) {
   std::u32string chars = edit::DecodeText(value);
   if (chars == text_) return;
   if (maxLength_ > 0) CutToRoom(chars, static_cast<size_t>(maxLength_));
+  // The undo text stays what it was: the whole of it is made before the text changes under it.
+  if (undoStored_ && undoIsChange_) {
+    undo_ = UndoText();
+    undoIsChange_ = false;
+  }
   text_ = std::move(chars);
   Weak<TZYKBaseEdit> self(this);
   SetCursorPos(1);
@@ -167,7 +172,6 @@ void TZYKBaseEdit::ReplacementPath(std::string s) {
   if (oemConvert_ && !s.empty()) s = edit::ThroughOemCodePage(s);
   BeforeChangeText();
   if (!self) return;
-  undo_ = text_;
   undoStored_ = true;
   canUndo_ = true;
   const int32_t at = selStart_;
@@ -192,6 +196,12 @@ void TZYKBaseEdit::ReplacementPath(std::string s) {
   }
   selStart_ = start;
   selLength_ = length;
+  // The undo text is kept as what this replacement changes, so that an edit in a long text costs what the edit
+  // costs; the whole text before it is made from that when asked for.
+  undo_.assign(text_, static_cast<size_t>(start - 1), static_cast<size_t>(length));
+  undoAt_ = start;
+  undoInserted_ = 0;
+  undoIsChange_ = true;
 
   HandleReplaceText(start, edit::EncodeText(std::u32string_view(text_).substr(static_cast<size_t>(start - 1),
                                                                               static_cast<size_t>(length))));
@@ -204,6 +214,8 @@ void TZYKBaseEdit::ReplacementPath(std::string s) {
   if (maxLength_ > 0) CutToRoom(chars, static_cast<size_t>(std::max(0, maxLength_ - GetLength())));
   start = std::min(start, GetLength() + 1);
   text_.insert(static_cast<size_t>(start - 1), chars);
+  undoAt_ = start;
+  undoInserted_ = static_cast<int32_t>(chars.size());
   const int32_t newPos = start + static_cast<int32_t>(chars.size());
   modified_ = true;
   ChangedText(at);
@@ -475,7 +487,7 @@ void TZYKBaseEdit::Undo() {
   if (!canUndo_ || !undoStored_) return;
   Weak<TZYKBaseEdit> self(this);
   const int32_t pos = cursorPos_;
-  const std::string previous = edit::EncodeText(undo_);
+  const std::string previous = edit::EncodeText(UndoText());
   SelectAll();
   if (!self) return;
   SetSelText(previous);
@@ -485,6 +497,15 @@ void TZYKBaseEdit::Undo() {
 void TZYKBaseEdit::ClearUndo() {
   undo_.clear();
   undoStored_ = false;
+  undoIsChange_ = false;
+}
+
+std::u32string TZYKBaseEdit::UndoText() const {
+  if (!undoIsChange_) return undo_;
+  std::u32string before = text_;
+  const auto at = std::min(static_cast<size_t>(undoAt_ - 1), before.size());
+  before.replace(at, std::min(static_cast<size_t>(undoInserted_), before.size() - at), undo_);
+  return before;
 }
 
 void TZYKBaseEdit::EndUpdate() {

@@ -212,6 +212,8 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   virtual void ModifyPaintRect() {}
   /// The key map; descendants handle their own keys and call this for the rest.
   virtual void GetCommandKey(uint16_t& key, TShiftState shift);
+  /// A replacement that inserts, whatever the insert mode says.
+  void InsertPlain(const std::string& s);
   /// Places the system caret with the offset of the caret style.
   void SetZYKCaretPos(int32_t x, int32_t y);
 
@@ -235,8 +237,7 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
 
  private:
   void ReplacementPath(std::string s);
-  /// A replacement that inserts whatever the insert mode says.
-  void InsertPlain(const std::string& s);
+  std::u32string UndoText() const;
   /// The selection rule of a cursor move from `previous` to CursorPos.
   void SetSelection(int32_t previous);
   bool DelimiterAt(int32_t pos) const;
@@ -278,7 +279,12 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   Owned<TBitmap> backBuffer_;
   TZYKPoolTimer timer_;
   std::u32string text_;
+  /// The text before the last replacement: whole, or (undoIsChange_) the characters that replacement removed at
+  /// undoAt_, where it put undoInserted_ characters.
   std::u32string undo_;
+  int32_t undoAt_ = 1;
+  int32_t undoInserted_ = 0;
+  bool undoIsChange_ = false;
   TImeName imeName_;
   uint32_t lastMousePos_ = 0;
   int32_t updateCount_ = 0;
