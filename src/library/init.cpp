@@ -4,6 +4,7 @@
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
+#include <zyk/forms/system_classes.h>
 #include <zyk/foundation/foundation_classes.h>
 #include <zyk/platform/dialogs/dialogs_classes.h>
 #include <zyk/platform/rtl/units.h>
@@ -23,7 +24,7 @@ namespace {
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
     &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
-    &DialogComponentsClassesUnit,
+    &DialogComponentsClassesUnit, &SystemClassesUnit,
 };
 // clang-format on
 

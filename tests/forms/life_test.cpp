@@ -12,9 +12,11 @@
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
+#include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
+#include <zyk/forms/system/application_ctrl.h>
 
 namespace zyk {
 namespace {
@@ -22,6 +24,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKAboutDlg::StaticClass(),
+    TZYKApplicationCtrl::StaticClass(),
     TZYKBack::StaticClass(),
     TZYKBrowseDlg::StaticClass(),
     TZYKCalendarDlg::StaticClass(),
@@ -32,6 +35,7 @@ const ClassInfo* const kComponents[] = {
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
+    TZYKMRUList::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
