@@ -2,12 +2,13 @@
 
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/application_ctrl.h>
+#include <zyk/forms/system/one_instance.h>
 
 namespace zyk {
 
 namespace {
 
-void RegisterSystemComponents() { RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem>(); }
+void RegisterSystemComponents() { RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance>(); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
 #include <zyk/forms/system/application_ctrl.h>
+#include <zyk/forms/system/one_instance.h>
 
 namespace zyk {
 namespace {
@@ -36,11 +37,17 @@ const ClassInfo* const kComponents[] = {
     TZYKFormStyler::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMRUList::StaticClass(),
+    TZYKOneInstance::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };
+
+const bool kOneInstanceSole = SoleInProcess("TZYKOneInstance");
+// Another run of this test program may be going: a form read here must not end this one.
+const bool kOneInstanceStays = (
+    ZYKInstanceExit = [] {}, true);
 
 INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
