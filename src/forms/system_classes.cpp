@@ -1,5 +1,6 @@
 #include <zyk/forms/system_classes.h>
 
+#include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
@@ -8,7 +9,9 @@ namespace zyk {
 
 namespace {
 
-void RegisterSystemComponents() { RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance>(); }
+void RegisterSystemComponents() {
+  RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow>();
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/mru/mru_list.h>
@@ -35,6 +36,7 @@ const ClassInfo* const kComponents[] = {
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
