@@ -4,13 +4,15 @@
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/timing/stop_watch.h>
 
 namespace zyk {
 
 namespace {
 
 void RegisterSystemComponents() {
-  RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow>();
+  RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
+                  TZYKStopWatch>();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <zyk/forms/sysmenu/sys_menu.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/timing/stop_watch.h>
 
 namespace zyk {
 namespace {
@@ -40,6 +41,7 @@ const ClassInfo* const kComponents[] = {
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
+    TZYKStopWatch::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
