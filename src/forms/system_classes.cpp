@@ -1,5 +1,6 @@
 #include <zyk/forms/system_classes.h>
 
+#include <zyk/forms/dates/date_time.h>
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/application_ctrl.h>
@@ -12,7 +13,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch>();
+                  TZYKStopWatch, TZYKDateTime>();
 }
 
 }  // namespace
