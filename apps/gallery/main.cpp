@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/library/init.h>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   InitializeUnit(ZYKClassUnit);      // the library's application object, with its timer pool
   InitializeUnit(ZYKContainerUnit);  // the shared lists that container controls fill
   resources::Registergallery_resources();
+  // Pictures of the pages may be taken while the gallery is open: that start goes on to the end.
+  if (!snapshot.empty()) ZYKInstanceExit = [] {};
   auto* form = Application->CreateForm<gallery::TGalleryForm>();
   int status = 0;
   if (!snapshot.empty()) {

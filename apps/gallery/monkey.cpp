@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/library/init.h>
@@ -33,6 +34,8 @@ class Monkey {
     // Nothing leaves the process: no program is started and no address opened, the session never ends.
     SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
     SetSessionEnder([](unsigned) { return false; });
+    // Another run may be going: the gallery's one-instance rule must not end this one.
+    ZYKInstanceExit = [] {};
     // Settings the pages write go to a folder of the run's own, removed at the end.
     std::string config = (std::filesystem::temp_directory_path() / "zyk-monkey-XXXXXX").string();
     if (!mkdtemp(config.data())) return 1;

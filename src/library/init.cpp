@@ -6,6 +6,7 @@
 #include <zyk/extended/extended_classes.h>
 #include <zyk/forms/dialog_classes.h>
 #include <zyk/forms/form_add_ons_classes.h>
+#include <zyk/forms/system_classes.h>
 #include <zyk/foundation/foundation_classes.h>
 #include <zyk/platform/db/db_classes.h>
 #include <zyk/platform/dialogs/dialogs_classes.h>
@@ -26,7 +27,7 @@ namespace {
 const TUnit* const kLibraryUnits[] = {
     &GraphicsClassesUnit, &MenusClassesUnit,      &FormsClassesUnit,    &StdCtrlsClassesUnit, &ComCtrlsClassesUnit,
     &DialogsClassesUnit,  &FoundationClassesUnit, &ControlsClassesUnit, &ExtendedClassesUnit, &FormAddOnsClassesUnit,
-    &DialogComponentsClassesUnit, &EditClassesUnit, &DBClassesUnit, &DataClassesUnit,
+    &DialogComponentsClassesUnit, &SystemClassesUnit, &EditClassesUnit, &DBClassesUnit, &DataClassesUnit,
 };
 // clang-format on
 

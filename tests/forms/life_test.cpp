@@ -10,11 +10,16 @@
 #include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
+#include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
+#include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
+#include <zyk/forms/system/application_ctrl.h>
+#include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/timing/stop_watch.h>
 
 namespace zyk {
 namespace {
@@ -22,6 +27,7 @@ namespace {
 const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKAboutDlg::StaticClass(),
+    TZYKApplicationCtrl::StaticClass(),
     TZYKBack::StaticClass(),
     TZYKBrowseDlg::StaticClass(),
     TZYKCalendarDlg::StaticClass(),
@@ -31,12 +37,21 @@ const ClassInfo* const kComponents[] = {
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
+    TZYKMRUList::StaticClass(),
+    TZYKOneInstance::StaticClass(),
+    TZYKStopWatch::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };
+
+const bool kOneInstanceSole = SoleInProcess("TZYKOneInstance");
+// Another run of this test program may be going: a form read here must not end this one.
+const bool kOneInstanceStays = (
+    ZYKInstanceExit = [] {}, true);
 
 INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 

@@ -23,6 +23,11 @@ bool KeptApart(const ClassInfo& cls, const PropInfo& p) {
   return false;
 }
 
+std::vector<std::string>& SolesInProcess() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 std::vector<std::string>& RefusalsAllowed() {
   static std::vector<std::string> names;
   return names;
@@ -122,6 +127,11 @@ bool AllowRefusal(std::string classAndProperty) {
   return true;
 }
 
+bool SoleInProcess(std::string className) {
+  SolesInProcess().push_back(std::move(className));
+  return true;
+}
+
 bool ResetAfterTrial(std::string classAndProperty) {
   ResetAfterTrials().push_back(std::move(classAndProperty));
   return true;
@@ -169,6 +179,8 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
 
   // The form file brings back what was written.
   const std::string text = ComponentToText(form);
+  const bool sole = std::find(SolesInProcess().begin(), SolesInProcess().end(), cls->Name()) != SolesInProcess().end();
+  if (sole) subject->Free();
   auto* copy = New<TForm>(Application);
   TextToComponent(text, copy);
   ASSERT_NE(copy->FindComponent("Subject"), nullptr) << text;
@@ -176,6 +188,10 @@ TEST_P(ComponentLife, CreateSetPaintStoreUnlinkFree) {
   const auto subjectPart = [](const std::string& t) { return t.substr(t.find("object Subject")); };
   EXPECT_EQ(subjectPart(ComponentToText(copy)), subjectPart(text)) << cls->Name();
   copy->Free();
+  if (sole) {
+    subject = CreateComponent(cls, form);
+    subject->SetName("Subject");
+  }
 
   // Linked components freed first: every published link becomes empty, and the control still paints.
   for (const PropInfo* p : cls->Properties().Published()) {

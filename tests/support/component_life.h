@@ -58,6 +58,8 @@ bool AllowRefusal(std::string classAndProperty);
 /// ("TZYKCalendar.StartWithActualDate" selects today); the life tries it, then puts its default back, so that the
 /// file still reads back as written. Returns true, for use beside the list of components.
 bool ResetAfterTrial(std::string classAndProperty);
+/// Names a class of which a process holds one at a time: its form file is read back once the subject is gone.
+bool SoleInProcess(std::string className);
 
 /// The test's name for a component: its class name.
 inline std::string LifeName(const ::testing::TestParamInfo<const ClassInfo*>& info) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/library/init.h>
@@ -33,6 +35,8 @@ class Gallery : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
+    // Another run may be going: the gallery's one-instance rule must not end this one.
+    ZYKInstanceExit = [] {};
     InitializeUnit(ZYKClassUnit);
     InitializeUnit(ZYKContainerUnit);
     resources::Registergallery_test_resources();
@@ -105,6 +109,39 @@ TEST_F(Gallery, NoControlIsCutOffOrCoversASibling) {
     CheckPlaces(*form->Page(i), form->PageName(i), faults);
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The system page's window of components: its File menu and its button hold the page's recent files.
+TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "system") page = form->Page(i);
+  ASSERT_NE(page, nullptr);
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->Page(i) == page) form->ShowPage(i);
+  ui.Pump();
+  auto* open = Cast<TControl>(page->FindComponent("SysToolsOpen"));
+  ASSERT_NE(open, nullptr);
+  ui.Click(open);
+  ui.Pump();
+  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  ASSERT_NE(tools, nullptr) << "the window opens";
+  EXPECT_TRUE(tools->Visible());
+  auto* add = Cast<TControl>(tools->FindComponent("RecentAdd"));
+  ASSERT_NE(add, nullptr);
+  ui.Click(add);
+  ui.Pump();
+  auto* recent = Cast<TZYKMRUList>(page->FindComponent("Recent"));
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->Items().Count(), 1);
+  ASSERT_NE(recent->PopupMenu(), nullptr);
+  EXPECT_EQ(recent->PopupMenu()->Items()->Count(), 3) << "the file, a line and the clear entry";
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <zyk/controls/buttons/checks/check_box.h>
 #include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/buttons/speed_button.h>
 #include <zyk/controls/groups/radio_group.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/controls/leds/led_label.h>
 #include <zyk/controls/meters/progress.h>
 #include <zyk/controls/panels/form_display.h>
+#include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/timing/stop_watch.h>
 #include <zyk/foundation/regions/form_shape.h>
 #include <zyk/foundation/settings/ini_ctrl.h>
 #include <zyk/foundation/timing/timer_pool.h>
@@ -106,6 +109,40 @@ void WireShape(TForm& page) {
     };
 }
 
+/// A window of the system components: recent files in the File menu and behind a button, a stop watch, and hints in
+/// a bevelled window.
+void WireSystemTools(TForm& page) {
+  auto* open = Find<TZYKButton>(page, "SysToolsOpen");
+  if (!open) return;
+  open->OnClick = [&page, window = Weak<TForm>()](TObject*) mutable {
+    if (!window) {
+      TForm* form = LoadForm(&page, "GALLERYSYSTOOLS");
+      if (!form) return;
+      window = Weak<TForm>(form);
+      auto* recent = Find<TZYKMRUList>(page, "Recent");
+      auto* chosen = Find<TZYKLabel>(*form, "RecentChosen");
+      if (recent && chosen) {
+        // The page's list shows in this window's File menu and behind its button.
+        recent->SetMenuItem(Find<TMenuItem>(*form, "ToolsOpen"));
+        recent->SetButton(Find<TZYKSpeedButton>(*form, "RecentButton"));
+        recent->OnClick = [chosen](TObject*, const std::string& value, bool&) {
+          chosen->SetCaption(TCaption("Chosen: " + value));
+        };
+        if (auto* add = Find<TZYKButton>(*form, "RecentAdd"))
+          add->OnClick = [recent, n = 0](TObject*) mutable {
+            recent->Add("/home/gallery/Documents/Projects/Letters/letter " + std::to_string(++n) + ".txt");
+          };
+      }
+      if (auto* watch = Find<TZYKStopWatch>(page, "Watch")) {
+        watch->SetControl(Find<TZYKLabel>(*form, "WatchShown"));
+        if (auto* start = Find<TZYKButton>(*form, "WatchStart")) start->OnClick = [watch](TObject*) { watch->Start(); };
+        if (auto* split = Find<TZYKButton>(*form, "WatchStop")) split->OnClick = [watch](TObject*) { watch->Stop(); };
+      }
+    }
+    window.Get()->Show();
+  };
+}
+
 }  // namespace
 
 void WireSystem(TForm& page) {
@@ -113,6 +150,7 @@ void WireSystem(TForm& page) {
   WireSettings(page);
   WireShape(page);
   WireAddOns(page);
+  WireSystemTools(page);
 }
 
 }  // namespace zyk::gallery

@@ -40,8 +40,10 @@ struct TZYKCustomIniComponent::Chain : TObject {
     if (!component) std::erase_if(Orphans(), [this](const auto& o) { return o.get() == this; });  // frees this
     next(sender);
   }
-  TNotifyEvent OwnCreate() { return TNotifyEvent::Bind(this, &Chain::Created); }
-  TNotifyEvent OwnDestroy() { return TNotifyEvent::Bind(this, &Chain::Destroyed); }
+  // Plain handlers, not bound methods: the chain is no object a form file could name, so the form's events are
+  // written as unassigned while it holds them.
+  TNotifyEvent ownCreate{[this](TObject* sender) { Created(sender); }};
+  TNotifyEvent ownDestroy{[this](TObject* sender) { Destroyed(sender); }};
 };
 
 void TZYKCustomIniComponent::Chain::Describe(ClassBuilder<Chain>&) {}
@@ -63,7 +65,7 @@ void TZYKCustomIniComponent::Create(TComponent* owner) {
 void TZYKCustomIniComponent::Destroy() {
   if (chain_) {
     TForm* form = chain_->form;
-    if (form && form->OnCreate == chain_->OwnCreate() && form->OnDestroy == chain_->OwnDestroy()) {
+    if (form && form->OnCreate.SameHandler(chain_->ownCreate) && form->OnDestroy.SameHandler(chain_->ownDestroy)) {
       // Still the form's first handlers: the form gets back what it had.
       form->OnCreate = chain_->savedCreate;
       form->OnDestroy = chain_->savedDestroy;
@@ -130,8 +132,8 @@ void TZYKCustomIniComponent::ChainFormEvents() {
   chain_->form = form;
   chain_->savedCreate = form->OnCreate;
   chain_->savedDestroy = form->OnDestroy;
-  form->OnCreate = chain_->OwnCreate();
-  form->OnDestroy = chain_->OwnDestroy();
+  form->OnCreate = chain_->ownCreate;
+  form->OnDestroy = chain_->ownDestroy;
 }
 
 }  // namespace zyk

@@ -6,11 +6,15 @@
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/params.h>
+#include <zyk/platform/rtl/thread.h>
+#include <zyk/platform/system/process/instance_channel.h>
 #include <zyk/platform/system/process/kernel_handle.h>
 #include <zyk/platform/system/process/last_error.h>
 #include <zyk/platform/system/process/named_mutex.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/system/time/clock.h>
+#include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
@@ -59,8 +63,14 @@ void TZYKApplication::Create(TComponent*) {
   Inherited::Create(nullptr);
   iniCtrl_ = MakeOwned<TZYKIniCtrl>(nullptr);
   const std::string name = ProgramFileName();
+  instanceName_ = name;
   instanceMutex_ = win::CreateMutex(nullptr, win::FALSE, name.c_str());
   prevInstance_ = instanceMutex_ != 0 && win::GetLastError() == win::ERROR_ALREADY_EXISTS;
+  if (!prevInstance_) {
+    // Heard on the channel's own thread; the main form is shown from the main loop.
+    channel_ = new InstanceChannel(
+        name, [](void*) { TThread::Queue(nullptr, [] { TZYKApplication::RaiseThisInstance(); }); }, nullptr);
+  }
   timerPool_ = Owned<TZYKTimerPool>(TZYKTimerPool::CreateRunTime(nullptr, 50));
   SetLogName("");
   win::QueryPerformanceFrequency(&counterFrequency_);
@@ -68,11 +78,23 @@ void TZYKApplication::Create(TComponent*) {
   if (Screen) Screen->SetCursors(kHandCursor, win::CopyIcon(win::LoadStockCursor(0, win::IDC_HAND)));
 }
 
+void TZYKApplication::RaiseThisInstance() {
+  if (!Application || !Application->MainForm() || !Application->MainForm()->HandleAllocated()) return;
+  const win::HWND main = Application->MainForm()->Handle();
+  if (win::IsIconic(main)) {
+    Application->Restore();
+  } else {
+    win::BringWindowToTop(main);
+  }
+  win::SetForegroundWindow(main);
+}
+
 void TZYKApplication::Destroy() {
   bitmap_.Reset();
   brushBitmap_.Reset();
   timerPool_.Reset();
   iniCtrl_.Reset();
+  delete std::exchange(channel_, nullptr);  // stops listening before the mutex goes
   if (instanceMutex_) win::CloseHandle(instanceMutex_);
   instanceMutex_ = 0;
   Inherited::Destroy();

@@ -26,6 +26,8 @@
 
 namespace zyk {
 
+class InstanceChannel;
+
 ZYK_ENUM(TZYKApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoLogAlwaysClear, aoLogException, aoLogHeader,
          aoLogNr, aoLogTime, aoLogDate)
 using TZYKApplicationOptions = Set<TZYKApplicationOption>;
@@ -74,6 +76,12 @@ class TZYKApplication : public TComponent {
   std::string GetDefaultRegPath() const;
 
   bool PrevInstance() const { return prevInstance_; }
+  /// The first instance hears later starts of the program through this; nullptr in a later one.
+  InstanceChannel* Channel() const { return channel_; }
+  /// What instances of the program are told apart by: the program's file name without its folder.
+  const std::string& InstanceName() const { return instanceName_; }
+  /// Shows the main form as a later start of the program asks: restored when iconic, else brought to the top.
+  static void RaiseThisInstance();
 
   /// The global pool (minimum interval 50 ms) with its 250 slots; idents are
   /// $FD00 plus the slot. Answers 0 and adds nothing when every slot is taken;
@@ -138,6 +146,8 @@ class TZYKApplication : public TComponent {
   int64_t counterFrequency_ = 0;
   win::HANDLE instanceMutex_ = 0;
   bool prevInstance_ = false;
+  InstanceChannel* channel_ = nullptr;
+  std::string instanceName_;
   TZYKEditModes editMode_{emInsert};
   Owned<TZYKTimerPool> timerPool_;
   TZYKPathPrefix logPrefix_ = ppProgram;

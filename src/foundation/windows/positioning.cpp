@@ -4,6 +4,7 @@
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/delay.h>
+#include <zyk/platform/system/process/instance_channel.h>
 #include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/painting/nonclient.h>
@@ -35,7 +36,12 @@ void ZYKActivatePrevInstance() {
   // Without its caption this program's own window is not found below.
   if (Application) win::SetWindowText(Application->Handle(), "");
   const win::HWND other = win::FindWindow("TApplication", title.c_str());
-  if (other == 0) return;
+  if (other == 0) {
+    // Not on this display (a display of its own, or a window of another title): the first instance still hears
+    // the request on its channel.
+    InstanceChannel::Ask(ZYKApplication->InstanceName());
+    return;
+  }
   if (win::IsIconic(other))
     win::ShowWindow(other, win::SW_RESTORE);
   else

@@ -142,6 +142,8 @@ class Event<R(A...)> {
   }
 
   const MethodIdentity& Identity() const { return identity_; }
+  /// True when both hold the very same handler: one is a copy of the other (bound or not).
+  bool SameHandler(const Event& other) const { return handler_ && handler_.Get() == other.handler_.Get(); }
   /// Bound methods compare by object and member; unbound handlers only equal to nothing.
   friend bool operator==(const Event& a, const Event& b) {
     if (!a.handler_ || !b.handler_) return !a.handler_ && !b.handler_;

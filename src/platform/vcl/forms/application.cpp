@@ -90,7 +90,10 @@ void DoneApplication() {
   if (screen) screen->Free();
 }
 
-void TApplication::Create(TComponent* owner) { Inherited::Create(owner); }
+void TApplication::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  icon_.Reset(New<TIcon>());
+}
 
 void TApplication::Destroy() {
   Destroying();
@@ -413,8 +416,12 @@ bool TApplication::ProcessMessage() {
     return true;
   }
   try {
-    win::TranslateMessage(&msg);
-    win::DispatchMessage(&msg);
+    bool handled = false;
+    OnMessage(msg, handled);
+    if (!handled) {
+      win::TranslateMessage(&msg);
+      win::DispatchMessage(&msg);
+    }
   } catch (...) {
     HandleException(this);
   }

@@ -9,11 +9,14 @@
 #include <zyk/platform/rtl/shared_flag.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/forms/hints.h>
+#include <zyk/platform/vcl/graphics/icon.h>
 
 namespace zyk {
 
 using TExceptionEvent = Event<void(TObject* sender, const std::exception& error)>;
 using TIdleEvent = Event<void(TObject* sender, bool& done)>;
+/// Sees each message the loop takes before it is dispatched; `handled` true keeps it from being dispatched.
+using TMessageEvent = Event<void(win::MSG& msg, bool& handled)>;
 using TShowHintEvent = Event<void(std::string& hintStr, bool& canShow, THintInfo& hintInfo)>;
 
 /// A hook of the application's window: true when it has handled the message.
@@ -114,7 +117,17 @@ class TApplication : public TComponent {
   /// The window the hint shows in now, or nullptr.
   THintWindow* HintWindow() const;
 
+  /// The program's icon; owned, never nil.
+  TIcon* Icon() const { return icon_.Get(); }
+  /// Copies the icon.
+  void SetIcon(TIcon* value) { icon_->Assign(value); }
+  /// The help file handed to the help handler; kept, not opened.
+  std::string HelpFile;
+  /// Whether the locale's formats are read again when the system's settings change.
+  bool UpdateFormatSettings = true;
+
   TExceptionEvent OnException;
+  TMessageEvent OnMessage;
   THelpEvent OnHelp;
   TIdleEvent OnIdle;
   TNotifyEvent OnActivate;
@@ -153,6 +166,7 @@ class TApplication : public TComponent {
   HintTimer hintTimerMode_ = HintTimer::None;
   win::UINT_PTR hintTimer_ = 0;
   Owned<THintWindow> hintWindow_;
+  Owned<TIcon> icon_;
   TCustomForm* mainForm_ = nullptr;
   win::HWND handle_ = 0;
   std::vector<TWindowHook> hooks_;

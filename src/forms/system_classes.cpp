@@ -1,0 +1,23 @@
+#include <zyk/forms/system_classes.h>
+
+#include <zyk/forms/dates/date_time.h>
+#include <zyk/forms/hints/bevel_hint.h>
+#include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/system/application_ctrl.h>
+#include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/timing/stop_watch.h>
+
+namespace zyk {
+
+namespace {
+
+void RegisterSystemComponents() {
+  RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
+                  TZYKStopWatch, TZYKDateTime>();
+}
+
+}  // namespace
+
+const TUnit SystemClassesUnit{"system_classes", &RegisterSystemComponents, nullptr, {}};
+
+}  // namespace zyk
