@@ -8,10 +8,12 @@
 #include <zyk/data/editing/db_spin_edit.h>
 #include <zyk/data/editing/db_track_bar.h>
 #include <zyk/data/images/db_image.h>
+#include <zyk/data/labels/db_graphic_label.h>
 #include <zyk/data/labels/db_labels.h>
 #include <zyk/data/labels/db_led_label.h>
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
+#include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/platform/db/db_classes.h>
@@ -23,7 +25,7 @@ const TUnit DataClassesUnit{
     &RegisterClasses<TZYKDBSimpleLabel, TZYKDBLabel, TZYKDBLabelFill, TZYKDBNImage, TZYKDBProgress, TZYKDBSpinEdit,
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
-                     TZYKDBCalendar>,
+                     TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

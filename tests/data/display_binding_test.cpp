@@ -1,5 +1,9 @@
-// The display controls follow their field: labels, meters, the LED label and the image.
+// The display controls follow their field: labels, meters, the LED label, the image, the shapes and the graphic
+// label.
 #include "data_fixture.h"
+
+#include <zyk/data/labels/db_graphic_label.h>
+#include <zyk/data/shapes/db_shape_control.h>
 
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
@@ -123,6 +127,97 @@ TEST_F(Display, FreeingTheSourceOrTheDataSetLeavesEveryControlEmptyAndUnbound) {
   EXPECT_EQ(progress->DataSource(), nullptr);
   EXPECT_EQ(led->DataSource(), nullptr);
   ui.Pump();  // and they still paint
+}
+
+// The text each of the shape control, the shape label and the graphic label shows (not paints).
+std::string Shown(TControl* control) {
+  if (auto* shape = Cast<TZYKDBShapeControl>(control)) return shape->Caption().Caption();
+  return std::string(control->Caption());
+}
+
+TEST_F(Display, ShapesAndTheGraphicLabelFollowTheRecordAndEmptyOnceClosed) {
+  auto* shape = Bound<TZYKDBShapeControl>("Name", 10, 10);
+  auto* shapeLabel = Bound<TZYKDBShapeLabel>("Name", 10, 40);
+  auto* graphic = Bound<TZYKDBGraphicLabel>("Amount", 10, 70);
+  EXPECT_EQ(shape->Mode(), scmShapeFast);
+  EXPECT_EQ(shapeLabel->Mode(), scmShapeFill);
+  std::vector<TObject*> senders;
+  shape->OnDataChange = [&](TObject* sender) { senders.push_back(sender); };
+  EXPECT_EQ(Shown(shape), "Ann & Bob");
+  EXPECT_EQ(Shown(shapeLabel), "Ann & Bob");
+  EXPECT_EQ(Shown(graphic), "7");
+  data->Append();
+  F("Name")->SetAsString("Cy");
+  F("Amount")->SetAsInteger(12);
+  data->Post();
+  EXPECT_EQ(Shown(shape), "Cy");
+  EXPECT_EQ(Shown(graphic), "12");
+  ASSERT_FALSE(senders.empty());
+  EXPECT_EQ(senders.back(), reinterpret_cast<TObject*>(shape->Perform(CM_GETDATALINK)));
+  // A text given to the caption object gives way to the field's at once.
+  shape->Caption().SetCaption("typed");
+  EXPECT_EQ(Shown(shape), "Cy");
+  EXPECT_EQ(shape->GetLabelText(), "Cy");
+  data->Close();
+  for (TControl* control : std::initializer_list<TControl*>{shape, shapeLabel, graphic}) EXPECT_EQ(Shown(control), "");
+  EXPECT_EQ(graphic->Field(), nullptr);
+  ui.Pump();  // and they still paint
+}
+
+TEST_F(Display, ShapesAndTheGraphicLabelShowTheirNameInTheDesigner) {
+  auto* shape = Bound<TZYKDBShapeLabel>("Name", 10, 10);
+  auto* graphic = Bound<TZYKDBGraphicLabel>("Name", 10, 40);
+  shape->SetName("Shape");
+  graphic->SetName("Graphic");
+  shape->SetDataSource(nullptr);
+  graphic->SetDataSource(nullptr);
+  const std::string text = ComponentToText(form);
+  auto* copy = New<TForm>(Application);
+  copy->SetDesigning(true);
+  TextToComponent(text, copy);
+  EXPECT_EQ(Shown(Cast<TControl>(copy->FindComponent("Shape"))), "Shape");
+  EXPECT_EQ(Cast<TZYKDBShapeLabel>(copy->FindComponent("Shape"))->Mode(), scmShapeFill);
+  EXPECT_EQ(Shown(Cast<TControl>(copy->FindComponent("Graphic"))), "Graphic");
+  EXPECT_EQ(Cast<TZYKDBGraphicLabel>(copy->FindComponent("Graphic"))->DataField(), "Name");
+  copy->Free();
+}
+
+// A replicating grid moves the data set from record to record without telling the controls, and paints each copy.
+TEST_F(Display, ACopyPaintsThePaintedRecordAndLeavesTheShownTextAlone) {
+  data->Append();
+  F("Name")->SetAsString("Cy");
+  data->Post();
+  data->First();
+  auto* shape = Bound<TZYKDBShapeControl>("Name", 10, 10);
+  auto* graphic = Bound<TZYKDBGraphicLabel>("Name", 10, 40);
+  auto* led = Bound<TZYKDBLEDLabel>("Name", 10, 70);
+  std::vector<TControl*> controls{shape, graphic, led};
+  std::vector<TFieldDataLink*> links;
+  std::vector<TNotifyEvent> told;
+  for (TControl* control : controls) {
+    links.push_back(reinterpret_cast<TFieldDataLink*>(control->Perform(CM_GETDATALINK)));
+    told.push_back(links.back()->OnDataChange);
+    links.back()->OnDataChange = {};
+  }
+  data->Next();
+  const auto painted = [&](TControl* control) {
+    if (auto* s = Cast<TZYKDBShapeControl>(control)) return s->GetLabelText();
+    if (auto* g = Cast<TZYKDBGraphicLabel>(control)) return g->GetLabelText();
+    std::string text;
+    Cast<TZYKDBLEDLabel>(control)->GetLabelText(text);
+    return text;
+  };
+  for (TControl* control : controls) {
+    EXPECT_EQ(painted(control), "Ann & Bob");
+    control->SetControlState(control->ControlState() + TControlState{csPaintCopy});
+    EXPECT_EQ(painted(control), "Cy");
+    control->Invalidate();
+    ui.Pump();
+    control->SetControlState(control->ControlState() - TControlState{csPaintCopy});
+    EXPECT_EQ(painted(control), "Ann & Bob");
+    EXPECT_EQ(Shown(control), "Ann & Bob");
+  }
+  for (std::size_t i = 0; i < links.size(); ++i) links[i]->OnDataChange = told[i];
 }
 
 }  // namespace
