@@ -79,6 +79,30 @@ TEST(DialogSizes, FollowTheBaseUnitsWithHalvesRoundedToEven) {
   }
 }
 
+TEST(ChildTemplate, HoldsThePlaceholderAtTheControlsBoundsInDialogUnits) {
+  std::uint8_t block[kZYKChildTemplateSize + 1];
+  block[kZYKChildTemplateSize] = 0xAB;  // nothing is written past the end
+  ZYKWriteChildTemplate(block, 600, 400, TRect(8, 16, 418, 296), win::MAKELONG(8, 16));
+  const auto word = [&](int at) { return block[at] | block[at + 1] << 8; };
+  const auto dword = [&](int at) {
+    return static_cast<std::uint32_t>(word(at)) | static_cast<std::uint32_t>(word(at + 2)) << 16;
+  };
+  EXPECT_EQ(dword(0), 0x44000000u);
+  EXPECT_EQ(word(8), 1);
+  EXPECT_EQ(word(14), 300);
+  EXPECT_EQ(word(16), 200);
+  EXPECT_EQ(dword(24), 0x40020000u);
+  EXPECT_EQ(word(32), 4);
+  EXPECT_EQ(word(34), 8);
+  EXPECT_EQ(word(36), 205);
+  EXPECT_EQ(word(38), 140);
+  EXPECT_EQ(word(40), 0x045F);
+  EXPECT_EQ(word(42), 0xFFFF);
+  EXPECT_EQ(word(44), 0x0082);
+  for (int at = 46; at < kZYKChildTemplateSize; at += 2) EXPECT_EQ(word(at), 0) << at;
+  EXPECT_EQ(block[kZYKChildTemplateSize], 0xAB);
+}
+
 class FormCommonDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,9 +201,9 @@ TEST_F(FormCommonDialogTest, AFormDesignedAtOtherBaseUnitsIsRescaledOnce) {
   ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
   dialog->Execute();
   EXPECT_TRUE(dialog->Rescaled());
-  EXPECT_EQ(button->Left(), 331);  // 460 x 0.72 = 331.2
-  EXPECT_EQ(button->Top(), 272);   // 340 x 0.8
-  EXPECT_EQ(button->Width(), 36);  // 50 x 0.72
+  EXPECT_EQ(button->Left(), 331);   // 460 x 0.72 = 331.2
+  EXPECT_EQ(button->Top(), 272);    // 340 x 0.8
+  EXPECT_EQ(button->Width(), 36);   // 50 x 0.72
   EXPECT_EQ(button->Height(), 19);  // 24 x 0.8 = 19.2
   ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
   dialog->Execute();

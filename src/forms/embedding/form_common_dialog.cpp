@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -86,14 +87,64 @@ void ZYKRescaleFactors(win::LONG current, win::LONG designed, bool scaled, doubl
   }
 }
 
+void ZYKWriteChildTemplate(std::uint8_t* block, int cx, int cy, const TRect& item, win::LONG baseUnits) {
+  const double bx = win::LOWORD(baseUnits), by = win::HIWORD(baseUnits);
+  const auto h = [&](int px) { return RoundEven(px * 4 / bx); };
+  const auto v = [&](int py) { return RoundEven(py * 8 / by); };
+  std::uint8_t* at = block;
+  const auto put16 = [&](int value) {
+    const auto u = static_cast<std::uint16_t>(value);
+    *at++ = static_cast<std::uint8_t>(u & 0xFF);
+    *at++ = static_cast<std::uint8_t>(u >> 8);
+  };
+  const auto put32 = [&](std::uint32_t value) {
+    put16(static_cast<int>(value & 0xFFFF));
+    put16(static_cast<int>(value >> 16));
+  };
+  put32(0x44000000);  // WS_CHILD | WS_CLIPSIBLINGS
+  put32(0);
+  put16(1);  // one item
+  put16(0);
+  put16(0);
+  put16(h(cx));
+  put16(v(cy));
+  put16(0);  // no menu, the dialog class, no title
+  put16(0);
+  put16(0);
+  put32(0x40020000);  // WS_CHILD | WS_GROUP
+  put32(0);
+  put16(h(item.Left));
+  put16(v(item.Top));
+  put16(h(item.Width()));
+  put16(v(item.Height()));
+  put16(win::stc32);
+  put16(0xFFFF);  // the static class by its atom
+  put16(0x0082);
+  put16(0);  // no title, no creation data, padding
+  put16(0);
+  put16(0);
+}
+
+win::HANDLE TZYKFormCommonDialog::BuildChildTemplate() {
+  if (template_) win::GlobalFree(template_);
+  template_ = win::GlobalAlloc(0, kZYKChildTemplateSize);
+  if (!template_) return 0;
+  const int cx = clientWidth_ + 2 * win::GetSystemMetrics(win::SM_CXEDGE);
+  const int cy = clientHeight_ + win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * win::GetSystemMetrics(win::SM_CYEDGE);
+  ZYKWriteChildTemplate(static_cast<std::uint8_t*>(win::GlobalLock(template_)), cx, cy,
+                        TRect(Left(), Top(), Left() + Width(), Top() + Height()), win::GetDialogBaseUnits());
+  win::GlobalUnlock(template_);
+  return template_;
+}
+
 void TZYKFormCommonDialog::Describe(ClassBuilder<TZYKFormCommonDialog>& c) {
   c.Published("DlgBaseUnits", &TZYKFormCommonDialog::DlgBaseUnits, &TZYKFormCommonDialog::SetDlgBaseUnits);
   c.Property("About", &TZYKFormCommonDialog::about_).NotStored();
   c.Published("OkButtonCaption", &TZYKFormCommonDialog::OkButtonCaption, &TZYKFormCommonDialog::SetOkButtonCaption);
   c.Published("CancelButtonCaption", &TZYKFormCommonDialog::CancelButtonCaption,
-             &TZYKFormCommonDialog::SetCancelButtonCaption);
+              &TZYKFormCommonDialog::SetCancelButtonCaption);
   c.Published("HelpButtonCaption", &TZYKFormCommonDialog::HelpButtonCaption,
-             &TZYKFormCommonDialog::SetHelpButtonCaption);
+              &TZYKFormCommonDialog::SetHelpButtonCaption);
   c.Published("HelpContext", &TZYKFormCommonDialog::HelpContext, &TZYKFormCommonDialog::SetHelpContext).Default(0);
   c.Published("Ctl3D", &TZYKFormCommonDialog::Ctl3D, &TZYKFormCommonDialog::SetCtl3D).Default(true);
   c.Published("OnClose", &TZYKFormCommonDialog::OnClose);
@@ -124,6 +175,8 @@ void TZYKFormCommonDialog::Destroy() {
     win::RemoveProp(handle_, kHookedProp);
   }
   if (creationControl == this) creationControl = nullptr;
+  if (template_) win::GlobalFree(template_);
+  template_ = 0;
   Inherited::Destroy();
 }
 
@@ -447,8 +500,7 @@ void TZYKFormCommonDialog::SizeHooked() {
 
 void TZYKFormCommonDialog::SetDialogWidth(int value) {
   if (parentWnd_) {
-    win::SetWindowPos(parentWnd_, 0, 0, 0, value, WindowRect(parentWnd_).Height(),
-                      win::SWP_NOMOVE | win::SWP_NOZORDER);
+    win::SetWindowPos(parentWnd_, 0, 0, 0, value, WindowRect(parentWnd_).Height(), win::SWP_NOMOVE | win::SWP_NOZORDER);
     SizeHooked();
   }
   width_ = value;
@@ -457,8 +509,7 @@ void TZYKFormCommonDialog::SetDialogWidth(int value) {
 
 void TZYKFormCommonDialog::SetDialogHeight(int value) {
   if (parentWnd_) {
-    win::SetWindowPos(parentWnd_, 0, 0, 0, WindowRect(parentWnd_).Width(), value,
-                      win::SWP_NOMOVE | win::SWP_NOZORDER);
+    win::SetWindowPos(parentWnd_, 0, 0, 0, WindowRect(parentWnd_).Width(), value, win::SWP_NOMOVE | win::SWP_NOZORDER);
     SizeHooked();
   }
   height_ = value;

@@ -4,6 +4,7 @@
 // dialog sized to the form's client area. Closing the dialog gives the form back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <zyk/platform/rtl/function_ref.h>
@@ -20,6 +21,12 @@ enum class TZYKDialogKind { Open, Font, Color, Print, PrinterSetup, PageSetup, F
 TSize ZYKDefaultDialogSize(TZYKDialogKind kind, win::LONG baseUnits);
 /// The factors a form designed at `designed` base units is scaled by when run at `current`.
 void ZYKRescaleFactors(win::LONG current, win::LONG designed, bool scaled, double& sx, double& sy);
+
+/// The child dialog template that the file dialogs lay their controls into: a child window of the dialog's
+/// client size (pixels, frame included) holding one static placeholder (item $45F) at `item` (pixels),
+/// converted to dialog units at `baseUnits`. 52 bytes.
+constexpr int kZYKChildTemplateSize = 52;
+void ZYKWriteChildTemplate(std::uint8_t* block, int cx, int cy, const TRect& item, win::LONG baseUnits);
 
 class TZYKFormCommonDialog : public TGraphicControl {
   ZYK_CLASS(TZYKFormCommonDialog, TGraphicControl)
@@ -106,6 +113,9 @@ class TZYKFormCommonDialog : public TGraphicControl {
   void SetDesignText(const std::string& value) { designText_ = value; }
   const std::string& DesignText() const { return designText_; }
   static bool& Ctl3DFlag();
+  /// A fresh child template for the stored client size and the control's bounds; the component keeps the block
+  /// and frees it with the next one or when it goes.
+  win::HANDLE BuildChildTemplate();
 
  private:
   win::BOOL RunTaskModal(FunctionRef<win::BOOL()> call);
@@ -141,6 +151,7 @@ class TZYKFormCommonDialog : public TGraphicControl {
   std::string okCaption_, cancelCaption_, helpCaption_;
   bool rescaled_ = false;
   win::LONG dlgBaseUnits_ = 0;
+  win::HANDLE template_ = 0;
 };
 
 }  // namespace zyk
