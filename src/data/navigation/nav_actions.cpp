@@ -11,19 +11,37 @@ namespace zyk {
 void ZYKNavBtnAction(TZYKNavOwner& sender, TDataSet& dataSet, TZYKNavigateBtn button, TZYKNavBookmarks* bookmarks,
                      bool confirmDelete) {
   switch (button) {
-    case nbFirst: dataSet.First(); break;
-    case nbPrior: dataSet.Prior(); break;
-    case nbNext: dataSet.Next(); break;
-    case nbLast: dataSet.Last(); break;
-    case nbInsert: dataSet.Insert(); break;
+    case nbFirst:
+      dataSet.First();
+      break;
+    case nbPrior:
+      dataSet.Prior();
+      break;
+    case nbNext:
+      dataSet.Next();
+      break;
+    case nbLast:
+      dataSet.Last();
+      break;
+    case nbInsert:
+      dataSet.Insert();
+      break;
     case nbDelete:
       if (confirmDelete && MessageDlg(SDeleteRecordQuestion, mtConfirmation, {mbOK, mbCancel}, 0) == mrCancel) return;
       dataSet.Delete();
       break;
-    case nbEdit: dataSet.Edit(); break;
-    case nbPost: dataSet.Post(); break;
-    case nbCancel: dataSet.Cancel(); break;
-    case nbRefresh: dataSet.Refresh(); break;
+    case nbEdit:
+      dataSet.Edit();
+      break;
+    case nbPost:
+      dataSet.Post();
+      break;
+    case nbCancel:
+      dataSet.Cancel();
+      break;
+    case nbRefresh:
+      dataSet.Refresh();
+      break;
     case nbSetBookmark:
       if (bookmarks) bookmarks->AddBookmark();
       break;
@@ -33,16 +51,36 @@ void ZYKNavBtnAction(TZYKNavOwner& sender, TDataSet& dataSet, TZYKNavigateBtn bu
     case nbDeleteBookmark:
       if (bookmarks) bookmarks->DeleteBookmark();
       break;
-    case nbSearch: sender.Search(); break;
-    case nbSetFilter: dataSet.SetFiltered(true); break;
-    case nbRemoveFilter: dataSet.SetFiltered(false); break;
-    case nbClear: dataSet.ClearFields(); break;
-    case nbOpen: dataSet.SetActive(true); break;
-    case nbClose: dataSet.SetActive(false); break;
-    case nbFindFirst: dataSet.FindFirst(); break;
-    case nbFindPrior: dataSet.FindPrior(); break;
-    case nbFindNext: dataSet.FindNext(); break;
-    case nbFindLast: dataSet.FindLast(); break;
+    case nbSearch:
+      sender.Search();
+      break;
+    case nbSetFilter:
+      dataSet.SetFiltered(true);
+      break;
+    case nbRemoveFilter:
+      dataSet.SetFiltered(false);
+      break;
+    case nbClear:
+      dataSet.ClearFields();
+      break;
+    case nbOpen:
+      dataSet.SetActive(true);
+      break;
+    case nbClose:
+      dataSet.SetActive(false);
+      break;
+    case nbFindFirst:
+      dataSet.FindFirst();
+      break;
+    case nbFindPrior:
+      dataSet.FindPrior();
+      break;
+    case nbFindNext:
+      dataSet.FindNext();
+      break;
+    case nbFindLast:
+      dataSet.FindLast();
+      break;
   }
 }
 
@@ -53,14 +91,17 @@ TZYKNavRule ZYKNavRuleOf(TZYKNavigateBtn button) {
     case nbNext:
     case nbLast:
     case nbDelete:
-    case nbRemoveFilter: return TZYKNavRule::Data;
+    case nbRemoveFilter:
+      return TZYKNavRule::Data;
     case nbInsert:
     case nbRefresh:
     case nbEdit:
     case nbPost:
     case nbCancel:
-    case nbClear: return TZYKNavRule::Editing;
-    default: return TZYKNavRule::Active;
+    case nbClear:
+      return TZYKNavRule::Editing;
+    default:
+      return TZYKNavRule::Active;
   }
 }
 
@@ -84,22 +125,32 @@ bool ZYKNavButtonEnabled(TZYKNavigateBtn button, const TZYKNavTerms& t) {
   const bool modifiable = on && t.canModify;
   switch (button) {
     case nbFirst:
-    case nbPrior: return on && !t.bof;
+    case nbPrior:
+      return on && !t.bof;
     case nbNext:
-    case nbLast: return on && !t.eof;
-    case nbDelete: return modifiable && !(t.bof && t.eof);
-    case nbRemoveFilter: return t.filtered;
+    case nbLast:
+      return on && !t.eof;
+    case nbDelete:
+      return modifiable && !(t.bof && t.eof);
+    case nbRemoveFilter:
+      return t.filtered;
     case nbInsert:
-    case nbRefresh: return modifiable;
-    case nbEdit: return modifiable && !t.editing;
+    case nbRefresh:
+      return modifiable;
+    case nbEdit:
+      return modifiable && !t.editing;
     case nbPost:
     case nbCancel:
-    case nbClear: return modifiable && t.editing;
+    case nbClear:
+      return modifiable && t.editing;
     case nbSetBookmark:
     case nbGotoBookmark:
-    case nbDeleteBookmark: return t.bookmarks;
-    case nbOpen: return false;
-    default: return true;
+    case nbDeleteBookmark:
+      return t.bookmarks;
+    case nbOpen:
+      return false;
+    default:
+      return true;
   }
 }
 

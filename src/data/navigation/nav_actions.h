@@ -59,8 +59,8 @@ TZYKNavRule ZYKNavRuleOf(TZYKNavigateBtn button);
 
 /// What the enabling rules ask of the owner and its data set.
 struct TZYKNavTerms {
-  bool own = true;        ///< the owner's own enabled state
-  bool active = false;    ///< the link's data source is enabled and its data set open
+  bool own = true;      ///< the owner's own enabled state
+  bool active = false;  ///< the link's data source is enabled and its data set open
   bool bof = true;
   bool eof = true;
   bool filtered = false;
