@@ -1,5 +1,6 @@
 #include <zyk/data/data_classes.h>
 
+#include <zyk/data/bookmarks/bookmark_container.h>
 #include <zyk/data/buttons/db_button_groups.h>
 #include <zyk/data/buttons/db_check_box.h>
 #include <zyk/data/editing/db_calendar.h>
@@ -23,7 +24,7 @@ const TUnit DataClassesUnit{
     &RegisterClasses<TZYKDBSimpleLabel, TZYKDBLabel, TZYKDBLabelFill, TZYKDBNImage, TZYKDBProgress, TZYKDBSpinEdit,
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
-                     TZYKDBCalendar>,
+                     TZYKDBCalendar, TZYKBookmarkCont>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

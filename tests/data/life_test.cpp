@@ -2,6 +2,7 @@
 // line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/data/zykdbbtn.h>
 #include <zyk/data/zykdbcal.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
@@ -12,6 +13,7 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKBookmarkCont::StaticClass(),
     TZYKDBCheckBox::StaticClass(),
     TZYKDBCalendar::StaticClass(),
     TZYKDBCheckGroup::StaticClass(),
