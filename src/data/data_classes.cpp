@@ -13,6 +13,7 @@
 #include <zyk/data/labels/db_led_label.h>
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
+#include <zyk/data/navigation/db_speed_button.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/platform/db/db_classes.h>
@@ -24,7 +25,7 @@ const TUnit DataClassesUnit{
     &RegisterClasses<TZYKDBSimpleLabel, TZYKDBLabel, TZYKDBLabelFill, TZYKDBNImage, TZYKDBProgress, TZYKDBSpinEdit,
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
-                     TZYKDBCalendar, TZYKBookmarkCont>,
+                     TZYKDBCalendar, TZYKBookmarkCont, TZYKDBSpeedButton>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

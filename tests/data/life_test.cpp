@@ -28,12 +28,16 @@ const ClassInfo* const kComponents[] = {
     TZYKDBProgress::StaticClass(),
     TZYKDBProgressFill::StaticClass(),
     TZYKDBRadioGroup::StaticClass(),
+    TZYKDBSpeedButton::StaticClass(),
     TZYKDBRestoreGrid::StaticClass(),
     TZYKDBSimpleLabel::StaticClass(),
     TZYKDBSpinEdit::StaticClass(),
     TZYKDBTrackBar::StaticClass(),
     // clang-format on
 };
+
+// The data link decides a navigator speed button's enabled state; a loaded one takes it again.
+const bool kSpeedButtonEnabled = ResetAfterTrial("TZYKDBSpeedButton.Enabled");
 
 INSTANTIATE_TEST_SUITE_P(Data, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
