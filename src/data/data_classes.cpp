@@ -1,5 +1,6 @@
 #include <zyk/data/data_classes.h>
 
+#include <zyk/data/bookmarks/bookmark_container.h>
 #include <zyk/data/buttons/db_button_groups.h>
 #include <zyk/data/buttons/db_check_box.h>
 #include <zyk/data/editing/db_calendar.h>
@@ -14,6 +15,7 @@
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
 #include <zyk/data/shapes/db_shape_control.h>
+#include <zyk/data/navigation/db_speed_button.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/platform/db/db_classes.h>
@@ -25,7 +27,8 @@ const TUnit DataClassesUnit{
     &RegisterClasses<TZYKDBSimpleLabel, TZYKDBLabel, TZYKDBLabelFill, TZYKDBNImage, TZYKDBProgress, TZYKDBSpinEdit,
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
-                     TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel>,
+                     TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel, TZYKBookmarkCont,
+                     TZYKDBSpeedButton>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

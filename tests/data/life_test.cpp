@@ -2,6 +2,7 @@
 // line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/data/zykdbbtn.h>
 #include <zyk/data/zykdbcal.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
@@ -12,6 +13,7 @@ namespace {
 
 const ClassInfo* const kComponents[] = {
     // clang-format off
+    TZYKBookmarkCont::StaticClass(),
     TZYKDBCheckBox::StaticClass(),
     TZYKDBCalendar::StaticClass(),
     TZYKDBCheckGroup::StaticClass(),
@@ -27,6 +29,7 @@ const ClassInfo* const kComponents[] = {
     TZYKDBProgress::StaticClass(),
     TZYKDBProgressFill::StaticClass(),
     TZYKDBRadioGroup::StaticClass(),
+    TZYKDBSpeedButton::StaticClass(),
     TZYKDBRestoreGrid::StaticClass(),
     TZYKDBShapeControl::StaticClass(),
     TZYKDBShapeLabel::StaticClass(),
@@ -35,6 +38,9 @@ const ClassInfo* const kComponents[] = {
     TZYKDBTrackBar::StaticClass(),
     // clang-format on
 };
+
+// The data link decides a navigator speed button's enabled state; a loaded one takes it again.
+const bool kSpeedButtonEnabled = ResetAfterTrial("TZYKDBSpeedButton.Enabled");
 
 INSTANTIATE_TEST_SUITE_P(Data, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
