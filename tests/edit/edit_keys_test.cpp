@@ -64,19 +64,20 @@ TEST_F(KeysTest, WordMovesAndSelections) {
   Chord(win::VK_LCONTROL, win::VK_RIGHT);
   EXPECT_EQ(edit->CursorPos(), 8);
 
-  struct Case {
+  using Select = void (*)(TZYKBaseEdit&);
+  const Select left = [](TZYKBaseEdit& e) { e.SelectLeftWord(); };
+  const Select right = [](TZYKBaseEdit& e) { e.SelectRightWord(); };
+  const Select current = [](TZYKBaseEdit& e) { e.SelectCurrentWord(); };
+  const struct {
     int cursor;
-    void (TZYKBaseEdit::*select)();
+    Select select;
     int start, length;
+  } cases[] = {
+      {4, left, 1, 3}, {6, left, 5, 1}, {5, right, 5, 3}, {8, right, 8, 1}, {6, current, 5, 3},
   };
-  const Case cases[] = {
-      {4, &TZYKBaseEdit::SelectLeftWord, 1, 3},    {6, &TZYKBaseEdit::SelectLeftWord, 5, 1},
-      {5, &TZYKBaseEdit::SelectRightWord, 5, 3},   {8, &TZYKBaseEdit::SelectRightWord, 8, 1},
-      {6, &TZYKBaseEdit::SelectCurrentWord, 5, 3},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     edit->SetCursorPos(c.cursor);
-    (edit->*c.select)();
+    c.select(*edit);
     EXPECT_EQ(edit->SelStart(), c.start) << c.cursor;
     EXPECT_EQ(edit->SelLength(), c.length) << c.cursor;
   }

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, MemoParagraphTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Overwrite" : "Insert"; });
 
 TEST_F(MemoTest, FilesRoundTripByteForByte) {
-  const std::string bytes = std::string("one\r\ntwo\nthree\rfour\xff\xfe end", 28) + std::string(1, '\0') + "x";
+  const std::string bytes = std::string("one\r\ntwo\nthree\rfour\xff\xfe end") + std::string(1, '\0') + "x";
   const std::string path = ::testing::TempDir() + "memo_round_trip.txt";
   {
     std::ofstream out(path, std::ios::binary);

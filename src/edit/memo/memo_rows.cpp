@@ -256,7 +256,7 @@ int32_t TZYKCustomMemo::WidthsOf(int32_t from, int32_t to) {
   const int32_t tab = std::max(1, CharWidth(U'\t'));
   const std::u32string& t = Chars();
   int32_t x = 0;
-  for (int32_t p = from; p < to && p <= GetLength(); ++p) {
+  for (int32_t p = std::max(from, 1); p < to && p <= GetLength(); ++p) {
     const char32_t c = t[static_cast<size_t>(p - 1)];
     if (c == kCR || c == kLF) continue;
     x = c == U'\t' ? x + tab - x % tab : x + CharWidth(c);

@@ -1,6 +1,7 @@
 // How the month calendar paints: the header with its buttons, the grid lines, the day names and the days, each
 // day in the style that its kind asks for; and the repaint of single cells when the selection moves.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include <zyk/controls/buttons/speed_button.h>
@@ -51,7 +52,7 @@ void TZYKCustomCalendar::PaintHeader(TRect& r) {
       Button(which).SetBounds(0, 0, 0, 0);
     return;
   }
-  int height = 2 * style.Bevel().BevelExtent();
+  int64_t height = 2 * style.Bevel().BevelExtent();
   int textRight = kButtonWidth;
   const bool showsText = elements.Contains(heMonthName) || elements.Contains(heYear);
   std::string text;
@@ -66,10 +67,12 @@ void TZYKCustomCalendar::PaintHeader(TRect& r) {
   } else {
     height += header_->MinHeight();
   }
-  height = std::max(height, header_->MinHeight());
+  // Never taller than the area: a huge minimum height would otherwise run the coordinates over.
+  height = std::min<int64_t>(std::max<int64_t>(height, header_->MinHeight()),
+                             std::max(0, (r.Bottom - r.Top) - kHeaderSpacing));
 
   TCanvas& canvas = Canvas();
-  const TRect bounds{r.Left, r.Top, r.Right, r.Top + height + kHeaderSpacing};
+  const TRect bounds{r.Left, r.Top, r.Right, r.Top + static_cast<int>(height) + kHeaderSpacing};
   const TRect inner = style.Bevel().PaintBevel(canvas, bounds, true);
   style.FillObject().FillCanvas(canvas, inner, Color());
   if (showsText) {
@@ -80,7 +83,7 @@ void TZYKCustomCalendar::PaintHeader(TRect& r) {
             &style.Font3D(), style.Alignment());
   }
   PlaceButtons(inner, ((inner.Right - inner.Left) - textRight) / 2);
-  r.Top += height + kHeaderSpacing;
+  r.Top += static_cast<int>(height) + kHeaderSpacing;
 }
 
 void TZYKCustomCalendar::PlaceButtons(const TRect& inner, int textLeft) {

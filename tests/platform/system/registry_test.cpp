@@ -42,10 +42,13 @@ TEST(RegistryKeys, PathsAreJoinedAsNamesAndCannotClimbOut) {
   EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "..\\..\\escape", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_BADKEY);
   EXPECT_EQ(key, 0u);
-  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "/tmp/x", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  // An absolute path is one name of the key, never a place on the disk.
+  const std::string outside = (std::filesystem::temp_directory_path() / "zyk-key-never-made").string();
+  ASSERT_FALSE(std::filesystem::exists(outside));
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, outside.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(key);
-  EXPECT_FALSE(std::filesystem::exists("/tmp/x"));
+  EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_TRUE(std::filesystem::exists(ConfigFolder() + "/zyk-registry/HKEY_CURRENT_USER.ini"));
   EXPECT_EQ(std::filesystem::directory_iterator(ConfigFolder() + "/zyk-registry")->path().filename(),
             "HKEY_CURRENT_USER.ini");
