@@ -178,6 +178,43 @@ TEST_F(MemoTest, TheRowTableBoundsTheDrawnRowsAndTheEndOfTheText) {
   EXPECT_EQ(memo->TopChar(), 1);
 }
 
+TEST_F(MemoTest, AnEditDrawsWhatAWholeRepaintDraws) {
+  // A change redraws only the rows that it changes; every other row must show what a repaint shows.
+  WidthInChars(12);
+  Text("alpha beta gamma delta\r\nepsilon zeta eta theta iota\r\nkappa lambda mu");
+  auto picture = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < memo->ClientHeight(); ++y)
+      for (int x = 0; x < memo->ClientWidth(); ++x) pixels.push_back(ui.Pixel(memo, {x, y}));
+    return pixels;
+  };
+  auto key = [&](win::WPARAM vk, char typed) {
+    memo->Perform(win::WM_KEYDOWN, vk, 0);
+    if (typed) memo->Perform(win::WM_CHAR, static_cast<win::WPARAM>(typed), 0);
+    memo->Perform(win::WM_KEYUP, vk, 0);
+    ui.Pump();
+  };
+  const struct {
+    int cursor;
+    win::WPARAM vk;
+    char typed;
+    const char* what;
+  } edits[] = {
+      {3, 'X', 'x', "a letter inside the first row"}, {8, 0x08, 0, "Backspace at a row's start pulls a word up"},
+      {8, 0x2E, 0, "Delete inside a word"},           {30, 'W', 'w', "a letter that pushes a word down"},
+      {14, ' ', ' ', "a space that splits a word"},   {20, kVkReturn, '\r', "Enter moves every later row"},
+  };
+  for (const auto& e : edits) {
+    memo->SetCursorPos(e.cursor);
+    ui.Pump();
+    key(e.vk, e.typed);
+    const std::vector<TColor> edited = picture();
+    memo->Repaint();
+    ui.Pump();
+    EXPECT_TRUE(edited == picture()) << e.what;
+  }
+}
+
 TEST_F(MemoTest, TheViewScrollsByRowsAndTheBarReachesTheLastRow) {
   WidthInChars(5);
   memo->SetScrollBars(zykmemoc::skVertical);

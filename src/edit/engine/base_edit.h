@@ -221,7 +221,8 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   TCanvas& TargetCanvas();
   TBitmap* BackBuffer() const { return backBuffer_.Get(); }
   /// Copies the paint rectangle of the back buffer onto the window.
-  void ShowBackBuffer();
+  /// Shows the back buffer's paint area on the window, the band from `fromY` to `toY` of it.
+  void ShowBackBuffer(int32_t fromY = 0, int32_t toY = 0x7FFFFFFF);
   /// A selection is there and not hidden by the lost focus.
   bool SelectionVisible() const { return selLength_ > 0 && !selectionHidden_; }
   /// The selection as it lies inside the text: 1-based start and length, clamped.

@@ -2,6 +2,8 @@
 // timer, the focus, the caret and the painting frame that the geometries fill in.
 #include <zyk/edit/engine/base_edit.h>
 
+#include <algorithm>
+
 #include <zyk/edit/engine/detail/edit_chars.h>
 #include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/rtl/guards.h>
@@ -155,11 +157,13 @@ void TZYKBaseEdit::SetZYKCaretPos(int32_t x, int32_t y) {
 
 TCanvas& TZYKBaseEdit::TargetCanvas() { return backBuffer_ ? backBuffer_->Canvas() : Canvas(); }
 
-void TZYKBaseEdit::ShowBackBuffer() {
+void TZYKBaseEdit::ShowBackBuffer(int32_t fromY, int32_t toY) {
   if (!backBuffer_ || !HandleAllocated()) return;
   // Straight onto the window, outside any paint: a change is shown at once.
   const user::TakenDC dc(Handle());
-  const TRect& r = paintRect_;
+  TRect r = paintRect_;
+  r.Top = std::clamp(fromY, r.Top, r.Bottom);
+  r.Bottom = std::clamp(toY, r.Top, r.Bottom);
   win::BitBlt(dc.Get(), r.Left, r.Top, r.Width(), r.Height(), backBuffer_->Canvas().Handle(), r.Left, r.Top,
               win::SRCCOPY);
 }

@@ -232,7 +232,16 @@ class TZYKCustomMemo : public TZYKBaseEdit {
   void Recount();
   void DrawMargin(TCanvas& canvas);
   /// Fills the row table from TopChar on, drawing each row when `paint`.
-  void DrawRows(TCanvas& canvas, bool paint);
+  /// Lays out the rows that fit and, with `paint`, draws them, leaving those that show what they showed: the ones
+  /// that end before `keepBefore` and stand where they stood, and after a single change those that hold the same
+  /// characters further on; gives the band from the top of the first row drawn to the bottom of the last.
+  struct DrawnBand {
+    int32_t top, bottom;
+  };
+  DrawnBand DrawRows(TCanvas& canvas, bool paint, int32_t keepBefore = 0);
+  /// The first position before which the rows on the back buffer can stay as they are, 0 when all are drawn.
+  int32_t KeptRowsBefore() const;
+  void NoteShownRows();
   void DrawRow(TCanvas& canvas, int32_t k, int32_t y, int32_t end, const TRect& r, int32_t h);
   void FillBelow(TCanvas& canvas, const TRect& r, int32_t y, int32_t h);
   void VertScroll(TObject* sender, TScrollCode code, int& pos);
@@ -300,6 +309,24 @@ class TZYKCustomMemo : public TZYKBaseEdit {
   ParagraphRows paragraphRows_;
   uint64_t textVersion_ = 1;
   uint64_t widthsVersion_ = 1;
+  /// What the rows on the back buffer were drawn from. A change of the text leaves the rows before its first
+  /// changed position as they are, as long as nothing else that the rows show has changed since.
+  struct ShownRows {
+    bool valid = false;
+    int32_t topChar = 0, horzOffset = 0, selStart = 0, selLength = 0, length = 0;
+    uint64_t widths = 0;
+    TRect textRect{};
+    bool wrap = false, enabled = false;
+    TAlignment alignment = taLeftJustify;
+    int32_t starts[kMaxRowStarts] = {};
+  };
+  ShownRows shownRows_;
+  /// Paragraph operations under way, which draw once at their end.
+  int32_t deferredDrawing_ = 0;
+  /// The first position changed since the rows were last drawn; after a single change, where it ends.
+  int32_t changedFrom_ = 1;
+  int32_t changedEnd_ = 0;
+  int32_t changes_ = 0;
   const ParagraphRows& RowsOfParagraph(int32_t pos);
 };
 

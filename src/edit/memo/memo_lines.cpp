@@ -57,8 +57,10 @@ void TZYKCustomMemo::ReplaceRange(int32_t start, int32_t len, std::string_view s
   Weak<TZYKCustomMemo> self(this);
   // One drawing for the whole operation, at its end.
   BeginUpdate();
+  ++deferredDrawing_;
   ScopeExit draw([&] {
     if (!self) return;
+    --deferredDrawing_;
     EndUpdate();
     DrawText(-1);
     if (self) EnsureCursorVisible();

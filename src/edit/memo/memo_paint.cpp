@@ -3,6 +3,7 @@
 #include <zyk/edit/memo/custom_memo.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <zyk/edit/engine/detail/edit_chars.h>
 #include <zyk/foundation/text/text_drawing.h>
@@ -100,6 +101,7 @@ void TZYKCustomMemo::ModifyTextRect() {
 }
 
 void TZYKCustomMemo::Paint() {
+  shownRows_.valid = false;
   Inherited::Paint();
   if (!margin_) return;
   TCanvas& canvas = TargetCanvas();
@@ -153,8 +155,10 @@ void TZYKCustomMemo::FillBelow(TCanvas& canvas, const TRect& r, int32_t y, int32
 
 void TZYKCustomMemo::DrawText(int32_t) {
   if (!margin_ || !Alive()) return;
-  if (UpdateCount() > 0) {
-    // Inside an update bracket only the row table is brought up to date; the bracket's end draws.
+  if (deferredDrawing_ > 0) {
+    // Inside a paragraph operation only the row table is brought up to date; its end draws. (The engine's own
+    // update brackets draw as they go: their balanced end draws nothing.) The back buffer still shows what
+    // `shownRows_` says.
     if (GetLength() == 0) {
       std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
       rowStarts_[0] = 1;
@@ -166,11 +170,13 @@ void TZYKCustomMemo::DrawText(int32_t) {
   }
   TCanvas& canvas = TargetCanvas();
   canvas.Font().Assign(&Font());
+  const int32_t keepBefore = KeptRowsBefore();
   std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
   DrawMargin(canvas);
   const TRect r = textRect_;
   const int32_t h = RowHeight("Qp");
   if (GetLength() == 0) {
+    shownRows_.valid = false;
     FillBelow(canvas, r, r.Top, h);
     rowStarts_[0] = 1;
     rowStarts_[1] = 3;
@@ -184,19 +190,56 @@ void TZYKCustomMemo::DrawText(int32_t) {
     if (self && (shown || Focused())) Caret().Enable();
   });
   pendingMargins_.clear();
+  DrawnBand drawn{r.Top, r.Bottom};
   {
     gdi::SavedDC saved(canvas.Handle());
     win::IntersectClipRect(canvas.Handle(), r.Left, r.Top, r.Right, r.Bottom);
-    DrawRows(canvas, true);
+    drawn = DrawRows(canvas, true, keepBefore);
   }
+  NoteShownRows();
   for (const MarginRow& m : std::vector<MarginRow>(std::move(pendingMargins_))) {
     OnMarginRowPaint(this, &canvas, m.rect, m.first, m.length);
     if (!self) return;
   }
-  ShowBackBuffer();
+  // The margin strip was drawn whole, but as it was: only what lies beside the rows drawn changes.
+  ShowBackBuffer(drawn.top - 1, drawn.bottom);
 }
 
-void TZYKCustomMemo::DrawRows(TCanvas& canvas, bool paint) {
+int32_t TZYKCustomMemo::KeptRowsBefore() const {
+  const ShownRows& was = shownRows_;
+  // Rows handed to the margin event are drawn, as the event may draw differently each time.
+  if (!was.valid || OnMarginRowPaint || changedFrom_ <= 1) return 0;
+  int32_t selStart = 0, selLength = 0;
+  ClampedSelection(selStart, selLength);
+  const bool selectionAfter = !SelectionVisible() || selLength == 0 || selStart >= changedFrom_;
+  const bool wasAfter = was.selLength == 0 || was.selStart >= changedFrom_;
+  const bool same = was.topChar == topChar_ && was.horzOffset == horzOffset_ && was.widths == widthsVersion_ &&
+                    was.textRect == textRect_ && was.wrap == Wrapping() && was.enabled == Enabled() &&
+                    was.alignment == alignment_;
+  return same && selectionAfter && wasAfter ? changedFrom_ : 0;
+}
+
+void TZYKCustomMemo::NoteShownRows() {
+  ShownRows& now = shownRows_;
+  int32_t selStart = 0, selLength = 0;
+  ClampedSelection(selStart, selLength);
+  now.valid = true;
+  now.topChar = topChar_;
+  now.horzOffset = horzOffset_;
+  now.selStart = selStart;
+  now.selLength = SelectionVisible() ? selLength : 0;
+  now.widths = widthsVersion_;
+  now.textRect = textRect_;
+  now.wrap = Wrapping();
+  now.enabled = Enabled();
+  now.alignment = alignment_;
+  now.length = GetLength();
+  std::copy(std::begin(rowStarts_), std::end(rowStarts_), std::begin(now.starts));
+  changedFrom_ = std::numeric_limits<int32_t>::max();
+  changes_ = 0;
+}
+
+TZYKCustomMemo::DrawnBand TZYKCustomMemo::DrawRows(TCanvas& canvas, bool paint, int32_t keepBefore) {
   if (!paint) std::fill(std::begin(rowStarts_), std::end(rowStarts_), 0);
   const int32_t len = GetLength();
   topChar_ = std::clamp(topChar_, 1, len + 1);
@@ -206,17 +249,42 @@ void TZYKCustomMemo::DrawRows(TCanvas& canvas, bool paint) {
   const int32_t q = Inherited::RowHeight("Q");
   const int32_t w = TextWidth();
   rowStarts_[0] = topChar_;
+  struct Laid {
+    int32_t y, end;
+    bool same;
+  };
+  Laid laid[kMaxRowStarts];
+  // After one change, the characters from its end on are those that stood `shift` places earlier.
+  const bool single = keepBefore > 0 && changes_ == 1;
+  const int32_t shift = len - shownRows_.length;
   int32_t k = 0, y = r.Top, p = topChar_;
-  bool reached = false;
+  bool reached = false, changed = false;
   while (p <= len && r.Bottom - q > y && k < kMaxRowStarts - 2 && w > 0 && h > 0) {
     const Row row = ScanRow(Chars(), p, len, w);
     ++k;
     rowStarts_[k] = row.next;
-    if (paint) DrawRow(canvas, k, y, row.end, r, h);
+    // A row of unchanged characters that starts and ends where it did shows what it showed.
+    const bool before =
+        !changed && row.next <= keepBefore && shownRows_.starts[k - 1] == p && shownRows_.starts[k] == row.next;
+    const bool after =
+        single && p >= changedEnd_ && shownRows_.starts[k - 1] == p - shift && shownRows_.starts[k] == row.next - shift;
+    laid[k] = {y, row.end, before || after};
+    changed = changed || !laid[k].same;
     y += h;
     if (row.next > len) reached = true;
     if (row.next <= p) break;
     p = row.next;
+  }
+  int32_t drawnFrom = -1, drawnTo = -1;
+  if (paint) {
+    // A row's text reaches one line above the row, into the row before: a row beside one drawn is drawn too,
+    // in order, as a whole paint draws them.
+    for (int32_t i = 1; i <= k; ++i) {
+      if (laid[i].same && (i == 1 || laid[i - 1].same) && (i == k || laid[i + 1].same)) continue;
+      if (drawnFrom < 0) drawnFrom = laid[i].y;
+      DrawRow(canvas, i, laid[i].y, laid[i].end, r, h);
+      drawnTo = laid[i].y + h;
+    }
   }
   if (reached) {
     // The end of the text: positions up to Length + 2 fall into the last row, and two more entries bound a row
@@ -224,10 +292,16 @@ void TZYKCustomMemo::DrawRows(TCanvas& canvas, bool paint) {
     rowStarts_[k] += 2;
     rowStarts_[k + 1] = rowStarts_[k] + 2;
     rowStartCount_ = k + 2;
-    if (paint) FillBelow(canvas, textRect_, y, h);
+    if (paint) {
+      FillBelow(canvas, textRect_, y, h);
+      if (drawnFrom < 0) drawnFrom = y;
+      drawnTo = textRect_.Bottom;
+    }
   } else {
     rowStartCount_ = k + 1;
   }
+  if (drawnFrom < 0) return {y, y};
+  return {drawnFrom, drawnTo};
 }
 
 std::string TZYKCustomMemo::ShownRow(int32_t from, int32_t to) const {

@@ -446,6 +446,8 @@ void TZYKCustomMemo::ScrollRowsDown(int32_t n) {
 // The text hooks.
 
 void TZYKCustomMemo::SetNewText() {
+  changedFrom_ = 1;
+  changes_ = 2;
   if (!ComponentState().Contains(csLoading)) Recount();
   ChangedText(1);
 }
@@ -460,6 +462,7 @@ void TZYKCustomMemo::ChangedText(int32_t at) {
 
 void TZYKCustomMemo::HandleReplaceText(int32_t pos, const std::string& s) {
   ++textVersion_;
+  changedFrom_ = std::min(changedFrom_, pos);
   const auto removed = static_cast<int32_t>(edit::DecodeText(s).size());
   // The paragraph that holds pos, as the insertion hook takes it, so that the two counts match.
   const int32_t from = ParagraphStartOf(pos);
@@ -469,12 +472,16 @@ void TZYKCustomMemo::HandleReplaceText(int32_t pos, const std::string& s) {
 }
 
 void TZYKCustomMemo::HandleInsertText(int32_t pos, std::string& s) {
+  changedFrom_ = std::min(changedFrom_, pos);
+  ++changes_;
   // The paragraph that will hold s: the characters before pos, s, and those after pos up to the break.
   const int32_t from = ParagraphStartOf(pos);
   const int32_t to = ParagraphEndOf(pos);
   const std::u32string& t = Chars();
   std::u32string para(t.substr(static_cast<size_t>(from - 1), static_cast<size_t>(pos - from)));
-  para += edit::DecodeText(s);
+  const std::u32string inserted = edit::DecodeText(s);
+  para += inserted;
+  changedEnd_ = pos + static_cast<int32_t>(inserted.size());
   para += t.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(to - pos));
   SetRows(kRowCount, rowCount_ + CountRange(para, 1, static_cast<int32_t>(para.size()) + 1));
 }
