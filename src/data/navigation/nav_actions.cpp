@@ -27,7 +27,11 @@ void ZYKNavBtnAction(TZYKNavOwner& sender, TDataSet& dataSet, TZYKNavigateBtn bu
       dataSet.Insert();
       break;
     case nbDelete:
-      if (confirmDelete && MessageDlg(SDeleteRecordQuestion, mtConfirmation, {mbOK, mbCancel}, 0) == mrCancel) return;
+      if (confirmDelete) {
+        // The question runs a modal loop, in which the data set may be freed.
+        Weak<TDataSet> alive(&dataSet);
+        if (MessageDlg(SDeleteRecordQuestion, mtConfirmation, {mbOK, mbCancel}, 0) == mrCancel || !alive) return;
+      }
       dataSet.Delete();
       break;
     case nbEdit:
