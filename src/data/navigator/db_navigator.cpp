@@ -14,8 +14,8 @@ namespace zyk {
 namespace {
 
 // The buttons that repeat while held, when RepeatedClick is on.
-constexpr TZYKNavButtons kRepeating{nbPrior, nbNext, nbInsert, nbDelete, nbFindFirst, nbFindPrior, nbFindNext,
-                                    nbFindLast};
+constexpr TZYKNavButtons kRepeating{nbPrior,     nbNext,      nbInsert,   nbDelete,
+                                    nbFindFirst, nbFindPrior, nbFindNext, nbFindLast};
 
 TZYKNavButtons FirstTen() {
   TZYKNavButtons set;
@@ -31,10 +31,10 @@ int HeldSize(int64_t v) { return user::HeldExtent(static_cast<int>(std::clamp<in
 ZYK_CLASS_DEFINITION(TZYKDBNavigator)
 void TZYKDBNavigator::Describe(ClassBuilder<TZYKDBNavigator>& c) {
   using T = TZYKDBNavigator;
-  c.Publish({"About",     "Align",       "Bevel",      "Color",       "DragMode",  "Enabled",     "Flat",
-             "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",  "TabStop",   "Transparent", "Visible",
-             "OnClick",   "OnDblClick",  "OnEnter",    "OnExit",      "OnKeyDown", "OnKeyUp",     "OnMouseDown",
-             "OnMouseMove", "OnMouseUp", "OnMouseWheel", "OnResize",  "OnStartDrag"});
+  c.Publish({"About",          "Align",      "Bevel",        "Color",    "DragMode",   "Enabled",     "Flat",
+             "ParentShowHint", "PopupMenu",  "ShowHint",     "TabOrder", "TabStop",    "Transparent", "Visible",
+             "OnClick",        "OnDblClick", "OnEnter",      "OnExit",   "OnKeyDown",  "OnKeyUp",     "OnMouseDown",
+             "OnMouseMove",    "OnMouseUp",  "OnMouseWheel", "OnResize", "OnStartDrag"});
   c.Redeclare("Color").Default(clBtnFace);
   c.Published("DataSource", &T::DataSource, &T::SetDataSource);
   c.Published("Buttons", &T::Buttons, &T::SetButtons).NoDefault();
