@@ -102,8 +102,8 @@ struct LayoutCase {
   int clientWidth;
   TZYKNavButtons buttons;
   int minWidth;
-  int width, height;         // of the navigator
-  TRect sixth;               // the bounds of the sixth visible button, or of the only one
+  int width, height;  // of the navigator
+  TRect sixth;        // the bounds of the sixth visible button, or of the only one
 };
 
 TEST_F(Navigator, ArrangesALineOrRowsAndSizesItselfToThem) {
@@ -115,7 +115,7 @@ TEST_F(Navigator, ArrangesALineOrRowsAndSizesItselfToThem) {
       {false, 100, ten, 20, 100, 37, {0, 18, 20, 36}},  // five a row
       {false, 119, ten, 20, 100, 37, {0, 18, 20, 36}},  // cut to whole buttons
       {false, 300, ten, 20, 200, 19, {100, 0, 120, 18}},
-      {false, 100, {}, 20, 20, 19, {0, 0, 0, 0}},        // nothing shown still counts as one
+      {false, 100, {}, 20, 20, 19, {0, 0, 0, 0}},  // nothing shown still counts as one
       {false, 100, {nbNext}, INT_MAX, 32767, 19, {0, 0, 32767, 18}},
       {false, 100, {nbNext}, -5, 1, 19, {0, 0, 1, 18}},  // below 1 the layout takes 1
   };
@@ -159,12 +159,12 @@ TEST_F(Navigator, AWindowsBorderKeepsItsRoomPassAfterPass) {
 }
 
 TEST_F(Navigator, EnablesItsButtonsByTheDataSetsState) {
-  nav->SetButtons(
-      {nbFirst, nbPrior, nbNext, nbLast, nbEdit, nbPost, nbOpen, nbClose, nbRemoveFilter, nbSetBookmark});
+  nav->SetButtons({nbFirst, nbPrior, nbNext, nbLast, nbEdit, nbPost, nbOpen, nbClose, nbRemoveFilter, nbSetBookmark});
   EXPECT_EQ(Enabled(), "");
   nav->SetDataSource(source);
-  EXPECT_EQ(Enabled(), "nbNext nbLast nbInsert nbDelete nbEdit nbRefresh nbSearch nbSetFilter nbClose nbFindFirst "
-                       "nbFindPrior nbFindNext nbFindLast ");
+  EXPECT_EQ(Enabled(),
+            "nbNext nbLast nbInsert nbDelete nbEdit nbRefresh nbSearch nbSetFilter nbClose nbFindFirst "
+            "nbFindPrior nbFindNext nbFindLast ");
   data->Last();
   EXPECT_FALSE(B(nbNext)->Enabled());
   EXPECT_TRUE(B(nbFirst)->Enabled());
