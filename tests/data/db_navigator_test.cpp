@@ -189,6 +189,33 @@ TEST_F(Navigator, EnablesItsButtonsByTheDataSetsState) {
   EXPECT_FALSE(B(nbSetBookmark)->Enabled());
 }
 
+TEST_F(Navigator, AContainerOfAnotherDataSourceIsRefusedWithAMessage) {
+  std::vector<std::string> shown;
+  ui.AnswerAlways([&](TCustomForm& dialog) {
+    shown.push_back(Cast<TControl>(dialog.FindComponent("Message"))->Caption());
+    dialog.Close();
+  });
+  nav->SetDataSource(source);
+  auto* other = New<TDataSource>(form);
+  other->SetDataSet(data);
+  auto* theirs = New<TZYKBookmarkCont>(form);
+  theirs->SetDataSource(other);
+  nav->SetBookmark(theirs);
+  EXPECT_EQ(nav->Bookmark(), nullptr);
+  auto* blank = New<TZYKBookmarkCont>(form);  // no data source yet: taken
+  nav->SetBookmark(blank);
+  EXPECT_EQ(nav->Bookmark(), blank);
+  auto* ours = New<TZYKBookmarkCont>(form);
+  ours->SetDataSource(source);
+  nav->SetBookmark(ours);
+  nav->SetDataSource(nullptr);
+  EXPECT_EQ(nav->Bookmark(), nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Navigator and Bookmark container must have the same DataSource!!",
+                       "The DataSource of the Bookmark Container and the Navigator must be identical. Connection "
+                       "will be removed."}));
+}
+
 TEST_F(Navigator, ClicksCarryOutTheActionBetweenTheTwoEvents) {
   nav->SetDataSource(source);
   ui.Pump();
