@@ -2,7 +2,9 @@
 // timing) on the query of all its rows, until a 400x200 form of five controls bound to its first record is
 // painted: name and city in edits, the amount in a spin edit, the active flag in a check box, the birth date (a
 // text) in an edit. db_next: one step to the next record, painted. db_last: from the first record of the query opened
-// anew to the last one, painted. Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
+// anew to the last one, painted. db_navigators: a form of twenty navigators of all 23 buttons bound to the query,
+// half of them coloured, made, shown and painted; then how often their glyph strips were decoded in all (once a
+// set, however many navigators). Prints `zyk workload value unit` lines: the median of n samples after one warm-up.
 #include "support/screen_bench.h"
 
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include <zyk/data/zykdbbtn.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
 #include <zyk/data/zykdbedit.h>
@@ -132,6 +135,25 @@ int main() {
     if (shown.data->RecNo() != kPeople) std::fprintf(stderr, "db_last: not at the last record\n");
     return ms;
   });
+  Report("db_navigators", 5, [&] {
+    Shown shown(path);
+    auto* source = New<TDataSource>(shown.form);
+    source->SetDataSet(shown.data);
+    TZYKNavButtons all;
+    for (int i = 0; i < kNavButtonCount; ++i) all.Include(static_cast<TZYKNavigateBtn>(i));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+      auto* navigator = New<TZYKDBNavigator>(shown.form);
+      navigator->SetParent(shown.form);
+      navigator->SetButtons(all);
+      if (i % 2) navigator->SetSet(ngColored);
+      navigator->SetBounds(0, 9 * i, 460, 9);
+      navigator->SetDataSource(source);
+    }
+    Painted(shown.form);
+    return Milliseconds(start);
+  });
+  std::printf("zyk db_navigator_strip_decodes %d count\n", ZYKNavStripDecodes());
   std::filesystem::remove(path);
   DoneApplication();
   return 0;

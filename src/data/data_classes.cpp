@@ -15,6 +15,7 @@
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
 #include <zyk/data/navigation/db_speed_button.h>
+#include <zyk/data/navigator/db_navigator.h>
 #include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
@@ -28,7 +29,7 @@ const TUnit DataClassesUnit{
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
                      TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel, TZYKBookmarkCont,
-                     TZYKDBSpeedButton>,
+                     TZYKDBSpeedButton, TZYKDBNavigator>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

@@ -30,6 +30,7 @@ const ClassInfo* const kComponents[] = {
     TZYKDBProgressFill::StaticClass(),
     TZYKDBRadioGroup::StaticClass(),
     TZYKDBSpeedButton::StaticClass(),
+    TZYKDBNavigator::StaticClass(),
     TZYKDBRestoreGrid::StaticClass(),
     TZYKDBShapeControl::StaticClass(),
     TZYKDBShapeLabel::StaticClass(),

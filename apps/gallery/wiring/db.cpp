@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include <zyk/data/zykdbbtn.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/platform/db/datasets/sqlite_dataset.h>
 #include <zyk/platform/db/db_errors.h>
+#include <zyk/platform/dialogs/input_dialog.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -122,6 +125,21 @@ void WireDB(TForm& page) {
       button->OnClick = [people, step = entry.step](TObject*) {
         if (people->Active()) (people->*step)();
       };
+  // The navigator's search asks for a city; its filter and its find buttons keep to the people of that city.
+  if (auto* navigator = Find<TZYKDBNavigator>(page, "PeopleNavigator")) {
+    auto city = std::make_shared<std::string>(kCities[1]);
+    people->OnFilterRecord = [city](TDataSet* data, bool& accept) {
+      accept = data->FieldByName("city")->AsString() == *city;
+    };
+    navigator->OnSearch = [people, city](TObject*) {
+      std::string wanted = *city;
+      if (!InputQuery("Search", "The people of which city?", wanted) || wanted == *city) return;
+      *city = wanted;
+      if (!people->Active()) return;
+      if (people->Filtered()) people->Refresh();  // the filter asks again
+      people->FindFirst();
+    };
+  }
   const std::string path = InConfigFolder("zyk-gallery-people.db");
   try {
     people->SetDatabaseName(path);

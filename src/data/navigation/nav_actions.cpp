@@ -27,7 +27,11 @@ void ZYKNavBtnAction(TZYKNavOwner& sender, TDataSet& dataSet, TZYKNavigateBtn bu
       dataSet.Insert();
       break;
     case nbDelete:
-      if (confirmDelete && MessageDlg(SDeleteRecordQuestion, mtConfirmation, {mbOK, mbCancel}, 0) == mrCancel) return;
+      if (confirmDelete) {
+        // The question runs a modal loop, in which the data set may be freed.
+        Weak<TDataSet> alive(&dataSet);
+        if (MessageDlg(SDeleteRecordQuestion, mtConfirmation, {mbOK, mbCancel}, 0) == mrCancel || !alive) return;
+      }
       dataSet.Delete();
       break;
     case nbEdit:
@@ -156,11 +160,14 @@ bool ZYKNavButtonEnabled(TZYKNavigateBtn button, const TZYKNavTerms& t) {
 
 namespace {
 
+int stripDecodes = 0;
+
 // Decoded on first use and kept for every navigator and speed button of the program.
 TBitmap& NavStrip(TZYKNavGlyphSet set) {
   static Owned<TBitmap> strips[2];
   Owned<TBitmap>& strip = strips[set];
   if (!strip) {
+    ++stripDecodes;
     resources::Registerdata_resources();  // registering again is harmless
     Owned<TBitmap> loaded = MakeOwned<TBitmap>();
     loaded->LoadFromResourceID(0, kNavGlyphsResource + set);
@@ -170,6 +177,8 @@ TBitmap& NavStrip(TZYKNavGlyphSet set) {
 }
 
 }  // namespace
+
+int ZYKNavStripDecodes() { return stripDecodes; }
 
 int ZYKLoadNavGlyph(TBitmap& glyph, TZYKNavGlyphSet set, TZYKNavigateBtn button) {
   TBitmap& strip = NavStrip(set);

@@ -76,6 +76,8 @@ bool ZYKNavButtonEnabled(TZYKNavigateBtn button, const TZYKNavTerms& terms);
 /// Copies the button's cell of the glyph strip into `glyph` and answers the number of images it holds. The strips
 /// are decoded once and shared.
 int ZYKLoadNavGlyph(TBitmap& glyph, TZYKNavGlyphSet set, TZYKNavigateBtn button);
+/// How often a glyph strip was decoded so far in this program: once for each set in use.
+int ZYKNavStripDecodes();
 
 /// The link of a navigator or a speed button: hands the data link's three notifications to its owner.
 class TZYKButtonDataLink : public TDataLink {

@@ -300,6 +300,11 @@ void TCustomForm::Show() {
 
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+  // A window that holds the mouse (a press that opened this form) lets it go, so that this form takes the clicks.
+  if (const win::HWND capture = win::GetCapture()) {
+    win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
+    if (win::GetCapture() == capture) win::ReleaseCapture();
+  }
   Weak<TCustomForm> self(this);
   modal_ = true;
   modalResult_ = mrNone;
