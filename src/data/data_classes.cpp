@@ -8,14 +8,17 @@
 #include <zyk/data/editing/db_edit.h>
 #include <zyk/data/editing/db_spin_edit.h>
 #include <zyk/data/editing/db_track_bar.h>
+#include <zyk/data/filter/db_filter.h>
 #include <zyk/data/images/db_image.h>
+#include <zyk/data/info/db_glyph_info_label.h>
+#include <zyk/data/info/db_information_label.h>
 #include <zyk/data/labels/db_graphic_label.h>
 #include <zyk/data/labels/db_labels.h>
 #include <zyk/data/labels/db_led_label.h>
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
-#include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/data/navigation/db_speed_button.h>
+#include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/platform/db/db_classes.h>
@@ -28,7 +31,7 @@ const TUnit DataClassesUnit{
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
                      TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel, TZYKBookmarkCont,
-                     TZYKDBSpeedButton>,
+                     TZYKDBSpeedButton, TZYKDBFilter, TZYKDBInformationLabel, TZYKDBGlyphInfoLabel>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 
