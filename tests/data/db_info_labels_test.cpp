@@ -50,10 +50,10 @@ TEST(InfoCaption, SeparatorsAndUnitsFollowTheirRules) {
       {0, 1, true, "", "Records:\t42"},
       {1, 1, true, "", "Records\t:42"},
       {2, 2, true, "", "Records\t\t:42"},
-      {3, 2, true, "", "Records\t\t42"},     // a colon past the last tab is dropped
-      {-1, 0, true, "", "Records42"},        // no tab, and an empty own caption: no space either
-      {-1, 0, false, "", "Records 42"},      // the own Caption decides, also under the standard caption
-      {-1, -3, true, "", "Records42"},       // a negative count gives no tab
+      {3, 2, true, "", "Records\t\t42"},  // a colon past the last tab is dropped
+      {-1, 0, true, "", "Records42"},     // no tab, and an empty own caption: no space either
+      {-1, 0, false, "", "Records 42"},   // the own Caption decides, also under the standard caption
+      {-1, -3, true, "", "Records42"},    // a negative count gives no tab
       {-1, 1, true, " bytes", "Records\t42 bytes"},
       {-1, 127, true, "", nullptr},
   };

@@ -52,10 +52,10 @@ void TZYKDBGlyphInfoLabel::Describe(ClassBuilder<TZYKDBGlyphInfoLabel>& c) {
   c.Redeclare("Transparent").Default(false);
   // The label chooses ImageIndex itself.
   c.Publish({"ImageList", "ListIndex"});
-  c.Publish({"Alignment",      "Font3D",      "AutoSize",    "ShowAccelChar", "Caption",      "Color",
-             "Font",           "Enabled",     "Visible",     "Align",         "Cursor",       "Hint",
-             "ShowHint",       "ParentShowHint", "ParentFont", "ParentColor", "About",        "OnClick",
-             "OnDblClick",     "OnMouseDown", "OnMouseMove", "OnMouseUp",     "OnMouseEnter", "OnMouseExit"});
+  c.Publish({"Alignment",  "Font3D",         "AutoSize",    "ShowAccelChar", "Caption",      "Color",
+             "Font",       "Enabled",        "Visible",     "Align",         "Cursor",       "Hint",
+             "ShowHint",   "ParentShowHint", "ParentFont",  "ParentColor",   "About",        "OnClick",
+             "OnDblClick", "OnMouseDown",    "OnMouseMove", "OnMouseUp",     "OnMouseEnter", "OnMouseExit"});
 }
 
 void TZYKDBGlyphInfoLabel::Create(TComponent* owner) {
@@ -161,8 +161,8 @@ TRect TZYKDBGlyphInfoLabel::DrawItem(const TRect& r, bool draw) {
     if (glyph_->Width() != glyphWidth_ * kStripGlyphs || glyphWidth_ == 0) LoadStrip();
     const int64_t left = int64_t{ImageIndex()} * glyphWidth_;
     const bool inStrip = ImageIndex() >= 0 && ImageIndex() < kStripGlyphs;
-    source = inStrip ? Rect(static_cast<int>(left), 0, static_cast<int>(left) + glyphWidth_, glyph_->Height())
-                     : TRect{};
+    source =
+        inStrip ? Rect(static_cast<int>(left), 0, static_cast<int>(left) + glyphWidth_, glyph_->Height()) : TRect{};
   }
   TZYKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
   if (!draw) styles += dtCalculate;

@@ -10,9 +10,9 @@
 namespace zyk {
 
 std::string ZYKDBInfoStandardCaption(TZYKDBInfoTypes info) {
-  static constexpr std::array<const ResString*, 8> kCaptions{&IDS_RECORDS,    &IDS_CURRENTRECORD, &IDS_CURRENTALL,
-                                                             &IDS_STATE,      &IDS_RECORDSIZE,    &IDS_FIELDS,
-                                                             &IDS_MODIFIED,   &IDS_READONLY};
+  static constexpr std::array<const ResString*, 8> kCaptions{&IDS_RECORDS,  &IDS_CURRENTRECORD, &IDS_CURRENTALL,
+                                                             &IDS_STATE,    &IDS_RECORDSIZE,    &IDS_FIELDS,
+                                                             &IDS_MODIFIED, &IDS_READONLY};
   const auto index = static_cast<size_t>(info);
   return index < kCaptions.size() ? LoadResString(*kCaptions[index]) : std::string();
 }
@@ -120,10 +120,10 @@ void TZYKDBInformationLabel::Describe(ClassBuilder<TZYKDBInformationLabel>& c) {
   c.Published("Bevel", &T::Bevel, &T::SetBevel);
   c.Published("Font3D", &T::Font3D, &T::SetFont3D);
   c.Redeclare("Transparent").Default(false);
-  c.Publish({"Alignment",     "AutoSize",    "ShowAccelChar", "Caption",        "Color",        "Font",
-             "Enabled",       "Visible",     "Align",         "Cursor",         "Hint",         "ShowHint",
-             "ParentShowHint", "ParentFont", "ParentColor",   "About",          "OnClick",      "OnDblClick",
-             "OnMouseDown",   "OnMouseMove", "OnMouseUp",     "OnMouseEnter",   "OnMouseExit"});
+  c.Publish({"Alignment",      "AutoSize",    "ShowAccelChar", "Caption",      "Color",      "Font",
+             "Enabled",        "Visible",     "Align",         "Cursor",       "Hint",       "ShowHint",
+             "ParentShowHint", "ParentFont",  "ParentColor",   "About",        "OnClick",    "OnDblClick",
+             "OnMouseDown",    "OnMouseMove", "OnMouseUp",     "OnMouseEnter", "OnMouseExit"});
 }
 
 void TZYKDBInformationLabel::Create(TComponent* owner) {
