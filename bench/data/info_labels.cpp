@@ -1,7 +1,7 @@
-// db_info_records_N: a thousand compositions (and, per item, one) of an information label's line that shows the record count ("Records", a
-// tab, the count) of an open in-memory data set of N records, unfiltered and through a record filter that lets
-// every other record through. The count is the data set's own, kept as records come and go, so the cost stays
-// the same whatever N is.
+// db_info_records_N: a thousand compositions (and, per item, one) of an information label's line that shows the record
+// count ("Records", a tab, the count) of an open in-memory data set of N records, unfiltered and through a record
+// filter that lets every other record through. The count is the data set's own, kept as records come and go, so the
+// cost stays the same whatever N is.
 #include "support/zyk_bench.h"
 
 #include <string>
@@ -60,9 +60,7 @@ void RecordCount(benchmark::State& state, int count, bool filtered) {
 }
 
 BENCHMARK_CAPTURE(RecordCount, n100, 100, false)->Name("db_info_records_100")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RecordCount, n100000, 100'000, false)
-    ->Name("db_info_records_100000")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RecordCount, n100000, 100'000, false)->Name("db_info_records_100000")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordCount, f100, 100, true)->Name("db_info_records_100_filtered")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordCount, f100000, 100'000, true)
     ->Name("db_info_records_100000_filtered")

@@ -66,8 +66,7 @@ bool Compare(const T& left, CompareOp op, const T& right) {
 
 }  // namespace
 
-std::optional<RecordCondition> ReadRecordCondition(std::string_view text, const TDataSet* data,
-                                                   std::string& problem) {
+std::optional<RecordCondition> ReadRecordCondition(std::string_view text, const TDataSet* data, std::string& problem) {
   size_t at = std::string_view::npos;
   const OpText* found = nullptr;
   for (const OpText& op : kOps) {

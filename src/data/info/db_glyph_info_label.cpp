@@ -168,8 +168,11 @@ TRect TZYKDBGlyphInfoLabel::DrawItem(const TRect& r, bool draw) {
   if (!draw) styles += dtCalculate;
   ZYKDrawTextAndGlyphExt(Canvas(), text, &Font3D(), r, &glyph_->Canvas(), source, nullptr, glyphTransparentColor_,
                          GlyphText(), MultiLine(), ShowAccelChar(), glyphTransparent_, styles, 0);
-  const int grow = 2 * bevel_->BevelExtent();
-  return Rect(source.Left - grow, source.Top - grow, source.Right + grow, source.Bottom + grow);
+  // Counted wide: the bevel's extent may be anything a 32-bit property holds.
+  const int64_t grow = 2 * int64_t{bevel_->BevelExtent()};
+  const auto coord = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -32768, 32767)); };
+  return Rect(coord(source.Left - grow), coord(source.Top - grow), coord(source.Right + grow),
+              coord(source.Bottom + grow));
 }
 
 void TZYKDBGlyphInfoLabel::GetChange(TObject*) {
@@ -185,7 +188,7 @@ void TZYKDBGlyphInfoLabel::GetIMLChange(TObject* sender) {
 void TZYKDBGlyphInfoLabel::CorrectBounds() {
   if (!AutoSize() || !bevel_ || !glyph_ || Loading() || ComponentState().Contains(csReading)) return;
   const TRect laid = DrawItem(ClientRect(), false);
-  SetBounds(Left(), Top(), std::max(0, laid.Width()), std::max(0, laid.Height()));
+  SetBounds(Left(), Top(), std::max(0, laid.Right - laid.Left), std::max(0, laid.Bottom - laid.Top));
 }
 
 void TZYKDBGlyphInfoLabel::Paint() {

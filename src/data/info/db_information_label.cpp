@@ -3,8 +3,8 @@
 #include <array>
 
 #include <zyk/data/info/db_info_strings.h>
+#include <zyk/extended/labels/information_label.h>
 #include <zyk/foundation/text/text_drawing.h>
-#include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
 
 namespace zyk {
@@ -204,20 +204,8 @@ void TZYKDBInformationLabel::Paint() {
   if (Loading()) return;
   const std::string text = LabelText();
   if (!Transparent()) FillControl();
-  TRect r = bevel_->PaintBevel(Canvas(), ClientRect(), Transparent());
-  uint32_t flags = ZYKAlignFlags(Alignment()) | win::DT_EXPANDTABS | win::DT_WORDBREAK;
-  if (!MultiLine()) {
-    flags |= win::DT_SINGLELINE;
-  } else if (Alignment() >= agCenterLeft) {
-    TRect placed = r;
-    ZYKAlignTextRect(Alignment(), text, font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0, placed);
-    r = placed;
-  }
-  if (!ShowAccelChar()) flags |= win::DT_NOPREFIX;
-  Canvas().Brush().SetColor(Color());
-  Canvas().Font().SetColor(Font().Color());
-  ZYKDrawTextExt(Canvas(), text, font3D_.Get(), r, flags,
-                 Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled}, nullptr);
+  const TRect r = bevel_->PaintBevel(Canvas(), ClientRect(), Transparent());
+  ZYKDrawInformationLine(*this, Canvas(), r, text, font3D_.Get(), 0);
 }
 
 void TZYKDBInformationLabel::Notification(TComponent* component, TOperation operation) {
