@@ -38,7 +38,14 @@ TEST_F(Filter, SwitchingOnInstallsTheHandlerAndSwitchingOffKeepsIt) {
   EXPECT_EQ(data->RecordCount(), 5);
   EXPECT_EQ(F("Amount")->AsInteger(), 2);
 
+  // A link that the switch tells finds the filter off already.
+  Owned<TFieldDataLink> link = MakeOwned<TFieldDataLink>();
+  link->SetDataSource(source);
+  bool seenOn = true;
+  link->OnDataChange = [&](TObject*) { seenOn = filter->Filtered(); };
   filter->SetFiltered(false);
+  EXPECT_FALSE(seenOn);
+  link->SetDataSource(nullptr);
   EXPECT_FALSE(filter->Filtered());
   EXPECT_FALSE(data->Filtered());
   EXPECT_EQ(data->RecordCount(), 10);

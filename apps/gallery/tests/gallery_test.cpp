@@ -196,6 +196,11 @@ TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
   }
   filterBy("amount >= 4110");  // person n has n * 137: from the 30th on
   EXPECT_EQ(people->RecordCount(), 31);
+  people->Close();
+  people->Open();
+  EXPECT_EQ(people->RecordCount(), all) << "opening switches the filter off";
+  EXPECT_EQ(std::string(state->Caption()), "All records");
+  filterBy("amount >= 4110");
 
   ui.Click(clear);
   ui.Pump();

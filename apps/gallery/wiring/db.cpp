@@ -116,12 +116,20 @@ void WireFilter(TForm& page) {
     filter->SetFiltered(false);
     state->SetCaption(TCaption("All records"));
   };
+  // Closing the data set switches the filter off; the note follows once the state changes again.
+  if (TDataSource* source = filter->DataSource()) {
+    TNotifyEvent before = source->OnStateChange;
+    source->OnStateChange = [before, filter = Weak<TZYKDBFilter>(filter),
+                             state = Weak<TZYKLabel>(state)](TObject* sender) {
+      if (before) before(sender);
+      if (filter && state && !filter->Filtered()) state->SetCaption(TCaption("All records"));
+    };
+  }
 }
 
 }  // namespace
 
 void WireDB(TForm& page) {
-  WireFilter(page);
   if (auto* list = Find<TZYKImageList>(page, "Pictures")) AddPicture(*list, "GLYPHS", 4, true);
   const char* const kKinds[] = {"Reader", "Walker", "Singer", "Painter"};
   if (auto* box = Find<TZYKDBImageComboBox>(page, "DBKind"))
@@ -155,6 +163,7 @@ void WireDB(TForm& page) {
       button->OnClick = [people, step = entry.step](TObject*) {
         if (people->Active()) (people->*step)();
       };
+  WireFilter(page);
   const std::string path = InConfigFolder("zyk-gallery-people.db");
   try {
     people->SetDatabaseName(path);

@@ -68,8 +68,9 @@ void TZYKDBFilter::ActivateFilter() {
 
 void TZYKDBFilter::DeActivateFilter() {
   if (Loading()) return;
-  if (TDataSet* data = link_ ? link_->DataSet() : nullptr) data->SetFiltered(false);
+  // Cleared first: the links that switching the data set's filter tells find the filter off.
   filtered_ = false;
+  if (TDataSet* data = link_ ? link_->DataSet() : nullptr) data->SetFiltered(false);
 }
 
 void TZYKDBFilter::SetOnFiltered(const TFilterRecordEvent& value) {
