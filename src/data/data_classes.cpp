@@ -8,7 +8,10 @@
 #include <zyk/data/editing/db_edit.h>
 #include <zyk/data/editing/db_spin_edit.h>
 #include <zyk/data/editing/db_track_bar.h>
+#include <zyk/data/filter/db_filter.h>
 #include <zyk/data/images/db_image.h>
+#include <zyk/data/info/db_glyph_info_label.h>
+#include <zyk/data/info/db_information_label.h>
 #include <zyk/data/labels/db_graphic_label.h>
 #include <zyk/data/labels/db_labels.h>
 #include <zyk/data/labels/db_led_label.h>
@@ -29,7 +32,7 @@ const TUnit DataClassesUnit{
                      TZYKDBColorComboBox, TZYKDBTrackBar, TZYKDBImageComboBox, TZYKDBImageListBox, TZYKDBRestoreGrid,
                      TZYKDBLEDLabel, TZYKDBProgressFill, TZYKDBCheckBox, TZYKDBRadioGroup, TZYKDBCheckGroup, TZYKDBEdit,
                      TZYKDBCalendar, TZYKDBShapeControl, TZYKDBShapeLabel, TZYKDBGraphicLabel, TZYKBookmarkCont,
-                     TZYKDBSpeedButton, TZYKDBNavigator>,
+                     TZYKDBSpeedButton, TZYKDBNavigator, TZYKDBFilter, TZYKDBInformationLabel, TZYKDBGlyphInfoLabel>,
     nullptr,
     {&DBClassesUnit, &ExtendedClassesUnit, &EditClassesUnit}};
 

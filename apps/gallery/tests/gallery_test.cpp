@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/data/info/db_information_label.h>
+#include <zyk/edit/single/custom_edit.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
@@ -142,6 +145,68 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
   EXPECT_EQ(recent->Items().Count(), 1);
   ASSERT_NE(recent->PopupMenu(), nullptr);
   EXPECT_EQ(recent->PopupMenu()->Items()->Count(), 3) << "the file, a line and the clear entry";
+}
+
+}  // namespace
+}  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The data page's filter box: a condition typed and set shows only the records that meet it, and the information
+// labels count them; All shows every record again; a text that cannot be read changes nothing and says why.
+TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "db") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  auto* people = Cast<TDataSet>(page->FindComponent("People"));
+  auto* text = Cast<TZYKEdit>(page->FindComponent("FilterText"));
+  auto* set = Cast<TControl>(page->FindComponent("FilterSet"));
+  auto* clear = Cast<TControl>(page->FindComponent("FilterClear"));
+  auto* state = Cast<TZYKLabel>(page->FindComponent("FilterState"));
+  auto* record = Cast<TZYKDBInformationLabel>(page->FindComponent("DBInfoRecord"));
+  ASSERT_TRUE(people && text && set && clear && state && record);
+  ASSERT_TRUE(people->Active());
+  const int all = people->RecordCount();
+  ASSERT_EQ(all, 60);
+
+  auto filterBy = [&](const char* condition) {
+    text->SetText(condition);
+    ui.Click(set);
+    ui.Pump();
+  };
+  filterBy("city = oslo");  // every fourth person from the second lives in Oslo
+  EXPECT_EQ(people->RecordCount(), 15);
+  EXPECT_EQ(record->LabelText(), "Record: 1/15");
+  EXPECT_EQ(people->FieldByName("city")->AsString(), "Oslo");
+
+  for (const char* bad : {"", "amount", "= 3", "nosuch = 1", "a b = 1", "city ="}) {
+    filterBy(bad);
+    if (std::string(bad) == "city =") {
+      EXPECT_EQ(people->RecordCount(), 0) << "an empty value is a value: no city is empty";
+      continue;
+    }
+    EXPECT_EQ(people->RecordCount(), 15) << "\"" << bad << "\" changes nothing";
+    EXPECT_EQ(std::string(state->Caption()).rfind("Not understood: ", 0), 0u) << bad;
+  }
+  filterBy("amount >= 4110");  // person n has n * 137: from the 30th on
+  EXPECT_EQ(people->RecordCount(), 31);
+  people->Close();
+  people->Open();
+  EXPECT_EQ(people->RecordCount(), all) << "opening switches the filter off";
+  EXPECT_EQ(std::string(state->Caption()), "All records");
+  filterBy("amount >= 4110");
+
+  ui.Click(clear);
+  ui.Pump();
+  EXPECT_EQ(people->RecordCount(), all);
+  EXPECT_EQ(record->LabelText(), "Record: 1/60");
+  EXPECT_EQ(std::string(state->Caption()), "All records");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <zyk/data/zykdbbtn.h>
 #include <zyk/data/zykdbcta.h>
 #include <zyk/data/zykdbctr.h>
+#include <zyk/edit/single/custom_edit.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/platform/db/datasets/sqlite_dataset.h>
 #include <zyk/platform/db/db_errors.h>
@@ -14,6 +15,7 @@
 #include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
+#include "db_filter_text.h"
 #include "wiring.h"
 
 namespace zyk::gallery {
@@ -89,6 +91,45 @@ std::string StateText(TDataSet& data) {
          (data.Modified() ? ", changed" : "");
 }
 
+// The filter box: the typed condition becomes the filter's record handler; a text that cannot be read leaves
+// the records as they are shown and says why.
+void WireFilter(TForm& page) {
+  auto* filter = Find<TZYKDBFilter>(page, "PeopleFilter");
+  auto* text = Find<TZYKEdit>(page, "FilterText");
+  auto* set = Find<TButton>(page, "FilterSet");
+  auto* clear = Find<TButton>(page, "FilterClear");
+  auto* state = Find<TZYKLabel>(page, "FilterState");
+  if (!filter || !text || !set || !clear || !state) return;
+  set->OnClick = [filter, text, state](TObject*) {
+    std::string problem;
+    TDataSource* source = filter->DataSource();
+    const std::optional<RecordCondition> condition =
+        ReadRecordCondition(text->Text(), source ? source->DataSet() : nullptr, problem);
+    if (!condition) {
+      state->SetCaption(TCaption("Not understood: " + problem));
+      return;
+    }
+    filter->SetOnFiltered(
+        [condition = *condition](TDataSet* data, bool& accept) { accept = RecordMeets(condition, *data); });
+    filter->SetFiltered(true);
+    state->SetCaption(
+        TCaption(filter->Filtered() ? "Only " + std::string(text->Text()) : "All records: the data set is closed"));
+  };
+  clear->OnClick = [filter, state](TObject*) {
+    filter->SetFiltered(false);
+    state->SetCaption(TCaption("All records"));
+  };
+  // Closing the data set switches the filter off; the note follows once the state changes again.
+  if (TDataSource* source = filter->DataSource()) {
+    TNotifyEvent before = source->OnStateChange;
+    source->OnStateChange = [before, filter = Weak<TZYKDBFilter>(filter),
+                             state = Weak<TZYKLabel>(state)](TObject* sender) {
+      if (before) before(sender);
+      if (filter && state && !filter->Filtered()) state->SetCaption(TCaption("All records"));
+    };
+  }
+}
+
 }  // namespace
 
 void WireDB(TForm& page) {
@@ -140,6 +181,7 @@ void WireDB(TForm& page) {
       people->FindFirst();
     };
   }
+  WireFilter(page);
   const std::string path = InConfigFolder("zyk-gallery-people.db");
   try {
     people->SetDatabaseName(path);

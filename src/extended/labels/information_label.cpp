@@ -236,19 +236,25 @@ void TZYKInformationLabel::Paint() {
   TRect r = ClientRect();
   r.Left += ControlGap();
   r = bevel_->PaintBevel(Canvas(), r, Transparent());
-  uint32_t flags = GetOptionsFlag() | ZYKAlignFlags(Alignment()) | win::DT_EXPANDTABS | win::DT_WORDBREAK;
-  if (!MultiLine()) {
+  ZYKDrawInformationLine(*this, Canvas(), r, text, font3D_.Get(), GetOptionsFlag());
+}
+
+void ZYKDrawInformationLine(TZYKBaseLabel& label, TCanvas& canvas, TRect r, std::string_view text, TZYK3DCaption* fx,
+                            uint32_t flags) {
+  const TZYKAlignment alignment = label.Alignment();
+  flags |= ZYKAlignFlags(alignment) | win::DT_EXPANDTABS | win::DT_WORDBREAK;
+  if (!label.MultiLine()) {
     flags |= win::DT_SINGLELINE;
-  } else if (Alignment() >= agCenterLeft) {
+  } else if (alignment >= agCenterLeft) {
     TRect placed = r;
-    ZYKAlignTextRect(Alignment(), text, font3D_.Get(), r, Font(), MultiLine(), ShowAccelChar(), 0, placed);
+    ZYKAlignTextRect(alignment, text, fx, r, label.Font(), label.MultiLine(), label.ShowAccelChar(), 0, placed);
     r = placed;
   }
-  if (!ShowAccelChar()) flags |= win::DT_NOPREFIX;
-  Canvas().Brush().SetColor(Color());
-  Canvas().Font().SetColor(Font().Color());
-  ZYKDrawTextExt(Canvas(), text, font3D_.Get(), r, flags,
-                 Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled}, nullptr);
+  if (!label.ShowAccelChar()) flags |= win::DT_NOPREFIX;
+  canvas.Brush().SetColor(label.Color());
+  canvas.Font().SetColor(label.Font().Color());
+  ZYKDrawTextExt(canvas, text, fx, r, flags,
+                 label.Enabled() ? TZYKDrawTextStyles{dtEnabled} : TZYKDrawTextStyles{dtDisabled}, nullptr);
 }
 
 }  // namespace zyk

@@ -21,6 +21,12 @@ namespace zyk {
 /// stands. Characters of the value left of the pattern's first "0" stay as they are.
 std::string ZYKFormatNumberPattern(std::string_view value, std::string_view pattern);
 
+/// Draws a label's information line into `r` (inside its bevel) in the label's alignment, colours and state:
+/// tabs expanded, on one line unless MultiLine, the accelerator prefix shown only with ShowAccelChar; `flags` adds
+/// drawing flags of its own.
+void ZYKDrawInformationLine(TZYKBaseLabel& label, TCanvas& canvas, TRect r, std::string_view text, TZYK3DCaption* fx,
+                            uint32_t flags);
+
 class TZYKInformationLabel : public TZYKBaseLabel {
   ZYK_CLASS(TZYKInformationLabel, TZYKBaseLabel)
 
