@@ -74,6 +74,11 @@ TSize ZYKDefaultDialogSize(TZYKDialogKind kind, win::LONG baseUnits) {
   return TSize(RoundEven(s.w * static_cast<double>(sx)), RoundEven(s.h * static_cast<double>(sy)));
 }
 
+TSize ZYKDefaultDialogSize(TZYKDialogKind kind) {
+  static const win::LONG units = win::GetDialogBaseUnits();
+  return ZYKDefaultDialogSize(kind, units);
+}
+
 void ZYKRescaleFactors(win::LONG current, win::LONG designed, bool scaled, double& sx, double& sy) {
   const unsigned cx = win::LOWORD(current), cy = win::HIWORD(current);
   const unsigned dx = win::LOWORD(designed), dy = win::HIWORD(designed);
@@ -406,6 +411,7 @@ win::LRESULT TZYKFormCommonDialog::DialogSubclassProc(win::HWND hwnd, win::UINT 
   auto* self = reinterpret_cast<TZYKFormCommonDialog*>(win::GetProp(hwnd, kEmbedProp));
   if (!self) return 0;
   const win::WNDPROC previous = self->oldDlgProc_;
+  self->ParentWndMessage(TMessage{msg, wParam, lParam, 0});
   if (self->form_) {
     if (msg == win::WM_CLOSE) self->form_->Hide();
     if (msg == win::WM_WINDOWPOSCHANGED) self->RecordFormBounds();
