@@ -35,7 +35,7 @@ TEST(FileNames, ResultBufferSplitsIntoFilesWithTheirFolder) {
   } cases[] = {
       {std::string("/data\0a.txt\0b.txt\0\0", 19), {"/data/a.txt", "/data/b.txt"}},
       {std::string("/data/a.txt\0\0", 13), {"/data/a.txt"}},
-      {std::string("/data/\0a\0/x/y.txt\0\0", 19), {"/data/a", "/x/y.txt"}},  // a full path stays as it is
+      {std::string("/data/\0a\0/x/y.txt\0\0", 19), {"/data/a", "/x/y.txt"}},            // a full path stays as it is
       {std::string("/d\0line\nbreak\0q\"uote", 20), {"/d/line\nbreak", "/d/q\"uote"}},  // no final terminator
       {std::string("\0\0", 2), {}},
   };
@@ -49,10 +49,7 @@ TEST(FileNames, ResultBufferSplitsIntoFilesWithTheirFolder) {
     std::vector<std::string> names;
   } boxes[] = {
       {"\"a\" \"bc\"", {"a", "bc"}},  // a one-character name counts like any other
-      {"plain name.txt", {"plain name.txt"}},
-      {"\"a\" \"unpaired", {"a"}},
-      {"\"\" \"\"", {}},
-      {"", {}},
+      {"plain name.txt", {"plain name.txt"}}, {"\"a\" \"unpaired", {"a"}}, {"\"\" \"\"", {}}, {"", {}},
   };
   for (const auto& b : boxes) {
     Owned<TStringList> names(New<TStringList>());

@@ -89,9 +89,11 @@ bool TZYKFormColorDialog::Execute() {
   cc.lCustData = 0;
   cc.lpfnHook = &ColorHookProc;
   Ctl3DFlag() = Ctl3D();
-  if (TaskModalDialog(&win::ChooseColor, cc) == 0) return false;
+  Weak<TZYKFormColorDialog> self(this);
+  if (TaskModalDialog(&win::ChooseColor, cc) == 0 || !self) return false;  // freed with its form during the run
   color_ = static_cast<TColor>(cc.rgbResult);
-  for (int i = 0; i < 16; ++i) customColors_->SetValues(CustomColorName(i), IntToHex(custom[static_cast<size_t>(i)], 6));
+  for (int i = 0; i < 16; ++i)
+    customColors_->SetValues(CustomColorName(i), IntToHex(custom[static_cast<size_t>(i)], 6));
   return true;
 }
 

@@ -175,11 +175,23 @@ void TZYKFormCommonDialog::Destroy() {
     win::SetWindowLongPtr(parentWnd_, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(oldDlgProc_));
     win::RemoveProp(parentWnd_, kEmbedProp);
   }
+  if (running_ && Application)
+    Application->UnhookMainWindow(TWindowHook::Bind(this, &TZYKFormCommonDialog::MessageHook));
+  // The embedded form stops calling on this component; a form that stays is given back whole.
+  if (form_ && showing_) {
+    if (form_->ComponentState().Contains(csDestroying))
+      form_->WindowProc = savedFormProc_;
+    else
+      RestoreForm();
+    showing_ = false;
+  }
   if (handle_ && defWndProc_) {
     win::SetWindowLongPtr(handle_, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(defWndProc_));
     win::RemoveProp(handle_, kHookedProp);
   }
   if (creationControl == this) creationControl = nullptr;
+  // A dialog still open for a component that goes is closed as cancelled.
+  if (parentWnd_) win::PostMessage(parentWnd_, win::WM_CLOSE, 0, 0);
   if (template_) win::GlobalFree(template_);
   template_ = 0;
   Inherited::Destroy();
@@ -207,29 +219,34 @@ win::BOOL TZYKFormCommonDialog::RunTaskModal(FunctionRef<win::BOOL()> call) {
   const TTaskWindowList disabled = DisableTaskWindows(0);
   const TWindowHook hook = TWindowHook::Bind(this, &TZYKFormCommonDialog::MessageHook);
   Application->HookMainWindow(hook);
+  running_ = true;
   creationControl = this;
   Weak<TCustomForm> form(form_);
   borderStripped_ = false;
   struct Finally {
-    TZYKFormCommonDialog& self;
+    Weak<TZYKFormCommonDialog> self;
     Weak<TCustomForm>& form;
     const TWindowHook& hook;
     const TTaskWindowList& disabled;
     win::HWND active;
     ~Finally() {
       Application->UnhookMainWindow(hook);
-      if (creationControl == &self) creationControl = nullptr;
-      // Whether the dialog failed to open, never embedded the form or gave it back, the form ends hidden with
-      // its own border.
-      if (form) {
-        form->Hide();
-        if (self.borderStripped_) form->SetBorderStyle(self.savedBorderStyle_);
+      // A component freed during the run (with the form that owns it) has nothing left to give back.
+      if (self) {
+        self->running_ = false;
+        if (creationControl == self.Get()) creationControl = nullptr;
+        // Whether the dialog failed to open, never embedded the form or gave it back, the form ends hidden with
+        // its own border.
+        if (form) {
+          form->Hide();
+          if (self->borderStripped_) form->SetBorderStyle(self->savedBorderStyle_);
+        }
+        self->borderStripped_ = false;
       }
-      self.borderStripped_ = false;
       EnableTaskWindows(disabled);
-      if (active) win::SetActiveWindow(active);
+      if (active && win::IsWindow(active)) win::SetActiveWindow(active);
     }
-  } finally{*this, form, hook, disabled, active};
+  } finally{Weak<TZYKFormCommonDialog>(this), form, hook, disabled, active};
   if (form_) {
     form_->Hide();
     form_->SetLeft(-2000);

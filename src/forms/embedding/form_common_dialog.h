@@ -140,6 +140,7 @@ class TZYKFormCommonDialog : public TGraphicControl {
   win::HWND parentWnd_ = 0;
   int clientWidth_ = 0, clientHeight_ = 0, width_ = 0, height_ = 0;
   bool showing_ = false;
+  bool running_ = false;  // between the main window's hook going on and coming off
   TCustomForm* form_ = nullptr;
   TWinControl* savedParent_ = nullptr;
   win::HWND savedParentWindow_ = 0;

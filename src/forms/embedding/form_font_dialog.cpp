@@ -19,10 +19,10 @@ namespace {
 
 /// The dialog's flag of each option, in the options' order.
 constexpr win::DWORD kOptionFlags[] = {
-    win::CF_ANSIONLY,   win::CF_TTONLY,       win::CF_EFFECTS,      win::CF_FIXEDPITCHONLY,
-    win::CF_FORCEFONTEXIST, win::CF_NOFACESEL, win::CF_NOOEMFONTS, win::CF_NOSIMULATIONS,
-    win::CF_NOSIZESEL,  win::CF_NOSTYLESEL,   win::CF_NOVECTORFONTS, win::CF_SHOWHELP,
-    win::CF_WYSIWYG,    win::CF_LIMITSIZE,    win::CF_SCALABLEONLY, win::CF_APPLY};
+    win::CF_ANSIONLY,       win::CF_TTONLY,     win::CF_EFFECTS,       win::CF_FIXEDPITCHONLY,
+    win::CF_FORCEFONTEXIST, win::CF_NOFACESEL,  win::CF_NOOEMFONTS,    win::CF_NOSIMULATIONS,
+    win::CF_NOSIZESEL,      win::CF_NOSTYLESEL, win::CF_NOVECTORFONTS, win::CF_SHOWHELP,
+    win::CF_WYSIWYG,        win::CF_LIMITSIZE,  win::CF_SCALABLEONLY,  win::CF_APPLY};
 static_assert(std::size(kOptionFlags) == static_cast<size_t>(TZYKFormFontDialogOption::fdApplyButton) + 1);
 constexpr win::DWORD kDeviceFlags[] = {win::CF_SCREENFONTS, win::CF_PRINTERFONTS, win::CF_BOTH};
 
@@ -116,7 +116,8 @@ bool TZYKFormFontDialog::Execute() {
     TZYKFormFontDialog* outer;
     ~Restore() { runningFontDialog = outer; }
   } restore{outer};
-  if (TaskModalDialog(&win::ChooseFont, cf) == 0) return false;
+  Weak<TZYKFormFontDialog> self(this);
+  if (TaskModalDialog(&win::ChooseFont, cf) == 0 || !self) return false;  // freed with its form during the run
   UpdateFromLogFont(lf);
   font_->SetColor(static_cast<TColor>(cf.rgbColors));
   return true;
@@ -136,7 +137,8 @@ void TZYKFormFontDialog::UpdateFromLogFont(const win::LOGFONT& lf) {
     const win::HWND colors = win::GetDlgItem(dialog, win::cmb4);
     const auto index = colors ? win::SendMessage(colors, win::CB_GETCURSEL, 0, 0) : -1;
     if (index != -1)
-      font_->SetColor(static_cast<TColor>(win::SendMessage(colors, win::CB_GETITEMDATA, static_cast<win::WPARAM>(index), 0)));
+      font_->SetColor(
+          static_cast<TColor>(win::SendMessage(colors, win::CB_GETITEMDATA, static_cast<win::WPARAM>(index), 0)));
   }
 }
 
@@ -159,8 +161,7 @@ void TZYKFormFontDialog::DoApply(win::HWND dialog) {
   }
 }
 
-win::UINT_PTR TZYKFormFontDialog::FontHookProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
-                                               win::LPARAM lParam) {
+win::UINT_PTR TZYKFormFontDialog::FontHookProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
   if (msg == win::WM_COMMAND && win::LOWORD(wParam) == win::psh3 && win::HIWORD(wParam) == win::BN_CLICKED) {
     if (runningFontDialog) runningFontDialog->DoApply(hwnd);
     return 1;

@@ -74,8 +74,7 @@ void ZYKSplitFileNames(const char* buffer, size_t size, char separator, TStrings
     return;
   }
   const std::string folder = WithDelimiter(names.front());
-  for (size_t i = 1; i < names.size(); ++i)
-    into.Add(names[i].front() == PathDelim ? names[i] : folder + names[i]);
+  for (size_t i = 1; i < names.size(); ++i) into.Add(names[i].front() == PathDelim ? names[i] : folder + names[i]);
 }
 
 void ZYKQuotedNames(std::string_view text, TStrings& into) {
@@ -215,8 +214,8 @@ void TZYKFormOpenDialog::ApplyVisibleControls() const {
   if (!ParentWnd()) return;
   for (size_t i = 0; i < std::size(kControlIds); ++i)
     if (const win::HWND item = win::GetDlgItem(ParentWnd(), kControlIds[i]))
-      win::ShowWindow(item, visibleControls_.Contains(static_cast<TZYKVisibleControls>(i)) ? win::SW_SHOW
-                                                                                              : win::SW_HIDE);
+      win::ShowWindow(item,
+                      visibleControls_.Contains(static_cast<TZYKVisibleControls>(i)) ? win::SW_SHOW : win::SW_HIDE);
 }
 
 // ---- The tool bar ----
@@ -281,7 +280,9 @@ bool TZYKFormOpenDialog::DoExecute(win::BOOL (*function)(win::OPENFILENAME*)) {
   ofn.lpfnHook = &ExplorerHookProc;
   ofn.hwndOwner = Application ? Application->Handle() : 0;
   filesStale_ = true;
+  Weak<TZYKFormOpenDialog> self(this);
   const win::BOOL result = TaskModalDialog(function, ofn);
+  if (!self) return false;  // freed during the run, with its form
   filesStale_ = false;
   // What the live selection held during the run goes; a confirmed run fills the list afresh.
   files_->Clear();

@@ -16,8 +16,8 @@ struct OPENFILENAME;
 }
 
 ZYK_ENUM_CLASS(TZYKFormOpenOption, ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp,
-               ofNoValidate, ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist,
-               ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames,
+               ofNoValidate, ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt,
+               ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames,
                ofNoDereferenceLinks)
 using TZYKFormOpenOptions = Set<TZYKFormOpenOption>;
 ZYK_ENUM_CLASS(TZYKFileEditStyle, fsEdit, fsComboBox)
@@ -27,7 +27,7 @@ using TZYKVisibleControlsSet = Set<TZYKVisibleControls>;
 
 /// Every standard control of the file dialogs.
 constexpr TZYKVisibleControlsSet kZYKAllVisibleControls{
-    ccOkButton,         ccCancelButton,   ccHelpButton,    ccFolderCombo,   ccFileNameEdit,
+    ccOkButton,         ccCancelButton,     ccHelpButton,  ccFolderCombo,   ccFileNameEdit,
     ccFileTypeComboBox, ccReadOnlyCheckBox, ccLookInLabel, ccFileNameLabel, ccFileTypeLabel};
 
 /// The names of a file dialog's result buffer (`size` characters, which need not hold a terminator): the folder,
