@@ -11,8 +11,8 @@
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/dialogs/dialog_list.h>
-#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
 #include <zyk/platform/user/windows/windows.h>
