@@ -8,6 +8,7 @@
 
 #include <zyk/forms/embedding/form_color_dialog.h>
 #include <zyk/forms/embedding/form_font_dialog.h>
+#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/dialogs/dialog_list.h>
@@ -17,6 +18,7 @@
 #include <zyk/platform/user/controls/dialog_items.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
 namespace zyk {
@@ -179,6 +181,34 @@ TEST_F(FormColorFontTest, TheFontFollowsTheListsAndApplyHasTheChoice) {
   });
   EXPECT_TRUE(dialog->Execute());
   EXPECT_EQ(dialog->Font()->Size(), 20);
+}
+
+TEST_F(FormColorFontTest, WhileDesignedEachShowsAPictureOfItsDialogPinnedWhereItBelongs) {
+  form->SetDesigning(true);
+  auto* color = New<TZYKFormColorDialog>(form);
+  auto* font = New<TZYKFormFontDialog>(form);
+  auto* open = New<TZYKFormOpenDialog>(form);
+  for (TControl* c : std::initializer_list<TControl*>{color, font, open}) c->SetParent(form);
+  color->SetBounds(50, 60, 10, 10);
+  open->SetBounds(50, 60, 10, 10);
+  ui.Show(form);
+  ui.Pump();
+  EXPECT_EQ(color->BoundsRect(), TRect(0, 0, 447, 299)) << "pinned to the top left at the dialog's size";
+  EXPECT_EQ(open->BoundsRect(), TRect(50, 60, 460, 340)) << "placed freely at the dialog's size";
+  const struct {
+    const char* name;
+    int w, h;
+  } pictures[] = {{"TZYKFORMCOMMONDIALOG.DESIGN.BITMAP", 417, 265},
+                  {"TZYKFORMCOLORDIALOG.DESIGN.BITMAP", 447, 299},
+                  {"TZYKFORMFONTDIALOG.DESIGN.BITMAP", 395, 319}};
+  // Painted, they are there to be found.
+  for (const auto& p : pictures) {
+    Owned<TBitmap> picture(New<TBitmap>());
+    picture->LoadFromResourceName(0, p.name);
+    EXPECT_EQ(picture->Width(), p.w) << p.name;
+    EXPECT_EQ(picture->Height(), p.h) << p.name;
+  }
+  Look(ui, "form-dialogs-designed");
 }
 
 TEST_F(FormColorFontTest, AnEmbeddedFormFreedDuringTheRunEndsItQuietly) {

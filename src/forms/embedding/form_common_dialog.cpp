@@ -14,6 +14,8 @@
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/resources/forms_resources.h>
 
 namespace zyk {
 
@@ -609,6 +611,21 @@ void TZYKFormCommonDialog::Paint() {
   ValidateBounds();
   const TRect r(0, 0, Width() - 1, Height() - 1);
   TCanvas& canvas = Canvas();
+  if (!designBitmapName_.empty()) {
+    // The picture of the dialog; without one, the frame and the note below.
+    Owned<TBitmap> picture(New<TBitmap>());
+    bool loaded = true;
+    try {
+      resources::Registerforms_resources();
+      picture->LoadFromResourceName(0, designBitmapName_);
+    } catch (const Exception&) {
+      loaded = false;
+    }
+    if (loaded && !picture->Empty()) {
+      canvas.StretchDraw(r, picture.Get());
+      return;
+    }
+  }
   if (!Parent()) return;
   canvas.Brush().SetColor(TColor(0x808080));
   canvas.FillRect(r);
