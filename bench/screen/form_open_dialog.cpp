@@ -33,8 +33,8 @@ std::string Numbered(int i) {
 }
 
 fs::path Folder(int entries) {
-  const fs::path folder = fs::temp_directory_path() / ("zyk-bench-open-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(entries));
+  const fs::path folder =
+      fs::temp_directory_path() / ("zyk-bench-open-" + std::to_string(::getpid()) + "-" + std::to_string(entries));
   fs::create_directories(folder);
   for (int i = 0; i < entries; ++i) std::ofstream(folder / Numbered(i));
   return folder;

@@ -9,8 +9,8 @@
 #include <zyk/forms/embedding/form_font_dialog.h>
 #include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/library/init.h>
-#include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/dialogs/color_dialog.h>
+#include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/user/controls/dialog_items.h>
 #include <zyk/platform/user/windows/windows.h>

@@ -10,6 +10,7 @@
 
 #include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/platform/dialogs/common_dialog.h>
+#include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
@@ -161,6 +162,8 @@ TEST_F(FormFileDialogTest, TheVetoKeepsTheDialogOpenAndTheNoticesArrive) {
   dialog->OnFileOK = [&](TObject*, bool& canClose) { canClose = ++vetoes > 1; };
   dialog->OnFolderChange = [&](TObject*) { ++folders; };
   dialog->OnSelectionChange = [&](TObject*) { ++selections; };
+  int typeSeen = 0;
+  dialog->OnTypeChange = [&](TObject*) { typeSeen = dialog->FilterIndex(); };
   dialog->SetVisibleControls({ccOkButton, ccCancelButton});
   ui.AnswerModal([&](TCustomForm& host) {
     EXPECT_TRUE(win::IsWindowVisible(win::GetDlgItem(host.Handle(), win::IDOK)));
@@ -177,6 +180,11 @@ TEST_F(FormFileDialogTest, TheVetoKeepsTheDialogOpenAndTheNoticesArrive) {
     ui.Pump();
     EXPECT_EQ(dialog->Directory(), folder.string());
     EXPECT_GT(folders, before);
+    auto* types = Cast<TDialogList>(Item(host, win::cmb1));
+    ASSERT_NE(types, nullptr);
+    types->SetItemIndex(1);
+    types->OnSelect(types);
+    EXPECT_EQ(typeSeen, 2) << "the filter chosen, as OnTypeChange reads it";
     TypeName(host, "c.txt");
     ui.Click(Item(host, win::IDOK));
     EXPECT_TRUE(host.Visible()) << "the first answer keeps the dialog open";
@@ -185,6 +193,7 @@ TEST_F(FormFileDialogTest, TheVetoKeepsTheDialogOpenAndTheNoticesArrive) {
   EXPECT_TRUE(dialog->Execute());
   EXPECT_EQ(vetoes, 2);
   EXPECT_EQ(dialog->FileName(), In("c.txt"));
+  EXPECT_EQ(dialog->FilterIndex(), 2);
 }
 
 TEST_F(FormFileDialogTest, TheSaveDialogKeepsTheOpenCaptionAndFormFilesKeepTheirSpelling) {

@@ -1,5 +1,8 @@
 #include "form_font_dialog.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <zyk/platform/dialogs/font_dialog.h>
 #include <zyk/platform/gdi/dc/objects.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -100,7 +103,8 @@ bool TZYKFormFontDialog::Execute() {
   cf.hDC = device_ != TZYKFormFontDialogDevice::fdScreen && Printer() ? Printer()->Handle() : 0;
   cf.lpLogFont = &lf;
   // The Apply button is always there.
-  cf.Flags = kDeviceFlags[static_cast<int>(device_)] | win::CF_INITTOLOGFONTSTRUCT | win::CF_ENABLEHOOK | win::CF_APPLY;
+  cf.Flags = kDeviceFlags[std::min<size_t>(static_cast<size_t>(device_), std::size(kDeviceFlags) - 1)] |
+             win::CF_INITTOLOGFONTSTRUCT | win::CF_ENABLEHOOK | win::CF_APPLY;
   for (size_t i = 0; i < std::size(kOptionFlags); ++i)
     if (options_.Contains(static_cast<TZYKFormFontDialogOption>(i))) cf.Flags |= kOptionFlags[i];
   cf.rgbColors = ColorToRGB(font_->Color());

@@ -1,5 +1,6 @@
 #include "form_open_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
