@@ -19,6 +19,7 @@
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/graphics/printer.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 
 namespace zyk {
@@ -166,6 +167,27 @@ TEST_F(FormColorFontTest, TheFontFollowsTheListsAndApplyHasTheChoice) {
   EXPECT_FALSE(dialog->Execute());
   EXPECT_EQ(dialog->Font()->Name(), chosen) << "the live font stays after Cancel";
   EXPECT_EQ(form->BorderStyle(), bsSizeable);
+
+  // Printer fonts want a printer: without one the run stops before the dialog opens, the form as it was.
+  dialog->SetDevice(TZYKFormFontDialogDevice::fdBoth);
+  if (!Printer()->Printers().Count()) {
+    EXPECT_THROW(dialog->Execute(), EPrinter);
+    EXPECT_EQ(form->BorderStyle(), bsSizeable);
+  }
+  dialog->SetDevice(TZYKFormFontDialogDevice::fdScreen);
+  // An exception from OnApply goes to the application's handler and the dialog stays open.
+  std::string shown;
+  Application->OnException = [&](TObject*, const std::exception& e) { shown = e.what(); };
+  dialog->OnApply = [](TObject*) { throw EConvertError("no such ink"); };
+  ui.AnswerModal([&](TCustomForm& host) {
+    ui.Click(Item(host, win::psh3));
+    EXPECT_EQ(shown, "no such ink");
+    EXPECT_TRUE(host.Visible());
+    ui.Key(win::VK_ESCAPE);
+  });
+  EXPECT_FALSE(dialog->Execute());
+  Application->OnException = nullptr;
+  dialog->OnApply = nullptr;
 
   // A size limit whose maximum lies below its minimum sets none.
   dialog->SetOptions({TZYKFormFontDialogOption::fdLimitSize});
