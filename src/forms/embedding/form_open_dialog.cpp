@@ -46,7 +46,7 @@ std::string WithDelimiter(const std::string& folder) {
   return !folder.empty() && folder.back() == PathDelim ? folder : folder + PathDelim;
 }
 
-win::BOOL CALLBACK_FindToolbar(win::HWND hwnd, win::LPARAM param) {
+win::BOOL FindToolbar(win::HWND hwnd, win::LPARAM param) {
   std::string name = win::GetClassName(hwnd);
   for (char& c : name)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -224,7 +224,7 @@ void TZYKFormOpenDialog::ApplyVisibleControls() const {
 win::HWND TZYKFormOpenDialog::GetToolBarHandle() const {
   if (!DialogHandle() || !ParentWnd()) return 0;
   win::HWND found = 0;
-  win::EnumChildWindows(ParentWnd(), &CALLBACK_FindToolbar, reinterpret_cast<win::LPARAM>(&found));
+  win::EnumChildWindows(ParentWnd(), &FindToolbar, reinterpret_cast<win::LPARAM>(&found));
   return found;
 }
 
