@@ -6,3 +6,5 @@ zyk_bench(form_styler SOURCES screen/form_styler.cpp LIBS zyk::forms)
 target_include_directories(bench_form_styler PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The tip of the day's step to its next tip, early and late in a run of 10,000 tips.
 zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)
+# The open dialog that holds a form: opened and scrolled on 500 and 50,000 files, and its live list read by index.
+zyk_bench(form_open_dialog SOURCES screen/form_open_dialog.cpp LIBS zyk::forms)

@@ -6,6 +6,9 @@
 #include <zyk/forms/dialogs/dir_dialog.h>
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/embedding/form_color_dialog.h>
+#include <zyk/forms/embedding/form_font_dialog.h>
+#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/forms/messages/message_box.h>
 
 namespace zyk {
@@ -15,6 +18,7 @@ namespace {
 void RegisterDialogComponents() {
   RegisterClasses<TZYKMessageBoxDlg, TZYKAboutDlg, TZYKBrowseDlg, TZYKCalendarDlg, TZYKDirDlg, TZYKTipDlg,
                   TZYKWindowListDlg>();
+  RegisterClasses<TZYKFormOpenDialog, TZYKFormSaveDialog, TZYKFormColorDialog, TZYKFormFontDialog>();
 }
 
 }  // namespace

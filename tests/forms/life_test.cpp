@@ -8,6 +8,9 @@
 #include <zyk/forms/dialogs/dir_dialog.h>
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/embedding/form_color_dialog.h>
+#include <zyk/forms/embedding/form_font_dialog.h>
+#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
@@ -33,7 +36,11 @@ const ClassInfo* const kComponents[] = {
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
+    TZYKFormColorDialog::StaticClass(),
     TZYKFormFill::StaticClass(),
+    TZYKFormFontDialog::StaticClass(),
+    TZYKFormOpenDialog::StaticClass(),
+    TZYKFormSaveDialog::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),

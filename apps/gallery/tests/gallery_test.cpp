@@ -16,8 +16,13 @@
 #include <zyk/foundation/containers/global_container.h>
 #include <zyk/library/init.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/dialogs/dialog_list.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/controls/dialog_items.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/resources/gallery_test_resources.h>
 
 #include "gallery_form.h"
@@ -207,6 +212,79 @@ TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
   EXPECT_EQ(people->RecordCount(), all);
   EXPECT_EQ(record->LabelText(), "Record: 1/60");
   EXPECT_EQ(std::string(state->Caption()), "All records");
+}
+
+}  // namespace
+}  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The dialogs page runs the file, colour and font dialogs with the gallery's paper inside them; the live colour
+// and font reach the paper's sample while the dialog is open.
+TEST_F(Gallery, TheDialogsPageRunsTheDialogsThatHoldItsPaper) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "dialogs") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  auto* paper = Cast<TForm>(page->FindComponent("FormDialogs"));
+  ASSERT_NE(paper, nullptr);
+  auto* sample = Cast<TControl>(paper->FindComponent("InkSample"));
+  auto* result = Cast<TControl>(page->FindComponent("Result"));
+  ASSERT_TRUE(sample && result);
+  const auto item = [](TCustomForm& host, int id) {
+    return TWinControl::FromHandle(win::GetDlgItem(host.Handle(), id));
+  };
+  const auto look = [&](const char* name) {
+    if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
+  };
+
+  ui.AnswerModal([&](TCustomForm& host) {
+    EXPECT_EQ(paper->ParentWindow(), host.Handle());
+    win::SetDlgItemText(host.Handle(), 0x2C2, "200");
+    win::SetDlgItemText(host.Handle(), 0x2C3, "0");
+    win::SetDlgItemText(host.Handle(), 0x2C4, "0");
+    ui.Pump();
+    EXPECT_EQ(ColorToRGB(sample->Font().Color()), 200u);
+    look("gallery-form-color");
+    ui.Key(win::VK_ESCAPE);
+  });
+  ui.Click(Cast<TControl>(page->FindComponent("RunFormColor")));
+  ui.Pump();
+  EXPECT_EQ(result->Caption(), "Ink colour: False, 0000C8");
+
+  std::string face;
+  ui.AnswerModal([&](TCustomForm& host) {
+    EXPECT_EQ(paper->ParentWindow(), host.Handle());
+    auto* faces = Cast<TDialogList>(item(host, 0x470));
+    ASSERT_TRUE(faces && faces->Count() > 1);
+    faces->SetItemIndex(faces->ItemIndex() == 0 ? 1 : 0);
+    face = faces->Items()[static_cast<size_t>(faces->ItemIndex())].text;
+    faces->OnSelect(faces);
+    ui.Pump();
+    EXPECT_EQ(sample->Font().Name(), face);
+    look("gallery-form-font");
+    ui.Click(item(host, win::IDOK));
+  });
+  ui.Click(Cast<TControl>(page->FindComponent("RunFormFont")));
+  ui.Pump();
+  EXPECT_EQ(result->Caption().substr(0, 16 + face.size()), "Ink font: True, " + face);
+
+  ui.AnswerModal([&](TCustomForm& host) {
+    EXPECT_EQ(win::GetParent(paper->ParentWindow()), host.Handle());  // inside the child template
+    look("gallery-form-open");
+    ui.Click(item(host, 0x480));
+    ui.Type("/etc/hostname");
+    ui.Key(win::VK_RETURN);
+  });
+  ui.Click(Cast<TControl>(page->FindComponent("RunFormOpen")));
+  ui.Pump();
+  EXPECT_EQ(result->Caption(), "Open with paper: True, /etc/hostname");
+  EXPECT_FALSE(paper->Visible());
 }
 
 }  // namespace

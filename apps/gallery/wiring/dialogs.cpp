@@ -2,9 +2,13 @@
 
 #include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/custom_label.h>
+#include <zyk/forms/embedding/form_color_dialog.h>
+#include <zyk/forms/embedding/form_font_dialog.h>
+#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/forms/zykdlgs.h>
 #include <zyk/forms/zykmsg.h>
 #include <zyk/platform/rtl/datetime/datetime.h>
+#include <zyk/platform/rtl/sysutils/conversions.h>
 #include <zyk/platform/system/process/show_codes.h>
 #include <zyk/platform/vcl/forms/application.h>
 
@@ -24,6 +28,52 @@ void OnPress(TForm& page, const char* button, Run run) {
 }
 
 std::string YesNo(bool value) { return value ? "True" : "False"; }
+
+std::string FileList(TStrings& files) {
+  std::string text;
+  for (int i = 0; i < files.Count() && i < 6; ++i) text += files.Strings(i) + "\r\n";
+  if (files.Count() > 6) text += "... " + std::to_string(files.Count()) + " files";
+  return text.empty() ? std::string("No file chosen yet.") : text;
+}
+
+/// The paper that the file, colour and font dialogs hold while they run: its sample takes the live colour and
+/// font, its list the live selection.
+void WireFormDialogs(TForm& page) {
+  TForm* paper = LoadForm(&page, "GALLERYFORMDLG");
+  if (!paper) return;
+  auto* sample = Find<TZYKLabel>(*paper, "InkSample");
+  auto* files = Find<TZYKLabel>(*paper, "InkFiles");
+  auto* open = Find<TZYKFormOpenDialog>(*paper, "InkOpen");
+  auto* save = Find<TZYKFormSaveDialog>(*paper, "InkSave");
+  auto* color = Find<TZYKFormColorDialog>(*paper, "InkColor");
+  auto* font = Find<TZYKFormFontDialog>(*paper, "InkFont");
+  if (!sample || !files || !open || !save || !color || !font) return;
+  open->OnSelectionChange = [open, files](TObject*) { files->SetCaption(TCaption(FileList(open->Files()))); };
+  color->OnColorChange = [color, sample](TObject*) { sample->Font().SetColor(color->Color()); };
+  font->OnFontChange = [font, sample](TObject*) { sample->Font().Assign(font->Font()); };
+  font->OnApply = [font, sample](TObject*) { sample->Font().Assign(font->Font()); };
+  OnPress(page, "RunFormOpen", [open, files] {
+    const bool chosen = open->Execute();
+    files->SetCaption(TCaption(FileList(open->Files())));
+    return "Open with paper: " + YesNo(chosen) + (chosen ? ", " + open->FileName() : std::string());
+  });
+  OnPress(page, "RunFormSave", [save] {
+    const bool chosen = save->Execute();
+    return "Save with paper: " + YesNo(chosen) + (chosen ? ", " + save->FileName() : std::string());
+  });
+  OnPress(page, "RunFormColor", [color, sample] {
+    color->SetColor(sample->Font().Color());
+    const bool chosen = color->Execute();
+    sample->Font().SetColor(color->Color());
+    return "Ink colour: " + YesNo(chosen) + ", " + IntToHex(ColorToRGB(color->Color()), 6);
+  });
+  OnPress(page, "RunFormFont", [font, sample] {
+    font->SetFont(&sample->Font());
+    const bool chosen = font->Execute();
+    sample->Font().Assign(font->Font());
+    return "Ink font: " + YesNo(chosen) + ", " + font->Font()->Name() + " " + std::to_string(font->Font()->Size());
+  });
+}
 
 }  // namespace
 
@@ -87,6 +137,7 @@ void WireDialogs(TForm& page) {
   });
   if (auto* calendar = Find<TZYKCalendarDlg>(page, "CalendarDlg"))
     calendar->OnCustomClick = [calendar](TObject*) { calendar->SetDateTime(calendar->DateTime() + 7); };
+  WireFormDialogs(page);
 }
 
 }  // namespace zyk::gallery

@@ -14,6 +14,8 @@
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/resources/forms_resources.h>
 
 namespace zyk {
 
@@ -72,6 +74,11 @@ TSize ZYKDefaultDialogSize(TZYKDialogKind kind, win::LONG baseUnits) {
   const float sx = static_cast<float>(fx), sy = static_cast<float>(win::HIWORD(baseUnits) / 16.0);
   const KindSize s = kSizes[static_cast<int>(kind)];
   return TSize(RoundEven(s.w * static_cast<double>(sx)), RoundEven(s.h * static_cast<double>(sy)));
+}
+
+TSize ZYKDefaultDialogSize(TZYKDialogKind kind) {
+  static const win::LONG units = win::GetDialogBaseUnits();
+  return ZYKDefaultDialogSize(kind, units);
 }
 
 void ZYKRescaleFactors(win::LONG current, win::LONG designed, bool scaled, double& sx, double& sy) {
@@ -170,11 +177,23 @@ void TZYKFormCommonDialog::Destroy() {
     win::SetWindowLongPtr(parentWnd_, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(oldDlgProc_));
     win::RemoveProp(parentWnd_, kEmbedProp);
   }
+  if (running_ && Application)
+    Application->UnhookMainWindow(TWindowHook::Bind(this, &TZYKFormCommonDialog::MessageHook));
+  // The embedded form stops calling on this component; a form that stays is given back whole.
+  if (form_ && showing_) {
+    if (form_->ComponentState().Contains(csDestroying))
+      form_->WindowProc = savedFormProc_;
+    else
+      RestoreForm();
+    showing_ = false;
+  }
   if (handle_ && defWndProc_) {
     win::SetWindowLongPtr(handle_, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(defWndProc_));
     win::RemoveProp(handle_, kHookedProp);
   }
   if (creationControl == this) creationControl = nullptr;
+  // A dialog still open for a component that goes is closed as cancelled.
+  if (parentWnd_) win::PostMessage(parentWnd_, win::WM_CLOSE, 0, 0);
   if (template_) win::GlobalFree(template_);
   template_ = 0;
   Inherited::Destroy();
@@ -202,29 +221,34 @@ win::BOOL TZYKFormCommonDialog::RunTaskModal(FunctionRef<win::BOOL()> call) {
   const TTaskWindowList disabled = DisableTaskWindows(0);
   const TWindowHook hook = TWindowHook::Bind(this, &TZYKFormCommonDialog::MessageHook);
   Application->HookMainWindow(hook);
+  running_ = true;
   creationControl = this;
   Weak<TCustomForm> form(form_);
   borderStripped_ = false;
   struct Finally {
-    TZYKFormCommonDialog& self;
+    Weak<TZYKFormCommonDialog> self;
     Weak<TCustomForm>& form;
     const TWindowHook& hook;
     const TTaskWindowList& disabled;
     win::HWND active;
     ~Finally() {
       Application->UnhookMainWindow(hook);
-      if (creationControl == &self) creationControl = nullptr;
-      // Whether the dialog failed to open, never embedded the form or gave it back, the form ends hidden with
-      // its own border.
-      if (form) {
-        form->Hide();
-        if (self.borderStripped_) form->SetBorderStyle(self.savedBorderStyle_);
+      // A component freed during the run (with the form that owns it) has nothing left to give back.
+      if (self) {
+        self->running_ = false;
+        if (creationControl == self.Get()) creationControl = nullptr;
+        // Whether the dialog failed to open, never embedded the form or gave it back, the form ends hidden with
+        // its own border.
+        if (form) {
+          form->Hide();
+          if (self->borderStripped_) form->SetBorderStyle(self->savedBorderStyle_);
+        }
+        self->borderStripped_ = false;
       }
-      self.borderStripped_ = false;
       EnableTaskWindows(disabled);
-      if (active) win::SetActiveWindow(active);
+      if (active && win::IsWindow(active)) win::SetActiveWindow(active);
     }
-  } finally{*this, form, hook, disabled, active};
+  } finally{Weak<TZYKFormCommonDialog>(this), form, hook, disabled, active};
   if (form_) {
     form_->Hide();
     form_->SetLeft(-2000);
@@ -406,6 +430,7 @@ win::LRESULT TZYKFormCommonDialog::DialogSubclassProc(win::HWND hwnd, win::UINT 
   auto* self = reinterpret_cast<TZYKFormCommonDialog*>(win::GetProp(hwnd, kEmbedProp));
   if (!self) return 0;
   const win::WNDPROC previous = self->oldDlgProc_;
+  self->ParentWndMessage(TMessage{msg, wParam, lParam, 0});
   if (self->form_) {
     if (msg == win::WM_CLOSE) self->form_->Hide();
     if (msg == win::WM_WINDOWPOSCHANGED) self->RecordFormBounds();
@@ -586,6 +611,21 @@ void TZYKFormCommonDialog::Paint() {
   ValidateBounds();
   const TRect r(0, 0, Width() - 1, Height() - 1);
   TCanvas& canvas = Canvas();
+  if (!designBitmapName_.empty()) {
+    // The picture of the dialog; without one, the frame and the note below.
+    Owned<TBitmap> picture(New<TBitmap>());
+    bool loaded = true;
+    try {
+      resources::Registerforms_resources();
+      picture->LoadFromResourceName(0, designBitmapName_);
+    } catch (const Exception&) {
+      loaded = false;
+    }
+    if (loaded && !picture->Empty()) {
+      canvas.StretchDraw(r, picture.Get());
+      return;
+    }
+  }
   if (!Parent()) return;
   canvas.Brush().SetColor(TColor(0x808080));
   canvas.FillRect(r);

@@ -19,6 +19,8 @@ enum class TZYKDialogKind { Open, Font, Color, Print, PrinterSetup, PageSetup, F
 
 /// A dialog's default size for base units `baseUnits` (low word horizontal, high word vertical).
 TSize ZYKDefaultDialogSize(TZYKDialogKind kind, win::LONG baseUnits);
+/// The same at the running system's base units, as they were when the library first asked.
+TSize ZYKDefaultDialogSize(TZYKDialogKind kind);
 /// The factors a form designed at `designed` base units is scaled by when run at `current`.
 void ZYKRescaleFactors(win::LONG current, win::LONG designed, bool scaled, double& sx, double& sy);
 
@@ -101,6 +103,8 @@ class TZYKFormCommonDialog : public TGraphicControl {
   virtual void DoHelp();
   /// Messages of the hooked window, before the dialog's own procedure.
   virtual void DialogWndProc(TMessage& message);
+  /// Sees the messages of the window that is sized and titled while the form is embedded, before it does.
+  virtual void ParentWndMessage(const TMessage&) {}
 
   /// The standard hook: at WM_INITDIALOG it ties the dialog being created to its component.
   static win::UINT_PTR DialogHookProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
@@ -136,6 +140,7 @@ class TZYKFormCommonDialog : public TGraphicControl {
   win::HWND parentWnd_ = 0;
   int clientWidth_ = 0, clientHeight_ = 0, width_ = 0, height_ = 0;
   bool showing_ = false;
+  bool running_ = false;  // between the main window's hook going on and coming off
   TCustomForm* form_ = nullptr;
   TWinControl* savedParent_ = nullptr;
   win::HWND savedParentWindow_ = 0;
