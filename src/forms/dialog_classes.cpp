@@ -6,6 +6,9 @@
 #include <zyk/forms/dialogs/dir_dialog.h>
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_page_setup_dialog.h>
+#include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/messages/message_box.h>
 
 namespace zyk {
@@ -15,6 +18,7 @@ namespace {
 void RegisterDialogComponents() {
   RegisterClasses<TZYKMessageBoxDlg, TZYKAboutDlg, TZYKBrowseDlg, TZYKCalendarDlg, TZYKDirDlg, TZYKTipDlg,
                   TZYKWindowListDlg>();
+  RegisterClasses<TZYKFormPageSetupDialog, TZYKFormPrinterSetupDialog, TZYKFormPrintCommDialog, TZYKFormFolderDialog>();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <zyk/forms/dialogs/dir_dialog.h>
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_page_setup_dialog.h>
+#include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
@@ -34,6 +37,10 @@ const ClassInfo* const kComponents[] = {
     TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormFill::StaticClass(),
+    TZYKFormFolderDialog::StaticClass(),
+    TZYKFormPageSetupDialog::StaticClass(),
+    TZYKFormPrintCommDialog::StaticClass(),
+    TZYKFormPrinterSetupDialog::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
