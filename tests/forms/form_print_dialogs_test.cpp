@@ -98,8 +98,8 @@ TEST(PageSetupFlags, TheMinimumMarginsArePassedUnlessTheDefaultOnesAreAsked) {
 }
 
 TEST(PrintPageNumbers, ValuesBeyondSixteenBitsReachTheDialogAsTheHighest) {
-  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {65535, 65535}, {65536, 65535}, {70000, 65535},
-                                       {2147483647, 65535}, {-5, 0}};
+  const std::pair<int, int> cases[] = {
+      {0, 0}, {1, 1}, {65535, 65535}, {65536, 65535}, {70000, 65535}, {2147483647, 65535}, {-5, 0}};
   for (const auto& [page, shown] : cases) EXPECT_EQ(ZYKDialogPageNumber(page), shown) << page;
 }
 
@@ -202,7 +202,7 @@ TEST_F(FormPrintDialogs, ACancelledPageSetupKeepsWhatWasThereAndTheVetoKeepsTheP
     ui.Click(Item(d, win::psh3));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Screen->ActiveForm(), &host);  // no printer dialog came up
-    Type(d, win::edt4, "5");  // below the minimum margin
+    Type(d, win::edt4, "5");                 // below the minimum margin
     ui.Pump();
     ui.Key(win::VK_ESCAPE);
   });
@@ -298,8 +298,7 @@ TEST_F(FormPrintDialogs, APrintJobOfTheChosenPaperMarginsAndPagesReachesThePrint
   win::HANDLE mode = 0;
   Printer()->GetPrinter(device, driver, port, mode);
   ASSERT_EQ(device, gdi::kPrintToFileDevice);
-  const win::HDC dc =
-      gdi::CreatePrinterDC(device.c_str(), static_cast<const win::DEVMODE*>(win::GlobalLock(mode)));
+  const win::HDC dc = gdi::CreatePrinterDC(device.c_str(), static_cast<const win::DEVMODE*>(win::GlobalLock(mode)));
   win::GlobalUnlock(mode);
   ASSERT_TRUE(dc);
   const int dpi = win::GetDeviceCaps(dc, win::LOGPIXELSX);

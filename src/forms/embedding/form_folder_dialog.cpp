@@ -45,9 +45,12 @@ win::UINT ZYKFolderDialogFlags(TZYKFormFolderDialogOptions options) {
   static constexpr struct {
     TZYKFormFolderDialogOption option;
     win::UINT flag;
-  } kFlags[] = {{bfFileSysDirsOnly, win::BIF_RETURNONLYFSDIRS},     {bfDontGoBelowDomain, win::BIF_DONTGOBELOWDOMAIN},
-                {bfStatusText, win::BIF_STATUSTEXT},                {bfFileSysAncestors, win::BIF_RETURNFSANCESTORS},
-                {bfBrowseForComputer, win::BIF_BROWSEFORCOMPUTER}, {bfBrowseForPrinter, win::BIF_BROWSEFORPRINTER}};
+  } kFlags[] = {{bfFileSysDirsOnly, win::BIF_RETURNONLYFSDIRS},
+                {bfDontGoBelowDomain, win::BIF_DONTGOBELOWDOMAIN},
+                {bfStatusText, win::BIF_STATUSTEXT},
+                {bfFileSysAncestors, win::BIF_RETURNFSANCESTORS},
+                {bfBrowseForComputer, win::BIF_BROWSEFORCOMPUTER},
+                {bfBrowseForPrinter, win::BIF_BROWSEFORPRINTER}};
   win::UINT flags = 0;
   for (const auto& f : kFlags)
     if (options.Contains(f.option)) flags |= f.flag;
@@ -97,8 +100,7 @@ win::LRESULT TZYKFormFolderDialog::Send(win::UINT msg, win::WPARAM wParam, win::
 
 void TZYKFormFolderDialog::SetTitle(const std::string& value) {
   title_ = value;
-  if (DialogHandle())
-    win::SetWindowText(win::GetDlgItem(DialogHandle(), win::IDC_BROWSE_TITLE), title_.c_str());
+  if (DialogHandle()) win::SetWindowText(win::GetDlgItem(DialogHandle(), win::IDC_BROWSE_TITLE), title_.c_str());
 }
 
 void TZYKFormFolderDialog::SetRootFolder(TZYKFormShellFolder value) {
@@ -120,8 +122,8 @@ void TZYKFormFolderDialog::SetOptions(TZYKFormFolderDialogOptions value) {
     SetRootFolder(sfoNetwork);
     value -= TZYKFormFolderDialogOptions{bfFileSysDirsOnly, bfFileSysAncestors, bfBrowseForPrinter};
   } else if (value.Contains(bfBrowseForPrinter) && !options_.Contains(bfBrowseForPrinter)) {
-    value -= TZYKFormFolderDialogOptions{bfFileSysDirsOnly, bfDontGoBelowDomain, bfFileSysAncestors,
-                                         bfBrowseForComputer};
+    value -=
+        TZYKFormFolderDialogOptions{bfFileSysDirsOnly, bfDontGoBelowDomain, bfFileSysAncestors, bfBrowseForComputer};
   }
   if (value.Contains(bfShowPathInStatusArea)) value += bfStatusText;
   options_ = value;

@@ -52,9 +52,7 @@ void TZYKFormPageSetupDialog::Create(TComponent* owner) {
   SetDesignBitmapName("TZYKFORMPAGESETUPDIALOG.DESIGN.BITMAP");
 }
 
-void TZYKFormPageSetupDialog::ValidateBounds() {
-  ZYKForceDialogBounds(*this, TZYKDialogKind::PageSetup, true);
-}
+void TZYKFormPageSetupDialog::ValidateBounds() { ZYKForceDialogBounds(*this, TZYKDialogKind::PageSetup, true); }
 
 bool TZYKFormPageSetupDialog::Execute() { return DoExecute(&win::PageSetupDlg); }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <zyk/forms/embedding/form_common_dialog.h>
-#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/dialogs/page_setup_dialog.h>
+#include <zyk/platform/rtl/objects/event.h>
 #include <zyk/platform/rtl/objects/set.h>
 #include <zyk/platform/vcl/graphics/canvas.h>
 
