@@ -9,6 +9,7 @@
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_ole_dialogs.h>
 #include <zyk/forms/embedding/form_page_setup_dialog.h>
 #include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/fills/form_fill.h>
@@ -36,8 +37,10 @@ const ClassInfo* const kComponents[] = {
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
+    TZYKFormChangeIconDialog::StaticClass(),
     TZYKFormFill::StaticClass(),
     TZYKFormFolderDialog::StaticClass(),
+    TZYKFormInsertObjectDialog::StaticClass(),
     TZYKFormPageSetupDialog::StaticClass(),
     TZYKFormPrintCommDialog::StaticClass(),
     TZYKFormPrinterSetupDialog::StaticClass(),

@@ -46,8 +46,9 @@ std::string Margins(const TRect& m) {
 std::string YesNo(bool value) { return value ? "True" : "False"; }
 
 void WirePageSetup(TForm& page) {
-  auto* setup = MakeHost<TZYKFormPageSetupDialog>(page, "FormPageSetup", TZYKDialogKind::PageSetup,
-                                                  "Page layout of the report", "The margins, as the dialog reports them.");
+  auto* setup =
+      MakeHost<TZYKFormPageSetupDialog>(page, "FormPageSetup", TZYKDialogKind::PageSetup, "Page layout of the report",
+                                        "The margins, as the dialog reports them.");
   setup->SetMeasurements(pmMillimeters);
   auto* note = Cast<TZYKLabel>(setup->Owner()->FindComponent("Note"));
   // The sample page repaints on each change the dialog reports; the form's note follows it.
@@ -63,9 +64,9 @@ void WirePageSetup(TForm& page) {
 }
 
 void WirePrinting(TForm& page) {
-  auto* setup = MakeHost<TZYKFormPrinterSetupDialog>(page, "FormPrinterSetup", TZYKDialogKind::PrinterSetup,
-                                                     "Printer for the report",
-                                                     "The report prints on the printer chosen here.");
+  auto* setup =
+      MakeHost<TZYKFormPrinterSetupDialog>(page, "FormPrinterSetup", TZYKDialogKind::PrinterSetup,
+                                           "Printer for the report", "The report prints on the printer chosen here.");
   OnPressShowAnswer(page, "RunFormPrinterSetup", [setup] { return "Printer setup: " + YesNo(setup->Execute()); });
   auto* print = MakeHost<TZYKFormPrintCommDialog>(page, "FormPrint", TZYKDialogKind::Print, "Print the report",
                                                   "The report has 12 pages.");
