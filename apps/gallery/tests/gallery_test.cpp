@@ -165,7 +165,9 @@ TEST_F(Gallery, TheDialogsPageRunsTheDialogsWithTheProgramsFormInside) {
   } runs[] = {{"RunFormPageSetup", "FormPageSetupForm", win::VK_RETURN, "Page setup: True"},
               {"RunFormPrinterSetup", "FormPrinterSetupForm", win::VK_ESCAPE, "Printer setup: False"},
               {"RunFormPrint", "FormPrintForm", win::VK_ESCAPE, "Print: False"},
-              {"RunFormFolder", "FormFolderForm", win::VK_RETURN, "Folder: True"}};
+              {"RunFormFolder", "FormFolderForm", win::VK_RETURN, "Folder: True"},
+              {"RunFormChangeIcon", "FormChangeIconForm", win::VK_RETURN, "Change icon: True"},
+              {"RunFormInsertObject", "FormInsertObjectForm", win::VK_ESCAPE, "Insert object: False"}};
   for (const auto& run : runs) {
     auto* host = Cast<TForm>(page->FindComponent(run.form));
     ASSERT_NE(host, nullptr) << run.form;

@@ -5,6 +5,7 @@
 
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_ole_dialogs.h>
 #include <zyk/forms/embedding/form_page_setup_dialog.h>
 #include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -94,9 +95,27 @@ void WireFolder(TForm& page) {
   });
 }
 
+void WireObjects(TForm& page) {
+  auto* icon = MakeHost<TZYKFormChangeIconDialog>(page, "FormChangeIcon", TZYKDialogKind::ChangeIcon,
+                                                  "Icon of the embedded chart", "The chart shows as this icon.");
+  OnPressShowAnswer(page, "RunFormChangeIcon", [icon] {
+    const bool ok = icon->Execute();
+    return "Change icon: " + YesNo(ok) + ", " + icon->ErrorCodeAsStr();
+  });
+  auto* insert = MakeHost<TZYKFormInsertObjectDialog>(page, "FormInsertObject", TZYKDialogKind::InsertObject,
+                                                      "Insert into the report", "The object goes into the report.");
+  insert->SetSelected(iosCreateFromFile);
+  OnPressShowAnswer(page, "RunFormInsertObject", [insert] {
+    const bool ok = insert->Execute();
+    return "Insert object: " + YesNo(ok) + ", " + insert->ErrorCodeAsStr() +
+           (ok ? " File: " + insert->FileName() : std::string());
+  });
+}
+
 }  // namespace
 
 void WireEmbeddingDialogs(TForm& page) {
+  WireObjects(page);
   WirePageSetup(page);
   WirePrinting(page);
   WireFolder(page);

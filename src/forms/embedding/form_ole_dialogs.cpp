@@ -5,9 +5,9 @@
 
 #include <zyk/forms/embedding/default_bounds.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/user/controls/dialog_items.h>
 #include <zyk/platform/user/messages/clipboard.h>
 #include <zyk/platform/user/messages/messages.h>
-#include <zyk/platform/user/controls/dialog_items.h>
 #include <zyk/platform/vcl/forms/application.h>
 
 namespace zyk {
@@ -60,12 +60,11 @@ std::string TextFrom(const char* const (&texts)[N], int code, int first) {
 }  // namespace
 
 win::DWORD ZYKInsertObjectFlags(TZYKInsertObjectOptions options) {
-  static constexpr win::DWORD kFlags[] = {win::IOF_SHOWHELP,           win::IOF_CHECKLINK,
-                                          win::IOF_CHECKDISPLAYASICON, win::IOF_CREATENEWOBJECT,
-                                          win::IOF_CREATEFILEOBJECT,   win::IOF_CREATELINKOBJECT,
-                                          win::IOF_DISABLELINK,        win::IOF_VERIFYSERVERSEXIST,
-                                          win::IOF_DISABLEDISPLAYASICON, win::IOF_HIDECHANGEICON,
-                                          win::IOF_SHOWINSERTCONTROL};
+  static constexpr win::DWORD kFlags[] = {
+      win::IOF_SHOWHELP,        win::IOF_CHECKLINK,          win::IOF_CHECKDISPLAYASICON,
+      win::IOF_CREATENEWOBJECT, win::IOF_CREATEFILEOBJECT,   win::IOF_CREATELINKOBJECT,
+      win::IOF_DISABLELINK,     win::IOF_VERIFYSERVERSEXIST, win::IOF_DISABLEDISPLAYASICON,
+      win::IOF_HIDECHANGEICON,  win::IOF_SHOWINSERTCONTROL};
   win::DWORD flags = 0;
   for (int i = 0; i < static_cast<int>(std::size(kFlags)); ++i)
     if (options.Contains(static_cast<TZYKInsertObjectOption>(i))) flags |= kFlags[i];
@@ -178,8 +177,8 @@ bool TZYKFormChangeIconDialog::Execute() {
   RescaleParent();
   win::OLEUICHANGEICON record;
   static constexpr win::DWORD kSelection[] = {win::CIF_SELECTDEFAULT, win::CIF_SELECTCURRENT, win::CIF_SELECTFROMFILE};
-  record.dwFlags = (showHelp_ ? win::CIF_SHOWHELP : 0) | (useIconEXE_ ? win::CIF_USEICONEXE : 0) |
-                   kSelection[selection_];
+  record.dwFlags =
+      (showHelp_ ? win::CIF_SHOWHELP : 0) | (useIconEXE_ ? win::CIF_USEICONEXE : 0) | kSelection[selection_];
   record.lpfnHook = &DialogHookProc;
   record.hWndOwner = Application->Handle();
   const std::string caption = DialogCaption();
@@ -230,9 +229,7 @@ void TZYKFormInsertObjectDialog::Destroy() {
   Inherited::Destroy();
 }
 
-void TZYKFormInsertObjectDialog::ValidateBounds() {
-  ZYKForceDialogBounds(*this, TZYKDialogKind::InsertObject, true);
-}
+void TZYKFormInsertObjectDialog::ValidateBounds() { ZYKForceDialogBounds(*this, TZYKDialogKind::InsertObject, true); }
 
 std::string TZYKFormInsertObjectDialog::ErrorCodeAsStr() const {
   const std::string text = Inherited::ErrorCodeAsStr();

@@ -47,8 +47,8 @@ Owned<TIcon> IconOfFile(const std::string& file) {
 void DrawDocumentGlyph(win::HDC dc, int left, int top) {
   gdi::SelectedObject pen(dc, win::GetStockObject(win::BLACK_PEN));
   gdi::SelectedObject brush(dc, win::GetStockObject(win::WHITE_BRUSH));
-  const win::POINT sheet[] = {{left + 6, top + 1},   {left + 20, top + 1},  {left + 26, top + 7},
-                              {left + 26, top + 31}, {left + 6, top + 31},  {left + 6, top + 1}};
+  const win::POINT sheet[] = {{left + 6, top + 1},   {left + 20, top + 1}, {left + 26, top + 7},
+                              {left + 26, top + 31}, {left + 6, top + 31}, {left + 6, top + 1}};
   win::Polyline(dc, sheet, 6);
   const win::POINT corner[] = {{left + 20, top + 1}, {left + 20, top + 7}, {left + 26, top + 7}};
   win::Polyline(dc, corner, 3);
@@ -174,7 +174,9 @@ win::UINT TChangeIconRecordDialog::RunRecord(win::OLEUICHANGEICON* record) {
   FreePictureBlock(record->hMetaPict);
   record->hMetaPict = picture;
   record->dwFlags &= ~(win::CIF_SELECTCURRENT | win::CIF_SELECTDEFAULT | win::CIF_SELECTFROMFILE);
-  record->dwFlags |= choice == 2 ? win::CIF_SELECTFROMFILE : choice == 1 ? win::CIF_SELECTDEFAULT : win::CIF_SELECTCURRENT;
+  record->dwFlags |= choice == 2   ? win::CIF_SELECTFROMFILE
+                     : choice == 1 ? win::CIF_SELECTDEFAULT
+                                   : win::CIF_SELECTCURRENT;
   if (choice == 2) {
     const std::string file = dialog->chosenFile_.substr(0, sizeof record->szIconExe - 1);
     std::memset(record->szIconExe, 0, sizeof record->szIconExe);
@@ -213,7 +215,9 @@ void TChangeIconRecordDialog::BuildDialog(TForm& form) {
   label_ = LayoutPart<TCustomEdit>(form, "LabelEdit");
   fileIcon_ = LayoutPart<TPaintBox>(form, "FileIcon");
   const win::DWORD flags = record_->dwFlags;
-  (flags & win::CIF_SELECTFROMFILE ? fromFile_ : flags & win::CIF_SELECTDEFAULT ? default_ : current_)
+  (flags & win::CIF_SELECTFROMFILE  ? fromFile_
+   : flags & win::CIF_SELECTDEFAULT ? default_
+                                    : current_)
       ->SetChecked(true);
   if (flags & win::CIF_USEICONEXE) {
     const size_t length = std::min<size_t>(static_cast<size_t>(record_->cchIconExe), sizeof record_->szIconExe - 1);

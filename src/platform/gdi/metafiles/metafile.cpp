@@ -81,8 +81,8 @@ void ForEachPicture(const std::vector<uint8_t>& records, Each each) {
       std::memcpy(&header, &records[at + kParams], sizeof header);
       const int w = header.biWidth, h = header.biHeight < 0 ? -header.biHeight : header.biHeight;
       const uint64_t need = uint64_t{static_cast<uint32_t>(w)} * static_cast<uint32_t>(h) * 4;
-      if (header.biSize == sizeof header && header.biBitCount == 32 && header.biCompression == 0 && w > 0 &&
-          h > 0 && kParams + sizeof header + need <= bytes)
+      if (header.biSize == sizeof header && header.biBitCount == 32 && header.biCompression == 0 && w > 0 && h > 0 &&
+          kParams + sizeof header + need <= bytes)
         each(header, &records[at + kParams + sizeof header]);
     }
     at += bytes;
