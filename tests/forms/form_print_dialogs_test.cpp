@@ -329,5 +329,20 @@ TEST_F(FormPrintDialogs, APrintJobOfTheChosenPaperMarginsAndPagesReachesThePrint
   fs::remove(output);
 }
 
+TEST_F(FormPrintDialogs, AFormFreedWhileEmbeddedEndsTheRunQuietly) {
+  auto* print = New<TZYKFormPrintCommDialog>(form);
+  print->SetParent(form);
+  Weak<TZYKFormPrintCommDialog> alive(print);
+  ui.AnswerModal([&](TCustomForm& host) {
+    EXPECT_EQ(form->ParentWindow(), host.Handle());
+    form->Free();  // the form goes, and the component with it
+    form = nullptr;
+    ui.Key(win::VK_ESCAPE);
+  });
+  EXPECT_FALSE(print->Execute());
+  EXPECT_FALSE(alive);
+  form = New<TForm>(Application);  // for the fixture's end
+}
+
 }  // namespace
 }  // namespace zyk

@@ -165,7 +165,10 @@ void TZYKFormCommonDialog::Create(TComponent* owner) {
 }
 
 void TZYKFormCommonDialog::Destroy() {
-  // A form freed while embedded leaves with its dialog; a dialog still tied to this component forgets it.
+  // A form freed while embedded leaves with its dialog; a dialog still tied to this component forgets it, and
+  // the form, going after its components, runs its own procedure again.
+  if (form_ && showing_ && savedFormProc_) form_->WindowProc = savedFormProc_;
+  if (Application) Application->UnhookMainWindow(TWindowHook::Bind(this, &TZYKFormCommonDialog::MessageHook));
   if (parentWnd_ && oldDlgProc_) {
     win::SetWindowLongPtr(parentWnd_, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(oldDlgProc_));
     win::RemoveProp(parentWnd_, kEmbedProp);
@@ -204,9 +207,11 @@ win::BOOL TZYKFormCommonDialog::RunTaskModal(FunctionRef<win::BOOL()> call) {
   Application->HookMainWindow(hook);
   creationControl = this;
   Weak<TCustomForm> form(form_);
+  Weak<TZYKFormCommonDialog> alive(this);
   borderStripped_ = false;
   struct Finally {
     TZYKFormCommonDialog& self;
+    Weak<TZYKFormCommonDialog>& alive;
     Weak<TCustomForm>& form;
     const TWindowHook& hook;
     const TTaskWindowList& disabled;
@@ -214,6 +219,12 @@ win::BOOL TZYKFormCommonDialog::RunTaskModal(FunctionRef<win::BOOL()> call) {
     ~Finally() {
       Application->UnhookMainWindow(hook);
       if (creationControl == &self) creationControl = nullptr;
+      // The form, and the component on it, may have been freed while the dialog ran.
+      if (!alive) {
+        EnableTaskWindows(disabled);
+        if (active && win::IsWindow(active)) win::SetActiveWindow(active);
+        return;
+      }
       // Whether the dialog failed to open, never embedded the form or gave it back, the form ends hidden with
       // its own border.
       if (form) {
@@ -224,7 +235,7 @@ win::BOOL TZYKFormCommonDialog::RunTaskModal(FunctionRef<win::BOOL()> call) {
       EnableTaskWindows(disabled);
       if (active) win::SetActiveWindow(active);
     }
-  } finally{*this, form, hook, disabled, active};
+  } finally{*this, alive, form, hook, disabled, active};
   if (form_) {
     form_->Hide();
     form_->SetLeft(-2000);

@@ -208,7 +208,13 @@ bool TZYKFormFolderDialog::Execute() {
   bi.pidlRoot = rootPIDL_;
   FreeSelection();
   selectionPath_.clear();
-  ReplaceSelection(TaskModalDialog(&win::SHBrowseForFolder, bi));
+  const Weak<TZYKFormFolderDialog> alive(this);
+  const win::LPITEMIDLIST chosen = TaskModalDialog(&win::SHBrowseForFolder, bi);
+  if (!alive) {
+    if (chosen) win::CoTaskMemFree(chosen);
+    return false;
+  }
+  ReplaceSelection(chosen);
   ownsSelection_ = selectionPIDL_ != nullptr;
   if (!selectionPIDL_) return false;
   imageIndex_ = bi.iImage;

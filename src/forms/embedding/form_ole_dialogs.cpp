@@ -189,7 +189,13 @@ bool TZYKFormChangeIconDialog::Execute() {
   const size_t copied = std::min(exeName_.size(), sizeof record.szIconExe - 1);
   std::memcpy(record.szIconExe, exeName_.data(), copied);
   record.cchIconExe = static_cast<int>(copied);
-  errorCode_ = static_cast<int>(TaskModalDialog(&win::OleUIChangeIcon, record));
+  const Weak<TZYKFormChangeIconDialog> alive(this);
+  const auto code = static_cast<int>(TaskModalDialog(&win::OleUIChangeIcon, record));
+  if (!alive) {
+    FreePictureBlock(record.hMetaPict);
+    return false;
+  }
+  errorCode_ = code;
   if (record.dwFlags & win::CIF_SELECTDEFAULT)
     selection_ = cisDefault;
   else if (record.dwFlags & win::CIF_SELECTCURRENT)
@@ -264,7 +270,13 @@ bool TZYKFormInsertObjectDialog::Execute() {
   record.lpIOleClientSite = ClientSite;
   record.lpIStorage = Storage;
   record.ppvObj = ObjectPointer;
-  errorCode_ = static_cast<int>(TaskModalDialog(&win::OleUIInsertObject, record));
+  const Weak<TZYKFormInsertObjectDialog> alive(this);
+  const auto code = static_cast<int>(TaskModalDialog(&win::OleUIInsertObject, record));
+  if (!alive) {
+    FreePictureBlock(record.hMetaPict);
+    return false;
+  }
+  errorCode_ = code;
   fileName_ = std::string(file, strnlen(file, sizeof file));
   ZYKTakePictureBlock(record.hMetaPict, *metafile_);
   return errorCode_ == win::OLEUI_OK;

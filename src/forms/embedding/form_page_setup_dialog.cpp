@@ -79,7 +79,13 @@ bool TZYKFormPageSetupDialog::DoExecute(win::BOOL (*function)(win::PAGESETUPDLG*
   const TPoint keptPaper = paperSize_;
   const TRect keptMargins = margins_, keptMinMargins = minMargins_;
   const TZYKMeasurements keptMeasurements = measurements_;
+  const Weak<TZYKFormPageSetupDialog> alive(this);
   const bool confirmed = TaskModalDialog(function, psd) != 0;
+  if (!alive) {
+    for (const win::HANDLE block : {psd.hDevMode, psd.hDevNames})
+      if (block) win::GlobalFree(block);
+    return false;
+  }
   if (confirmed) {
     paperSize_ = psd.ptPaperSize;
     minMargins_ = psd.rtMinMargin;

@@ -58,7 +58,8 @@ bool TZYKFormPrinterSetupDialog::Execute() {
   pd.Flags = win::PD_PRINTSETUP | win::PD_ENABLESETUPHOOK;
   Ctl3DFlag() = Ctl3D();
   pd.lpfnSetupHook = &DialogHookProc;
-  const bool confirmed = TaskModalDialog(&win::PrintDlg, pd) != 0;
+  const Weak<TZYKFormPrinterSetupDialog> alive(this);
+  const bool confirmed = TaskModalDialog(&win::PrintDlg, pd) != 0 && alive;
   if (confirmed)
     ZYKSetPrinterHandles(pd.hDevMode, pd.hDevNames);
   else
@@ -128,7 +129,8 @@ bool TZYKFormPrintCommDialog::Execute() {
   Ctl3DFlag() = Ctl3D();
   pd.lpfnPrintHook = &DialogHookProc;
   pd.lpfnSetupHook = &DialogHookProc;
-  const bool confirmed = TaskModalDialog(&win::PrintDlg, pd) != 0;
+  const Weak<TZYKFormPrintCommDialog> alive(this);
+  const bool confirmed = TaskModalDialog(&win::PrintDlg, pd) != 0 && alive;
   if (!confirmed) {
     FreeRecord(pd);
     return false;
