@@ -19,7 +19,8 @@ namespace {
 void RegisterDialogComponents() {
   RegisterClasses<TZYKMessageBoxDlg, TZYKAboutDlg, TZYKBrowseDlg, TZYKCalendarDlg, TZYKDirDlg, TZYKTipDlg,
                   TZYKWindowListDlg>();
-  RegisterClasses<TZYKFormPageSetupDialog, TZYKFormPrinterSetupDialog, TZYKFormPrintCommDialog, TZYKFormFolderDialog>();
+  RegisterClasses<TZYKFormPageSetupDialog, TZYKFormPrinterSetupDialog, TZYKFormPrintCommDialog, TZYKFormFolderDialog,
+                  TZYKFormChangeIconDialog, TZYKFormInsertObjectDialog>();
 }
 
 }  // namespace

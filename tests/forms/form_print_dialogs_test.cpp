@@ -329,6 +329,19 @@ TEST_F(FormPrintDialogs, APrintJobOfTheChosenPaperMarginsAndPagesReachesThePrint
   fs::remove(output);
 }
 
+TEST_F(FormPrintDialogs, AtDesignTimeTheControlsShowThePicturesOfTheirDialogs) {
+  auto* setup = New<TZYKFormPageSetupDialog>(form);
+  setup->SetParent(form);
+  setup->SetDesigning(true);
+  setup->SetVisible(true);
+  form->Show();
+  ui.Pump();
+  // The picture's sample page is white where the drawn stand-in would be grey.
+  EXPECT_EQ(ui.Pixel(setup, {180, 60}), clWhite);
+  EXPECT_EQ(ui.Pixel(setup, {4, 4}), clSilver);
+  Look(ui, "form_page_setup_design");
+}
+
 TEST_F(FormPrintDialogs, AFormFreedWhileEmbeddedEndsTheRunQuietly) {
   auto* print = New<TZYKFormPrintCommDialog>(form);
   print->SetParent(form);

@@ -5,6 +5,7 @@
 
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
@@ -14,6 +15,8 @@
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/resources/forms_resources.h>
 
 namespace zyk {
 
@@ -597,6 +600,17 @@ void TZYKFormCommonDialog::Paint() {
   ValidateBounds();
   const TRect r(0, 0, Width() - 1, Height() - 1);
   TCanvas& canvas = Canvas();
+  // The dialog's picture when the module has one; a picture that fails to load leaves the drawn stand-in.
+  if (!designBitmapName_.empty()) {
+    resources::Registerforms_resources();
+    Owned<TBitmap> picture = MakeOwned<TBitmap>();
+    try {
+      picture->LoadFromResourceName(0, designBitmapName_);
+      canvas.StretchDraw(r, picture.Get());
+      return;
+    } catch (const Exception&) {
+    }
+  }
   if (!Parent()) return;
   canvas.Brush().SetColor(TColor(0x808080));
   canvas.FillRect(r);
