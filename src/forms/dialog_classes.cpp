@@ -9,6 +9,10 @@
 #include <zyk/forms/embedding/form_color_dialog.h>
 #include <zyk/forms/embedding/form_font_dialog.h>
 #include <zyk/forms/embedding/form_open_dialog.h>
+#include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_ole_dialogs.h>
+#include <zyk/forms/embedding/form_page_setup_dialog.h>
+#include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/messages/message_box.h>
 
 namespace zyk {
@@ -19,6 +23,8 @@ void RegisterDialogComponents() {
   RegisterClasses<TZYKMessageBoxDlg, TZYKAboutDlg, TZYKBrowseDlg, TZYKCalendarDlg, TZYKDirDlg, TZYKTipDlg,
                   TZYKWindowListDlg>();
   RegisterClasses<TZYKFormOpenDialog, TZYKFormSaveDialog, TZYKFormColorDialog, TZYKFormFontDialog>();
+  RegisterClasses<TZYKFormPageSetupDialog, TZYKFormPrinterSetupDialog, TZYKFormPrintCommDialog, TZYKFormFolderDialog,
+                  TZYKFormChangeIconDialog, TZYKFormInsertObjectDialog>();
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include <zyk/forms/embedding/form_color_dialog.h>
 #include <zyk/forms/embedding/form_font_dialog.h>
 #include <zyk/forms/embedding/form_open_dialog.h>
+#include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_ole_dialogs.h>
+#include <zyk/forms/embedding/form_page_setup_dialog.h>
+#include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
@@ -36,10 +40,16 @@ const ClassInfo* const kComponents[] = {
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
     TZYKFMDrop::StaticClass(),
+    TZYKFormChangeIconDialog::StaticClass(),
     TZYKFormColorDialog::StaticClass(),
     TZYKFormFill::StaticClass(),
+    TZYKFormFolderDialog::StaticClass(),
     TZYKFormFontDialog::StaticClass(),
+    TZYKFormInsertObjectDialog::StaticClass(),
     TZYKFormOpenDialog::StaticClass(),
+    TZYKFormPageSetupDialog::StaticClass(),
+    TZYKFormPrintCommDialog::StaticClass(),
+    TZYKFormPrinterSetupDialog::StaticClass(),
     TZYKFormSaveDialog::StaticClass(),
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),

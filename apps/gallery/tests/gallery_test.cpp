@@ -152,6 +152,46 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
   EXPECT_EQ(recent->PopupMenu()->Items()->Count(), 3) << "the file, a line and the clear entry";
 }
 
+// The dialogs page runs each dialog that takes a form of the program with that form inside it, answered by keys.
+TEST_F(Gallery, TheDialogsPageRunsTheDialogsWithTheProgramsFormInside) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "dialogs") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  auto* result = Cast<TControl>(page->FindComponent("Result"));
+  ASSERT_NE(result, nullptr);
+  const struct {
+    const char* button;
+    const char* form;
+    int key;
+    const char* answer;
+  } runs[] = {{"RunFormPageSetup", "FormPageSetupForm", win::VK_RETURN, "Page setup: True"},
+              {"RunFormPrinterSetup", "FormPrinterSetupForm", win::VK_ESCAPE, "Printer setup: False"},
+              {"RunFormPrint", "FormPrintForm", win::VK_ESCAPE, "Print: False"},
+              {"RunFormFolder", "FormFolderForm", win::VK_RETURN, "Folder: True"},
+              {"RunFormChangeIcon", "FormChangeIconForm", win::VK_RETURN, "Change icon: True"},
+              {"RunFormInsertObject", "FormInsertObjectForm", win::VK_ESCAPE, "Insert object: False"}};
+  for (const auto& run : runs) {
+    auto* host = Cast<TForm>(page->FindComponent(run.form));
+    ASSERT_NE(host, nullptr) << run.form;
+    if (std::string(run.button) == "RunFormPrinterSetup")
+      ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_RETURN); });  // no printer: the dialog says so first
+    ui.AnswerModal([&](TCustomForm& dialog) {
+      EXPECT_EQ(host->ParentWindow(), dialog.Handle()) << run.form;
+      EXPECT_TRUE(host->Visible());
+      ui.Key(run.key);
+    });
+    ui.Click(Cast<TControl>(page->FindComponent(run.button)));
+    ui.Pump();
+    EXPECT_EQ(std::string(result->Caption()).rfind(run.answer, 0), 0u) << std::string(result->Caption());
+    EXPECT_EQ(host->ParentWindow(), win::HWND(0));
+  }
+}
+
 }  // namespace
 }  // namespace zyk::gallery
 

@@ -16,16 +16,14 @@
 
 namespace zyk::gallery {
 
-namespace {
-
-/// The button runs `run`, whose answer the page's result line shows.
-template <class Run>
-void OnPress(TForm& page, const char* button, Run run) {
+void OnPressShowAnswer(TForm& page, const char* button, std::function<std::string()> run) {
   auto* pressed = Find<TZYKButton>(page, button);
   auto* result = Find<TZYKLabel>(page, "Result");
   if (!pressed || !result) return;
   pressed->OnClick = [result, run](TObject*) { result->SetCaption(TCaption(run())); };
 }
+
+namespace {
 
 std::string YesNo(bool value) { return value ? "True" : "False"; }
 
@@ -52,22 +50,22 @@ void WireFormDialogs(TForm& page) {
   color->OnColorChange = [color, sample](TObject*) { sample->Font().SetColor(color->Color()); };
   font->OnFontChange = [font, sample](TObject*) { sample->Font().Assign(font->Font()); };
   font->OnApply = [font, sample](TObject*) { sample->Font().Assign(font->Font()); };
-  OnPress(page, "RunFormOpen", [open, files] {
+  OnPressShowAnswer(page, "RunFormOpen", [open, files] {
     const bool chosen = open->Execute();
     files->SetCaption(TCaption(FileList(open->Files())));
     return "Open with paper: " + YesNo(chosen) + (chosen ? ", " + open->FileName() : std::string());
   });
-  OnPress(page, "RunFormSave", [save] {
+  OnPressShowAnswer(page, "RunFormSave", [save] {
     const bool chosen = save->Execute();
     return "Save with paper: " + YesNo(chosen) + (chosen ? ", " + save->FileName() : std::string());
   });
-  OnPress(page, "RunFormColor", [color, sample] {
+  OnPressShowAnswer(page, "RunFormColor", [color, sample] {
     color->SetColor(sample->Font().Color());
     const bool chosen = color->Execute();
     sample->Font().SetColor(color->Color());
     return "Ink colour: " + YesNo(chosen) + ", " + IntToHex(ColorToRGB(color->Color()), 6);
   });
-  OnPress(page, "RunFormFont", [font, sample] {
+  OnPressShowAnswer(page, "RunFormFont", [font, sample] {
     font->SetFont(&sample->Font());
     const bool chosen = font->Execute();
     sample->Font().Assign(font->Font());
@@ -78,26 +76,26 @@ void WireFormDialogs(TForm& page) {
 }  // namespace
 
 void WireDialogs(TForm& page) {
-  OnPress(page, "RunMessage", [&page] {
+  OnPressShowAnswer(page, "RunMessage", [&page] {
     auto* box = Find<TZYKMessageBoxDlg>(page, "MessageBox");
     if (!box) return std::string();
     const int answer = box->Execute("", "Save the changes to \"%s\"?", {"Ledger"}, {}, -1, 0, -1, -1, 1);
     return "Execute answered " + std::to_string(answer);
   });
-  OnPress(page, "RunRoutines", [] {
+  OnPressShowAnswer(page, "RunRoutines", [] {
     ZYKShowMessage("Disk 90% full: the text shows as it stands.");
     const int answer = ZYKMessageBox("Retry the copy?", "Copy", win::MB_RETRYCANCEL | win::MB_ICONEXCLAMATION);
     return "ZYKMessageBox answered " + std::to_string(answer);
   });
-  OnPress(page, "RunAbout", [&page] {
+  OnPressShowAnswer(page, "RunAbout", [&page] {
     auto* about = Find<TZYKAboutDlg>(page, "About");
     return about ? "About: " + YesNo(about->Execute()) : std::string();
   });
-  OnPress(page, "RunAboutShell", [&page] {
+  OnPressShowAnswer(page, "RunAboutShell", [&page] {
     auto* about = Find<TZYKAboutDlg>(page, "AboutShell");
     return about ? "Shell about: " + YesNo(about->Execute()) : std::string();
   });
-  OnPress(page, "RunDir", [&page] {
+  OnPressShowAnswer(page, "RunDir", [&page] {
     auto* dir = Find<TZYKDirDlg>(page, "DirDlg");
     if (!dir) return std::string();
     const bool chosen = dir->Execute();
@@ -109,27 +107,27 @@ void WireDialogs(TForm& page) {
           "The folder list opens a folder by a double click or Enter; the drive box lists \"/\" and "
           "the mount points.");
     };
-  OnPress(page, "RunTips", [&page] {
+  OnPressShowAnswer(page, "RunTips", [&page] {
     auto* tips = Find<TZYKTipDlg>(page, "TipDlg");
     if (!tips) return std::string();
     const bool ok = tips->Execute();
     return "Tips: " + YesNo(ok) + ", show at start " + YesNo(tips->ShowAtStart());
   });
-  OnPress(page, "RunWindows", [&page] {
+  OnPressShowAnswer(page, "RunWindows", [&page] {
     auto* list = Find<TZYKWindowListDlg>(page, "WindowList");
     if (!list) return std::string();
     const bool shown = list->Execute();
     return "Window list: " + YesNo(shown) +
            (list->SelectedForm() ? ", " + std::string(list->SelectedForm()->Caption()) : std::string());
   });
-  OnPress(page, "RunBrowse", [&page] {
+  OnPressShowAnswer(page, "RunBrowse", [&page] {
     auto* browse = Find<TZYKBrowseDlg>(page, "BrowseDlg");
     if (!browse) return std::string();
     const bool chosen = browse->Execute();
     return "Browse: " + YesNo(chosen) +
            (chosen ? ", " + browse->SelectedFolder() + " (" + browse->DisplayName() + ")" : std::string());
   });
-  OnPress(page, "RunCalendar", [&page] {
+  OnPressShowAnswer(page, "RunCalendar", [&page] {
     auto* calendar = Find<TZYKCalendarDlg>(page, "CalendarDlg");
     if (!calendar) return std::string();
     const bool chosen = calendar->Execute();
@@ -138,6 +136,7 @@ void WireDialogs(TForm& page) {
   if (auto* calendar = Find<TZYKCalendarDlg>(page, "CalendarDlg"))
     calendar->OnCustomClick = [calendar](TObject*) { calendar->SetDateTime(calendar->DateTime() + 7); };
   WireFormDialogs(page);
+  WireEmbeddingDialogs(page);
 }
 
 }  // namespace zyk::gallery

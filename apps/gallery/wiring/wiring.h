@@ -13,6 +13,8 @@
 namespace zyk::gallery {
 
 void WireStandard(TForm& page);
+/// The dialogs with a form of the program inside them, on the dialogs page.
+void WireEmbeddingDialogs(TForm& page);
 void WireContainers(TForm& page);
 void WireExtended(TForm& page);
 void WireEdit(TForm& page);
@@ -37,6 +39,9 @@ template <class T>
 T* Find(TForm& page, const char* name) {
   return Cast<T>(page.FindComponent(name));
 }
+
+/// The page's button `button` runs `run`, whose answer the page's "Result" line shows.
+void OnPressShowAnswer(TForm& page, const char* button, std::function<std::string()> run);
 
 /// A picture of the program's resources (empty when it is missing); the caller frees it.
 TBitmap* Picture(const char* name);

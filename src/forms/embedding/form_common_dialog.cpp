@@ -5,6 +5,7 @@
 
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/gdi/text/draw_text.h>
+#include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>

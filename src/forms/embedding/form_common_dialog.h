@@ -94,9 +94,14 @@ class TZYKFormCommonDialog : public TGraphicControl {
   /// Sees the application window's messages during a run; true when it handled one.
   virtual bool MessageHook(TMessage& message);
   /// Runs `function(record)` with the form prepared; its border style comes back in every case.
-  template <class Record>
-  win::BOOL TaskModalDialog(win::BOOL (*function)(Record*), Record& record) {
-    return RunTaskModal([&] { return function(&record); });
+  template <class Result, class Record>
+  Result TaskModalDialog(Result (*function)(Record*), Record& record) {
+    Result result{};
+    RunTaskModal([&] {
+      result = function(&record);
+      return win::TRUE;
+    });
+    return result;
   }
   virtual void DoClose();
   virtual void DoShow();

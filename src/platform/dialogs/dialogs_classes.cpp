@@ -9,6 +9,7 @@
 #include <zyk/platform/dialogs/file_toolbar.h>
 #include <zyk/platform/dialogs/folder_dialog.h>
 #include <zyk/platform/dialogs/font_dialog.h>
+#include <zyk/platform/dialogs/ole_dialogs.h>
 #include <zyk/platform/dialogs/page_sample.h>
 #include <zyk/platform/dialogs/page_setup_dialog.h>
 #include <zyk/platform/dialogs/print_dialog.h>
@@ -16,11 +17,12 @@
 
 namespace zyk {
 
-const TUnit DialogsClassesUnit{"dialogs_classes",
-                               &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TFolderBrowser,
-                                                TColorGrid, TDialogList, TDialogStatic, TFileToolbar, TDialogRadio,
-                                                TPageSample, TPrintRecordDialog, TPageSetupRecordDialog>,
-                               nullptr,
-                               {&StdCtrlsClassesUnit}};  // the dialogs' layouts name standard controls
+const TUnit DialogsClassesUnit{
+    "dialogs_classes",
+    &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TFolderBrowser, TColorGrid, TDialogList,
+                     TDialogStatic, TFileToolbar, TDialogRadio, TPageSample, TPrintRecordDialog, TPageSetupRecordDialog,
+                     TChangeIconRecordDialog, TInsertObjectRecordDialog>,
+    nullptr,
+    {&StdCtrlsClassesUnit}};  // the dialogs' layouts name standard controls
 
 }  // namespace zyk

@@ -56,6 +56,8 @@ TStrings& TPrinter::Printers() {
 }
 
 std::string TPrinter::Selected() {
+  // The print-to-file device, once a dialog chose it, stays until another printer is chosen.
+  if (selected_ == gdi::kPrintToFileDevice) return selected_;
   // A chosen printer that has gone falls back on the default one.
   std::string fallback;
   for (const PrinterInfo& printer : InstalledPrinters()) {
@@ -88,6 +90,7 @@ win::HDC TPrinter::Handle() {
 
 int TPrinter::PixelsPerInchY() {
   const std::string name = Selected();
+  if (name == gdi::kPrintToFileDevice) return gdi::kPrintToFileDpi;
   const std::optional<PrinterInfo> info = name.empty() ? std::nullopt : FindPrinter(name);
   if (!info) throw EPrinter(kNoPrinter);
   return info->dotsPerInchY;
@@ -120,8 +123,9 @@ win::HANDLE TPrinter::Settings() {
 
 void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port, win::HANDLE& devMode) {
   device = Selected();
-  driver = device.empty() ? "" : "WINSPOOL";
-  port = device.empty() ? "" : "cups";
+  const bool toFile = device == gdi::kPrintToFileDevice;
+  driver = device.empty() || toFile ? "" : "WINSPOOL";
+  port = device.empty() ? "" : toFile ? gdi::kPrintToFilePort : "cups";
   devMode = Settings();
 }
 
@@ -129,6 +133,7 @@ void TPrinter::SetPrinter(const std::string& device, const std::string&, const s
   selected_.clear();
   for (const PrinterInfo& printer : InstalledPrinters())
     if (SameText(printer.name, device)) selected_ = printer.name;
+  if (selected_.empty() && device == gdi::kPrintToFileDevice) selected_ = device;
   if (devMode_ && devMode_ != devMode) win::GlobalFree(devMode_);
   devMode_ = devMode;
   dc_.reset();

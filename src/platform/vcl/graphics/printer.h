@@ -31,8 +31,9 @@ class TPrinter : public TObject {
   /// The selected printer's names and its settings: a DEVMODE block (GlobalAlloc) that the printer owns, 0 when
   /// there is no printer. Names are of any length.
   void GetPrinter(std::string& device, std::string& driver, std::string& port, win::HANDLE& devMode);
-  /// Selects the printer by its device name and takes over `devMode` (0 for the printer's defaults), freeing the
-  /// settings it had; an unknown device selects the default printer with those settings.
+  /// Selects the printer by its device name (the print-to-file device too) and takes over `devMode` (0 for the
+  /// printer's defaults), freeing the settings it had; an unknown device selects the default printer with those
+  /// settings.
   void SetPrinter(const std::string& device, const std::string& driver, const std::string& port, win::HANDLE devMode);
   /// The copies the settings ask for (1 without a printer).
   int Copies();
