@@ -216,8 +216,10 @@ TEST_F(MaskEditTest, AMaskIsFilledInPlaceAndShowsItsBlanks) {
   edit->SetMask("00\\-00");
   EXPECT_EQ(edit->Text(), "  -  ");
   EXPECT_EQ(edit->DisplayChars(), U"__-__");
-  Type("12x-534");
-  EXPECT_EQ(edit->Text(), "12-34") << "x is no digit and 5 does not fit the literal";
+  Type("12x5");
+  EXPECT_EQ(edit->Text(), "12-  ") << "x is no digit and 5 does not fit the literal";
+  Type("-34");
+  EXPECT_EQ(edit->Text(), "12-34");
   EXPECT_FALSE(ZYKApplication->EditMode().Contains(emInsert)) << "the mask turned overwriting on for everyone";
   Type("9");
   EXPECT_EQ(edit->Text(), "12-34") << "past the last position";
@@ -346,16 +348,16 @@ TEST_F(MaskEditFileTest, ATextThatDoesNotConvertIsSavedWithoutTheValue) {
   TZYKMaskEdit* read = RoundTrip();
   ASSERT_NE(read, nullptr) << text;
   EXPECT_EQ(text.find("DateTime"), std::string::npos) << text;
-  EXPECT_EQ(read->Text(), "A");
+  EXPECT_EQ(read->Text(), "A") << text;
   EXPECT_EQ(read->AsFloat(), 10.0);
 }
 
 TEST_F(MaskEditFileTest, AMaskAndItsTextComeBack) {
-  edit->SetMask("AA-0");
+  edit->SetMask("AA\\-0");
   Type("XY-7");
   TZYKMaskEdit* read = RoundTrip();
   ASSERT_NE(read, nullptr) << text;
-  EXPECT_EQ(read->Mask(), "AA-0");
+  EXPECT_EQ(read->Mask(), "AA\\-0");
   EXPECT_EQ(read->Text(), "XY-7");
   EXPECT_NE(text.find("DateTime = 0"), std::string::npos) << "written for every type" << text;
 }

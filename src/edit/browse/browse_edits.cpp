@@ -67,7 +67,11 @@ void TZYKCalendarEdit::Create(TComponent* owner) {
 
 void TZYKCalendarEdit::Loaded() {
   Inherited::Loaded();
+  // After loading the edit shows a whole date, today's, whatever limit the form gave its length.
+  const int32_t limit = MaxLength();
+  SetMaxLength(0);
   SetMaskType(meDate);
+  SetMaxLength(limit);
 }
 
 void TZYKCalendarEdit::DoOnBrowseClick(TObject*) {

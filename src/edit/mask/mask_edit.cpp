@@ -57,12 +57,15 @@ void TZYKCustomMaskEdit::SetMask(const std::string& value) {
   if (value == mask_) return;
   mask_ = value;
   positions_ = ZYKParseMask(edit::DecodeText(mask_));
-  if (maskType_ == meMask) SetText(edit::EncodeText(Template()));
+  // A form file holds the text that goes with its mask.
+  if (maskType_ == meMask && !ComponentState().Contains(csLoading)) SetText(edit::EncodeText(Template()));
 }
 
 void TZYKCustomMaskEdit::SetMaskType(TZYKMaskType value) {
   if (value == maskType_) return;
   maskType_ = value;
+  // A form file holds the text that goes with its type; it may be read before the type.
+  if (ComponentState().Contains(csLoading)) return;
   TDateTime parsed = 0;
   switch (value) {
     case meInteger:
@@ -133,7 +136,7 @@ void TZYKCustomMaskEdit::BeforeChangeText() {
 }
 
 void TZYKCustomMaskEdit::ChangedText(int32_t at) {
-  if (!restoring_) {
+  if (!restoring_ && !ComponentState().Contains(csLoading)) {
     TDateTime parsed = 0;
     switch (maskType_) {
       case meDate:
