@@ -9,8 +9,10 @@ namespace zyk {
 
 namespace {
 
-void RegisterEdits() { RegisterClasses<TZYKEdit, TZYKMemo>();
-  RegisterClasses<TZYKMaskEdit, TZYKCalendarEdit, TZYKColorEdit, TZYKBrowseEdit, TZYKFileOpenEdit, TZYKFileSaveEdit>(); }
+void RegisterEdits() {
+  RegisterClasses<TZYKEdit, TZYKMemo>();
+  RegisterClasses<TZYKMaskEdit, TZYKCalendarEdit, TZYKColorEdit, TZYKBrowseEdit, TZYKFileOpenEdit, TZYKFileSaveEdit>();
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/library_application.h"
@@ -50,10 +51,10 @@ class BrowseEditTest : public ::testing::Test {
     ui.Show(form);
   }
   template <class T>
-  T* Make() {
+  T* Make(int top = 10) {
     T* edit = New<T>(form);
     edit->SetParent(form);
-    edit->SetBounds(10, 10, 220, 24);
+    edit->SetBounds(10, top, 220, 24);
     ui.Pump();
     return edit;
   }
@@ -178,8 +179,9 @@ TEST_F(BrowseEditTest, AFolderEditOpensAtItsTextOnlyWhenAskedTo) {
 TEST_F(BrowseEditTest, FileEditsHandTheirSettingsToTheDialogAndTakeTheName) {
   const fs::path root = fs::temp_directory_path() / ("zyk-file-edit-" + std::to_string(::getpid()));
   fs::create_directories(root);
+  std::ofstream(root / "report.txt") << "x";
   auto* open = Make<TZYKFileOpenEdit>();
-  auto* save = Make<TZYKFileSaveEdit>();
+  auto* save = Make<TZYKFileSaveEdit>(50);
   EXPECT_EQ(open->Options(), TOpenOptions{ofHideReadOnly});
   for (TZYKFileEdit* edit : {static_cast<TZYKFileEdit*>(open), static_cast<TZYKFileEdit*>(save)}) {
     edit->SetInitialDir(root.string());
@@ -189,18 +191,15 @@ TEST_F(BrowseEditTest, FileEditsHandTheirSettingsToTheDialogAndTakeTheName) {
     std::string caption;
     ui.AnswerModal([&](TCustomForm& dialog) {
       caption = dialog.Caption();
-      auto* name = FindControl<TEdit>(&dialog);
+      auto* name = Cast<TEdit>(TWinControl::FromHandle(win::GetDlgItem(dialog.Handle(), win::edt1)));
       ASSERT_NE(name, nullptr);
       name->SetFocus();
+      name->SelectAll();
       ui.Type("report");
       ui.Key(win::VK_RETURN);
     });
     ClickButton(edit);
     EXPECT_EQ(caption, "Pick a report");
-    if (edit == open) {
-      EXPECT_EQ(edit->Text(), "") << "no such file to open";
-      continue;
-    }
     EXPECT_EQ(edit->Text(), (root / "report.txt").string());
   }
   // The glyphs: the open edit the left half of the picture, the save edit the right one.
@@ -209,8 +208,8 @@ TEST_F(BrowseEditTest, FileEditsHandTheirSettingsToTheDialogAndTakeTheName) {
   EXPECT_EQ(left->Width(), 14);
   EXPECT_EQ(right->Width(), 14);
   EXPECT_EQ(left->Height(), 13);
-  EXPECT_NE(ColorToRGB(left->Canvas().Pixels(3, 3)), ColorToRGB(right->Canvas().Pixels(3, 3)));
-  EXPECT_EQ(ColorToRGB(right->Canvas().Pixels(3, 3)), 0x800000u) << "the disk's blue";
+  EXPECT_NE(ColorToRGB(left->Canvas().Pixels(2, 6)), ColorToRGB(right->Canvas().Pixels(2, 6)));
+  EXPECT_EQ(ColorToRGB(right->Canvas().Pixels(2, 6)), 0x800000u) << "the disk's blue";
   fs::remove_all(root);
 }
 

@@ -27,7 +27,8 @@ TEST(MaskNumbers, BasesConvertWholeAndFractionalNumbers) {
     const char* text;
     long double value;
   };
-  for (const Case& c : std::vector<Case>{{16, "1F", 31}, {16, "-1F", -31}, {2, "101", 5}, {36, "Z", 35}, {10, "-42", -42}})
+  for (const Case& c :
+       std::vector<Case>{{16, "1F", 31}, {16, "-1F", -31}, {2, "101", 5}, {36, "Z", 35}, {10, "-42", -42}})
     EXPECT_EQ(StrToIntBase(c.base, c.text), c.value) << c.base << " " << c.text;
   for (const Case& c : std::vector<Case>{{10, "-3.5", -3.5L}, {10, ".5", 0.5L}, {2, "1.1", 1.5L}, {16, "A.8", 10.5L}})
     EXPECT_EQ(StrToFloatBase(c.base, c.text), c.value) << c.base << " " << c.text;
@@ -248,11 +249,11 @@ TEST_F(MaskEditTest, MaskClassesAndPlaceholders) {
     bool fits;
   };
   const std::vector<Case> cases = {
-      {"a", 1, U'q', true},   {"a", 1, U'Q', false}, {"a", 1, U'é', true},  {"A", 1, U'É', true},
-      {"b", 1, U'ж', true},   {"b", 1, U'3', false}, {"0", 1, U'0', true},  {"9", 1, U'0', false},
-      {"c", 1, U'7', true},   {"c", 1, U'-', false}, {"v", 1, U'+', true},  {"1", 1, U'2', false},
-      {"8", 1, U' ', true},   {"0x", 2, U'4', true}, {"x0", 1, U'4', false}, {"x0", 1, U'x', false},
-      {"\\", 1, U'\0', true}, {"\\", 2, U'a', false}, {"r", 1, U'k', false}, {"0", 5, U'1', false},
+      {"a", 1, U'q', true},   {"a", 1, U'Q', false},  {"a", 1, U'é', true},   {"A", 1, U'É', true},
+      {"b", 1, U'ж', true},   {"b", 1, U'3', false},  {"0", 1, U'0', true},   {"9", 1, U'0', false},
+      {"c", 1, U'7', true},   {"c", 1, U'-', false},  {"v", 1, U'+', true},   {"1", 1, U'2', false},
+      {"8", 1, U' ', true},   {"0x", 2, U'4', true},  {"x0", 1, U'4', false}, {"x0", 1, U'x', false},
+      {"\\", 1, U'\0', true}, {"\\", 2, U'a', false}, {"r", 1, U'k', false},  {"0", 5, U'1', false},
   };
   for (const Case& c : cases) {
     edit->SetMask(c.mask);
@@ -273,8 +274,8 @@ TEST_F(MaskEditTest, TypedGettersRaiseForAnotherTypeOrATextThatDoesNotConvert) {
   const struct {
     TZYKMaskType type;
     const char* message;
-  } cases[] = {{meInteger, "No integer entered"}, {meWord, "No word entered"},   {meFloat, "No float entered"},
-               {meDate, "No date entered"},       {meTime, "No time entered"},   {meCurrency, "No currency entered"}};
+  } cases[] = {{meInteger, "No integer entered"}, {meWord, "No word entered"}, {meFloat, "No float entered"},
+               {meDate, "No date entered"},       {meTime, "No time entered"}, {meCurrency, "No currency entered"}};
   edit->SetMaskType(meMask);
   for (const auto& c : cases) {
     try {

@@ -280,8 +280,8 @@ void TZYKCustomMaskEdit::ReadValue(TReader& reader) {
 
 ZYK_CLASS_DEFINITION(TZYKMaskEdit)
 void TZYKMaskEdit::Describe(ClassBuilder<TZYKMaskEdit>& c) {
-  c.Publish({"CustomButtons", "CustomButtonWidth", "CustomButtonStyle", "Mask", "MaskType", "NumberBase",
-             "BlankChar", "ReadOnly", "Text", "OnUserRule"});
+  c.Publish({"CustomButtons", "CustomButtonWidth", "CustomButtonStyle", "Mask", "MaskType", "NumberBase", "BlankChar",
+             "ReadOnly", "Text", "OnUserRule"});
 }
 void TZYKMaskEdit::Anchor() {}
 

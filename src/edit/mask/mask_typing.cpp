@@ -140,7 +140,9 @@ bool TZYKCustomMaskEdit::Refuses(int32_t pos, const std::string& s) const {
   std::u32string w = edit::DecodeText(s);
   const std::u32string& t = Chars();
   const char32_t separator = Sign(DecimalSeparator);
-  auto anyOther = [&](auto allowed) { return std::any_of(w.begin(), w.end(), [&](char32_t c) { return !allowed(c); }); };
+  auto anyOther = [&](auto allowed) {
+    return std::any_of(w.begin(), w.end(), [&](char32_t c) { return !allowed(c); });
+  };
   auto baseDigit = [this](char32_t c) { return ZYKIsBaseDigit(c, numberBase_); };
   switch (maskType_) {
     case meInteger:
@@ -175,8 +177,7 @@ bool TZYKCustomMaskEdit::BreaksNumber(int32_t pos, const std::string& s) const {
   std::u32string result = Chars();
   result.insert(static_cast<size_t>(std::clamp(pos - 1, 0, static_cast<int32_t>(result.size()))), w);
   // Only what the string brings in is judged: a text set whole before keeps taking digits.
-  if (w.find(separator) != std::u32string::npos && std::count(result.begin(), result.end(), separator) > 1)
-    return true;
+  if (w.find(separator) != std::u32string::npos && std::count(result.begin(), result.end(), separator) > 1) return true;
   if (w.find(U'-') != std::u32string::npos && result.find(U'-', 1) != std::u32string::npos) return true;
   return false;
 }

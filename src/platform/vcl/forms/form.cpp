@@ -330,6 +330,11 @@ TModalResult TCustomForm::ShowModal() {
     finish();
     if (self) modal_ = false;
   });
+  // A press that opened this form lets the mouse go, so that the form takes the clicks.
+  if (const win::HWND capture = win::GetCapture()) {
+    win::SendMessage(capture, win::WM_CANCELMODE, 0, 0);
+    win::ReleaseCapture();
+  }
   Show();
   while (self && Application && !Application->Terminated()) {
     Application->HandleMessage();
