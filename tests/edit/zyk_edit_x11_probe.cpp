@@ -1,6 +1,7 @@
 // A form with the library's single-line edit and its side buttons, and a memo, in a real window, driven by
 // tools/x11-check-edits under X11: typing with a dead key, pasting and copying through the desktop's clipboard, a
-// side button, paragraphs typed into the memo, a mask typed into and the calendar edit's dialog. It says what happens on standard output, a line at a time.
+// side button, paragraphs typed into the memo, a mask typed into and the calendar edit's dialog. It says what happens
+// on standard output, a line at a time.
 #include <string>
 
 #include "support/x11_probe.h"
