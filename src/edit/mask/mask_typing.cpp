@@ -1,6 +1,7 @@
 // What the mask edit lets in: the typed characters of each mask type, the inserted strings, and the keys that
 // would shift the positions of a mask or eat a currency sign.
 #include <algorithm>
+#include <cstdint>
 
 #include <zyk/edit/engine/detail/edit_chars.h>
 #include <zyk/edit/mask/mask_edit.h>
@@ -123,7 +124,7 @@ bool TZYKCustomMaskEdit::AcceptsCurrency(char32_t c) {
     const int32_t end = currencyAt != 0 ? currencyAt : len + 1;
     return p <= separatorAt || end - separatorAt - 1 < CurrencyDecimals;
   }
-  const int32_t amount = len - currencyLength;
+  const int64_t amount = static_cast<int64_t>(len) - currencyLength;
   return amount - s <= 1 || amount < CurrencyDecimals;
 }
 
@@ -214,7 +215,8 @@ void TZYKCustomMaskEdit::DeleteInMask() {
   if (SelLength() == 0) SetSelLength(1);
   if (!self) return;
   // Each removed position is emptied in place, so that the positions after it stay where they are.
-  const int32_t end = std::min(s + std::max(SelLength(), 0), positions + 1);
+  const auto end = static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(s) + std::max(SelLength(), 0), static_cast<int64_t>(positions) + 1));
   std::u32string blanks;
   for (int32_t i = s; i < end; ++i) {
     const TZYKMaskPosition& p = positions_[static_cast<size_t>(i - 1)];

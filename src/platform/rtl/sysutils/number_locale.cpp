@@ -3,9 +3,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstdlib>
-
 #include <zyk/platform/rtl/sysutils/format_settings.h>
+#include <zyk/platform/rtl/sysutils/locale_info.h>
 
 namespace zyk {
 
@@ -30,13 +29,8 @@ void ApplyNumberLocale(const TNumberLocale& locale) {
 }
 
 void UseNumberLocale() {
-  std::string name;
-  for (const char* variable : {"LC_ALL", "LC_MONETARY", "LANG"})
-    if (const char* value = std::getenv(variable); value && *value) {
-      name = value;
-      break;
-    }
-  if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return;
+  const std::string name = UserLocaleName("LC_MONETARY");
+  if (name.empty()) return;
   TNumberLocale locale;
   if (ReadNumberLocale(name, locale)) ApplyNumberLocale(locale);
 }
