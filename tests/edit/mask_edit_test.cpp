@@ -171,6 +171,10 @@ TEST_F(MaskEditTest, CurrencyAmountsStayBeforeTheCurrencyAndNeverTurnNegative) {
   Type("5.2");
   EXPECT_EQ(edit->Text(), "05.2$");
   EXPECT_EQ(edit->AsCurrency(), 5.2);
+  Type("57");
+  EXPECT_EQ(edit->Text(), "05.25$") << "no more decimals than the currency has";
+  Paste(2, "1.5");
+  EXPECT_EQ(edit->Text(), "05.25$") << "a second separator";
   CurrencyString = "€";  // decoded as one character
   edit->SetMaskType(meInteger);
   edit->SetMaskType(meCurrency);
