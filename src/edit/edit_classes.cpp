@@ -1,5 +1,7 @@
 #include <zyk/edit/edit_classes.h>
 
+#include <zyk/edit/browse/browse_edits.h>
+#include <zyk/edit/mask/mask_edit.h>
 #include <zyk/edit/memo/custom_memo.h>
 #include <zyk/edit/single/custom_edit.h>
 
@@ -7,7 +9,10 @@ namespace zyk {
 
 namespace {
 
-void RegisterEdits() { RegisterClasses<TZYKEdit, TZYKMemo>(); }
+void RegisterEdits() {
+  RegisterClasses<TZYKEdit, TZYKMemo>();
+  RegisterClasses<TZYKMaskEdit, TZYKCalendarEdit, TZYKColorEdit, TZYKBrowseEdit, TZYKFileOpenEdit, TZYKFileSaveEdit>();
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // line in kComponents.
 #include "support/component_life.h"
 
+#include <zyk/edit/browse/browse_edits.h>
+#include <zyk/edit/mask/mask_edit.h>
 #include <zyk/edit/memo/custom_memo.h>
 #include <zyk/edit/single/custom_edit.h>
 
@@ -12,6 +14,12 @@ const ClassInfo* const kComponents[] = {
     // clang-format off
     TZYKEdit::StaticClass(),
     TZYKMemo::StaticClass(),
+    TZYKMaskEdit::StaticClass(),
+    TZYKCalendarEdit::StaticClass(),
+    TZYKColorEdit::StaticClass(),
+    TZYKBrowseEdit::StaticClass(),
+    TZYKFileOpenEdit::StaticClass(),
+    TZYKFileSaveEdit::StaticClass(),
     // clang-format on
 };
 

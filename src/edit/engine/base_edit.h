@@ -214,6 +214,8 @@ class TZYKBaseEdit : public TZYKCustomBevelPanel {
   virtual void GetCommandKey(uint16_t& key, TShiftState shift);
   /// A replacement that inserts, whatever the insert mode says.
   void InsertPlain(const std::string& s);
+  /// Puts `chars` in place of the text as it stands: no hook runs, nothing moves and nothing is drawn.
+  void PutChars(std::u32string chars) { text_ = std::move(chars); }
   /// Places the system caret with the offset of the caret style.
   void SetZYKCaretPos(int32_t x, int32_t y);
 

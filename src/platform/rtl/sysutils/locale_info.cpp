@@ -58,4 +58,15 @@ std::string GetLocaleStr(uint32_t locale, uint32_t kind, std::string_view fallba
   }
 }
 
+std::string UserLocaleName(const char* categoryVariable) {
+  std::string name;
+  for (const char* variable : {"LC_ALL", categoryVariable, "LANG"})
+    if (const char* value = std::getenv(variable); value && *value) {
+      name = value;
+      break;
+    }
+  if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return {};
+  return name;
+}
+
 }  // namespace zyk

@@ -20,6 +20,9 @@ struct TSysLocale {
 const TSysLocale& SysLocale();
 /// Reads a locale name such as "de_DE.UTF-8@euro"; "C" and "POSIX" are English.
 TSysLocale ParseLocaleName(std::string_view name);
+/// The locale that LC_ALL, the variable of the category (as "LC_TIME") or LANG name, in that order; empty for the
+/// C and POSIX locales and when none is named.
+std::string UserLocaleName(const char* categoryVariable);
 
 /// Bytes that start a two-byte character in a double-byte code page: none, as
 /// text is UTF-8 (step through it with NextCharPos instead).

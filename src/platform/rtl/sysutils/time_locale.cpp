@@ -4,9 +4,9 @@
 #include <locale.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include <zyk/platform/rtl/sysutils/format_settings.h>
+#include <zyk/platform/rtl/sysutils/locale_info.h>
 
 namespace zyk {
 
@@ -205,13 +205,8 @@ void ApplyTimeLocale(const TTimeLocale& locale) {
 }
 
 void UseTimeLocale() {
-  std::string name;
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
-    if (const char* value = std::getenv(variable); value && *value) {
-      name = value;
-      break;
-    }
-  if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return;
+  const std::string name = UserLocaleName("LC_TIME");
+  if (name.empty()) return;
   TTimeLocale locale;
   if (ReadTimeLocale(name, locale)) ApplyTimeLocale(locale);
 }

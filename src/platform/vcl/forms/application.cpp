@@ -6,6 +6,7 @@
 #include <zyk/platform/gdi/text/font.h>
 #include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/sysutils/number_locale.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/sysutils/time_locale.h>
 #include <zyk/platform/rtl/thread.h>
@@ -395,7 +396,8 @@ void TApplication::HintChanged(TControl* control) {
 }
 
 void TApplication::Initialize() {
-  UseTimeLocale();  // dates and times as the user's locale writes them
+  UseTimeLocale();    // dates and times as the user's locale writes them
+  UseNumberLocale();  // and numbers and money
 }
 
 void TApplication::Run() {
