@@ -1,6 +1,7 @@
 #include <zyk/foundation/windows/explode.h>
 
 #include <zyk/foundation/application/application.h>
+#include <zyk/foundation/windows/positioning.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -16,13 +17,8 @@ int32_t Trunc(double value) { return static_cast<int32_t>(value); }
 
 uint8_t EffectDelay() { return ZYKApplication ? ZYKApplication->DlgEffectDelay : 3; }
 
-// The pause between rectangles: an empty counting loop, as long as it always was.
-void Pause(int32_t delay) {
-  const int64_t rounds = int64_t{delay} * 10000;
-  volatile int64_t counter = 0;
-  for (int64_t i = 0; i <= rounds; ++i) counter = i;  // the volatile store keeps the loop
-  (void)counter;
-}
+// The pause between rectangles, on the clock: what was drawn so far shows while the program waits.
+void Pause(int32_t delay) { ZYKWait(delay); }
 
 // Draws the run twice on the screen: the second pass inverts every outline back.
 void Animate(TCustomForm* form, int32_t startX, int32_t startY, int32_t delay,
