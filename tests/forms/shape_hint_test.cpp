@@ -21,12 +21,8 @@ TEST(ShapeHintGeometry, EachShapeGrowsTheTextForItsCornersNoseAndShadow) {
   const TRect text(0, 0, 60, 30);
   const int d = 6;
   const std::pair<TZYKHintStyle, TRect> cases[] = {
-      {hsRect, {0, 0, 66, 36}},
-      {hsRoundRect, {0, 0, 74, 40}},
-      {hsEllipse, {0, 0, 86, 46}},
-      {hsNoseRect, {0, 0, 89, 54}},
-      {hsNoseRoundRect, {0, 0, 89, 54}},
-      {hsNoseEllipse, {0, 0, 111, 66}},
+      {hsRect, {0, 0, 66, 36}},     {hsRoundRect, {0, 0, 74, 40}},     {hsEllipse, {0, 0, 86, 46}},
+      {hsNoseRect, {0, 0, 89, 54}}, {hsNoseRoundRect, {0, 0, 89, 54}}, {hsNoseEllipse, {0, 0, 111, 66}},
   };
   for (const auto& [style, bounds] : cases) EXPECT_EQ(ZYKShapeHintBounds(text, style, d), bounds) << style;
   // A one-word text still leaves the nose room: at least 46 + d + 23 wide.

@@ -11,9 +11,9 @@
 #include <zyk/forms/system/sys_info.h>
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/rtl/sysutils/locale_info.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/printers.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
@@ -68,11 +68,11 @@ TEST_F(SysInfoTest, MemoryInKilobytesStaysRightPastFourGigabytesAndIsCappedAtThe
   const std::pair<uint64_t, int32_t> cases[] = {
       {0, 0},
       {1023, 0},
-      {64ull << 20, 65536},                    // 64 MB
-      {4ull << 30, 4194304},                   // 4 GB: no longer lost to 32 bits
-      {6ull << 30, 6291456},                   // 6 GB
-      {(2048ull << 30) - 1024, 2147483647},    // just under 2 TB: the largest Integer exactly
-      {16ull << 40, 2147483647},               // 16 TB: capped
+      {64ull << 20, 65536},                  // 64 MB
+      {4ull << 30, 4194304},                 // 4 GB: no longer lost to 32 bits
+      {6ull << 30, 6291456},                 // 6 GB
+      {(2048ull << 30) - 1024, 2147483647},  // just under 2 TB: the largest Integer exactly
+      {16ull << 40, 2147483647},             // 16 TB: capped
       {UINT64_MAX, 2147483647},
   };
   for (const auto& [bytes, kb] : cases) EXPECT_EQ(ZYKKilobytes(bytes), kb) << bytes;

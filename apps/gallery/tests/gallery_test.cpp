@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
@@ -142,6 +144,37 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
   EXPECT_EQ(recent->Items().Count(), 1);
   ASSERT_NE(recent->PopupMenu(), nullptr);
   EXPECT_EQ(recent->PopupMenu()->Items()->Count(), 3) << "the file, a line and the clear entry";
+}
+
+// The same window's balloons follow the mouse and walk on the clock; its system text is this machine's.
+TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "system") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
+  ui.Pump();
+  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  ASSERT_NE(tools, nullptr);
+  auto* text = Cast<TZYKLabel>(tools->FindComponent("SysInfoText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(std::string(text->Caption()).find("Windows NT"), std::string::npos) << std::string(text->Caption());
+  auto* follower = Cast<TZYKMessageHint>(page->FindComponent("BalloonFollower"));
+  auto* area = Cast<TControl>(tools->FindComponent("BalloonArea"));
+  ASSERT_TRUE(follower && area);
+  ui.MoveTo(area, TPoint{150, 100});
+  ui.Pump();
+  EXPECT_TRUE(follower->State()) << "a balloon follows the mouse";
+  const TZYKHintStyle before = follower->Style();
+  ui.Advance(3000);
+  EXPECT_NE(follower->Style(), before) << "left alone, it walks on in the next shape";
+  tools->Hide();
+  ui.Advance(1000);
+  EXPECT_FALSE(follower->State()) << "it goes with its window";
 }
 
 }  // namespace

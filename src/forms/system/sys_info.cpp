@@ -53,18 +53,12 @@ constexpr Named kStrings[] = {
 };
 
 constexpr Named kNumbers[] = {
-    {"BuildNumber", T::inBuildNumber},
-    {"MemPhysTotal", T::inMemPhysTotal},
-    {"MemPhysFree", T::inMemPhysFree},
-    {"MemVirtTotal", T::inMemVirtTotal},
-    {"MemVirtFree", T::inMemVirtFree},
-    {"MemPageTotal", T::inMemPageTotal},
-    {"MemPageFree", T::inMemPageFree},
-    {"ScreenSaverDelay", T::inScreenSaverDelay},
-    {"TimeZoneDiff", T::inTimeZoneDiff},
-    {"ScreenWidth", T::inScreenWidth},
-    {"ScreenHeight", T::inScreenHeight},
-    {"ScreenPPi", T::inScreenPPi},
+    {"BuildNumber", T::inBuildNumber},   {"MemPhysTotal", T::inMemPhysTotal},
+    {"MemPhysFree", T::inMemPhysFree},   {"MemVirtTotal", T::inMemVirtTotal},
+    {"MemVirtFree", T::inMemVirtFree},   {"MemPageTotal", T::inMemPageTotal},
+    {"MemPageFree", T::inMemPageFree},   {"ScreenSaverDelay", T::inScreenSaverDelay},
+    {"TimeZoneDiff", T::inTimeZoneDiff}, {"ScreenWidth", T::inScreenWidth},
+    {"ScreenHeight", T::inScreenHeight}, {"ScreenPPi", T::inScreenPPi},
 };
 
 constexpr Named kSwitches[] = {
