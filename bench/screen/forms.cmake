@@ -6,3 +6,5 @@ zyk_bench(form_styler SOURCES screen/form_styler.cpp LIBS zyk::forms)
 target_include_directories(bench_form_styler PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The tip of the day's step to its next tip, early and late in a run of 10,000 tips.
 zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)
+# The balloon hint's showing, and how much of the screen it reads against how much it covers, on the headless screen.
+zyk_bench(shape_hint SOURCES screen/shape_hint.cpp LIBS zyk::forms)

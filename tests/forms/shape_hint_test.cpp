@@ -10,6 +10,7 @@
 #include <zyk/platform/user/display.h>
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -93,12 +94,16 @@ TEST_F(ShapeHintTest, TheBalloonLiesOverACopyOfExactlyTheScreenBehindIt) {
   hint->Shadow()->SetStyle(hssNone);
   hint->SetEnabled(true);
   Owned<TZYKShapeHintWindow> window(New<TZYKShapeHintWindow>(nullptr));
+  const uint64_t copiedBefore = user::ScreenPixelsCopied();
   window->ActivateHint(TRect(200, 250, -1, -1), "Balloon");
+  const uint64_t copied = user::ScreenPixelsCopied() - copiedBefore;
   ui.Pump();
   const TRect text = Measured(hint, "Balloon");
   const TRect expected = Bounds(201, 250 - 1 - (text.Height() + 6), text.Width() + 6, text.Height() + 6);
   EXPECT_EQ(window->BoundsRect(), expected);
-  EXPECT_EQ(window->ScreenRead(), expected) << "no more of the screen is read than the window covers";
+  EXPECT_EQ(window->ScreenRead(), expected);
+  EXPECT_EQ(copied, static_cast<uint64_t>(expected.Width() * expected.Height()))
+      << "the screen behind is read, all of it over the form, and no more than the window covers";
   EXPECT_TRUE(win::IsWindowVisible(window->Handle()));
   // hssNone keeps the shadow's margin, where the form behind shows through.
   EXPECT_EQ(ScreenPixel({expected.Right - 2, expected.Bottom - 2}), clLime);

@@ -200,7 +200,7 @@ void TZYKShapeHintWindow::ActivateHint(TRect rect, const std::string& hint) {
   Owned<TBitmap> picture = MakeOwned<TBitmap>();
   picture->SetSize(bounds.Width(), bounds.Height());
   {
-    const user::TakenDC screenDC(0);
+    const user::TakenDC screenDC = user::TakenDC::ScreenPart(bounds);
     win::BitBlt(picture->Canvas().Handle(), 0, 0, bounds.Width(), bounds.Height(), screenDC, bounds.Left, bounds.Top,
                 win::SRCCOPY);
   }
