@@ -16,8 +16,8 @@ namespace zyk::gallery {
 
 namespace {
 
-constexpr const char* kStyleNames[] = {"rectangle", "rounded rectangle", "ellipse", "nosed rectangle",
-                                       "nosed rounded rectangle", "nosed ellipse"};
+constexpr const char* kStyleNames[] = {"rectangle",       "rounded rectangle",       "ellipse",
+                                       "nosed rectangle", "nosed rounded rectangle", "nosed ellipse"};
 constexpr const char* kSideNames[] = {"above left", "above right", "below left", "below right"};
 
 /// A balloon that follows the mouse over the panel; left alone, it walks round the panel in each shape in turn.
@@ -51,8 +51,13 @@ void WireFollower(TForm& page, TForm& tools) {
     follower->SetStyle(style);
     follower->SetPosition(side);
     // The corners and the middles of the panel's edges, in turn.
-    const TPoint points[] = {{0, 0}, {area->Width() / 2, 0}, {area->Width(), 0}, {area->Width(), area->Height() / 2},
-                             {area->Width(), area->Height()}, {area->Width() / 2, area->Height()}, {0, area->Height()},
+    const TPoint points[] = {{0, 0},
+                             {area->Width() / 2, 0},
+                             {area->Width(), 0},
+                             {area->Width(), area->Height() / 2},
+                             {area->Width(), area->Height()},
+                             {area->Width() / 2, area->Height()},
+                             {0, area->Height()},
                              {0, area->Height() / 2}};
     const TPoint at = area->ClientToScreen(points[step % 8]);
     follower->ShowMessage(std::string(kStyleNames[style]) + ", " + kSideNames[side], at.X, at.Y);
@@ -83,13 +88,12 @@ std::string SystemText(const TZYKSysInfo& info) {
                 info.GetInfoLongInt(TZYKSysInfo::inMemPageFree), info.GetInfoLongInt(TZYKSysInfo::inMemPageTotal));
   return "User: " + info.GetInfoString(TZYKSysInfo::isCurrentUser) + " on " +
          info.GetInfoString(TZYKSysInfo::isComputername) + ", registered to " +
-         info.GetInfoString(TZYKSysInfo::isRegisteredOwner) + "\n" + info.GetInfoString(TZYKSysInfo::isPlatform) +
-         " " + info.GetInfoString(TZYKSysInfo::isVersionWIN) + ", " + std::to_string(info.ProcessorNumber()) +
-         " processors (" + info.GetInfoString(TZYKSysInfo::isProcessorType) + ")\n" + memory + "\n" + "Screen: " +
-         std::to_string(info.GetInfoLongInt(TZYKSysInfo::inScreenWidth)) + " x " +
-         std::to_string(info.GetInfoLongInt(TZYKSysInfo::inScreenHeight)) + ", " +
-         std::to_string(info.ColorDepth()) + " bits; language " +
-         info.GetInfoString(TZYKSysInfo::isDefaultLanguageString) + "\nTime zone " +
+         info.GetInfoString(TZYKSysInfo::isRegisteredOwner) + "\n" + info.GetInfoString(TZYKSysInfo::isPlatform) + " " +
+         info.GetInfoString(TZYKSysInfo::isVersionWIN) + ", " + std::to_string(info.ProcessorNumber()) +
+         " processors (" + info.GetInfoString(TZYKSysInfo::isProcessorType) + ")\n" + memory + "\n" +
+         "Screen: " + std::to_string(info.GetInfoLongInt(TZYKSysInfo::inScreenWidth)) + " x " +
+         std::to_string(info.GetInfoLongInt(TZYKSysInfo::inScreenHeight)) + ", " + std::to_string(info.ColorDepth()) +
+         " bits; language " + info.GetInfoString(TZYKSysInfo::isDefaultLanguageString) + "\nTime zone " +
          info.GetInfoString(TZYKSysInfo::isTimeZone) + "; decimal '" + info.GetLocalInfo(15) + "', money '" +
          info.GetLocalInfo(19) + "'\nSettings folder: " + info.GetInfoString(TZYKSysInfo::isWinPath) +
          "\nTemporary folder: " + info.GetInfoString(TZYKSysInfo::isTempPath);
