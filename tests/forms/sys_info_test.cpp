@@ -114,6 +114,7 @@ TEST_F(SysInfoTest, AllPrintersIsASortedCopyAndTheSelectedPrinterStays) {
 }
 
 TEST_F(SysInfoTest, ALockKeyIsPressedOnlyWhenItsStateDiffers) {
+  ui.Show(form);
   const bool before = GetOrdProp(info, "NumLockState") != 0;
   SetOrdProp(info, "NumLockState", before);
   ui.Pump();

@@ -86,6 +86,7 @@ void ZYKWait(int32_t milliseconds) {
     win::MsgWaitForMultipleObjects(0, nullptr, win::FALSE, win::INFINITE, win::QS_ALLINPUT);
   }
   win::KillTimer(0, timer);
+  std::erase(elapsedWaits, timer);  // a repeat that fell due while an inner wait ran
 }
 
 TModalResult ZYKCenterChild(TControl* parent, TCustomForm* child, bool showModal) {

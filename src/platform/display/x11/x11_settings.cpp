@@ -64,14 +64,13 @@ bool X11Display::WriteServerSettings(const user::ServerSettings& settings) {
   if (controls) {
     // Only the repeat's delay and interval change; every other control is handed back as it was.
     const xcb_xkb_get_controls_reply_t& k = *controls;
-    xcb_xkb_set_controls(c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0, k.mouseKeysDfltBtn, k.groupsWrap,
-                         k.accessXOption, 0, 0, XCB_XKB_BOOL_CTRL_REPEAT_KEYS,
-                         static_cast<uint16_t>(std::min<unsigned>(settings.repeatDelayMs, UINT16_MAX)),
-                         static_cast<uint16_t>(std::min<unsigned>(settings.repeatIntervalMs, UINT16_MAX)),
-                         k.slowKeysDelay, k.debounceDelay, k.mouseKeysDelay, k.mouseKeysInterval,
-                         k.mouseKeysTimeToMax, k.mouseKeysMaxSpeed, k.mouseKeysCurve, k.accessXTimeout,
-                         k.accessXTimeoutMask, k.accessXTimeoutValues, k.accessXTimeoutOptionsMask,
-                         k.accessXTimeoutOptionsValues, k.perKeyRepeat);
+    xcb_xkb_set_controls(
+        c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0, k.mouseKeysDfltBtn, k.groupsWrap, k.accessXOption, 0, 0,
+        XCB_XKB_BOOL_CTRL_REPEAT_KEYS, static_cast<uint16_t>(std::min<unsigned>(settings.repeatDelayMs, UINT16_MAX)),
+        static_cast<uint16_t>(std::min<unsigned>(settings.repeatIntervalMs, UINT16_MAX)), k.slowKeysDelay,
+        k.debounceDelay, k.mouseKeysDelay, k.mouseKeysInterval, k.mouseKeysTimeToMax, k.mouseKeysMaxSpeed,
+        k.mouseKeysCurve, k.accessXTimeout, k.accessXTimeoutMask, k.accessXTimeoutValues, k.accessXTimeoutOptionsMask,
+        k.accessXTimeoutOptionsValues, k.perKeyRepeat);
   }
   xcb_flush(c);
   return true;
