@@ -58,6 +58,10 @@ TEST(ShapeHintGeometry, PlacementTriesTheSidesInTurnFromThePreferredOne) {
   const TRect nowhere = ZYKPlaceShapeHint({10, 10}, position, {900, 700}, screen);
   EXPECT_EQ(position, hpAboveLeft) << "fits nowhere: the fourth try is used, with its own nose";
   EXPECT_EQ(nowhere, Bounds(10 - 1 - 900, 10 - 1 - 700, 900, 700));
+  position = hpAboveRight;
+  const TRect far = ZYKPlaceShapeHint({INT32_MIN, INT32_MAX}, position, {100, 50}, screen);
+  EXPECT_EQ(far.Left, INT32_MIN) << "an anchor far off the screen does not wrap round onto it";
+  EXPECT_EQ(far.Bottom, INT32_MAX - 1);
 }
 
 class ShapeHintTest : public ::testing::Test {

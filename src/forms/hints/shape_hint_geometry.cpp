@@ -1,6 +1,7 @@
 #include <zyk/forms/hints/shape_hint_geometry.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace zyk {
 
@@ -14,16 +15,26 @@ constexpr int32_t kRoundRight = 8, kRoundBottom = 4;
 constexpr int32_t kNoseEllipse = 15;
 
 TRect PlacedBy(TPoint anchor, TZYKHintPosition position, TSize size) {
+  // In 64 bits and clamped: an anchor far off the screen must not wrap round onto it.
+  const int64_t x = anchor.X, y = anchor.Y, w = size.cx, h = size.cy;
+  int64_t left = x + 6, top = y + 1;
   switch (position) {
     case hpAboveLeft:
-      return Bounds(anchor.X - 1 - size.cx, anchor.Y - 1 - size.cy, size.cx, size.cy);
+      left = x - 1 - w;
+      top = y - 1 - h;
+      break;
     case hpAboveRight:
-      return Bounds(anchor.X + 1, anchor.Y - 1 - size.cy, size.cx, size.cy);
+      left = x + 1;
+      top = y - 1 - h;
+      break;
     case hpBelowLeft:
-      return Bounds(anchor.X - 3 - size.cx, anchor.Y + 1, size.cx, size.cy);
+      left = x - 3 - w;
+      break;
     default:
-      return Bounds(anchor.X + 6, anchor.Y + 1, size.cx, size.cy);
+      break;
   }
+  const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return TRect(clamp(left), clamp(top), clamp(left + w), clamp(top + h));
 }
 
 bool Inside(const TRect& screen, TPoint point) {
