@@ -134,6 +134,17 @@ bool SettingOn(win::UINT get) {
   return on != win::FALSE;
 }
 
+int32_t NumberSetting(win::UINT get) {
+  win::UINT value = 0;
+  win::SystemParametersInfo(get, 0, &value, 0);
+  return static_cast<int32_t>(std::min<win::UINT>(value, std::numeric_limits<int32_t>::max()));
+}
+
+/// A negative number is 0: the settings count from there.
+void SetNumberSetting(win::UINT set, int32_t value) {
+  win::SystemParametersInfo(set, static_cast<win::UINT>(std::max(value, 0)), nullptr, kSaveAndAnnounce);
+}
+
 void SetSetting(win::UINT set, bool value) { win::SystemParametersInfo(set, value ? 1 : 0, nullptr, kSaveAndAnnounce); }
 
 /// The minimise and restore animation: a record of its size and the flag.
@@ -347,28 +358,16 @@ void TZYKSysInfo::SetInfoBool(int index, bool value) {
   }
 }
 
-int32_t TZYKSysInfo::KeyboardDelay() const {
-  win::UINT value = 0;
-  win::SystemParametersInfo(win::SPI_GETKEYBOARDDELAY, 0, &value, 0);
-  return static_cast<int32_t>(std::min<win::UINT>(value, std::numeric_limits<int32_t>::max()));
-}
+int32_t TZYKSysInfo::KeyboardDelay() const { return NumberSetting(win::SPI_GETKEYBOARDDELAY); }
 
 void TZYKSysInfo::SetKeyboardDelay(int32_t value) {
-  if (ComponentState().Contains(csLoading)) return;
-  win::SystemParametersInfo(win::SPI_SETKEYBOARDDELAY, static_cast<win::UINT>(std::max(value, 0)), nullptr,
-                            kSaveAndAnnounce);
+  if (!ComponentState().Contains(csLoading)) SetNumberSetting(win::SPI_SETKEYBOARDDELAY, value);
 }
 
-int32_t TZYKSysInfo::KeyboardSpeed() const {
-  win::UINT value = 0;
-  win::SystemParametersInfo(win::SPI_GETKEYBOARDSPEED, 0, &value, 0);
-  return static_cast<int32_t>(std::min<win::UINT>(value, std::numeric_limits<int32_t>::max()));
-}
+int32_t TZYKSysInfo::KeyboardSpeed() const { return NumberSetting(win::SPI_GETKEYBOARDSPEED); }
 
 void TZYKSysInfo::SetKeyboardSpeed(int32_t value) {
-  if (ComponentState().Contains(csLoading)) return;
-  win::SystemParametersInfo(win::SPI_SETKEYBOARDSPEED, static_cast<win::UINT>(std::max(value, 0)), nullptr,
-                            kSaveAndAnnounce);
+  if (!ComponentState().Contains(csLoading)) SetNumberSetting(win::SPI_SETKEYBOARDSPEED, value);
 }
 
 std::string TZYKSysInfo::GetLocalInfo(int index) const {

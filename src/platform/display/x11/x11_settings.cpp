@@ -1,18 +1,8 @@
 // The user's keyboard and screen settings that the X server keeps: the bell, key repeat and the screen saver; and
 // the lock keys, set through the keyboard extension.
-// The XKB protocol header names a member `explicit`; it is renamed while read.
 #include <xcb/xcb.h>
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
 #include <xkbcommon/xkbcommon.h>
+#include <zyk/platform/display/x11/detail/xcb_xkb.h>
 
 #include <algorithm>
 #include <climits>
