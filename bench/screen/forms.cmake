@@ -8,3 +8,5 @@ target_include_directories(bench_form_styler PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
 zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)
 # The open dialog that holds a form: opened and scrolled on 500 and 50,000 files, and its live list read by index.
 zyk_bench(form_open_dialog SOURCES screen/form_open_dialog.cpp LIBS zyk::forms)
+# The balloon hint's showing, and how much of the screen it reads against how much it covers, on the headless screen.
+zyk_bench(shape_hint SOURCES screen/shape_hint.cpp LIBS zyk::forms)

@@ -2,9 +2,12 @@
 
 #include <zyk/forms/dates/date_time.h>
 #include <zyk/forms/hints/bevel_hint.h>
+#include <zyk/forms/hints/shape_hint.h>
+#include <zyk/forms/hints/shape_hint_window.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/system/sys_info.h>
 #include <zyk/forms/timing/stop_watch.h>
 
 namespace zyk {
@@ -13,7 +16,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime>();
+                  TZYKStopWatch, TZYKDateTime, TZYKShapeHint, TZYKMessageHint, TZYKShapeHintWindow, TZYKSysInfo>();
 }
 
 }  // namespace

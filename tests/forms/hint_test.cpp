@@ -25,7 +25,7 @@ class HintTest : public ::testing::Test {
 
 TEST_F(HintTest, MaxWidthStandsForPixelsOrAShareOfTheScreen) {
   const int screen = Screen->Width();
-  const std::pair<int, int> cases[] = {{0, 1}, {-1, screen}, {-4, screen / 4}, {300, 300}};
+  const std::pair<int, int> cases[] = {{0, 1}, {-1, screen}, {-4, screen / 4}, {300, 300}, {INT32_MIN, 1}};
   for (const auto& [value, width] : cases) EXPECT_EQ(ZYKHintMaxWidth(value), width) << value;
 }
 

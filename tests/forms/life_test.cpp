@@ -18,6 +18,7 @@
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
+#include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/mru/mru_list.h>
@@ -26,6 +27,7 @@
 #include <zyk/forms/sysmenu/sys_menu.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
+#include <zyk/forms/system/sys_info.h>
 #include <zyk/forms/timing/stop_watch.h>
 
 namespace zyk {
@@ -56,9 +58,12 @@ const ClassInfo* const kComponents[] = {
     TZYKFormStyler::StaticClass(),
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
+    TZYKMessageHint::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
+    TZYKShapeHint::StaticClass(),
     TZYKStopWatch::StaticClass(),
+    TZYKSysInfo::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKWindowListDlg::StaticClass(),

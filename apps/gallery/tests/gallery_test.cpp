@@ -10,6 +10,7 @@
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/data/info/db_information_label.h>
 #include <zyk/edit/single/custom_edit.h>
+#include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/foundation/application/application.h>
@@ -325,6 +326,43 @@ TEST_F(Gallery, TheDialogsPageRunsTheDialogsThatHoldItsPaper) {
   ui.Pump();
   EXPECT_EQ(result->Caption(), "Open with paper: True, /etc/hostname");
   EXPECT_FALSE(paper->Visible());
+}
+
+}  // namespace
+}  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The same window's balloons follow the mouse and walk on the clock; its system text is this machine's.
+TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "system") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
+  ui.Pump();
+  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  ASSERT_NE(tools, nullptr);
+  auto* text = Cast<TZYKLabel>(tools->FindComponent("SysInfoText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(std::string(text->Caption()).find("Windows NT"), std::string::npos) << std::string(text->Caption());
+  auto* follower = Cast<TZYKMessageHint>(page->FindComponent("BalloonFollower"));
+  auto* area = Cast<TControl>(tools->FindComponent("BalloonArea"));
+  ASSERT_TRUE(follower && area);
+  ui.MoveTo(area, TPoint{150, 100});
+  ui.Pump();
+  EXPECT_TRUE(follower->State()) << "a balloon follows the mouse";
+  const TZYKHintStyle before = follower->Style();
+  ui.Advance(3000);
+  EXPECT_NE(follower->Style(), before) << "left alone, it walks on in the next shape";
+  tools->Hide();
+  ui.Advance(1000);
+  EXPECT_FALSE(follower->State()) << "it goes with its window";
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ void WireShape(TForm& page) {
     };
 }
 
-/// A window of the system components: recent files in the File menu and behind a button, a stop watch, and hints in
-/// a bevelled window.
+/// A window of the system components: recent files in the File menu and behind a button, a stop watch, hints in
+/// a bevelled window or in balloons, and what the system information component reads of this machine.
 void WireSystemTools(TForm& page) {
   auto* open = Find<TZYKButton>(page, "SysToolsOpen");
   if (!open) return;
@@ -138,6 +138,7 @@ void WireSystemTools(TForm& page) {
         if (auto* start = Find<TZYKButton>(*form, "WatchStart")) start->OnClick = [watch](TObject*) { watch->Start(); };
         if (auto* split = Find<TZYKButton>(*form, "WatchStop")) split->OnClick = [watch](TObject*) { watch->Stop(); };
       }
+      WireBalloons(page, *form);
     }
     window.Get()->Show();
   };

@@ -21,6 +21,8 @@ void WireEdit(TForm& page);
 void WireZykEdit(TForm& page);
 void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
+/// The balloon hints and the system information of the system page's window of components.
+void WireBalloons(TForm& page, TForm& tools);
 /// The form add-ons of the system page.
 void WireAddOns(TForm& page);
 void WireTimeAndLines(TForm& page);

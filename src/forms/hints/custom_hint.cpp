@@ -49,9 +49,10 @@ void TZYKCustomHint::Loaded() {
 }
 
 int32_t ZYKHintMaxWidth(int32_t maxWidth) {
-  int32_t width = maxWidth;
-  if (maxWidth < 0) width = (Screen ? Screen->Width() : 1024) / -maxWidth;
-  return std::max(width, 1);
+  int64_t width = maxWidth;
+  // In 64 bits: the smallest Integer has no 32-bit negation.
+  if (maxWidth < 0) width = int64_t{Screen ? Screen->Width() : 1024} / -int64_t{maxWidth};
+  return static_cast<int32_t>(std::max<int64_t>(width, 1));
 }
 
 int32_t TZYKCustomHint::EffectiveMaxWidth() const { return ZYKHintMaxWidth(maxWidth_); }

@@ -3,6 +3,7 @@
 #include <zyk/foundation/application/application.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/user/messages/input.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/windows.h>
@@ -16,12 +17,9 @@ int32_t Trunc(double value) { return static_cast<int32_t>(value); }
 
 uint8_t EffectDelay() { return ZYKApplication ? ZYKApplication->DlgEffectDelay : 3; }
 
-// The pause between rectangles: an empty counting loop, as long as it always was.
+// The pause between rectangles: the program sleeps until a message comes or the time is up, and handles none.
 void Pause(int32_t delay) {
-  const int64_t rounds = int64_t{delay} * 10000;
-  volatile int64_t counter = 0;
-  for (int64_t i = 0; i <= rounds; ++i) counter = i;  // the volatile store keeps the loop
-  (void)counter;
+  win::MsgWaitForMultipleObjects(0, nullptr, win::FALSE, static_cast<win::DWORD>(delay), win::QS_ALLINPUT);
 }
 
 // Draws the run twice on the screen: the second pass inverts every outline back.
@@ -34,10 +32,11 @@ void Animate(TCustomForm* form, int32_t startX, int32_t startY, int32_t delay,
   TRect window;
   win::GetWindowRect(form->Handle(), &window);
   const std::vector<TRect> run = rects(start, window, extra);
-  const user::TakenDC screen(0);
   for (int pass = 0; pass < 2; ++pass) {
     for (const TRect& r : run) {
       Pause(delay);
+      // Each outline shows as it is drawn; the screen is read only where it goes.
+      const user::TakenDC screen = user::TakenDC::ScreenPart(r);
       win::DrawFocusRect(screen, &r);
     }
   }

@@ -1,12 +1,15 @@
 #include <zyk/foundation/windows/positioning.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <zyk/foundation/application/application.h>
 #include <zyk/foundation/timing/delay.h>
 #include <zyk/platform/system/process/instance_channel.h>
+#include <zyk/platform/system/process/wait_codes.h>
 #include <zyk/platform/system/time/clock.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -48,12 +51,42 @@ void ZYKActivatePrevInstance() {
     win::BringWindowToTop(other);
 }
 
+namespace {
+
+/// The thread timers of the waits that are over, until each wait sees its own.
+thread_local std::vector<win::UINT_PTR> elapsedWaits;
+
+void WaitElapsed(win::HWND, win::UINT, win::UINT_PTR id, win::DWORD) { elapsedWaits.push_back(id); }
+
+bool TakeElapsed(win::UINT_PTR id) {
+  const auto found = std::find(elapsedWaits.begin(), elapsedWaits.end(), id);
+  if (found == elapsedWaits.end()) return false;
+  elapsedWaits.erase(found);
+  return true;
+}
+
+}  // namespace
+
 void ZYKWait(int32_t milliseconds) {
   if (milliseconds <= 0) return;
-  const uint32_t start = win::GetTickCount();
-  do {
-    if (Application) Application->ProcessMessages();
-  } while (!detail::TicksPassed(start, win::GetTickCount(), milliseconds));
+  // A timer of the message clock ends the wait; meanwhile the thread sleeps until a message comes.
+  const win::UINT_PTR timer = win::SetTimer(0, 0, static_cast<win::UINT>(milliseconds), &WaitElapsed);
+  if (timer == 0) return;
+  for (;;) {
+    if (Application) {
+      Application->ProcessMessages();
+    } else {
+      win::MSG message;
+      while (win::PeekMessage(&message, 0, 0, 0, win::PM_REMOVE)) {
+        win::TranslateMessage(&message);
+        win::DispatchMessage(&message);
+      }
+    }
+    if (TakeElapsed(timer)) break;
+    win::MsgWaitForMultipleObjects(0, nullptr, win::FALSE, win::INFINITE, win::QS_ALLINPUT);
+  }
+  win::KillTimer(0, timer);
+  std::erase(elapsedWaits, timer);  // a repeat that fell due while an inner wait ran
 }
 
 TModalResult ZYKCenterChild(TControl* parent, TCustomForm* child, bool showModal) {

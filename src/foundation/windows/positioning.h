@@ -21,8 +21,8 @@ ZYK_ENUM(TZYKDlgPosition, bpCustom, bpTopLeft, bpTopCenter, bpTopRight, bpCenter
 
 /// Brings the other running instance of the program to the front; nothing without one.
 void ZYKActivatePrevInstance();
-/// Returns after `milliseconds` (at once for 0 or less), handling messages meanwhile.
-/// Measured as elapsed ticks, so the tick count may wrap around during the wait.
+/// Returns after `milliseconds` (at once for 0 or less; at least the shortest timer's 10), handling messages
+/// meanwhile and sleeping between them. Measured on the clock that timers run on.
 void ZYKWait(int32_t milliseconds);
 /// Centres the child over the parent, kept on the screen; answers the modal result when shown modally, else 0.
 TModalResult ZYKCenterChild(TControl* parent, TCustomForm* child, bool showModal);

@@ -111,6 +111,14 @@ struct DisplayEvent {
   uint32_t time = 0;               ///< milliseconds of the display clock
 };
 
+/// What the window server keeps of the keyboard and the screen for the user.
+struct ServerSettings {
+  bool bell = true;                   ///< the warning beep sounds
+  unsigned repeatDelayMs = 500;       ///< a held key repeats after this
+  unsigned repeatIntervalMs = 33;     ///< and then every this
+  unsigned screenSaverSeconds = 600;  ///< idle time before the screen saver starts; 0: it never does
+};
+
 /// Pixels of a back buffer: 0x00RRGGBB, rows of `stride` pixels.
 struct PixelView {
   const uint32_t* pixels = nullptr;
@@ -195,6 +203,12 @@ class Display {
   virtual bool ClipboardOwned() = 0;
 
   virtual void Beep() = 0;
+  /// The keyboard's and the screen's settings that the window server keeps for the user; false when the display
+  /// keeps none (the layer keeps its own then).
+  virtual bool ReadServerSettings(ServerSettings& out) { return false; }
+  virtual bool WriteServerSettings(const ServerSettings& settings) { return false; }
+  /// Turns a lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) on or off for the whole keyboard; false when it cannot.
+  virtual bool SetLockKey(int vk, bool on) { return false; }
 
   // Windows of other programs. Only those of the same user are found, and a request from another program is
   // checked to come from this user before it reaches the layer. A display without other programs finds none.

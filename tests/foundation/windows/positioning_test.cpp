@@ -1,5 +1,5 @@
 // Placing windows and forms, running a form modally, waiting with messages
-// handled (also across the tick count's wrap), and the exploding-rectangle effect.
+// handled while the program sleeps on the clock, and the exploding-rectangle effect.
 #include <zyk/foundation/windows/positioning.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <zyk/platform/rtl/datetime/clock.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/display.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
@@ -108,13 +109,6 @@ TEST_F(WindowPlacing, TargetRectangles) {
 }
 
 /// A clock whose tick count moves one millisecond each time it is read.
-class TickingClock : public Clock {
- public:
-  explicit TickingClock(uint64_t start) : now_(start) {}
-  TDateTime Now() const override { return 0; }
-  uint64_t Milliseconds() const override { return now_++; }
-  mutable uint64_t now_;
-};
 
 int postedSeen = 0;
 win::LRESULT CALLBACK_Counter(win::HWND hwnd, win::UINT msg, win::WPARAM w, win::LPARAM l) {
@@ -122,23 +116,24 @@ win::LRESULT CALLBACK_Counter(win::HWND hwnd, win::UINT msg, win::WPARAM w, win:
   return win::DefWindowProc(hwnd, msg, w, l);
 }
 
-TEST_F(WindowPlacing, WaitHandlesMessagesAndSurvivesTheTickCountsWrap) {
+TEST_F(WindowPlacing, WaitHandlesMessagesAndSleepsOnTheClockTimersRunOn) {
   win::WNDCLASSEX wc;
   wc.lpfnWndProc = &CALLBACK_Counter;
   wc.lpszClassName = "ZykWaitProbe";
   win::RegisterClassEx(&wc);
   const win::HWND probe = win::CreateWindowEx(0, "ZykWaitProbe", "", 0, 0, 0, 0, 0, win::HWND_MESSAGE, 0, 0, nullptr);
   postedSeen = 0;
-  TickingClock clock(0xFFFFFFF0u);  // wraps 16 ms into the wait
-  ScopedClock use(clock);
   win::PostMessage(probe, win::WM_USER + 5, 0, 0);
+  const uint64_t start = user::CurrentDisplay()->Now();
   ZYKWait(0);
   ZYKWait(-5);
   EXPECT_EQ(postedSeen, 0);
-  EXPECT_EQ(clock.now_, 0xFFFFFFF0u);  // returned at once, without reading the clock
+  EXPECT_EQ(user::CurrentDisplay()->Now(), start) << "returned at once";
   ZYKWait(100);
-  EXPECT_GT(clock.now_, 0xFFFFFFF0u + 100);
   EXPECT_EQ(postedSeen, 1);
+  // The headless display's clock moves only while the program sleeps: it slept through the wait, not spun.
+  EXPECT_GE(user::CurrentDisplay()->Now() - start, 100u);
+  EXPECT_LT(user::CurrentDisplay()->Now() - start, 200u);
   win::DestroyWindow(probe);
 }
 

@@ -57,6 +57,9 @@ class X11Display : public user::Display {
   std::optional<std::string> ClipboardText() override;
   bool ClipboardOwned() override;
   void Beep() override;
+  bool ReadServerSettings(user::ServerSettings& out) override;
+  bool WriteServerSettings(const user::ServerSettings& settings) override;
+  bool SetLockKey(int vk, bool on) override;
 
   user::ForeignWindow FindForeignWindow(const char* className, const char* title, user::ForeignWindow after) override;
   bool ForeignWindowExists(user::ForeignWindow window) override;

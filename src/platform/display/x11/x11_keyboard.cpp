@@ -1,17 +1,7 @@
 // Keys through XKB: the layout's symbols, dead keys and compose sequences,
 // virtual-key numbers, and auto-repeat reported as repeated presses only.
-// The XKB protocol header names a member `explicit`; it is renamed while read.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
 #include <xkbcommon/xkbcommon-keysyms.h>
+#include <zyk/platform/display/x11/detail/xcb_xkb.h>
 
 #include <clocale>
 #include <cstdlib>

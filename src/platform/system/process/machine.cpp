@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -155,18 +156,44 @@ BOOL GetUserName(char* buffer, DWORD* size) {
   return TRUE;
 }
 
+namespace {
+
+struct Language {
+  const char* code;
+  LANGID id;
+  const char* name;
+};
+constexpr Language kLanguages[] = {
+    {"en_US", 0x0409, "English (United States)"},
+    {"en_GB", 0x0809, "English (United Kingdom)"},
+    {"de_DE", 0x0407, "German (Germany)"},
+    {"de_AT", 0x0C07, "German (Austria)"},
+    {"de_CH", 0x0807, "German (Switzerland)"},
+    {"fr_FR", 0x040C, "French (France)"},
+    {"it_IT", 0x0410, "Italian (Italy)"},
+    {"es_ES", 0x0C0A, "Spanish (Spain)"},
+    {"nl_NL", 0x0413, "Dutch (Netherlands)"},
+    {"pt_BR", 0x0416, "Portuguese (Brazil)"},
+    {"pt_PT", 0x0816, "Portuguese (Portugal)"},
+    {"sv_SE", 0x041D, "Swedish (Sweden)"},
+    {"da_DK", 0x0406, "Danish (Denmark)"},
+    {"fi_FI", 0x040B, "Finnish (Finland)"},
+    {"nb_NO", 0x0414, "Norwegian Bokmal (Norway)"},
+    {"pl_PL", 0x0415, "Polish (Poland)"},
+    {"cs_CZ", 0x0405, "Czech (Czech Republic)"},
+    {"hu_HU", 0x040E, "Hungarian (Hungary)"},
+    {"ru_RU", 0x0419, "Russian (Russia)"},
+    {"ja_JP", 0x0411, "Japanese (Japan)"},
+    {"zh_CN", 0x0804, "Chinese (Simplified)"},
+    {"zh_TW", 0x0404, "Chinese (Traditional)"},
+    {"ko_KR", 0x0412, "Korean (Korea)"},
+    {"tr_TR", 0x041F, "Turkish (Turkey)"},
+    {"el_GR", 0x0408, "Greek (Greece)"},
+};
+
+}  // namespace
+
 LANGID GetUserDefaultLangID() {
-  struct Language {
-    const char* code;
-    LANGID id;
-  };
-  static constexpr Language kLanguages[] = {
-      {"en_US", 0x0409}, {"en_GB", 0x0809}, {"de_DE", 0x0407}, {"de_AT", 0x0C07}, {"de_CH", 0x0807},
-      {"fr_FR", 0x040C}, {"it_IT", 0x0410}, {"es_ES", 0x0C0A}, {"nl_NL", 0x0413}, {"pt_BR", 0x0416},
-      {"pt_PT", 0x0816}, {"sv_SE", 0x041D}, {"da_DK", 0x0406}, {"fi_FI", 0x040B}, {"nb_NO", 0x0414},
-      {"pl_PL", 0x0415}, {"cs_CZ", 0x0405}, {"hu_HU", 0x040E}, {"ru_RU", 0x0419}, {"ja_JP", 0x0411},
-      {"zh_CN", 0x0804}, {"zh_TW", 0x0404}, {"ko_KR", 0x0412}, {"tr_TR", 0x041F}, {"el_GR", 0x0408},
-  };
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;
@@ -176,6 +203,17 @@ LANGID GetUserDefaultLangID() {
     return 0x0409;
   }
   return 0x0409;
+}
+
+DWORD VerLanguageName(DWORD language, char* buffer, DWORD size) {
+  std::string_view name = "Language Neutral";
+  for (const Language& known : kLanguages)
+    if (known.id == language) name = known.name;
+  if (!buffer || size == 0) return static_cast<DWORD>(name.size());
+  const size_t copied = std::min<size_t>(name.size(), size - 1);
+  std::memcpy(buffer, name.data(), copied);
+  buffer[copied] = '\0';
+  return static_cast<DWORD>(copied);
 }
 
 LANGID GetSystemDefaultLangID() { return GetUserDefaultLangID(); }

@@ -96,6 +96,9 @@ using LANGID = WORD;
 /// From LC_ALL, LC_MESSAGES or LANG ("de_DE.UTF-8" gives 0x0407); 0x0409 otherwise.
 LANGID GetSystemDefaultLangID();
 LANGID GetUserDefaultLangID();
+/// The language's name ("German (Germany)") cut to `size` - 1 bytes and ended by a zero; the length written, or
+/// the whole name's length when `buffer` is nullptr.
+DWORD VerLanguageName(DWORD language, char* buffer, DWORD size);
 
 struct TIME_ZONE_INFORMATION {
   LONG Bias = 0;  ///< minutes: universal time = local time + bias

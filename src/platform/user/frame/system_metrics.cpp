@@ -1,6 +1,7 @@
 // The system's metrics, from the same constants that the frame's drawing uses, and its settings.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +172,54 @@ std::optional<SettingAnswer> PlainSettingAnswer(UINT action, UINT param, void* v
   return std::nullopt;
 }
 
+// The bell, key repeat and the screen saver are the window server's: read from it before an answer and written
+// back after a change, where the display keeps them.
+bool IsServerSetting(UINT action) {
+  switch (action) {
+    case SPI_GETBEEP:
+    case SPI_SETBEEP:
+    case SPI_GETKEYBOARDSPEED:
+    case SPI_SETKEYBOARDSPEED:
+    case SPI_GETKEYBOARDDELAY:
+    case SPI_SETKEYBOARDDELAY:
+    case SPI_GETSCREENSAVETIMEOUT:
+    case SPI_SETSCREENSAVETIMEOUT:
+    case SPI_GETSCREENSAVEACTIVE:
+    case SPI_SETSCREENSAVEACTIVE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The keyboard delay 0..3 stands for 250 ms to 1 s; the speed 0..31 for about 2.5 to 30 repeats a second.
+constexpr double kSlowestRate = 2.5, kRateRange = 27.5, kSpeeds = 31;
+constexpr unsigned kDelayStepMs = 250;
+
+void PullServerSettings() {
+  ServerSettings server;
+  if (!HasDisplay() || !TheDisplay().ReadServerSettings(server)) return;
+  g_settings.beep = server.bell ? TRUE : FALSE;
+  const long delay = std::lround(static_cast<double>(server.repeatDelayMs) / kDelayStepMs) - 1;
+  g_settings.keyboardDelay = static_cast<UINT>(std::clamp(delay, 0L, 3L));
+  const double rate = 1000.0 / std::max(server.repeatIntervalMs, 1u);
+  g_settings.keyboardSpeed =
+      static_cast<UINT>(std::clamp(std::lround((rate - kSlowestRate) * kSpeeds / kRateRange), 0L, 31L));
+  g_settings.screenSaveActive = server.screenSaverSeconds > 0 ? TRUE : FALSE;
+  if (server.screenSaverSeconds > 0) g_settings.screenSaveTimeout = server.screenSaverSeconds;
+}
+
+void PushServerSettings() {
+  if (!HasDisplay()) return;
+  ServerSettings server;
+  server.bell = g_settings.beep != FALSE;
+  server.repeatDelayMs = kDelayStepMs * (g_settings.keyboardDelay + 1);
+  const double rate = kSlowestRate + g_settings.keyboardSpeed * kRateRange / kSpeeds;
+  server.repeatIntervalMs = static_cast<unsigned>(std::lround(1000.0 / rate));
+  server.screenSaverSeconds = g_settings.screenSaveActive ? g_settings.screenSaveTimeout : 0;
+  TheDisplay().WriteServerSettings(server);
+}
+
 void FillNonClientMetrics(NONCLIENTMETRICS& m) {
   m.iBorderWidth = user::metric::kBorder;
   m.iScrollWidth = m.iScrollHeight = user::metric::kScrollBar;
@@ -222,8 +271,11 @@ SettingAnswer StructuredSettingAnswer(UINT action, void* value) {
 }  // namespace
 
 BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni) {
+  const bool server = IsServerSetting(action);
+  if (server) PullServerSettings();
   std::optional<SettingAnswer> answer = PlainSettingAnswer(action, param, value);
   if (!answer) answer = StructuredSettingAnswer(action, value);
+  if (server && answer->changed) PushServerSettings();
   if (answer->changed && (winIni & SPIF_SENDCHANGE))
     for (HWND top : std::vector<HWND>(TheDesktop().topLevels)) SendMessage(top, WM_SETTINGCHANGE, action, 0);
   return answer->result;

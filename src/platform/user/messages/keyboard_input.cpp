@@ -199,6 +199,10 @@ BOOL SetKeyboardState(const BYTE* states) {
 }
 
 void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t) {
+  // A lock key pressed by the program toggles the keyboard's own lock where the display can set it.
+  const bool lockKey = vk == VK_CAPITAL || vk == VK_NUMLOCK || vk == VK_SCROLL;
+  if (lockKey && !(flags & KEYEVENTF_KEYUP) && HasDisplay())
+    TheDisplay().SetLockKey(vk, (TheDesktop().keys[vk] & 1) == 0);
   DisplayEvent e;
   e.kind = (flags & KEYEVENTF_KEYUP) ? DisplayEvent::KeyUp : DisplayEvent::KeyDown;
   e.vk = vk;

@@ -1,6 +1,8 @@
 // Invalidation, painting, device contexts of windows, and scrolling.
 #pragma once
 
+#include <cstdint>
+
 #include <zyk/platform/user/types.h>
 
 namespace zyk::win {
@@ -21,7 +23,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 
 /// GetDC(0) is the screen: this program's windows, readable and writable;
-/// what it changed shows when it is released.
+/// what it changed shows when it is released. GetDCEx(0, region, DCX_INTERSECTRGN)
+/// is only the part of the screen in the region (screen coordinates): all that
+/// it reads of the windows.
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags);
@@ -35,3 +39,8 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
                    UINT flags);
 
 }  // namespace zyk::win
+
+namespace zyk::user {
+/// The pixels of this program's windows copied into the pictures of screen DCs so far: what reading the screen cost.
+uint64_t ScreenPixelsCopied();
+}  // namespace zyk::user

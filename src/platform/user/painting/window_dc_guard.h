@@ -2,6 +2,7 @@
 //
 //   user::TakenDC dc(hwnd);            // GetDC ... ReleaseDC
 //   user::TakenDC frame(hwnd, true);   // GetWindowDC ... ReleaseDC
+//   auto behind = user::TakenDC::ScreenPart(rect);   // GetDCEx(0, region of rect, DCX_INTERSECTRGN) ... ReleaseDC
 //   auto dc = user::TakenDC::Adopt(hwnd, MakeWindowDC(...));   // ... ReleaseDC
 #pragma once
 
@@ -16,6 +17,8 @@ class TakenDC {
       : hwnd_(hwnd), dc_(wholeWindow ? win::GetWindowDC(hwnd) : win::GetDC(hwnd)) {}
   /// A DC that the layer made itself for a part of the window (MakeWindowDC), given back the same way.
   static TakenDC Adopt(win::HWND hwnd, win::HDC dc) { return TakenDC(hwnd, dc, Adopted{}); }
+  /// The screen's DC for only `area` (screen coordinates) of it: all of the windows that it reads.
+  static TakenDC ScreenPart(const TRect& area);
   ~TakenDC() {
     if (dc_) win::ReleaseDC(hwnd_, dc_);
   }

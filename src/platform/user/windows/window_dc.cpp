@@ -1,4 +1,6 @@
 // Device contexts of windows on their top-level back buffer, and window regions.
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/user/painting/window_dc_guard.h>
 #include <zyk/platform/user/windows/window_state.h>
 #include <zyk/platform/user/windows/windows.h>
 
@@ -33,57 +36,75 @@ struct WindowDC {
   std::optional<RectSet> limit;
 };
 std::map<HDC, WindowDC> g_windowDCs;
+/// A screen DC's picture of the part of the screen it covers (its `area`, in screen coordinates).
+struct ScreenPicture {
+  std::unique_ptr<gdi::Surface> surface;
+  TRect area;
+};
 /// Screen DCs and the picture of the screen each draws on.
-std::map<HDC, std::unique_ptr<gdi::Surface>> g_screenDCs;
+std::map<HDC, ScreenPicture> g_screenDCs;
+/// The pixels copied from the windows into screen DCs' pictures so far.
+std::atomic<uint64_t> g_screenPixelsCopied{0};
 uint64_t g_lastPresent = 0;
 
-/// Copies what this program's windows show of the screen into `surface`.
-void CopyScreen(gdi::Surface& surface, const TRect& screen) {
+/// Copies what this program's windows show of the screen's `area` into `surface`.
+void CopyScreen(gdi::Surface& surface, const TRect& area) {
   Desktop& d = TheDesktop();
   for (auto it = d.topLevels.rbegin(); it != d.topLevels.rend(); ++it) {
     Window* w = Find(*it);
     if (!w || !w->buffer || !IsShowing(*w)) continue;
-    RectSet area = VisibleArea(*w, false, false);
-    area.Translate(w->rect.TopLeft());
-    area.IntersectWith(screen);
-    for (const TRect& r : area.Rects())
+    RectSet shown = VisibleArea(*w, false, false);
+    shown.Translate(w->rect.TopLeft());
+    shown.IntersectWith(area);
+    for (const TRect& r : shown.Rects()) {
+      g_screenPixelsCopied += static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height());
       for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(
             w->buffer->Shown() + static_cast<ptrdiff_t>(y - w->rect.Top) * w->buffer->width + (r.Left - w->rect.Left),
-            r.Width(), surface.Row(y - screen.Top) + (r.Left - screen.Left));
+            r.Width(), surface.Row(y - area.Top) + (r.Left - area.Left));
+    }
   }
 }
 
-/// The screen as this program's windows show it, drawn on by a screen DC. The picture is made only when the DC
-/// first draws or reads: most screen DCs only measure text.
-HDC MakeScreenDC() {
+TRect Intersection(const TRect& a, const TRect& b) {
+  const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                std::min(a.Bottom, b.Bottom)};
+  return r.Right > r.Left && r.Bottom > r.Top ? r : TRect{a.Left, a.Top, a.Left, a.Top};
+}
+
+/// The screen as this program's windows show it, drawn on by a screen DC; with `limit` (screen coordinates) only
+/// that part of it. The picture is made only when the DC first draws or reads: most screen DCs only measure text.
+HDC MakeScreenDC(const RectSet* limit) {
   Desktop& d = TheDesktop();
-  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
-  auto surface = std::make_unique<gdi::Surface>(screen.Width(), screen.Height(),
-                                                [screen](gdi::Surface& s) { CopyScreen(s, screen); });
+  const TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
+  const TRect area = limit ? Intersection(screen, limit->Bounds()) : screen;
+  auto surface = std::make_unique<gdi::Surface>(std::max(area.Width(), 1), std::max(area.Height(), 1),
+                                                [area](gdi::Surface& s) { CopyScreen(s, area); });
   RectSet ours;
   for (auto it = d.topLevels.rbegin(); it != d.topLevels.rend(); ++it) {
     Window* w = Find(*it);
     if (!w || !w->buffer || !IsShowing(*w)) continue;
-    RectSet area = VisibleArea(*w, false, false);
-    area.Translate(w->rect.TopLeft());
-    area.IntersectWith(screen);
-    ours.Add(area);
+    RectSet shown = VisibleArea(*w, false, false);
+    shown.Translate(w->rect.TopLeft());
+    shown.IntersectWith(area);
+    ours.Add(shown);
   }
-  ours.Translate({-screen.Left, -screen.Top});
+  if (limit) ours.IntersectWith(*limit);
+  ours.Translate({-area.Left, -area.Top});
   HDC dc;
   {
     gdi::OwnedObject region(MakeRegion(ours));
-    dc = gdi::CreateSurfaceDC(*surface, {-screen.Left, -screen.Top}, region.Get());
+    dc = gdi::CreateSurfaceDC(*surface, {-area.Left, -area.Top}, region.Get());
   }
-  g_screenDCs[dc] = std::move(surface);
+  g_screenDCs[dc] = ScreenPicture{std::move(surface), area};
   return dc;
 }
 
+HDC MakeWholeScreenDC() { return MakeScreenDC(nullptr); }
+
 /// What a screen DC changed goes back into the windows' buffers, and shows at once.
-void ReleaseScreenDC(HDC dc, gdi::Surface& surface) {
+void ReleaseScreenDC(HDC dc, gdi::Surface& surface, const TRect& screen) {
   Desktop& d = TheDesktop();
-  TRect screen = HasDisplay() ? TheDisplay().ScreenRect() : TRect{0, 0, 1, 1};
   RectSet changed;
   for (const TRect& r : surface.TakeDamage()) changed.Add(Offset(r, screen.TopLeft()));
   if (changed.Empty()) {  // measured on, or read: nothing to show
@@ -141,7 +162,7 @@ void PresentDrawing() {
 }
 
 void InstallScreenDCs() {
-  gdi::SetScreenDCFactory(&MakeScreenDC, [](HDC dc) { ReleaseDC(0, dc); });
+  gdi::SetScreenDCFactory(&MakeWholeScreenDC, [](HDC dc) { ReleaseDC(0, dc); });
   gdi::SetFlushPresenter(&PresentDrawing);
 }
 
@@ -250,7 +271,11 @@ HDC GetDC(HWND hwnd) { return GetDCEx(hwnd, 0, 0); }
 HDC GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, 0, DCX_WINDOW); }
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
-  if (!hwnd) return MakeScreenDC();
+  if (!hwnd) {
+    if (!clip || !(flags & DCX_INTERSECTRGN)) return MakeScreenDC(nullptr);
+    const RectSet limit = RegionRects(clip);
+    return MakeScreenDC(&limit);
+  }
   Window* w = Find(hwnd);
   if (!w) return 0;
   Window* target = w;
@@ -276,9 +301,9 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
 
 int ReleaseDC(HWND, HDC dc) {
   if (auto screen = g_screenDCs.find(dc); screen != g_screenDCs.end()) {
-    std::unique_ptr<gdi::Surface> surface = std::move(screen->second);
+    ScreenPicture picture = std::move(screen->second);
     g_screenDCs.erase(screen);
-    ReleaseScreenDC(dc, *surface);
+    ReleaseScreenDC(dc, *picture.surface, picture.area);
     return 1;
   }
   auto it = g_windowDCs.find(dc);
@@ -396,3 +421,14 @@ int GetWindowRgn(HWND hwnd, HRGN region) {
 }
 
 }  // namespace zyk::win
+
+namespace zyk::user {
+
+uint64_t ScreenPixelsCopied() { return g_screenPixelsCopied; }
+
+TakenDC TakenDC::ScreenPart(const TRect& area) {
+  const gdi::OwnedObject region(win::CreateRectRgn(area.Left, area.Top, area.Right, area.Bottom));
+  return Adopt(0, win::GetDCEx(0, static_cast<win::HRGN>(region.Get()), win::DCX_INTERSECTRGN));
+}
+
+}  // namespace zyk::user
