@@ -2,7 +2,9 @@
 
 #include <zyk/forms/dates/date_time.h>
 #include <zyk/forms/hints/bevel_hint.h>
+#include <zyk/forms/hotkeys/global_hot_key.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/process/starter.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
@@ -13,7 +15,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime>();
+                  TZYKStopWatch, TZYKDateTime, TZYKStarter, TZYKGlobalHotKey>();
 }
 
 }  // namespace

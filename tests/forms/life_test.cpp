@@ -12,8 +12,10 @@
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/hotkeys/global_hot_key.h>
 #include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/process/starter.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
@@ -37,10 +39,12 @@ const ClassInfo* const kComponents[] = {
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKGlobalHotKey::StaticClass(),
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
+    TZYKStarter::StaticClass(),
     TZYKStopWatch::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
@@ -52,6 +56,11 @@ const bool kOneInstanceSole = SoleInProcess("TZYKOneInstance");
 // Another run of this test program may be going: a form read here must not end this one.
 const bool kOneInstanceStays = (
     ZYKInstanceExit = [] {}, true);
+
+// A date-time part refuses an impossible date by contract (the process starter's StartTime).
+const bool kDateTimeParts = AllowRefusal("TZYKDateTime.Day") && AllowRefusal("TZYKDateTime.Month") &&
+                            AllowRefusal("TZYKDateTime.Year") && AllowRefusal("TZYKDateTime.Hour") &&
+                            AllowRefusal("TZYKDateTime.Minute") && AllowRefusal("TZYKDateTime.Second");
 
 INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
