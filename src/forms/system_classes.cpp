@@ -8,6 +8,7 @@
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/tray/tray_icon.h>
 
 namespace zyk {
 
@@ -15,7 +16,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime, TZYKStarter, TZYKGlobalHotKey>();
+                  TZYKStopWatch, TZYKDateTime, TZYKStarter, TZYKGlobalHotKey, TZYKTrayIcon>();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/tray/tray_icon.h>
 
 namespace zyk {
 namespace {
@@ -48,6 +49,7 @@ const ClassInfo* const kComponents[] = {
     TZYKStopWatch::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
+    TZYKTrayIcon::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };

@@ -98,7 +98,10 @@ TEST_F(StarterTest, EveryFailedStartIsReportedAndLeavesTheRunningProgramWatched)
       {folder + "/missing", "error 2"},
       {folder + "/none/missing", "error 3"},
       {Script("not-executable", "#!/bin/sh\nexit 0\n", 0644), "error 5"},
-      {Script("bad-executable", "\x7F" "ELF not really a program"), "error 11"},
+      {Script("bad-executable",
+              "\x7F"
+              "ELF not really a program"),
+       "error 11"},
   };
   for (const Case& c : cases) {
     events.clear();

@@ -40,10 +40,9 @@ int64_t WholeSeconds(TDateTime value) {
 }  // namespace
 
 int ZYKStarterShowCommand(TZYKStarterOptions option) {
-  static constexpr int kCommands[] = {win::SW_HIDE,          win::SW_MAXIMIZE,      win::SW_MINIMIZE,
-                                      win::SW_RESTORE,       win::SW_SHOW,          win::SW_SHOWMAXIMIZED,
-                                      win::SW_SHOWMINIMIZED, win::SW_SHOWMINNOACTIVE, win::SW_SHOWNA,
-                                      win::SW_SHOWNORMAL};
+  static constexpr int kCommands[] = {
+      win::SW_HIDE,          win::SW_MAXIMIZE,      win::SW_MINIMIZE,        win::SW_RESTORE, win::SW_SHOW,
+      win::SW_SHOWMAXIMIZED, win::SW_SHOWMINIMIZED, win::SW_SHOWMINNOACTIVE, win::SW_SHOWNA,  win::SW_SHOWNORMAL};
   return kCommands[option];
 }
 
@@ -105,7 +104,7 @@ void TZYKStarter::Execute() {
   if (!started) {
     if (info.hProcess) win::CloseHandle(info.hProcess);
     lastError_ = info.hInstApp > 0 && info.hInstApp <= kLastFailureCode ? static_cast<int>(info.hInstApp)
-                                                                         : static_cast<int>(win::GetLastError());
+                                                                        : static_cast<int>(win::GetLastError());
     OnError(this);
   } else {
     if (process_) win::CloseHandle(process_);

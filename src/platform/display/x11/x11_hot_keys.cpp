@@ -65,9 +65,9 @@ bool UngrabHotKey(X11State& s, uint32_t id) {
 
 bool HotKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press) {
   if (e->event != s.screen->root || s.byId.count(e->event)) return false;
-  const auto held = static_cast<uint16_t>(e->state & ~(XCB_MOD_MASK_LOCK | kNumLockMask) &
-                                          (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 |
-                                           XCB_MOD_MASK_4));
+  const auto held =
+      static_cast<uint16_t>(e->state & ~(XCB_MOD_MASK_LOCK | kNumLockMask) &
+                            (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4));
   for (const auto& [id, grab] : s.hotKeys) {
     if (grab.key != e->detail || grab.modifiers != held) continue;
     s.lastTime = e->time;

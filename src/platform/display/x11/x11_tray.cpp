@@ -39,8 +39,7 @@ X11State::TrayWindow* TrayOf(X11State& s, xcb_window_t window, uint32_t* id = nu
 
 void PaintTray(X11State& s, X11State::TrayWindow& tray) {
   if (tray.width <= 0 || tray.height <= 0 || tray.pixels.empty()) return;
-  XcbReply<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(s.c, xcb_get_geometry(s.c, tray.window), nullptr));
+  XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(s.c, xcb_get_geometry(s.c, tray.window), nullptr));
   const int width = geometry ? geometry->width : kIconSize;
   const int height = geometry ? geometry->height : kIconSize;
   // The icon in the middle of what the tray gave, at its own size; the rest in the tray's own background.
@@ -156,8 +155,7 @@ bool TrayEvent(X11State& s, xcb_generic_event_t* ev) {
       s.lastTime = e->time;
       if (e->detail < 1 || e->detail > 3) return true;  // the wheel
       const bool press = type == XCB_BUTTON_PRESS;
-      const bool doubleClick =
-          press && tray->lastButton == e->detail && e->time - tray->lastPress < kDoubleClickMs;
+      const bool doubleClick = press && tray->lastButton == e->detail && e->time - tray->lastPress < kDoubleClickMs;
       if (press) {
         tray->lastButton = doubleClick ? 0 : e->detail;
         tray->lastPress = e->time;

@@ -62,7 +62,9 @@ void TakePicture(HICON icon, ShownIcon& shown) {
   }
 }
 
-std::string TipOf(const NOTIFYICONDATA& data) { return std::string(data.szTip, strnlen(data.szTip, sizeof data.szTip)); }
+std::string TipOf(const NOTIFYICONDATA& data) {
+  return std::string(data.szTip, strnlen(data.szTip, sizeof data.szTip));
+}
 
 bool Show(const ShownIcon& shown) {
   user::PixelView view{shown.pixels.data(), shown.width, shown.height, shown.width};

@@ -15,7 +15,7 @@ struct NOTIFYICONDATA {
   UINT uID = 0;
   UINT uFlags = 0;
   UINT uCallbackMessage = 0;
-  HICON hIcon = 0;  ///< copied: the caller keeps its own
+  HICON hIcon = 0;      ///< copied: the caller keeps its own
   char szTip[64] = {};  ///< ended by a zero byte; what follows it is ignored
 };
 
