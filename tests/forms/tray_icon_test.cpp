@@ -7,9 +7,9 @@
 #include <vector>
 
 #include <zyk/forms/tray/tray_icon.h>
+#include <zyk/foundation/application/application.h>
 #include <zyk/foundation/containers/image_list.h>
 #include <zyk/foundation/containers/image_list_item.h>
-#include <zyk/foundation/application/application.h>
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/user/constants.h>
@@ -104,8 +104,7 @@ TEST_F(TrayIconTest, TheMouseFiresTheEventsInTheirOrderAtTheCursor) {
   Mouse(Kind::ButtonUp, 3);
   Mouse(Kind::ButtonDown, 2);
   EXPECT_EQ(journal, (std::vector<std::string>{"move", "down 0 at 1200,1000", "click", "up 0", "dblclick",
-                                               "down 0 double at 1200,1000", "click", "up 2",
-                                               "down 1 at 1200,1000"}))
+                                               "down 0 double at 1200,1000", "click", "up 2", "down 1 at 1200,1000"}))
       << "a right press without a menu fires only OnMouseDown";
 }
 

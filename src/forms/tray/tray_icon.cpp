@@ -244,10 +244,10 @@ void TZYKTrayIcon::MouseMessage(win::UINT mouseMessage) {
     enum { Down, Up, Double } kind;
   };
   static constexpr Row kRows[] = {
-      {win::WM_LBUTTONDOWN, mbLeft, Row::Down},     {win::WM_LBUTTONUP, mbLeft, Row::Up},
-      {win::WM_LBUTTONDBLCLK, mbLeft, Row::Double}, {win::WM_RBUTTONDOWN, mbRight, Row::Down},
-      {win::WM_RBUTTONUP, mbRight, Row::Up},        {win::WM_RBUTTONDBLCLK, mbRight, Row::Double},
-      {win::WM_MBUTTONDOWN, mbMiddle, Row::Down},   {win::WM_MBUTTONUP, mbMiddle, Row::Up},
+      {win::WM_LBUTTONDOWN, mbLeft, Row::Down},       {win::WM_LBUTTONUP, mbLeft, Row::Up},
+      {win::WM_LBUTTONDBLCLK, mbLeft, Row::Double},   {win::WM_RBUTTONDOWN, mbRight, Row::Down},
+      {win::WM_RBUTTONUP, mbRight, Row::Up},          {win::WM_RBUTTONDBLCLK, mbRight, Row::Double},
+      {win::WM_MBUTTONDOWN, mbMiddle, Row::Down},     {win::WM_MBUTTONUP, mbMiddle, Row::Up},
       {win::WM_MBUTTONDBLCLK, mbMiddle, Row::Double},
   };
   const int x = cursor_.X, y = cursor_.Y;
@@ -321,7 +321,7 @@ void TZYKTrayIcon::FreeAnimationTimer(TZYKTimerMode mode) {
 void TZYKTrayIcon::AnimateIcon(TObject*) {
   if (!imageList_ || Designing(this)) return;
   const int count = imageList_->ItemCount(0);
-  if (count <= 0) return;  // nothing to show, and nothing raised at every tick
+  if (count <= 0) return;                         // nothing to show, and nothing raised at every tick
   if (frame_ >= count || frame_ < 0) frame_ = 0;  // the list became shorter
   Owned<TBitmap> bitmap(New<TBitmap>());
   bitmap->SetSize(kFrameSize, kFrameSize);
