@@ -180,7 +180,7 @@ TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndThe
   ui.Pump();
   EXPECT_EQ(caption("TrayState"), "The icon was clicked.");
 
-  EXPECT_TRUE(desktop.PressHotKey(win::MOD_CONTROL | win::MOD_ALT, win::VK_F12));
+  EXPECT_TRUE(desktop.PressHotKey(win::MOD_CONTROL | win::MOD_SHIFT, win::VK_F12));
   ui.Pump();
   EXPECT_EQ(caption("HotKeyState"), "Pressed 1 time.");
 

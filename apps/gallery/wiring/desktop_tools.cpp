@@ -31,8 +31,7 @@ void WireStarter(TForm& page, TForm& window) {
     state->SetCaption(TCaption(std::string("Running ") + command + "..."));
     starter->Execute();
   };
-  if (auto* button = Find<TZYKButton>(window, "StarterRun"))
-    button->OnClick = [run](TObject*) { run("/bin/sleep"); };
+  if (auto* button = Find<TZYKButton>(window, "StarterRun")) button->OnClick = [run](TObject*) { run("/bin/sleep"); };
   if (auto* button = Find<TZYKButton>(window, "StarterMissing"))
     button->OnClick = [run](TObject*) { run("/opt/zyk-gallery/no-such-program"); };
 }
@@ -85,7 +84,7 @@ void WireHotKey(TForm& page, TForm& window) {
   auto* hotKey = Find<TZYKGlobalHotKey>(page, "GlobalKey");
   auto* state = Find<TZYKLabel>(window, "HotKeyState");
   if (!hotKey || !state) return;
-  if (!hotKey->Registered()) state->SetCaption(TCaption("Another program holds Ctrl+Alt+F12."));
+  if (!hotKey->Registered()) state->SetCaption(TCaption("Another program holds Ctrl+Shift+F12."));
   hotKey->OnKeyDown = [state, presses = 0](TObject*, uint16_t&, TShiftState) mutable {
     ++presses;
     state->SetCaption(TCaption("Pressed " + std::to_string(presses) + (presses == 1 ? " time." : " times.")));

@@ -1,6 +1,6 @@
 // Hot keys: a key with its modifiers grabbed on the root window, so that it reaches this program whichever program
-// has the focus. The grab is taken with every combination of the lock modifiers (Caps Lock, Num Lock), so that the
-// key works whatever lock is on; a key that another client grabbed already is refused as a whole.
+// has the focus (this one's too). The grab is taken with every combination of the lock modifiers (Caps Lock, Num Lock),
+// so that the key works whatever lock is on; a key that another client grabbed already is refused as a whole.
 #include <zyk/platform/display/x11/detail/x11_state.h>
 #include <zyk/platform/user/constants.h>
 
@@ -36,7 +36,7 @@ bool GrabHotKey(X11State& s, uint32_t id, unsigned modifiers, int vk) {
   if (!grab.key) return false;
   xcb_void_cookie_t cookies[std::size(kLockVariants)];
   for (size_t i = 0; i < std::size(kLockVariants); ++i)
-    cookies[i] = xcb_grab_key_checked(s.c, 1, s.screen->root, static_cast<uint16_t>(grab.modifiers | kLockVariants[i]),
+    cookies[i] = xcb_grab_key_checked(s.c, 0, s.screen->root, static_cast<uint16_t>(grab.modifiers | kLockVariants[i]),
                                       grab.key, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
   bool refused = false;
   for (xcb_void_cookie_t cookie : cookies) {
@@ -64,7 +64,8 @@ bool UngrabHotKey(X11State& s, uint32_t id) {
 }
 
 bool HotKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press) {
-  if (e->event != s.screen->root || s.byId.count(e->event)) return false;
+  if (s.hotKeys.empty()) return false;
+  // The grab reports the key to the root window, whichever window has the focus, ours included.
   const auto held =
       static_cast<uint16_t>(e->state & ~(XCB_MOD_MASK_LOCK | kNumLockMask) &
                             (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4));
@@ -80,7 +81,7 @@ bool HotKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press) {
     }
     return true;
   }
-  return true;  // a key of the root window is none of our windows' business
+  return false;  // the other keys while the grab lasts (the modifiers let go) are the program's as usual
 }
 
 }  // namespace zyk::display
