@@ -37,7 +37,6 @@ void TZYKGlobalHotKey::Create(TComponent* owner) {
   Inherited::Create(owner);
   // The object's own address names it, so that no two live components share an id.
   id_ = win::GlobalAddAtom(std::to_string(reinterpret_cast<uintptr_t>(this)).c_str());
-  window_ = AllocateHWnd(TWndMethod::Bind(this, &TZYKGlobalHotKey::HotKeyWndProc));
   active_ = true;
 }
 
@@ -72,7 +71,11 @@ void TZYKGlobalHotKey::SetHotKey(TShortCut value) {
 }
 
 void TZYKGlobalHotKey::Register() {
-  if (registered_ || hotKey_ == 0 || !window_ || !id_) return;
+  if (registered_ || hotKey_ == 0 || !id_) return;
+  // Made on first need, so that a component read where no display is open (a tool that converts form files)
+  // costs none.
+  if (!window_) window_ = AllocateHWnd(TWndMethod::Bind(this, &TZYKGlobalHotKey::HotKeyWndProc));
+  if (!window_) return;
   uint16_t key = 0;
   TShiftState shift;
   ShortCutToKey(hotKey_, key, shift);

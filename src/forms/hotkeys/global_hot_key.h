@@ -15,7 +15,8 @@ class TZYKGlobalHotKey : public TZYKComponent {
   ZYK_CLASS(TZYKGlobalHotKey, TZYKComponent)
 
  public:
-  /// Takes an atom of the program's own as the hot key's id, and the hidden window that hears it.
+  /// Takes an atom of the program's own as the hot key's id; the hidden window that hears the key is made when the
+  /// key is first registered.
   void Create(TComponent* owner) override;
 
   bool Active() const { return active_; }

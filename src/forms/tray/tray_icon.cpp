@@ -84,7 +84,6 @@ void TZYKTrayIcon::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetHandleApp(false);
   icon_.Reset(New<TIcon>());
-  window_ = AllocateHWnd(TWndMethod::Bind(this, &TZYKTrayIcon::TrayWndProc));
   changeLink_.Reset(New<TZYKChangeLink>());
   changeLink_->OnChange = TNotifyEvent::Bind(this, &TZYKTrayIcon::ImageListChanged);
   active_ = true;  // as stored, without showing anything
@@ -196,7 +195,10 @@ void TZYKTrayIcon::SetAnimated(bool value) {
 }
 
 bool TZYKTrayIcon::NotifyIcon(uint32_t message, win::HICON icon) {
-  if (Designing(this) || !window_) return false;
+  if (Designing(this)) return false;
+  // The callback window is made with the first icon, so that a component read without a display costs none.
+  if (!window_ && message == win::NIM_ADD) window_ = AllocateHWnd(TWndMethod::Bind(this, &TZYKTrayIcon::TrayWndProc));
+  if (!window_) return false;
   win::NOTIFYICONDATA data;
   data.hWnd = window_;
   data.uID = 0;

@@ -82,6 +82,24 @@ void SetTip(X11State& s, X11State::TrayWindow& tray) {
                       static_cast<uint32_t>(tray.tip.size()), tray.tip.data());
 }
 
+/// The tray went away and gave the icon's window back: it is no use outside a tray.
+void Undock(X11State& s, X11State::TrayWindow& tray) {
+  xcb_free_gc(s.c, tray.gc);
+  xcb_destroy_window(s.c, tray.window);
+  tray.window = 0;
+  tray.gc = 0;
+}
+
+/// A tray that starts (again) takes the icons that have none.
+void Redock(X11State& s) {
+  for (auto& [id, tray] : s.trayIcons) {
+    if (tray.window || !Dock(s, tray)) continue;
+    SetTip(s, tray);
+    PaintTray(s, tray);
+  }
+  xcb_flush(s.c);
+}
+
 uint32_t ButtonMessage(int button, bool press, bool doubleClick) {
   static constexpr uint32_t kDown[] = {win::WM_LBUTTONDOWN, win::WM_MBUTTONDOWN, win::WM_RBUTTONDOWN};
   static constexpr uint32_t kUp[] = {win::WM_LBUTTONUP, win::WM_MBUTTONUP, win::WM_RBUTTONUP};
@@ -107,6 +125,8 @@ bool X11Display::SetTrayIcon(uint32_t id, PixelView icon, const std::string& tip
   if (found == s.trayIcons.end()) {
     if (!Dock(s, tray)) return false;
     found = s.trayIcons.emplace(id, std::move(tray)).first;
+  } else if (!tray.window && !Dock(s, tray)) {
+    return false;  // kept, for a tray that starts later
   }
   SetTip(s, found->second);
   PaintTray(s, found->second);
@@ -118,8 +138,7 @@ bool X11Display::RemoveTrayIcon(uint32_t id) {
   X11State& s = *s_;
   const auto found = s.trayIcons.find(id);
   if (found == s.trayIcons.end()) return false;
-  xcb_free_gc(s.c, found->second.gc);
-  xcb_destroy_window(s.c, found->second.window);
+  if (found->second.window) Undock(s, found->second);
   s.trayIcons.erase(found);
   xcb_flush(s.c);
   return true;
@@ -139,6 +158,27 @@ bool TrayEvent(X11State& s, xcb_generic_event_t* ev) {
       if (!tray) return false;
       if (e->count == 0) PaintTray(s, *tray);
       return true;
+    }
+    case XCB_REPARENT_NOTIFY: {
+      auto* e = reinterpret_cast<xcb_reparent_notify_event_t*>(ev);
+      X11State::TrayWindow* tray = TrayOf(s, e->window);
+      if (!tray) return false;
+      if (e->parent == s.screen->root) Undock(s, *tray);
+      return true;
+    }
+    case XCB_DESTROY_NOTIFY: {
+      auto* e = reinterpret_cast<xcb_destroy_notify_event_t*>(ev);
+      X11State::TrayWindow* tray = TrayOf(s, e->window);
+      if (!tray) return false;
+      xcb_free_gc(s.c, tray->gc);  // destroyed with the tray that held it
+      tray->window = 0;
+      tray->gc = 0;
+      return true;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      auto* e = reinterpret_cast<xcb_client_message_event_t*>(ev);
+      if (e->type == s.Atom("MANAGER") && e->data.data32[1] == s.Atom("_NET_SYSTEM_TRAY_S0")) Redock(s);
+      return false;  // others may want it too
     }
     case XCB_CONFIGURE_NOTIFY: {
       auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(ev);

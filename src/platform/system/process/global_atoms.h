@@ -2,8 +2,6 @@
 // Atoms name things inside this program only; no other program sees them.
 #pragma once
 
-#include <string>
-
 #include <zyk/platform/rtl/wintypes.h>
 
 namespace zyk::win {
