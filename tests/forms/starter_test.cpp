@@ -129,6 +129,16 @@ TEST_F(StarterTest, EveryFailureCodeOfTheShellIsReported) {
   }
 }
 
+TEST_F(StarterTest, AHandlerMayFreeTheStarter) {
+  TZYKStarter* doomed = starter;
+  starter = nullptr;
+  doomed->OnError = [&](TObject*) { doomed->Free(); };
+  doomed->OnAfterStart = [](TObject*) { ADD_FAILURE() << "a freed starter fires nothing more"; };
+  doomed->SetCommand(folder + "/missing");
+  doomed->Execute();
+  ui.Advance(500);
+}
+
 TEST_F(StarterTest, StartingAgainWatchesOnlyTheNewProgram) {
   starter->SetCommand("/bin/sleep");
   starter->SetParameters("3");

@@ -88,7 +88,9 @@ void TZYKStarter::SetAutoStart(bool value) {
 }
 
 void TZYKStarter::Execute() {
+  Weak<TZYKStarter> self(this);  // a handler may free the starter
   OnBeforeStart(this);
+  if (!self) return;
   const bool explore = operation_ == smExplore;
   const std::string folder = explore ? ZYKSlashAdd(ExtractFilePath(command_)) : std::string();
   win::SHELLEXECUTEINFO info;
@@ -106,6 +108,7 @@ void TZYKStarter::Execute() {
     lastError_ = info.hInstApp > 0 && info.hInstApp <= kLastFailureCode ? static_cast<int>(info.hInstApp)
                                                                         : static_cast<int>(win::GetLastError());
     OnError(this);
+    if (!self) return;
   } else {
     if (process_) win::CloseHandle(process_);
     process_ = info.hProcess;
