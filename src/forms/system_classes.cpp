@@ -4,11 +4,14 @@
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/hints/shape_hint_window.h>
+#include <zyk/forms/hotkeys/global_hot_key.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/process/starter.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/system/sys_info.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/tray/tray_icon.h>
 
 namespace zyk {
 
@@ -16,7 +19,8 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime, TZYKShapeHint, TZYKMessageHint, TZYKShapeHintWindow, TZYKSysInfo>();
+                  TZYKStopWatch, TZYKDateTime, TZYKShapeHint, TZYKMessageHint, TZYKShapeHintWindow, TZYKSysInfo,
+                  TZYKStarter, TZYKGlobalHotKey, TZYKTrayIcon>();
 }
 
 }  // namespace

@@ -20,8 +20,10 @@
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
+#include <zyk/forms/hotkeys/global_hot_key.h>
 #include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/process/starter.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
@@ -29,6 +31,7 @@
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/system/sys_info.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/tray/tray_icon.h>
 
 namespace zyk {
 namespace {
@@ -56,16 +59,19 @@ const ClassInfo* const kComponents[] = {
     TZYKForm::StaticClass(),
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
+    TZYKGlobalHotKey::StaticClass(),
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMessageHint::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
     TZYKShapeHint::StaticClass(),
+    TZYKStarter::StaticClass(),
     TZYKStopWatch::StaticClass(),
     TZYKSysInfo::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
+    TZYKTrayIcon::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };
@@ -74,6 +80,11 @@ const bool kOneInstanceSole = SoleInProcess("TZYKOneInstance");
 // Another run of this test program may be going: a form read here must not end this one.
 const bool kOneInstanceStays = (
     ZYKInstanceExit = [] {}, true);
+
+// A date-time part refuses an impossible date by contract (the process starter's StartTime).
+const bool kDateTimeParts = AllowRefusal("TZYKDateTime.Day") && AllowRefusal("TZYKDateTime.Month") &&
+                            AllowRefusal("TZYKDateTime.Year") && AllowRefusal("TZYKDateTime.Hour") &&
+                            AllowRefusal("TZYKDateTime.Minute") && AllowRefusal("TZYKDateTime.Second");
 
 INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 

@@ -367,3 +367,55 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
 
 }  // namespace
 }  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The same window's programs, tray icon and hot key: a missing program is reported, the icon goes into the tray
+// and its click is told, the hot key counts its presses; and its controls keep their places.
+TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndTheHotKey) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "system") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
+  ui.Pump();
+  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  ASSERT_NE(tools, nullptr);
+  const auto caption = [tools](const char* name) {
+    auto* label = Cast<TZYKLabel>(tools->FindComponent(name));
+    return label ? std::string(label->Caption()) : std::string("(missing)");
+  };
+  SetLauncher([](const LaunchRequest&) { return LaunchResult{2, 0}; });  // the desktop finds no such file
+  ui.Click(Cast<TControl>(tools->FindComponent("StarterMissing")));
+  ui.Pump();
+  SetLauncher([](const LaunchRequest&) { return LaunchResult{}; });
+  EXPECT_EQ(caption("StarterState"), "Could not start /opt/zyk-gallery/no-such-program: error 2.");
+
+  ui.Click(Cast<TControl>(tools->FindComponent("TrayShown")));
+  ui.Pump();
+  auto& desktop = ui.Driver().Display();
+  ASSERT_EQ(desktop.TrayIcons().size(), 1u);
+  EXPECT_EQ(desktop.TrayIcons().begin()->second.tip, "ZYK gallery");
+  desktop.TrayMouse(desktop.TrayIcons().begin()->first, user::DisplayEvent::ButtonUp, 1);
+  ui.Pump();
+  EXPECT_EQ(caption("TrayState"), "The icon was clicked.");
+
+  EXPECT_TRUE(desktop.PressHotKey(win::MOD_CONTROL | win::MOD_SHIFT, win::VK_F12));
+  ui.Pump();
+  EXPECT_EQ(caption("HotKeyState"), "Pressed 1 time.");
+
+  std::vector<std::string> faults;
+  CheckPlaces(*tools, "system components window", faults);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  ui.Click(Cast<TControl>(tools->FindComponent("TrayShown")));
+  ui.Pump();
+  EXPECT_TRUE(desktop.TrayIcons().empty());
+}
+
+}  // namespace
+}  // namespace zyk::gallery

@@ -119,6 +119,7 @@ void WireSystemTools(TForm& page) {
       TForm* form = LoadForm(&page, "GALLERYSYSTOOLS");
       if (!form) return;
       window = Weak<TForm>(form);
+      WireDesktopTools(page, *form);
       auto* recent = Find<TZYKMRUList>(page, "Recent");
       auto* chosen = Find<TZYKLabel>(*form, "RecentChosen");
       if (recent && chosen) {

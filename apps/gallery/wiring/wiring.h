@@ -33,6 +33,8 @@ void WireDialogs(TForm& page);
 void WireSplitters(TForm& page);
 void WireButtonBar(TForm& page);
 void WireShapes(TForm& page);
+/// The system page's process starter, tray icon and global hot key, shown in the system components' window.
+void WireDesktopTools(TForm& page, TForm& window);
 /// The data-aware controls, bound to the gallery's own database of people.
 void WireDB(TForm& page);
 

@@ -92,6 +92,8 @@ struct DisplayEvent {
     /// or ended that.
     MoveSizeStarted,
     MoveSizeEnded,
+    HotKeyPressed,  ///< a hot key of this program was pressed, whichever program has the focus: hotKey
+    TrayMouse,  ///< the mouse on a tray icon of this program: trayIcon, trayMessage (WM_MOUSEMOVE, WM_LBUTTONDOWN...)
   };
   Kind kind = MouseMove;
   DisplayWindow window = 0;
@@ -109,6 +111,9 @@ struct DisplayEvent {
   std::string text;
   std::vector<std::string> files;  ///< local paths, for FilesDropped
   uint32_t time = 0;               ///< milliseconds of the display clock
+  uint32_t hotKey = 0;             ///< the id the hot key was registered with
+  uint32_t trayIcon = 0;           ///< the id the tray icon was set with
+  uint32_t trayMessage = 0;
 };
 
 /// What the window server keeps of the keyboard and the screen for the user.
@@ -220,9 +225,12 @@ class Display {
   /// Asks the window's program; false when the window is gone or its program did not take the request.
   virtual bool SendForeignRequest(ForeignWindow window, ForeignRequest request) { return false; }
 
-  // Come later with their components; a display without them refuses.
+  // The notification area; a display without one refuses.
+  /// Shows the icon, or changes the one shown with that id; the display keeps its own copy of the pixels.
   virtual bool SetTrayIcon(uint32_t id, PixelView icon, const std::string& tip) { return false; }
   virtual bool RemoveTrayIcon(uint32_t id) { return false; }
+  /// Takes a key with modifiers (MOD_ALT 1, MOD_CONTROL 2, MOD_SHIFT 4, MOD_WIN 8) for the whole screen, whatever
+  /// lock keys are on; false when another program holds it, the display has no such key, or the id is taken.
   virtual bool RegisterHotKey(uint32_t id, unsigned modifiers, int vk) { return false; }
   virtual bool UnregisterHotKey(uint32_t id) { return false; }
   /// Whether other programs may drop files on the window; the layer says so whenever that changes.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class HeadlessDisplay : public user::Display {
   bool ClipboardOwned() override { return owned_; }
   void Beep() override { ++beeps_; }
   bool AcceptDroppedFiles(user::DisplayWindow window, bool accept) override;
+  bool RegisterHotKey(uint32_t id, unsigned modifiers, int vk) override;
+  bool UnregisterHotKey(uint32_t id) override;
+  bool SetTrayIcon(uint32_t id, user::PixelView icon, const std::string& tip) override;
+  bool RemoveTrayIcon(uint32_t id) override;
 
   // For tests.
   void Inject(user::DisplayEvent event);
@@ -108,6 +113,24 @@ class HeadlessDisplay : public user::Display {
   /// Every window, front first.
   const std::vector<user::DisplayWindow>& Stacking() const { return order_; }
   int Presents() const { return presents_; }
+
+  /// The user presses a key with modifiers (MOD_ flags) while another program has the focus: the program hears it
+  /// when it holds that hot key. Answers whether it does.
+  bool PressHotKey(unsigned modifiers, int vk);
+  /// Another program holds the key, so that registering it is refused.
+  void TakeHotKeyElsewhere(unsigned modifiers, int vk) { foreignHotKeys_.insert({modifiers, vk}); }
+  struct TrayIcon {
+    std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::string tip;
+  };
+  /// The notification area: whether there is one (there is by default), and the icons shown in it.
+  void SetTrayAvailable(bool available) { trayAvailable_ = available; }
+  const std::map<uint32_t, TrayIcon>& TrayIcons() const { return trayIcons_; }
+  /// The user works the mouse on a tray icon: `kind` a mouse event, `button` 1 left, 2 right, 3 middle; a double
+  /// click is a ButtonDown with delta 2. False when no such icon is shown.
+  bool TrayMouse(uint32_t id, user::DisplayEvent::Kind kind, int button, bool doubleClick = false);
   /// Pixels presented since the last call, summed over rectangles.
   int64_t TakePresentedArea();
 
@@ -132,6 +155,10 @@ class HeadlessDisplay : public user::Display {
   bool owned_ = false;
   std::function<void()> idle_;
   bool inIdle_ = false;
+  std::map<uint32_t, std::pair<unsigned, int>> hotKeys_;
+  std::set<std::pair<unsigned, int>> foreignHotKeys_;
+  bool trayAvailable_ = true;
+  std::map<uint32_t, TrayIcon> trayIcons_;
 };
 
 }  // namespace zyk::display

@@ -66,6 +66,10 @@ class X11Display : public user::Display {
   bool ForeignWindowIconic(user::ForeignWindow window) override;
   bool SendForeignRequest(user::ForeignWindow window, user::ForeignRequest request) override;
   bool AcceptDroppedFiles(user::DisplayWindow window, bool accept) override;
+  bool RegisterHotKey(uint32_t id, unsigned modifiers, int vk) override;
+  bool UnregisterHotKey(uint32_t id) override;
+  bool SetTrayIcon(uint32_t id, user::PixelView icon, const std::string& tip) override;
+  bool RemoveTrayIcon(uint32_t id) override;
 
  private:
   X11Display();

@@ -223,6 +223,7 @@ void OnCrossing(X11State& s, xcb_generic_event_t* ev, bool enter) {
 void X11State::Handle(xcb_generic_event_t* ev) {
   uint8_t type = ev->response_type & 0x7F;
   if (HandleXkbEvent(*this, ev)) return;
+  if (TrayEvent(*this, ev)) return;
   switch (type) {
     case XCB_EXPOSE:
       OnExpose(*this, ev);
@@ -246,6 +247,7 @@ void X11State::Handle(xcb_generic_event_t* ev) {
       break;
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
+      if (HotKeyEvent(*this, reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS)) break;
       HandleKeyEvent(*this, reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);
       break;
     case XCB_FOCUS_IN:

@@ -3,6 +3,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <zyk/platform/display/x11/detail/xcb_xkb.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -300,6 +301,18 @@ void HandleKeyEvent(X11State& s, xcb_key_press_event_t* x, bool press) {
   }
   if (number == 0 && e.text.empty()) return;
   s.Push(e);
+}
+
+xcb_keycode_t KeycodeOfVirtualKey(X11State& s, int vk) {
+  X11Keyboard& k = s.keyboard;
+  if (!k.keymap || vk == 0) return 0;
+  const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(k.keymap), 255);
+  for (xkb_keycode_t code = xkb_keymap_min_keycode(k.keymap); code <= last; ++code) {
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(k.keymap, code, 0, 0, &syms) > 0 && VirtualKey(syms[0]) == vk)
+      return static_cast<xcb_keycode_t>(code);
+  }
+  return 0;
 }
 
 unsigned LockKeyBits(X11State& s) {

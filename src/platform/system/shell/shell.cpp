@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -60,9 +61,9 @@ bool LooksLikeProgram(const std::string& path) {
          (n >= 2 && start[0] == '#' && start[1] == '!');
 }
 
-// Starts a program with arguments, never through a shell; 0 on failure.
+// Starts a program with arguments, never through a shell; 0 on failure, with the reason in `error` when given.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
-            bool searchPath) {
+            bool searchPath, int* error = nullptr) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -74,7 +75,13 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& argument
   const int result = searchPath ? posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ)
                                 : posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (error) *error = result;
   return result == 0 ? child : 0;
+}
+
+// What a program that could not be started answers: a file the system cannot run is a bad executable.
+int SpawnFailure(int error) {
+  return error == ENOEXEC ? static_cast<int>(win::ERROR_BAD_FORMAT) : static_cast<int>(win::SE_ERR_ACCESSDENIED);
 }
 
 // Runs a helper program to its end; answers whether it succeeded.
@@ -126,6 +133,17 @@ std::optional<bool> OpenWithGio(const std::string& target) {
   return opened;
 }
 
+// Hands a document or folder to the desktop's opener. With `keepProcess` the opener runs as a child that is
+// handed back, so that whoever started it can watch it; else GIO opens it, or xdg-open run to its end.
+LaunchResult OpenWithDesktop(const std::string& target, bool keepProcess) {
+  if (keepProcess) {
+    if (const pid_t opener = Spawn("xdg-open", {target}, "", true)) return {0, opener};
+  }
+  const auto opened = OpenWithGio(target);
+  if (opened) return {*opened ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
+  return {RunToEnd("xdg-open", {target}) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
+}
+
 }  // namespace
 
 void SetLauncher(Launcher launcher) {
@@ -171,9 +189,7 @@ LaunchResult LaunchWithDesktop(const LaunchRequest& request) {
   if (request.target.empty()) return {static_cast<int>(win::ERROR_FILE_NOT_FOUND), 0};
   if (IsAddress(request.target)) {
     if (request.verb == "print") return {static_cast<int>(win::SE_ERR_NOASSOC), 0};
-    const auto opened = OpenWithGio(request.target);
-    if (opened) return {*opened ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
-    return {RunToEnd("xdg-open", {request.target}) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
+    return OpenWithDesktop(request.target, request.keepProcess);
   }
   std::string path = request.target;
   if (path.front() != '/')
@@ -185,18 +201,19 @@ LaunchResult LaunchWithDesktop(const LaunchRequest& request) {
     struct stat parent {};
     return {::stat(folder.c_str(), &parent) == 0 ? 2 : 3, 0};
   }
-  const bool program = S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0 && LooksLikeProgram(path);
+  const bool program = S_ISREG(info.st_mode) && LooksLikeProgram(path);
   if (program && (request.verb.empty() || request.verb == "open")) {
-    const pid_t child = Spawn(path, request.arguments, request.directory, false);
-    return {child ? 0 : static_cast<int>(win::SE_ERR_ACCESSDENIED), child};
+    // A program that may not be run is refused, not opened as a document.
+    if (::access(path.c_str(), X_OK) != 0) return {static_cast<int>(win::SE_ERR_ACCESSDENIED), 0};
+    int error = 0;
+    const pid_t child = Spawn(path, request.arguments, request.directory, false, &error);
+    return {child ? 0 : SpawnFailure(error), child};
   }
   if (request.verb == "print") {
     const std::string title = path.substr(path.rfind('/') + 1);
     return {PrintDocument(path, title) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
   }
-  const auto opened = OpenWithGio(path);
-  if (opened) return {*opened ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
-  return {RunToEnd("xdg-open", {path}) ? 0 : static_cast<int>(win::SE_ERR_NOASSOC), 0};
+  return OpenWithDesktop(path, request.keepProcess);
 }
 
 }  // namespace zyk
@@ -242,8 +259,9 @@ BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  const LaunchResult result =
-      Launch(RequestOf(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->nShow));
+  LaunchRequest request = RequestOf(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->nShow);
+  request.keepProcess = (info->fMask & SEE_MASK_NOCLOSEPROCESS) != 0;
+  const LaunchResult result = Launch(request);
   info->hProcess = 0;
   if (result.error) {
     info->hInstApp = static_cast<HINSTANCE>(result.error);

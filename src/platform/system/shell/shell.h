@@ -27,6 +27,8 @@ struct LaunchRequest {
   std::vector<std::string> arguments;
   std::string directory;
   int showCommand = 0;
+  /// Hand back the process that opens a document, too (the opener's), so that its end can be watched.
+  bool keepProcess = false;
 };
 
 struct LaunchResult {

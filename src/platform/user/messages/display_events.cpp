@@ -10,6 +10,7 @@
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/painting/nonclient.h>
+#include <zyk/platform/user/shell/detail/tray_events.h>
 #include <zyk/platform/user/windows/window_state.h>
 #include <zyk/platform/user/windows/windows.h>
 
@@ -79,6 +80,16 @@ bool DispatchProgramEvent(const DisplayEvent& e) {
                MAKELPARAM(static_cast<WORD>(e.bounds.Width()), static_cast<WORD>(e.bounds.Height())));
       return true;
     }
+    case DisplayEvent::HotKeyPressed: {
+      const auto owner = d.hotKeys.find(static_cast<int>(e.hotKey));
+      if (owner != d.hotKeys.end())
+        PostMessage(owner->second.window, WM_HOTKEY, e.hotKey,
+                    MAKELPARAM(static_cast<WORD>(owner->second.modifiers), static_cast<WORD>(owner->second.vk)));
+      return true;
+    }
+    case DisplayEvent::TrayMouse:
+      TrayMouseArrived(e);
+      return true;
     case DisplayEvent::PointerLeft:
       HoverMenuBar(0, {});
       if (d.pointer.tracking) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include <zyk/platform/system/process/last_error.h>
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/messages/detail/input_queue.h>
 #include <zyk/platform/user/messages/input.h>
@@ -247,11 +248,34 @@ BOOL TranslateMessage(const MSG* msg) {
   return FALSE;
 }
 
+namespace {
+constexpr UINT kHotKeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN;
+}  // namespace
+
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT vk) {
-  if (vk == 0 || !Find(hwnd)) return FALSE;
-  return TheDisplay().RegisterHotKey(static_cast<uint32_t>(id), modifiers, static_cast<int>(vk)) ? TRUE : FALSE;
+  auto& owners = TheDesktop().hotKeys;
+  if (vk == 0 || !Find(hwnd) || owners.count(id)) {
+    SetLastError(ERROR_HOTKEY_ALREADY_REGISTERED);
+    return FALSE;
+  }
+  if (!TheDisplay().RegisterHotKey(static_cast<uint32_t>(id), modifiers & kHotKeyModifiers, static_cast<int>(vk))) {
+    SetLastError(ERROR_HOTKEY_ALREADY_REGISTERED);
+    return FALSE;
+  }
+  owners[id] = {hwnd, modifiers & kHotKeyModifiers, vk};
+  return TRUE;
 }
 
-BOOL UnregisterHotKey(HWND, int id) { return TheDisplay().UnregisterHotKey(static_cast<uint32_t>(id)) ? TRUE : FALSE; }
+BOOL UnregisterHotKey(HWND hwnd, int id) {
+  auto& owners = TheDesktop().hotKeys;
+  const auto owner = owners.find(id);
+  if (owner == owners.end() || owner->second.window != hwnd) {
+    SetLastError(ERROR_HOTKEY_NOT_REGISTERED);
+    return FALSE;
+  }
+  owners.erase(owner);
+  TheDisplay().UnregisterHotKey(static_cast<uint32_t>(id));
+  return TRUE;
+}
 
 }  // namespace zyk::win

@@ -3,6 +3,7 @@
 
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/system/shell/shell.h>
+#include <zyk/platform/user/shell/detail/tray_events.h>
 #include <zyk/platform/user/windows/window_state.h>
 #include <zyk/platform/user/windows/windows.h>
 
@@ -52,7 +53,12 @@ void InstallDisplay(std::unique_ptr<Display> display) {
   ResetPresentThrottle();
   SetBeepListener(&RingDisplay);
 }
-std::unique_ptr<Display> UninstallDisplay() { return std::move(g_display); }
+std::unique_ptr<Display> UninstallDisplay() {
+  // What the display held for the program goes with it.
+  ForgetTrayIcons();
+  TheDesktop().hotKeys.clear();
+  return std::move(g_display);
+}
 void SetDisplayFactory(std::unique_ptr<Display> (*factory)()) { g_factory = factory; }
 
 }  // namespace zyk::user

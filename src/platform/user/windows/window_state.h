@@ -246,6 +246,12 @@ struct Desktop {
   /// The window that the window manager is moving or sizing, told WM_ENTERSIZEMOVE and owed WM_EXITSIZEMOVE.
   win::HWND movedByManager = 0;
   bool displayLost = false;  ///< told once, then the loop ends
+  struct HotKey {
+    win::HWND window = 0;
+    win::UINT modifiers = 0;
+    win::UINT vk = 0;
+  };
+  std::map<int, HotKey> hotKeys;  ///< the registered hot keys, by their ids
   /// Counts the changes to where windows are, how they stack, show and are shaped; 0 is never current.
   std::atomic<uint64_t> layout{1};
 };

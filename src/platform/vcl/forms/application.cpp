@@ -401,7 +401,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-  if (mainForm_) mainForm_->Show();
+  if (mainForm_ && ShowMainForm) mainForm_->Show();
   while (!terminated_.Get()) HandleMessage();
 }
 

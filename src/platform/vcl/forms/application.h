@@ -41,8 +41,10 @@ class TApplication : public TComponent {
     if (!mainForm_) mainForm_ = form;
     return form;
   }
-  /// Shows the main form and runs the loop until the application ends.
+  /// Shows the main form (unless ShowMainForm is off) and runs the loop until the application ends.
   void Run();
+  /// Whether Run shows the main form; a program that lives in the notification area starts without it.
+  bool ShowMainForm = true;
   /// Handles every message now waiting, then returns.
   void ProcessMessages();
   /// Handles one message, or idles until one comes.

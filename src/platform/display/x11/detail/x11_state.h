@@ -132,6 +132,25 @@ struct X11State {
   std::vector<IncrSend> incoming;
   std::vector<IncrSend> outgoing;
 
+  /// The hot keys grabbed on the root window: the key and the modifiers that make it, by the id registered.
+  struct HotKeyGrab {
+    xcb_keycode_t key = 0;
+    uint16_t modifiers = 0;
+  };
+  std::map<uint32_t, HotKeyGrab> hotKeys;
+  /// The icons docked in the desktop's tray, by the id they were set with.
+  struct TrayWindow {
+    xcb_window_t window = 0;
+    xcb_gcontext_t gc = 0;
+    std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::string tip;
+    uint8_t lastButton = 0;  ///< the button of the last press, for double clicks; 0 after one
+    xcb_timestamp_t lastPress = 0;
+  };
+  std::map<uint32_t, TrayWindow> trayIcons;
+
   std::map<std::string, xcb_atom_t> atomCache;
   xcb_atom_t Atom(const char* name);
   DropOffer drop;
@@ -155,6 +174,18 @@ void TearDownKeyboard(X11State& s);
 void HandleKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press);
 bool HandleXkbEvent(X11State& s, xcb_generic_event_t* e);
 unsigned LockKeyBits(X11State& s);
+/// The key that types the virtual key at the first level of the first layout; 0 when no key does.
+xcb_keycode_t KeycodeOfVirtualKey(X11State& s, int vk);
+
+// x11_tray.cpp
+/// The events of a tray icon's window; false for every other.
+bool TrayEvent(X11State& s, xcb_generic_event_t* e);
+
+// x11_hot_keys.cpp
+bool GrabHotKey(X11State& s, uint32_t id, unsigned modifiers, int vk);
+bool UngrabHotKey(X11State& s, uint32_t id);
+/// A key press that a hot-key grab brought: pushed as the hot key; false for any other key event.
+bool HotKeyEvent(X11State& s, xcb_key_press_event_t* e, bool press);
 
 // x11_clipboard.cpp
 void ClipboardRequest(X11State& s, xcb_selection_request_event_t* e);

@@ -1,0 +1,4 @@
+// The process starter.
+#pragma once
+
+#include <zyk/forms/process/starter.h>
