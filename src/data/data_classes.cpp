@@ -14,8 +14,8 @@
 #include <zyk/data/labels/db_led_label.h>
 #include <zyk/data/layout/db_restore_grid.h>
 #include <zyk/data/meters/db_progress.h>
-#include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/data/navigation/db_speed_button.h>
+#include <zyk/data/shapes/db_shape_control.h>
 #include <zyk/edit/edit_classes.h>
 #include <zyk/extended/extended_classes.h>
 #include <zyk/platform/db/db_classes.h>

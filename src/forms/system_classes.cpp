@@ -3,6 +3,7 @@
 #include <zyk/forms/dates/date_time.h>
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
@@ -13,7 +14,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime>();
+                  TZYKStopWatch, TZYKDateTime, TZYKFileGrep>();
 }
 
 }  // namespace

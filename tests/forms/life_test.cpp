@@ -14,6 +14,7 @@
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
 #include <zyk/forms/mru/mru_list.h>
+#include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
@@ -32,6 +33,7 @@ const ClassInfo* const kComponents[] = {
     TZYKBrowseDlg::StaticClass(),
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
+    TZYKFileGrep::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormFill::StaticClass(),
     TZYKForm::StaticClass(),
@@ -52,6 +54,13 @@ const bool kOneInstanceSole = SoleInProcess("TZYKOneInstance");
 // Another run of this test program may be going: a form read here must not end this one.
 const bool kOneInstanceStays = (
     ZYKInstanceExit = [] {}, true);
+
+// The date parts of the file search refuse a day or an hour that does not exist, by contract.
+const bool kDatePartsRefuse = [] {
+  for (const char* part : {"Day", "Month", "Year", "Hour", "Minute", "Second"})
+    AllowRefusal(std::string("TZYKDateTime.") + part);
+  return true;
+}();
 
 INSTANTIATE_TEST_SUITE_P(Forms, ComponentLife, ::testing::ValuesIn(kComponents), LifeName);
 
