@@ -7,6 +7,7 @@
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/version/version_info.h>
 
 namespace zyk {
 
@@ -14,7 +15,7 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime, TZYKFileGrep>();
+                  TZYKStopWatch, TZYKDateTime, TZYKFileGrep, TZYKVersionInfo>();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <zyk/forms/system/application_ctrl.h>
 #include <zyk/forms/system/one_instance.h>
 #include <zyk/forms/timing/stop_watch.h>
+#include <zyk/forms/version/version_info.h>
 
 namespace zyk {
 namespace {
@@ -46,6 +47,7 @@ const ClassInfo* const kComponents[] = {
     TZYKStopWatch::StaticClass(),
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
+    TZYKVersionInfo::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };

@@ -138,6 +138,7 @@ void WireSystemTools(TForm& page) {
         if (auto* start = Find<TZYKButton>(*form, "WatchStart")) start->OnClick = [watch](TObject*) { watch->Start(); };
         if (auto* split = Find<TZYKButton>(*form, "WatchStop")) split->OnClick = [watch](TObject*) { watch->Stop(); };
       }
+      WireFileTools(page, *form);
     }
     window.Get()->Show();
   };

@@ -21,6 +21,8 @@ void WireSystem(TForm& page);
 void WireMultimedia(TForm& page);
 /// The form add-ons of the system page.
 void WireAddOns(TForm& page);
+/// The file components of the system page, shown in its window of system components.
+void WireFileTools(TForm& page, TForm& window);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
 void WireCalendar(TForm& page);

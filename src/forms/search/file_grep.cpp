@@ -144,15 +144,15 @@ void TZYKFileGrep::RunServedSearch() {
 }
 
 void TZYKFileGrep::GrepFiles(const std::string& dirs, const std::string& masks, bool recurse, int32_t minSize,
-                             int32_t maxSize, TDateTime createdAfter, TDateTime createdBefore,
-                             TDateTime accessedAfter, TDateTime accessedBefore, TDateTime modifiedAfter,
-                             TDateTime modifiedBefore, int attr, const std::string& content) {
+                             int32_t maxSize, TDateTime createdAfter, TDateTime createdBefore, TDateTime accessedAfter,
+                             TDateTime accessedBefore, TDateTime modifiedAfter, TDateTime modifiedBefore, int attr,
+                             const std::string& content) {
   file_search::SearchRun run(*this);
   run.recurse = recurse;
   run.minSize = minSize;
   run.maxSize = maxSize;
-  const TDateTime dates[6] = {createdAfter, createdBefore, accessedAfter, accessedBefore, modifiedAfter,
-                              modifiedBefore};
+  const TDateTime dates[6] = {createdAfter,   createdBefore, accessedAfter,
+                              accessedBefore, modifiedAfter, modifiedBefore};
   run.SetDates(dates, lookForDates_);
   run.attr = attr;
   run.content = content;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include <zyk/foundation/base/change_object.h>
 #include <zyk/forms/dates/date_time.h>
+#include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
 #include <zyk/platform/rtl/thread.h>
 

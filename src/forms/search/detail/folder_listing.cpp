@@ -51,18 +51,21 @@ FolderListing::~FolderListing() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool FolderListing::KindKnown(const FolderEntry& entry) {
-  return entry.kind != DT_UNKNOWN && entry.kind != DT_LNK;
-}
+bool FolderListing::KindKnown(const FolderEntry& entry) { return entry.kind != DT_UNKNOWN && entry.kind != DT_LNK; }
 
 int FolderListing::QuickAttributes(const FolderEntry& entry) {
   int attr = Hidden(entry.name) ? faHidden : 0;
   switch (entry.kind) {
-    case DT_DIR: return attr | faDirectory;
-    case DT_REG: return attr | faArchive;
-    case DT_LNK: return attr | faSymLink;
-    case DT_UNKNOWN: return attr;
-    default: return attr | faSysFile;
+    case DT_DIR:
+      return attr | faDirectory;
+    case DT_REG:
+      return attr | faArchive;
+    case DT_LNK:
+      return attr | faSymLink;
+    case DT_UNKNOWN:
+      return attr;
+    default:
+      return attr | faSysFile;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/forms/dates/file_time_text.h>
+#include <zyk/forms/files/file_times.h>
 #include <zyk/platform/rtl/sysutils/file_names.h>
 #include <zyk/platform/rtl/sysutils/files.h>
 #include <zyk/platform/rtl/sysutils/format_settings.h>
@@ -30,22 +31,6 @@ std::vector<std::string> Pieces(const std::string& list) {
   }
 }
 
-win::FILETIME LocalFileTimeOf(TDateTime value) {
-  int year, month, day, hour, minute, second, msec;
-  DecodeDateTime(value, year, month, day, hour, minute, second, msec);
-  win::SYSTEMTIME system;
-  system.wYear = static_cast<win::WORD>(year);
-  system.wMonth = static_cast<win::WORD>(month);
-  system.wDay = static_cast<win::WORD>(day);
-  system.wHour = static_cast<win::WORD>(hour);
-  system.wMinute = static_cast<win::WORD>(minute);
-  system.wSecond = static_cast<win::WORD>(second);
-  system.wMilliseconds = static_cast<win::WORD>(msec);
-  win::FILETIME time;
-  if (year < 1601 || !win::SystemTimeToFileTime(&system, &time)) time = {};
-  return time;
-}
-
 win::FILETIME Local(const win::FILETIME& universal) {
   win::FILETIME local;
   win::FileTimeToLocalFileTime(&universal, &local);
@@ -65,7 +50,7 @@ void SearchRun::SetDates(const TDateTime (&dates)[6], TZYKLookFors flags) {
     if (!flags.Contains(static_cast<TZYKLookFor>(i))) continue;
     const bool after = i % 2 == 0;
     if (!after && !(dates[i] > 0.0)) continue;
-    dateFilters_.push_back({i / 2, after, LocalFileTimeOf(dates[i])});
+    dateFilters_.push_back({i / 2, after, DateTimeToFileTime(dates[i])});
   }
 }
 
@@ -88,10 +73,9 @@ bool SearchRun::SearchDirectory(const std::string& dir) {
   const std::string folder = Trim(dir).empty() ? std::string("/") : IncludeTrailingPathDelimiter(dir);
   if (grep.OnDirChange) grep.OnDirChange(&grep, folder);
   if (destroyed) return false;
-  needStatus_ = minSize > 0 || maxSize != 0 || !dateFilters_.empty() ||
-                grep.returnValues_.Contains(rvSize) || grep.returnValues_.Contains(rvAttr) ||
-                grep.returnValues_.Contains(rvCreateDate) || grep.returnValues_.Contains(rvLastAccessDate) ||
-                grep.returnValues_.Contains(rvLastModifiedDate);
+  needStatus_ = minSize > 0 || maxSize != 0 || !dateFilters_.empty() || grep.returnValues_.Contains(rvSize) ||
+                grep.returnValues_.Contains(rvAttr) || grep.returnValues_.Contains(rvCreateDate) ||
+                grep.returnValues_.Contains(rvLastAccessDate) || grep.returnValues_.Contains(rvLastModifiedDate);
   const FolderListing listing(folder);
   for (const NameMask& mask : masks_) {
     for (const FolderEntry& entry : listing.Entries()) {
@@ -127,8 +111,7 @@ bool SearchRun::Report(const FolderListing& listing, const FolderEntry& entry, c
   if (grep.OnFileChange) grep.OnFileChange(&grep, entry.name);
   if (destroyed) return false;
   if (Dots(entry.name) || !Passes(status)) return true;
-  if (!content.empty() &&
-      !FileContainsText(listing.Descriptor(), entry.name, content, [this] { return Stopped(); }))
+  if (!content.empty() && !FileContainsText(listing.Descriptor(), entry.name, content, [this] { return Stopped(); }))
     return !destroyed;
   const std::string line = ResultLine(folder, entry.name, status);
   if (grep.OnFound) grep.OnFound(&grep, line);
@@ -149,8 +132,9 @@ bool SearchRun::Passes(const EntryStatus& status) const {
   if (minSize > status.size) return false;
   if (maxSize != 0 && maxSize < status.size) return false;
   for (const DateFilter& filter : dateFilters_) {
-    const win::FILETIME& time = filter.which == 0 ? status.created : filter.which == 1 ? status.accessed
-                                                                                        : status.written;
+    const win::FILETIME& time = filter.which == 0   ? status.created
+                                : filter.which == 1 ? status.accessed
+                                                    : status.written;
     const win::FILETIME local = Local(time);
     const auto order = win::CompareFileTime(&local, &filter.limit);
     if (filter.after ? order < 0 : order > 0) return false;
@@ -158,8 +142,7 @@ bool SearchRun::Passes(const EntryStatus& status) const {
   return true;
 }
 
-std::string SearchRun::ResultLine(const std::string& folder, const std::string& name,
-                                  const EntryStatus& status) const {
+std::string SearchRun::ResultLine(const std::string& folder, const std::string& name, const EntryStatus& status) const {
   const TZYKReturnValues values = grep.returnValues_;
   const std::string delimiter = Utf8Of(grep.returnDelimiter_);
   std::string line;
@@ -182,7 +165,7 @@ std::string SearchRun::ResultLine(const std::string& folder, const std::string& 
     static constexpr struct {
       int bit;
       char letter;
-    } kLetters[] = {{faReadOnly, 'r'}, {faArchive, 'a'}, {faSysFile, 's'},
+    } kLetters[] = {{faReadOnly, 'r'}, {faArchive, 'a'},   {faSysFile, 's'},
                     {faVolumeID, 'v'}, {faDirectory, 'd'}, {faHidden, 'h'}};
     for (const auto& l : kLetters)
       if (status.attr & l.bit) line += l.letter;

@@ -1,0 +1,50 @@
+#include <string>
+
+#include <zyk/controls/buttons/push_button.h>
+#include <zyk/controls/labels/custom_label.h>
+#include <zyk/edit/single/custom_edit.h>
+#include <zyk/extended/lists/header_list_box.h>
+#include <zyk/forms/search/file_grep.h>
+
+#include "wiring.h"
+
+namespace zyk::gallery {
+
+namespace {
+
+/// A search of the page's folders, masks and text into the window's list, with its progress and a cancel.
+void WireFileSearch(TForm& page, TForm& window) {
+  auto* search = Find<TZYKFileGrep>(page, "FileSearch");
+  auto* dirs = Find<TZYKEdit>(window, "FindDir");
+  auto* masks = Find<TZYKEdit>(window, "FindMasks");
+  auto* text = Find<TZYKEdit>(window, "FindText");
+  auto* state = Find<TZYKLabel>(window, "FindState");
+  auto* list = Find<TZYKListBox>(window, "FindList");
+  if (!search || !dirs || !masks || !text || !state || !list) return;
+  dirs->SetText(TCaption(search->Dirs()));
+  masks->SetText(TCaption(search->FileMasks()));
+  text->SetText(TCaption(search->Content()));
+  search->SetOutStringList(list);
+  search->OnDirChange = [state](TObject*, const std::string& dir) { state->SetCaption(TCaption("In " + dir)); };
+  auto done = [search, state](const char* how) {
+    state->SetCaption(TCaption(std::string(how) + std::to_string(search->Results().Count()) + " files."));
+  };
+  search->OnFinished = [done](TObject*) { done("Found "); };
+  search->OnCancel = [done](TObject*) { done("Cancelled after "); };
+  if (auto* go = Find<TZYKButton>(window, "FindGo"))
+    go->OnClick = [=](TObject*) {
+      if (search->Searching()) return;
+      list->GetItems().Clear();
+      search->SetDirs(std::string(dirs->GetText()));
+      search->SetFileMasks(std::string(masks->GetText()));
+      search->SetContent(std::string(text->GetText()));
+      search->Grep();
+    };
+  if (auto* stop = Find<TZYKButton>(window, "FindStop")) stop->OnClick = [search](TObject*) { search->Cancel(); };
+}
+
+}  // namespace
+
+void WireFileTools(TForm& page, TForm& window) { WireFileSearch(page, window); }
+
+}  // namespace zyk::gallery
