@@ -30,16 +30,16 @@ struct Fixed {
 // A resource with one string table, and the translation that names it when `table` is not the default.
 Bytes Resource(const Fixed& f, const std::string& table, bool translated) {
   Bytes fixed;
-  for (uint32_t v : {0xFEEF04BDu, 0x00010000u, 0x00010002u, 0u, 0x00010002u, 0u, 0x3Fu, f.flags, f.os, f.type,
-                     f.subtype, 0u, 0u})
+  for (uint32_t v :
+       {0xFEEF04BDu, 0x00010000u, 0x00010002u, 0u, 0x00010002u, 0u, 0x3Fu, f.flags, f.os, f.type, f.subtype, 0u, 0u})
     Put32(fixed, v);
   Bytes translation;
   Put32(translation, 0x04B00407);
-  std::vector<Bytes> info = {Node(
-      "StringFileInfo", {}, true,
-      {Node(table, {}, true,
-            {Node("CompanyName", Utf16("Zyk Ltd"), true, {}), Node("InternalName", Utf16("tool"), true, {}),
-             Node("FileVersion", Utf16("1.2.0.0"), true, {})})})};
+  std::vector<Bytes> info = {
+      Node("StringFileInfo", {}, true,
+           {Node(table, {}, true,
+                 {Node("CompanyName", Utf16("Zyk Ltd"), true, {}), Node("InternalName", Utf16("tool"), true, {}),
+                  Node("FileVersion", Utf16("1.2.0.0"), true, {})})})};
   if (translated) info.push_back(Node("VarFileInfo", {}, true, {Node("Translation", translation, false, {})}));
   return Node("VS_VERSION_INFO", fixed, false, info);
 }
@@ -55,8 +55,8 @@ class VersionInfoTest : public ::testing::Test {
   void TearDown() override { form->Free(); }
   std::string Write(const std::string& name, const Bytes& bytes) {
     const std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -94,15 +94,15 @@ TEST_F(VersionInfoTest, OperatingSystemsTypesAndSubtypes) {
     TZYKFileTyp fileTyp;
     const char* subTyp;
   } cases[] = {
-      {0x40004, 3, 12, foNT, ftDRV, "12"},          {0x10001, 4, 3, foDOS, ftFONT, "TrueType"},
-      {0x00004, 4, 9, foUNKNOWN, ftFONT, "9"},      {0x20002, 3, 9, foOS216, ftDRV, "Sound"},
-      {0x30003, 7, 0, foOS232, ftSTATIC_LIB, "0"},  {0x50000, 6, 2, foUNKNOWN, ftUNKNOWN, "2"},
+      {0x40004, 3, 12, foNT, ftDRV, "12"},         {0x10001, 4, 3, foDOS, ftFONT, "TrueType"},
+      {0x00004, 4, 9, foUNKNOWN, ftFONT, "9"},     {0x20002, 3, 9, foOS216, ftDRV, "Sound"},
+      {0x30003, 7, 0, foOS232, ftSTATIC_LIB, "0"}, {0x50000, 6, 2, foUNKNOWN, ftUNKNOWN, "2"},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(n);
-    info->SetRetrieveFile(Write("f" + std::to_string(n++), PeFile(Resource({0, c.os, c.type, c.subtype},
-                                                                           "040904E4", false))));
+    info->SetRetrieveFile(
+        Write("f" + std::to_string(n++), PeFile(Resource({0, c.os, c.type, c.subtype}, "040904E4", false))));
     EXPECT_EQ(info->FileOs(), c.fileOs);
     EXPECT_EQ(info->FileTyp(), c.fileTyp);
     EXPECT_EQ(info->FileSubTyp(), c.subTyp);

@@ -100,5 +100,4 @@ inline Bytes PeFile(const Bytes& version) {
   return file;
 }
 
-
 }  // namespace zyk::testing::pe

@@ -5,6 +5,7 @@
 #include <zyk/edit/single/custom_edit.h>
 #include <zyk/extended/lists/header_list_box.h>
 #include <zyk/forms/search/file_grep.h>
+#include <zyk/forms/version/version_info.h>
 
 #include "wiring.h"
 
@@ -43,8 +44,20 @@ void WireFileSearch(TForm& page, TForm& window) {
   if (auto* stop = Find<TZYKButton>(window, "FindStop")) stop->OnClick = [search](TObject*) { search->Cancel(); };
 }
 
+/// The program's own version record.
+void WireVersion(TForm& page, TForm& window) {
+  auto* info = Find<TZYKVersionInfo>(page, "ProgramVersion");
+  auto* shown = Find<TZYKLabel>(window, "VersionShown");
+  if (!info || !shown || info->ProductName().empty()) return;
+  shown->SetCaption(TCaption(info->ProductName() + " " + info->FileVersion() + ", by " + info->CompanyName() +
+                             "; built for " + (info->FileTyp() == ftAPP ? "an application" : "a library")));
+}
+
 }  // namespace
 
-void WireFileTools(TForm& page, TForm& window) { WireFileSearch(page, window); }
+void WireFileTools(TForm& page, TForm& window) {
+  WireFileSearch(page, window);
+  WireVersion(page, window);
+}
 
 }  // namespace zyk::gallery

@@ -103,8 +103,8 @@ void TZYKVersionInfo::GetInfos() {
 }
 
 void TZYKVersionInfo::ReadTimes(const std::string& name) {
-  const win::HANDLE file = win::CreateFile(name.c_str(), win::GENERIC_READ, win::FILE_SHARE_READ, nullptr,
-                                           win::OPEN_EXISTING, 0, 0);
+  const win::HANDLE file =
+      win::CreateFile(name.c_str(), win::GENERIC_READ, win::FILE_SHARE_READ, nullptr, win::OPEN_EXISTING, 0, 0);
   if (file == win::INVALID_HANDLE_VALUE) return;
   win::FILETIME times[3];
   if (win::GetFileTime(file, &times[0], &times[1], &times[2])) {
@@ -122,30 +122,42 @@ namespace {
 
 TZYKFileOs OsOf(win::DWORD value) {
   switch (value >> 16) {
-    case 1: return foDOS;
-    case 2: return foOS216;
-    case 3: return foOS232;
-    case 4: return foNT;
-    default: return foUNKNOWN;
+    case 1:
+      return foDOS;
+    case 2:
+      return foOS216;
+    case 3:
+      return foOS232;
+    case 4:
+      return foNT;
+    default:
+      return foUNKNOWN;
   }
 }
 
 TZYKFileTyp TypeOf(win::DWORD value) {
   switch (value) {
-    case 1: return ftAPP;
-    case 2: return ftDLL;
-    case 3: return ftDRV;
-    case 4: return ftFONT;
-    case 5: return ftVXD;
-    case 7: return ftSTATIC_LIB;
-    default: return ftUNKNOWN;
+    case 1:
+      return ftAPP;
+    case 2:
+      return ftDLL;
+    case 3:
+      return ftDRV;
+    case 4:
+      return ftFONT;
+    case 5:
+      return ftVXD;
+    case 7:
+      return ftSTATIC_LIB;
+    default:
+      return ftUNKNOWN;
   }
 }
 
 std::string SubtypeText(TZYKFileTyp type, win::DWORD subtype) {
   // The driver subtype 0 reads as it always has.
-  static const char* const kDrivers[] = {"UNKNWON", "Printer", "Keyboard", "Language", "Display",    "Mouse",
-                                         "Network", "System",  "Installable", "Sound", "Comm"};
+  static const char* const kDrivers[] = {"UNKNWON", "Printer", "Keyboard",    "Language", "Display", "Mouse",
+                                         "Network", "System",  "Installable", "Sound",    "Comm"};
   static const char* const kFonts[] = {nullptr, "Raster", "Vector", "TrueType"};
   if (type == ftDRV && subtype <= 10) return kDrivers[subtype];
   if (type == ftFONT && subtype >= 1 && subtype <= 3) return kFonts[subtype];
@@ -170,10 +182,9 @@ void TZYKVersionInfo::ReadVersion(const std::string& name) {
     std::snprintf(key, sizeof key, "\\StringFileInfo\\%04X%04X\\", translation & 0xFFFF, translation >> 16);
     table = key;
   }
-  static const char* const kKeys[kTextCount] = {"ProductName",     "CompanyName", "ProductVersion",
-                                                "LegalCopyright",  "LegalTrademarks", "Comments",
-                                                "OriginalFilename", "InternalName", "FileDescription",
-                                                "FileVersion"};
+  static const char* const kKeys[kTextCount] = {"ProductName",     "CompanyName", "ProductVersion",   "LegalCopyright",
+                                                "LegalTrademarks", "Comments",    "OriginalFilename", "InternalName",
+                                                "FileDescription", "FileVersion"};
   for (int i = 0; i < kTextCount; ++i) {
     if (win::VerQueryValue(block.data(), (table + kKeys[i]).c_str(), &value, &length) && value)
       texts_[i] = static_cast<const char*>(value);  // up to its final zero

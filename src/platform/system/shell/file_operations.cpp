@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -103,10 +103,13 @@ bool Within(const std::string& inner, const std::string& outer) {
 
 int ErrorOf(const std::error_code& error) {
   switch (error.value()) {
-    case ENOENT: return static_cast<int>(win::ERROR_FILE_NOT_FOUND);
+    case ENOENT:
+      return static_cast<int>(win::ERROR_FILE_NOT_FOUND);
     case EACCES:
-    case EPERM: return static_cast<int>(win::ERROR_ACCESS_DENIED);
-    default: return 0x402;  // an unknown error of the operation
+    case EPERM:
+      return static_cast<int>(win::ERROR_ACCESS_DENIED);
+    default:
+      return 0x402;  // an unknown error of the operation
   }
 }
 
@@ -282,9 +285,7 @@ bool MoveInto(const std::string& trash, const std::string& path, const std::stri
     const bool written = ::write(fd, note.data(), note.size()) == static_cast<ssize_t>(note.size());
     ::close(fd);
     const std::string target = trash + "/files/" + name;
-    if (written &&
-        ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-      return true;
+    if (written && ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
     const int failure = errno;
     ::unlink(info.c_str());
     if (!written || failure != EEXIST) return false;
@@ -333,11 +334,16 @@ int SHFileOperation(SHFILEOPSTRUCT* operation) {
   operation->fAnyOperationsAborted = FALSE;
   Operation op{*operation};
   switch (operation->wFunc) {
-    case FO_COPY: return op.Transfer(false);
-    case FO_MOVE: return op.Transfer(true);
-    case FO_RENAME: return op.Rename();
-    case FO_DELETE: return op.Delete();
-    default: return DE_INVALIDFILES;
+    case FO_COPY:
+      return op.Transfer(false);
+    case FO_MOVE:
+      return op.Transfer(true);
+    case FO_RENAME:
+      return op.Rename();
+    case FO_DELETE:
+      return op.Delete();
+    default:
+      return DE_INVALIDFILES;
   }
 }
 
