@@ -6,3 +6,5 @@ zyk_bench(form_styler SOURCES screen/form_styler.cpp LIBS zyk::forms)
 target_include_directories(bench_form_styler PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The tip of the day's step to its next tip, early and late in a run of 10,000 tips.
 zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)
+# The file search over a tree of 100,000 files against find and grep -rl, and 50,000 hits into a list box.
+zyk_bench(file_search SOURCES screen/file_search.cpp LIBS zyk::forms)

@@ -1,6 +1,7 @@
 #include <zyk/forms/system_classes.h>
 
 #include <zyk/forms/dates/date_time.h>
+#include <zyk/forms/files/file_ctrl.h>
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/search/file_grep.h>

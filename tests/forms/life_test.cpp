@@ -8,6 +8,7 @@
 #include <zyk/forms/dialogs/dir_dialog.h>
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
+#include <zyk/forms/files/file_ctrl.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
@@ -34,6 +35,7 @@ const ClassInfo* const kComponents[] = {
     TZYKBrowseDlg::StaticClass(),
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
+    TZYKFileCtrl::StaticClass(),
     TZYKFileGrep::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormFill::StaticClass(),

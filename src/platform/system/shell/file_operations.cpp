@@ -305,10 +305,14 @@ bool MoveToTrash(const std::string& given) {
   if (!Exists(path) || path == "/") return false;
   const std::string home = HomeTrash();
   if (!home.empty()) {
-    // The home trash takes what lies on its own file system.
-    std::error_code error;
-    fs::create_directories(home, error);
-    if (!error && DeviceOf(home) == DeviceOf(path)) return MoveInto(home, path, path);
+    // The home trash takes what lies on its own file system; when it cannot, nothing else does.
+    std::string existing = home;
+    while (!Exists(existing) && existing.size() > 1) existing = ExtractFileDir(existing);
+    if (DeviceOf(existing) == DeviceOf(path)) {
+      std::error_code error;
+      fs::create_directories(home, error);
+      return !error && DeviceOf(home) == DeviceOf(path) && MoveInto(home, path, path);
+    }
   }
   // Elsewhere the trash at the top of the file system: $top/.Trash/$uid when the administrator made it (a sticky
   // folder, no link), else $top/.Trash-$uid; names in it are recorded from the top.
