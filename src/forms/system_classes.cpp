@@ -3,6 +3,7 @@
 #include <zyk/forms/dates/date_time.h>
 #include <zyk/forms/files/file_ctrl.h>
 #include <zyk/forms/hints/bevel_hint.h>
+#include <zyk/forms/mouse/mouse_ctrl.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/system/application_ctrl.h>
@@ -16,7 +17,8 @@ namespace {
 
 void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
-                  TZYKStopWatch, TZYKDateTime, TZYKFileGrep, TZYKVersionInfo>();
+                  TZYKStopWatch, TZYKDateTime, TZYKFileGrep, TZYKVersionInfo, TZYKFileCtrl, TZYKMouseFencer,
+                  TZYKMousePositioner>();
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ class FileCtrlTest : public ::testing::Test {
     std::ofstream(root + name, std::ios::binary) << text;
     return root + name;
   }
-  static bool Writable(const std::string& path) { return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none; }
+  static bool Writable(const std::string& path) {
+    return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
+  }
 
   TestUi ui;
   LibraryApplication library;

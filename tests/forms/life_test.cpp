@@ -14,6 +14,7 @@
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/messages/message_box.h>
+#include <zyk/forms/mouse/mouse_ctrl.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/shadow/form_shadow.h>
@@ -44,6 +45,8 @@ const ClassInfo* const kComponents[] = {
     TZYKFormStyler::StaticClass(),
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
+    TZYKMouseFencer::StaticClass(),
+    TZYKMousePositioner::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
     TZYKStopWatch::StaticClass(),

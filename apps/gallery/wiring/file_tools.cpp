@@ -4,8 +4,12 @@
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/edit/single/custom_edit.h>
 #include <zyk/extended/lists/header_list_box.h>
+#include <zyk/forms/files/file_ctrl.h>
+#include <zyk/forms/mouse/mouse_ctrl.h>
 #include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/version/version_info.h>
+
+#include <zyk/platform/system/files/files.h>
 
 #include "wiring.h"
 
@@ -53,11 +57,39 @@ void WireVersion(TForm& page, TForm& window) {
                              "; built for " + (info->FileTyp() == ftAPP ? "an application" : "a library")));
 }
 
+/// What the file control reads of the gallery's own program file.
+void WireFileInfo(TForm& page, TForm& window) {
+  auto* file = Find<TZYKFileCtrl>(page, "FileInfo");
+  auto* shown = Find<TZYKLabel>(window, "FileShown");
+  if (!file || !shown) return;
+  char self[4096];
+  const win::DWORD length = win::GetModuleFileName(0, self, sizeof self);
+  if (length == 0 || length >= sizeof self) return;
+  file->SetFileName(std::string(self, length));
+  shown->SetCaption(TCaption(file->GetFileNameOnly() + ": " + file->FileType() + ", " +
+                             std::to_string(file->FileSize() / 1024) + " KB, " + file->GetShortAttrib() + ", written " +
+                             file->FileWriteStamp()));
+}
+
+/// The fencer keeps the mouse in the result list; the positioner puts it on the Search button.
+void WireCursor(TForm& page, TForm& window) {
+  auto* fence = Find<TZYKMouseFencer>(page, "CursorFence");
+  auto* place = Find<TZYKMousePositioner>(page, "CursorPlace");
+  if (!fence || !place) return;
+  fence->SetControl(Find<TZYKListBox>(window, "FindList"));
+  place->SetControl(Find<TZYKButton>(window, "FindGo"));
+  if (auto* on = Find<TZYKButton>(window, "FenceOn")) on->OnClick = [fence](TObject*) { fence->Execute(); };
+  if (auto* off = Find<TZYKButton>(window, "FenceOff")) off->OnClick = [fence](TObject*) { fence->Stop(); };
+  if (auto* to = Find<TZYKButton>(window, "PlaceOnSearch")) to->OnClick = [place](TObject*) { place->Execute(); };
+}
+
 }  // namespace
 
 void WireFileTools(TForm& page, TForm& window) {
   WireFileSearch(page, window);
   WireVersion(page, window);
+  WireFileInfo(page, window);
+  WireCursor(page, window);
 }
 
 }  // namespace zyk::gallery

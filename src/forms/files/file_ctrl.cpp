@@ -28,10 +28,10 @@ constexpr struct {
   TZYKFileCtrlAttribute element;
   win::DWORD bit;
 } kAttributes[] = {
-    {fcaArchive, win::FILE_ATTRIBUTE_ARCHIVE},     {fcaDirectory, win::FILE_ATTRIBUTE_DIRECTORY},
-    {fcaHidden, win::FILE_ATTRIBUTE_HIDDEN},       {fcaNormal, win::FILE_ATTRIBUTE_NORMAL},
-    {fcaOffline, win::FILE_ATTRIBUTE_OFFLINE},     {fcaReadonly, win::FILE_ATTRIBUTE_READONLY},
-    {fcaSystem, win::FILE_ATTRIBUTE_SYSTEM},       {fcaTemporary, win::FILE_ATTRIBUTE_TEMPORARY},
+    {fcaArchive, win::FILE_ATTRIBUTE_ARCHIVE},       {fcaDirectory, win::FILE_ATTRIBUTE_DIRECTORY},
+    {fcaHidden, win::FILE_ATTRIBUTE_HIDDEN},         {fcaNormal, win::FILE_ATTRIBUTE_NORMAL},
+    {fcaOffline, win::FILE_ATTRIBUTE_OFFLINE},       {fcaReadonly, win::FILE_ATTRIBUTE_READONLY},
+    {fcaSystem, win::FILE_ATTRIBUTE_SYSTEM},         {fcaTemporary, win::FILE_ATTRIBUTE_TEMPORARY},
     {fcaCompressed, win::FILE_ATTRIBUTE_COMPRESSED},
 };
 
@@ -39,9 +39,9 @@ constexpr struct {
   TZYKFileOpFlag element;
   win::FILEOP_FLAGS flag;
 } kOptions[] = {
-    {ffFilesOnly, win::FOF_FILESONLY},       {ffNoActionConfirm, win::FOF_NOCONFIRMATION},
+    {ffFilesOnly, win::FOF_FILESONLY},           {ffNoActionConfirm, win::FOF_NOCONFIRMATION},
     {ffNoMKDIRConfirm, win::FOF_NOCONFIRMMKDIR}, {ffRenameFileOnCollision, win::FOF_RENAMEONCOLLISION},
-    {ffShowNoErrors, win::FOF_NOERRORUI},    {ffShowNoProgress, win::FOF_SILENT},
+    {ffShowNoErrors, win::FOF_NOERRORUI},        {ffShowNoProgress, win::FOF_SILENT},
     {ffSimpleProgress, win::FOF_SIMPLEPROGRESS}, {ffUseRecycleBin, win::FOF_ALLOWUNDO},
 };
 
@@ -216,8 +216,12 @@ bool TZYKFileCtrl::DoFileOperation(const std::string& from, const std::string& t
   return win::SHFileOperation(&op) == 0 && !op.fAnyOperationsAborted;
 }
 
-bool TZYKFileCtrl::CopyFiles(const std::string& from, const std::string& to) { return DoFileOperation(from, to, foCopy); }
-bool TZYKFileCtrl::MoveFiles(const std::string& from, const std::string& to) { return DoFileOperation(from, to, foMove); }
+bool TZYKFileCtrl::CopyFiles(const std::string& from, const std::string& to) {
+  return DoFileOperation(from, to, foCopy);
+}
+bool TZYKFileCtrl::MoveFiles(const std::string& from, const std::string& to) {
+  return DoFileOperation(from, to, foMove);
+}
 bool TZYKFileCtrl::RenameFiles(const std::string& from, const std::string& to) {
   return DoFileOperation(from, to, foRename);
 }
@@ -226,7 +230,8 @@ bool TZYKFileCtrl::DeleteFiles(const std::string& from) { return DoFileOperation
 void TZYKFileCtrl::FileIcon(TIcon* icon, bool small) const {
   if (!icon) return;
   win::SHFILEINFO info;
-  if (win::SHGetFileInfo(fileName_.c_str(), 0, &info, sizeof info, win::SHGFI_ICON | (small ? win::SHGFI_SMALLICON : 0)) &&
+  if (win::SHGetFileInfo(fileName_.c_str(), 0, &info, sizeof info,
+                         win::SHGFI_ICON | (small ? win::SHGFI_SMALLICON : 0)) &&
       info.hIcon)
     icon->SetHandle(info.hIcon);
 }

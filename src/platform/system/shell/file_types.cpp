@@ -35,7 +35,9 @@ const Gio& LoadGio() {
     Gio g;
     void* library = ::dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!library) return g;
-    auto find = [&](auto& to, const char* name) { to = reinterpret_cast<std::decay_t<decltype(to)>>(::dlsym(library, name)); };
+    auto find = [&](auto& to, const char* name) {
+      to = reinterpret_cast<std::decay_t<decltype(to)>>(::dlsym(library, name));
+    };
     find(g.guess, "g_content_type_guess");
     find(g.description, "g_content_type_get_description");
     find(g.isUnknown, "g_content_type_is_unknown");
@@ -72,8 +74,7 @@ std::string FileContentType(const std::string& path) {
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) got = ::read(fd, head, sizeof head);
     ::close(fd);
   }
-  return Take(gio, gio.guess(path.c_str(), got > 0 ? head : nullptr, got > 0 ? static_cast<size_t>(got) : 0,
-                             nullptr));
+  return Take(gio, gio.guess(path.c_str(), got > 0 ? head : nullptr, got > 0 ? static_cast<size_t>(got) : 0, nullptr));
 }
 
 std::string ContentTypeDescription(const std::string& type) {
@@ -102,8 +103,7 @@ HINSTANCE FindExecutable(const char* file, const char* directory, char* result) 
   if (result) *result = 0;
   if (!file || !result) return static_cast<HINSTANCE>(SE_ERR_FNF);
   std::string path = file;
-  if (!path.empty() && path[0] != '/' && directory && *directory)
-    path = IncludeTrailingPathDelimiter(directory) + path;
+  if (!path.empty() && path[0] != '/' && directory && *directory) path = IncludeTrailingPathDelimiter(directory) + path;
   path = ExpandFileName(path);
   if (!FileExists(path)) return static_cast<HINSTANCE>(SE_ERR_FNF);
   const std::string program = DefaultProgramFor(FileContentType(path));
