@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include <zyk/platform/rtl/objects/properties.h>
-#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
