@@ -19,6 +19,7 @@
 #include <zyk/platform/rtl/sysutils/files.h>
 #include <zyk/platform/system/shell/file_operations.h>
 #include <zyk/platform/vcl/forms/form.h>
+#include <zyk/platform/vcl/graphics/icon.h>
 
 #include "support/library_application.h"
 
@@ -120,6 +121,23 @@ TEST_F(FileCtrlTest, AFileWithoutATypeNameIsNamedByItsExtension) {
   EXPECT_EQ(none->FileType(), "");
   EXPECT_EQ(none->FileSize(), 0);
   EXPECT_EQ(none->FileWriteStamp(), "");
+}
+
+TEST_F(FileCtrlTest, DocumentsAndProgramsGetTheirGenericIconsInBothSizes) {
+  ctrl->SetFileName(Write("letter.txt"));
+  Owned<TIcon> icon(New<TIcon>());
+  ctrl->GetLargeFileIcon(icon.Get());
+  EXPECT_EQ(icon->Width(), 32);
+  ctrl->GetSmallFileIcon(icon.Get());
+  EXPECT_EQ(icon->Width(), 16);
+  const int document = ctrl->GetFileIconIndex();
+  const std::string program = Write("run.sh", "#!/bin/sh\n");
+  chmod(program.c_str(), 0755);
+  ctrl->SetFileName(program);
+  EXPECT_NE(ctrl->GetFileIconIndex(), document);
+  EXPECT_NE(ctrl->GetSmallIconListHandle(), 0u);
+  EXPECT_EQ(ctrl->GetFileIconPath(), "");
+  EXPECT_EQ(ctrl->GetIconNum(), 0);
 }
 
 TEST_F(FileCtrlTest, CopyMoveAndRenameReportSuccessAndADeclinedOperationFailure) {

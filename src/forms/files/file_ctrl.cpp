@@ -239,14 +239,9 @@ void TZYKFileCtrl::FileIcon(TIcon* icon, bool small) const {
 void TZYKFileCtrl::GetLargeFileIcon(TIcon* icon) const { FileIcon(icon, false); }
 void TZYKFileCtrl::GetSmallFileIcon(TIcon* icon) const { FileIcon(icon, true); }
 
-void TZYKFileCtrl::GetLargeIconFromFile(int index, TIcon*) const {
-  // The file holds no icons of its own here (GetIconNum), so no index is below the count.
-  if (!GetFileExist() || index < 0 || index >= GetIconNum()) return;
-}
-void TZYKFileCtrl::GetSmallIconFromFile(int index, TIcon* icon) const { GetLargeIconFromFile(index, icon); }
-
-void TZYKFileCtrl::ExtractIconsFromFile(TCustomImageList*, bool) const {
-  // As GetIconNum: no icons of the file's own to add.
-}
+// Files hold no icons of their own here (GetIconNum is 0), so no index is below the count and nothing is given.
+void TZYKFileCtrl::GetLargeIconFromFile(int, TIcon*) const {}
+void TZYKFileCtrl::GetSmallIconFromFile(int, TIcon*) const {}
+void TZYKFileCtrl::ExtractIconsFromFile(TCustomImageList*, bool) const {}
 
 }  // namespace zyk
