@@ -13,11 +13,31 @@
 #include <zyk/library/init.h>
 #include <zyk/platform/desktop/default_display.h>
 #include <zyk/platform/rtl/units.h>
+#include <zyk/platform/system/shell/version_info.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/resources/gallery_resources.h>
 
 #include "gallery_form.h"
 #include "monkey.h"
+
+namespace {
+
+// The record that the version information component reads for the running program.
+void RegisterGalleryVersion() {
+  zyk::VersionRecord record;
+  record.fixed = zyk::win::VS_FIXEDFILEINFO{};
+  record.fixed->dwFileVersionMS = record.fixed->dwProductVersionMS = 0x00010000;
+  record.translations.push_back(0x04E40409);
+  record.tables.push_back({"040904E4",
+                           {{"CompanyName", "ZYK"},
+                            {"ProductName", "ZYK-Tools Gallery"},
+                            {"FileVersion", "1.0.0.0"},
+                            {"ProductVersion", "1.0"},
+                            {"FileDescription", "Every component of the library, alive"}}});
+  zyk::RegisterProgramVersion(std::move(record));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zyk;
@@ -36,6 +56,7 @@ int main(int argc, char** argv) {
     }
   }
   InitLibrary();
+  RegisterGalleryVersion();
   desktop::UseDefaultDisplay();
   Application->Initialize();
   InitializeUnit(ZYKClassUnit);      // the library's application object, with its timer pool

@@ -10,3 +10,5 @@ zyk_bench(tip_dialog SOURCES screen/tip_dialog.cpp LIBS zyk::forms)
 zyk_bench(form_open_dialog SOURCES screen/form_open_dialog.cpp LIBS zyk::forms)
 # The balloon hint's showing, and how much of the screen it reads against how much it covers, on the headless screen.
 zyk_bench(shape_hint SOURCES screen/shape_hint.cpp LIBS zyk::forms)
+# The file search over a tree of 100,000 files against find and grep -rl, and 50,000 hits into a list box.
+zyk_bench(file_search SOURCES screen/file_search.cpp LIBS zyk::forms)

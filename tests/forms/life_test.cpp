@@ -15,6 +15,7 @@
 #include <zyk/forms/embedding/form_ole_dialogs.h>
 #include <zyk/forms/embedding/form_page_setup_dialog.h>
 #include <zyk/forms/embedding/form_print_dialogs.h>
+#include <zyk/forms/files/file_ctrl.h>
 #include <zyk/forms/fills/form_fill.h>
 #include <zyk/forms/form/zyk_form.h>
 #include <zyk/forms/hints/bevel_hint.h>
@@ -22,8 +23,10 @@
 #include <zyk/forms/hooks/fm_drop.h>
 #include <zyk/forms/hotkeys/global_hot_key.h>
 #include <zyk/forms/messages/message_box.h>
+#include <zyk/forms/mouse/mouse_ctrl.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/process/starter.h>
+#include <zyk/forms/search/file_grep.h>
 #include <zyk/forms/shadow/form_shadow.h>
 #include <zyk/forms/styler/form_styler.h>
 #include <zyk/forms/sysmenu/sys_menu.h>
@@ -32,6 +35,7 @@
 #include <zyk/forms/system/sys_info.h>
 #include <zyk/forms/timing/stop_watch.h>
 #include <zyk/forms/tray/tray_icon.h>
+#include <zyk/forms/version/version_info.h>
 
 namespace zyk {
 namespace {
@@ -44,6 +48,8 @@ const ClassInfo* const kComponents[] = {
     TZYKBrowseDlg::StaticClass(),
     TZYKCalendarDlg::StaticClass(),
     TZYKDirDlg::StaticClass(),
+    TZYKFileCtrl::StaticClass(),
+    TZYKFileGrep::StaticClass(),
     TZYKFMDrop::StaticClass(),
     TZYKFormChangeIconDialog::StaticClass(),
     TZYKFormColorDialog::StaticClass(),
@@ -63,6 +69,8 @@ const ClassInfo* const kComponents[] = {
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMessageHint::StaticClass(),
+    TZYKMouseFencer::StaticClass(),
+    TZYKMousePositioner::StaticClass(),
     TZYKMRUList::StaticClass(),
     TZYKOneInstance::StaticClass(),
     TZYKShapeHint::StaticClass(),
@@ -72,6 +80,7 @@ const ClassInfo* const kComponents[] = {
     TZYKSysMenu::StaticClass(),
     TZYKTipDlg::StaticClass(),
     TZYKTrayIcon::StaticClass(),
+    TZYKVersionInfo::StaticClass(),
     TZYKWindowListDlg::StaticClass(),
     // clang-format on
 };

@@ -2,14 +2,19 @@
 // no control on a page is cut off by its parent or covers a sibling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <zyk/controls/boxes/scroll_box.h>
+#include <zyk/controls/buttons/push_button.h>
 #include <zyk/controls/labels/custom_label.h>
 #include <zyk/data/info/db_information_label.h>
 #include <zyk/edit/single/custom_edit.h>
+#include <zyk/extended/lists/header_list_box.h>
 #include <zyk/forms/hints/shape_hint.h>
 #include <zyk/forms/mru/mru_list.h>
 #include <zyk/forms/system/one_instance.h>
@@ -18,6 +23,7 @@
 #include <zyk/library/init.h>
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/rtl/thread.h>
 #include <zyk/platform/rtl/units.h>
 #include <zyk/platform/system/shell/shell.h>
 #include <zyk/platform/user/constants.h>
@@ -415,6 +421,46 @@ TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndThe
   ui.Click(Cast<TControl>(tools->FindComponent("TrayShown")));
   ui.Pump();
   EXPECT_TRUE(desktop.TrayIcons().empty());
+}
+
+}  // namespace
+}  // namespace zyk::gallery
+
+namespace zyk::gallery {
+namespace {
+
+// The window's file search runs through its worker into the window's list and says what it found.
+TEST_F(Gallery, TheSystemComponentsWindowSearchesFiles) {
+  TForm* page = nullptr;
+  for (int i = 0; i < form->PageCount(); ++i)
+    if (form->PageName(i) == "system") {
+      page = form->Page(i);
+      form->ShowPage(i);
+    }
+  ASSERT_NE(page, nullptr);
+  ui.Pump();
+  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
+  ui.Pump();
+  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  ASSERT_NE(tools, nullptr);
+  auto* dirs = Cast<TZYKEdit>(tools->FindComponent("FindDir"));
+  auto* masks = Cast<TZYKEdit>(tools->FindComponent("FindMasks"));
+  auto* text = Cast<TZYKEdit>(tools->FindComponent("FindText"));
+  auto* list = Cast<TZYKListBox>(tools->FindComponent("FindList"));
+  ASSERT_TRUE(dirs && masks && text && list);
+  const std::string folder = std::string(std::getenv("HOME")) + "/search";
+  for (const char* name : {"/a.txt", "/b.txt", "/c.ini"}) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + name) << "needle";
+  }
+  dirs->SetText(TCaption(folder));
+  masks->SetText(TCaption("*.txt"));
+  text->SetText(TCaption("needle"));
+  ui.Click(Cast<TControl>(tools->FindComponent("FindGo")));
+  for (int i = 0; i < 100 && list->GetItems().Count() < 2; ++i) CheckSynchronize(1000);
+  ui.Pump();
+  EXPECT_EQ(list->GetItems().Count(), 2);
+  EXPECT_EQ(std::string(Cast<TZYKLabel>(tools->FindComponent("FindState"))->Caption()), "Found 2 files.");
 }
 
 }  // namespace

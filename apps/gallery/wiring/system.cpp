@@ -140,6 +140,7 @@ void WireSystemTools(TForm& page) {
         if (auto* split = Find<TZYKButton>(*form, "WatchStop")) split->OnClick = [watch](TObject*) { watch->Stop(); };
       }
       WireBalloons(page, *form);
+      WireFileTools(page, *form);
     }
     window.Get()->Show();
   };

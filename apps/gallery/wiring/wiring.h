@@ -25,6 +25,8 @@ void WireMultimedia(TForm& page);
 void WireBalloons(TForm& page, TForm& tools);
 /// The form add-ons of the system page.
 void WireAddOns(TForm& page);
+/// The file components of the system page, shown in its window of system components.
+void WireFileTools(TForm& page, TForm& window);
 void WireTimeAndLines(TForm& page);
 void WireValues(TForm& page);
 void WireCalendar(TForm& page);

@@ -286,7 +286,15 @@ BOOL GetFileTime(HANDLE handle, FILETIME* creation, FILETIME* lastAccess, FILETI
   struct stat info {};
   if (!file) return Fail(ERROR_INVALID_HANDLE);
   if (::fstat(file->fd, &info) != 0) return FailFromErrno();
-  if (creation) *creation = UnixToFileTime(info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+  if (creation) {
+    // The birth time where the file system keeps one, else the status-change time.
+    struct statx extended {};
+    if (::statx(file->fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &extended) == 0 &&
+        (extended.stx_mask & STATX_BTIME))
+      *creation = UnixToFileTime(extended.stx_btime.tv_sec, extended.stx_btime.tv_nsec);
+    else
+      *creation = UnixToFileTime(info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+  }
   if (lastAccess) *lastAccess = UnixToFileTime(info.st_atim.tv_sec, info.st_atim.tv_nsec);
   if (lastWrite) *lastWrite = UnixToFileTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
   return TRUE;

@@ -74,8 +74,8 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done, void* overlap
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* done, void* overlapped);
 /// The low 32 bits; the high ones into `high` when given.
 DWORD GetFileSize(HANDLE file, DWORD* high);
-/// Creation time is the status-change time, which cannot be set; each of the
-/// times may be nullptr and is then left as it is.
+/// Creation time is the birth time where the file system keeps one, else the status-change time; it cannot be
+/// set. Each of the times may be nullptr and is then left as it is.
 BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* lastAccess, FILETIME* lastWrite);
 BOOL SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME* lastAccess, const FILETIME* lastWrite);
 

@@ -1,7 +1,12 @@
 #include <zyk/platform/system/shell/shell_icons.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
@@ -14,12 +19,17 @@
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/shapes.h>
 #include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/shell/file_types.h>
 
 namespace zyk::win {
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000, kGrey = 0x808080, kSilver = 0xC0C0C0, kWhite = 0xFFFFFF, kGreen = 0x00C000;
+constexpr COLORREF kBlack = 0x000000, kGrey = 0x808080, kSilver = 0xC0C0C0, kWhite = 0xFFFFFF, kGreen = 0x00C000,
+                   kYellow = 0x00E0FF, kNavy = 0x800000;
+
+/// The generic pictures of things that are not drives, numbered after the drive kinds.
+constexpr UINT kFolderPicture = 10, kProgramPicture = 11, kDocumentPicture = 12;
 
 /// Draws the drive's picture on a 16-unit grid scaled by `k`; in the mask every filled shape is black.
 void DrawDrive(HDC dc, UINT kind, int k, bool mask) {
@@ -40,6 +50,18 @@ void DrawDrive(HDC dc, UINT kind, int k, bool mask) {
     });
   };
   switch (kind) {
+    case kFolderPicture:
+      box(1, 3, 7, 5, kYellow);
+      box(1, 4, 15, 13, kYellow);
+      break;
+    case kProgramPicture:
+      box(1, 2, 15, 14, kWhite);
+      box(1, 2, 15, 5, kNavy);
+      break;
+    case kDocumentPicture:
+      box(3, 1, 13, 15, kWhite);
+      for (int y = 5; y < 13; y += 2) line(5, y, 11, y, kGrey);
+      break;
     case DRIVE_CDROM:
       shape(kSilver, kGrey, [&] { Ellipse(dc, 1 * k, 1 * k, 15 * k, 15 * k); });
       shape(kWhite, kGrey, [&] { Ellipse(dc, 6 * k, 6 * k, 10 * k, 10 * k); });
@@ -94,9 +116,45 @@ HIMAGELIST SystemImageList(bool small) {
         ImageList_AddIcon(lists[i], icon);
         DestroyIcon(icon);
       }
+      for (UINT kind : {kFolderPicture, kProgramPicture, kDocumentPicture}) {
+        const HICON icon = DriveIcon(kind, size);
+        ImageList_AddIcon(lists[i], icon);
+        DestroyIcon(icon);
+      }
     }
   });
   return lists[small ? 1 : 0];
+}
+
+/// What the shell tells of a file or folder that is not a drive's root.
+UINT_PTR FileInfo(const char* path, SHFILEINFO* info, UINT flags) {
+  struct stat status {};
+  if (::stat(path, &status) != 0) return 0;
+  const UINT picture = S_ISDIR(status.st_mode)                                 ? kFolderPicture
+                       : (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0 ? kProgramPicture
+                                                                               : kDocumentPicture;
+  const bool small = (flags & SHGFI_SMALLICON) != 0;
+  if (flags & SHGFI_TYPENAME) {
+    const std::string name = S_ISDIR(status.st_mode) ? std::string() : ContentTypeDescription(FileContentType(path));
+    // Cut at a character's start, so that the zero always fits.
+    size_t length = std::min(name.size(), sizeof info->szTypeName - 1);
+    while (length > 0 && length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+    std::memcpy(info->szTypeName, name.data(), length);
+    info->szTypeName[length] = 0;
+  }
+  if (flags & SHGFI_ICONLOCATION) {
+    info->szDisplayName[0] = 0;
+    info->iIcon = 0;
+  }
+  if (flags & SHGFI_ICON) {
+    info->hIcon = DriveIcon(picture, small ? 16 : 32);
+    if (!info->hIcon) return 0;
+  }
+  if (flags & SHGFI_SYSICONINDEX) {
+    info->iIcon = static_cast<int>(kLastDriveKind - kFirstDriveKind + 1 + picture - kFolderPicture);
+    return SystemImageList(small);
+  }
+  return 1;
 }
 
 }  // namespace
@@ -106,7 +164,8 @@ UINT_PTR SHGetFileInfo(const char* path, DWORD, SHFILEINFO* info, UINT size, UIN
   const bool small = (flags & SHGFI_SMALLICON) != 0;
   const bool listAsked = (flags & SHGFI_SYSICONINDEX) != 0;
   if (listAsked && !*path) return SystemImageList(small);
-  if (!(flags & (SHGFI_ICON | SHGFI_SYSICONINDEX)) || !IsDriveRoot(path)) return 0;
+  if (!IsDriveRoot(path)) return FileInfo(path, info, flags);
+  if (!(flags & (SHGFI_ICON | SHGFI_SYSICONINDEX))) return 0;
   const UINT kind = GetDriveType(path);
   if (kind < kFirstDriveKind || kind > kLastDriveKind) return 0;
   if (flags & SHGFI_ICON) {

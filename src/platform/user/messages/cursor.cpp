@@ -1,4 +1,6 @@
 // The pointer's position, the cursor it shows and the rectangle it is kept in.
+#include <algorithm>
+
 #include <zyk/platform/gdi/bitmaps/icon.h>
 #include <zyk/platform/user/menus/menu_data.h>
 #include <zyk/platform/user/messages/detail/input_queue.h>
@@ -86,6 +88,11 @@ BOOL GetCursorPos(POINT* out) {
 }
 
 BOOL SetCursorPos(int x, int y) {
+  // Inside the rectangle of ClipCursor, its right and bottom edges outside.
+  if (const auto& clip = TheDesktop().pointer.clip; clip && clip->Right > clip->Left && clip->Bottom > clip->Top) {
+    x = std::clamp(x, clip->Left, clip->Right - 1);
+    y = std::clamp(y, clip->Top, clip->Bottom - 1);
+  }
   TheDesktop().pointer.pos = {x, y};
   TheDisplay().SetCursorPos({x, y});
   return TRUE;
@@ -97,7 +104,11 @@ BOOL ClipCursor(const RECT* rect) {
     d.pointer.clip = *rect;
   else
     d.pointer.clip.reset();
-  if (HasDisplay()) TheDisplay().ClipCursor(d.pointer.clip);
+  if (HasDisplay()) {
+    TheDisplay().ClipCursor(d.pointer.clip);
+    // A cursor outside the new rectangle is brought inside it.
+    if (d.pointer.clip) SetCursorPos(d.pointer.pos.X, d.pointer.pos.Y);
+  }
   return TRUE;
 }
 

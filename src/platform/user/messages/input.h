@@ -33,7 +33,9 @@ HCURSOR LoadCursor(HINSTANCE instance, uintptr_t name);
 /// Whether the handle is one of LoadCursor's stock shapes rather than a cursor the program made.
 bool IsStockCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* out);
+/// Kept inside the rectangle of ClipCursor.
 BOOL SetCursorPos(int x, int y);
+/// nullptr lets the cursor go; a cursor outside the rectangle is moved into it.
 BOOL ClipCursor(const RECT* rect);
 BOOL GetClipCursor(RECT* out);
 int ShowCursor(BOOL show);
