@@ -7,10 +7,10 @@
 #include <zyk/forms/dialogs/tip_dialog.h>
 #include <zyk/forms/dialogs/window_list_dialog.h>
 #include <zyk/forms/embedding/form_color_dialog.h>
-#include <zyk/forms/embedding/form_font_dialog.h>
-#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/forms/embedding/form_folder_dialog.h>
+#include <zyk/forms/embedding/form_font_dialog.h>
 #include <zyk/forms/embedding/form_ole_dialogs.h>
+#include <zyk/forms/embedding/form_open_dialog.h>
 #include <zyk/forms/embedding/form_page_setup_dialog.h>
 #include <zyk/forms/embedding/form_print_dialogs.h>
 #include <zyk/forms/messages/message_box.h>
