@@ -66,6 +66,18 @@ class Gallery : public ::testing::Test {
     if (form) form->Free();
   }
 
+  /// Shows the page of this name and gives it; nullptr when there is none.
+  TForm* OpenPage(const std::string& name) {
+    TForm* page = nullptr;
+    for (int i = 0; i < form->PageCount(); ++i)
+      if (form->PageName(i) == name) {
+        page = form->Page(i);
+        form->ShowPage(i);
+      }
+    ui.Pump();
+    return page;
+  }
+
   TestUi ui;
   TGalleryForm* form = nullptr;
 };
@@ -134,13 +146,8 @@ namespace {
 
 // The system page's window of components: its File menu and its button hold the page's recent files.
 TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "system") page = form->Page(i);
+  TForm* page = OpenPage("system");
   ASSERT_NE(page, nullptr);
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->Page(i) == page) form->ShowPage(i);
-  ui.Pump();
   auto* open = Cast<TControl>(page->FindComponent("SysToolsOpen"));
   ASSERT_NE(open, nullptr);
   ui.Click(open);
@@ -161,14 +168,8 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
 
 // The dialogs page runs each dialog that takes a form of the program with that form inside it, answered by keys.
 TEST_F(Gallery, TheDialogsPageRunsTheDialogsWithTheProgramsFormInside) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "dialogs") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("dialogs");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   auto* result = Cast<TControl>(page->FindComponent("Result"));
   ASSERT_NE(result, nullptr);
   const struct {
@@ -208,14 +209,8 @@ namespace {
 // The data page's filter box: a condition typed and set shows only the records that meet it, and the information
 // labels count them; All shows every record again; a text that cannot be read changes nothing and says why.
 TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "db") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("db");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   auto* people = Cast<TDataSet>(page->FindComponent("People"));
   auto* text = Cast<TZYKEdit>(page->FindComponent("FilterText"));
   auto* set = Cast<TControl>(page->FindComponent("FilterSet"));
@@ -270,14 +265,8 @@ namespace {
 // The dialogs page runs the file, colour and font dialogs with the gallery's paper inside them; the live colour
 // and font reach the paper's sample while the dialog is open.
 TEST_F(Gallery, TheDialogsPageRunsTheDialogsThatHoldItsPaper) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "dialogs") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("dialogs");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   auto* paper = Cast<TForm>(page->FindComponent("FormDialogs"));
   ASSERT_NE(paper, nullptr);
   auto* sample = Cast<TControl>(paper->FindComponent("InkSample"));
@@ -342,14 +331,8 @@ namespace {
 
 // The same window's balloons follow the mouse and walk on the clock; its system text is this machine's.
 TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "system") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("system");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
   ui.Pump();
   auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
@@ -380,14 +363,8 @@ namespace {
 // The same window's programs, tray icon and hot key: a missing program is reported, the icon goes into the tray
 // and its click is told, the hot key counts its presses; and its controls keep their places.
 TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndTheHotKey) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "system") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("system");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
   ui.Pump();
   auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
@@ -431,14 +408,8 @@ namespace {
 
 // The window's file search runs through its worker into the window's list and says what it found.
 TEST_F(Gallery, TheSystemComponentsWindowSearchesFiles) {
-  TForm* page = nullptr;
-  for (int i = 0; i < form->PageCount(); ++i)
-    if (form->PageName(i) == "system") {
-      page = form->Page(i);
-      form->ShowPage(i);
-    }
+  TForm* page = OpenPage("system");
   ASSERT_NE(page, nullptr);
-  ui.Pump();
   ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
   ui.Pump();
   auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
