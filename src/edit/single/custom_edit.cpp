@@ -1,6 +1,7 @@
 #include <zyk/edit/single/custom_edit.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <zyk/controls/base/control_messages.h>
 #include <zyk/edit/engine/detail/edit_chars.h>
@@ -258,7 +259,9 @@ void TZYKCustomEdit::DrawRow(TCanvas& canvas, const TRect& textRect) {
 void TZYKCustomEdit::ModifyPaintRect() {
   Inherited::ModifyPaintRect();
   if (!customButtons_) return;
-  paintRect_.Right -= customButtons_->Count() * customButtonWidth_;
+  // The buttons take their room from the text, never more than it has (any width, however large).
+  const int64_t taken = int64_t{customButtons_->Count()} * std::max(0, customButtonWidth_);
+  paintRect_.Right = static_cast<int32_t>(std::max<int64_t>(paintRect_.Left, int64_t{paintRect_.Right} - taken));
   SetBorders();
 }
 
@@ -269,7 +272,8 @@ void TZYKCustomEdit::SetBorders() {
     btn->SetStyle(customButtonStyle_);
     const int32_t top = Bevel().Mode() != bmWindows ? paintRect_.Top - 1 : btn->Top();
     const int32_t height = paintRect_.Bottom - paintRect_.Top + 2;
-    const int32_t left = i * customButtonWidth_ + paintRect_.Right + 1;
+    const auto left = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{i} * customButtonWidth_ + paintRect_.Right + 1, INT32_MIN, INT32_MAX));
     if (btn->Left() != left || btn->Top() != top || btn->Width() != customButtonWidth_ || btn->Height() != height)
       btn->SetBounds(left, top, customButtonWidth_, height);
   }

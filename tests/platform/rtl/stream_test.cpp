@@ -50,6 +50,8 @@ TEST(FileStream, CreateTruncatesAndOpenErrorsRaise) {
   }
   EXPECT_THROW(New<TFileStream>(TempPath("missing/file"), fmOpenRead), EFOpenError);
   EXPECT_THROW(New<TFileStream>(TempPath("missing/file"), fmCreate), EFCreateError);
+  // A folder is no file, though the system lets it open for reading (its size would read as the largest offset).
+  EXPECT_THROW(New<TFileStream>(std::filesystem::path(path).parent_path().string(), fmOpenRead), EFOpenError);
 }
 
 TEST(FileStream, DenyReadLocksOutASecondOpener) {

@@ -170,6 +170,14 @@ void TFileStream::Create(const std::string& fileName, uint16_t mode) {
   const int access = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
   fd_ = ::open(fileName.c_str(), access | O_CLOEXEC);
   if (fd_ < 0) throw EFOpenError("Cannot open file \"" + fileName + "\". " + ErrorText());
+  // A folder opens for reading here, but is no file: its size reads as the largest offset.
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    errno = EISDIR;
+    throw EFOpenError("Cannot open file \"" + fileName + "\". " + ErrorText());
+  }
   const uint16_t share = mode & 0xF0;
   if (share == fmShareExclusive || share == fmShareDenyRead || share == fmShareDenyWrite) {
     // Deny modes become an advisory lock that our own programs honour.
