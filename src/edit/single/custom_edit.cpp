@@ -256,11 +256,18 @@ void TZYKCustomEdit::DrawRow(TCanvas& canvas, const TRect& textRect) {
   }
 }
 
+namespace {
+/// Window coordinates stay within what the window system takes.
+constexpr int32_t kCoordinateLimit = 32767;
+}  // namespace
+
+int32_t TZYKCustomEdit::ButtonWidth() const { return std::clamp(customButtonWidth_, 0, kCoordinateLimit); }
+
 void TZYKCustomEdit::ModifyPaintRect() {
   Inherited::ModifyPaintRect();
   if (!customButtons_) return;
   // The buttons take their room from the text, never more than it has (any width, however large).
-  const int64_t taken = int64_t{customButtons_->Count()} * std::max(0, customButtonWidth_);
+  const int64_t taken = int64_t{customButtons_->Count()} * ButtonWidth();
   paintRect_.Right = static_cast<int32_t>(std::max<int64_t>(paintRect_.Left, int64_t{paintRect_.Right} - taken));
   SetBorders();
 }
@@ -272,10 +279,11 @@ void TZYKCustomEdit::SetBorders() {
     btn->SetStyle(customButtonStyle_);
     const int32_t top = Bevel().Mode() != bmWindows ? paintRect_.Top - 1 : btn->Top();
     const int32_t height = paintRect_.Bottom - paintRect_.Top + 2;
+    const int32_t width = ButtonWidth();
     const auto left = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{i} * customButtonWidth_ + paintRect_.Right + 1, INT32_MIN, INT32_MAX));
-    if (btn->Left() != left || btn->Top() != top || btn->Width() != customButtonWidth_ || btn->Height() != height)
-      btn->SetBounds(left, top, customButtonWidth_, height);
+        std::clamp<int64_t>(int64_t{i} * width + paintRect_.Right + 1, -kCoordinateLimit, kCoordinateLimit));
+    if (btn->Left() != left || btn->Top() != top || btn->Width() != width || btn->Height() != height)
+      btn->SetBounds(left, top, width, height);
   }
 }
 

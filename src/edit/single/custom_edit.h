@@ -59,6 +59,8 @@ class TZYKCustomEdit : public TZYKBaseEdit {
   bool CanCopy() const override { return passwordChar_ == 0; }
   /// Lays out the side buttons between the text and the bevel.
   void SetBorders();
+  /// The width a side button takes: CustomButtonWidth within the window coordinates.
+  int32_t ButtonWidth() const;
 
  private:
   void RebuildDisplay();
