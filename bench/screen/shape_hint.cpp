@@ -22,12 +22,12 @@ int main() {
   hint->SetEnabled(true);
   Owned<TZYKShapeHintWindow> window(New<TZYKShapeHintWindow>(nullptr));
   const uint64_t before = user::ScreenPixelsCopied();
-  window->ActivateHint(TRect(400, 300, -1, -1), "A balloon hint of two words");
+  window->ActivateHint(TRect{400, 300, -1, -1}, "A balloon hint of two words");
   ui.Pump();
   const uint64_t read = user::ScreenPixelsCopied() - before;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kShown; ++i) {
-    window->ActivateHint(TRect(300 + i % 200, 300, -1, -1), "A balloon hint of two words");
+    window->ActivateHint(TRect{300 + i % 200, 300, -1, -1}, "A balloon hint of two words");
     ui.Pump();
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

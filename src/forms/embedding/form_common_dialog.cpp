@@ -74,7 +74,7 @@ TSize ZYKDefaultDialogSize(TZYKDialogKind kind, win::LONG baseUnits) {
     fx *= 0.91;
   const float sx = static_cast<float>(fx), sy = static_cast<float>(win::HIWORD(baseUnits) / 16.0);
   const KindSize s = kSizes[static_cast<int>(kind)];
-  return TSize(RoundEven(s.w * static_cast<double>(sx)), RoundEven(s.h * static_cast<double>(sy)));
+  return TSize{RoundEven(s.w * static_cast<double>(sx)), RoundEven(s.h * static_cast<double>(sy))};
 }
 
 TSize ZYKDefaultDialogSize(TZYKDialogKind kind) {
@@ -140,7 +140,7 @@ win::HANDLE TZYKFormCommonDialog::BuildChildTemplate() {
   const int cx = clientWidth_ + 2 * win::GetSystemMetrics(win::SM_CXEDGE);
   const int cy = clientHeight_ + win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * win::GetSystemMetrics(win::SM_CYEDGE);
   ZYKWriteChildTemplate(static_cast<std::uint8_t*>(win::GlobalLock(template_)), cx, cy,
-                        TRect(Left(), Top(), Left() + Width(), Top() + Height()), win::GetDialogBaseUnits());
+                        TRect{Left(), Top(), Left() + Width(), Top() + Height()}, win::GetDialogBaseUnits());
   win::GlobalUnlock(template_);
   return template_;
 }
@@ -423,7 +423,7 @@ void TZYKFormCommonDialog::DoHelp() {
 
 void TZYKFormCommonDialog::RecordFormBounds() {
   const int left = DialogLeft(), top = DialogTop();
-  form_->UpdateBoundsRect(TRect(left, top, left + DialogWidth(), top + DialogHeight()));
+  form_->UpdateBoundsRect(TRect{left, top, left + DialogWidth(), top + DialogHeight()});
 }
 
 win::LRESULT TZYKFormCommonDialog::DialogSubclassProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
@@ -597,7 +597,7 @@ void TZYKFormCommonDialog::SetHelpButtonCaption(const std::string& value) {
 }
 
 void TZYKFormCommonDialog::GetStaticRect(TRect& rect) const {
-  rect = TRect(0, 0, 0, 0);
+  rect = TRect{0, 0, 0, 0};
   if (!handle_) return;
   const win::HWND item = win::GetDlgItem(handle_, win::stc32);
   if (!item) return;
@@ -610,7 +610,7 @@ void TZYKFormCommonDialog::GetStaticRect(TRect& rect) const {
 void TZYKFormCommonDialog::Paint() {
   if (!ComponentState().Contains(csDesigning)) return;
   ValidateBounds();
-  const TRect r(0, 0, Width() - 1, Height() - 1);
+  const TRect r{0, 0, Width() - 1, Height() - 1};
   TCanvas& canvas = Canvas();
   if (!designBitmapName_.empty()) {
     // The picture of the dialog; without one, the frame and the note below.
@@ -641,10 +641,10 @@ void TZYKFormCommonDialog::Paint() {
   canvas.Font().SetSize(12);
   canvas.Font().SetColor(TColor(0x00FF00));
   canvas.Brush().SetStyle(bsClear);
-  TRect box(0, 0, Width(), Height());
+  TRect box{0, 0, Width(), Height()};
   win::DrawText(canvas.Handle(), designText_.c_str(), static_cast<int>(designText_.size()), &box,
                 win::DT_CENTER | win::DT_CALCRECT | win::DT_NOPREFIX);
-  box = TRect(box.Left + 80, box.Top + 100, box.Right + 80, box.Bottom + 100);
+  box = TRect{box.Left + 80, box.Top + 100, box.Right + 80, box.Bottom + 100};
   win::DrawText(canvas.Handle(), designText_.c_str(), static_cast<int>(designText_.size()), &box,
                 win::DT_CENTER | win::DT_NOPREFIX);
 }

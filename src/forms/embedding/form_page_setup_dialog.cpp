@@ -126,7 +126,7 @@ bool TZYKFormPageSetupDialog::DoPrinter() {
 
 void TZYKFormPageSetupDialog::RedrawPage() {
   if (!DialogHandle()) return;
-  const TRect r(Left(), Top(), Left() + Width(), Top() + Height());
+  const TRect r{Left(), Top(), Left() + Width(), Top() + Height()};
   win::InvalidateRect(DialogHandle(), &r, false);
 }
 
@@ -138,7 +138,7 @@ win::UINT_PTR TZYKFormPageSetupDialog::PaintPart(TZYKPaintWhat what, win::WPARAM
     ~Release() { canvas.SetHandle(0); }
   } release{*canvas};
   const auto* given = reinterpret_cast<const win::RECT*>(lParam);
-  const TRect rect = given ? *given : TRect(0, 0, 0, 0);
+  const TRect rect = given ? *given : TRect{0, 0, 0, 0};
   return OnPaintPage(this, what, *canvas, rect) ? 1 : 0;
 }
 

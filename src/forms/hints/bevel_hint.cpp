@@ -65,10 +65,10 @@ void TZYKHintWindow::ActivateHint(TRect rect, const std::string& hint) {
     return;
   }
   SetColor(hintComponent->Color());
-  TRect measured(0, 0, hintComponent->EffectiveMaxWidth(), 0);
+  TRect measured{0, 0, hintComponent->EffectiveMaxWidth(), 0};
   ZYKDrawTextCalc(hint, hintComponent->Font3D(), measured, *hintComponent->Font(), true, false,
                   hintComponent->Bevel()->BevelExtent(), 0);
-  const TRect window(rect.Left, rect.Top, rect.Left + measured.Width() + 6, rect.Top + measured.Height() + 2);
+  const TRect window{rect.Left, rect.Top, rect.Left + measured.Width() + 6, rect.Top + measured.Height() + 2};
   Inherited::ActivateHint(window, hint);
 }
 

@@ -13,7 +13,7 @@ namespace {
 TZYKShapeHint* currentShapeHint = nullptr;
 
 /// The anchor of a balloon at a screen point: a rectangle whose right and bottom are both -1.
-TRect PointAnchor(int32_t x, int32_t y) { return TRect(x, y, -1, -1); }
+TRect PointAnchor(int32_t x, int32_t y) { return TRect{x, y, -1, -1}; }
 
 /// The centre of a control on the screen, or nothing when it is hidden or has no parent.
 bool ControlCentre(TControl* control, TPoint& centre) {

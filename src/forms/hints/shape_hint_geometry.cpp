@@ -34,7 +34,7 @@ TRect PlacedBy(TPoint anchor, TZYKHintPosition position, TSize size) {
       break;
   }
   const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  return TRect(clamp(left), clamp(top), clamp(left + w), clamp(top + h));
+  return TRect{clamp(left), clamp(top), clamp(left + w), clamp(top + h)};
 }
 
 bool Inside(const TRect& screen, TPoint point) {
@@ -71,7 +71,7 @@ TRect ZYKShapeHintBounds(TRect text, TZYKHintStyle style, int32_t depth) {
       break;
   }
   const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  return TRect(text.Left, text.Top, clamp(right), clamp(bottom));
+  return TRect{text.Left, text.Top, clamp(right), clamp(bottom)};
 }
 
 TRect ZYKPlaceShapeHint(TPoint anchor, TZYKHintPosition& position, TSize size, const TRect& screen) {

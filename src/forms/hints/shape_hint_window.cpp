@@ -185,12 +185,12 @@ void TZYKShapeHintWindow::ActivateHint(TRect rect, const std::string& hint) {
   SetCaption(TCaption(hint));
   TZYKHintPosition position = settings->Position();
 
-  TRect text(0, 0, settings->EffectiveMaxWidth(), 0);
+  TRect text{0, 0, settings->EffectiveMaxWidth(), 0};
   ZYKDrawTextCalc(hint, settings->Font3D(), text, *settings->Font(), true, false, kTextMargin, 0);
-  text = TRect(0, 0, text.Width(), text.Height());
+  text = TRect{0, 0, text.Width(), text.Height()};
   TRect bounds = text;
   CalculateDimensions(bounds);
-  const TRect screen(0, 0, Screen ? Screen->Width() : 0, Screen ? Screen->Height() : 0);
+  const TRect screen{0, 0, Screen ? Screen->Width() : 0, Screen ? Screen->Height() : 0};
   bounds = ZYKPlaceShapeHint(anchor, position, {bounds.Width(), bounds.Height()}, screen);
   SetBoundsRect(bounds);
 

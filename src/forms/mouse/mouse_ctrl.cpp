@@ -16,7 +16,7 @@ namespace {
 // The control's client origin on the screen, with its width and height.
 TRect ScreenBounds(const TControl& control) {
   const TPoint origin = control.ClientOrigin();
-  return TRect(origin.X, origin.Y, origin.X + control.Width(), origin.Y + control.Height());
+  return TRect{origin.X, origin.Y, origin.X + control.Width(), origin.Y + control.Height()};
 }
 
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
@@ -75,7 +75,7 @@ bool TZYKMouseBaseCtrl::GetTargetRect(TRect& rect) const {
       const TRect client = form->ClientRect();
       const TPoint topLeft = form->ClientToScreen(TPoint{client.Left, client.Top});
       const TPoint bottomRight = form->ClientToScreen(TPoint{client.Right, client.Bottom});
-      rect = TRect(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+      rect = TRect{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
       return true;
     }
   }
@@ -96,7 +96,7 @@ bool TZYKMouseBaseCtrl::ActivateOnce(const TMessage& message) {
 ZYK_CLASS_DEFINITION(TZYKMouseFencer)
 void TZYKMouseFencer::Describe(ClassBuilder<TZYKMouseFencer>&) {}
 
-bool TZYKMouseFencer::Execute() { return ExecuteEnh(TRect(-1, 0, 0, 0)); }
+bool TZYKMouseFencer::Execute() { return ExecuteEnh(TRect{-1, 0, 0, 0}); }
 
 bool TZYKMouseFencer::ExecuteEnh(const TRect& given) {
   TRect r = given;

@@ -419,7 +419,7 @@ void TZYKSysInfo::SetDesktopWallpaper(const std::string& fileName) {
 }
 
 void TZYKSysInfo::GetScreenRect(TRect& rect) const {
-  rect = TRect(0, 0, Screen ? Screen->Width() : 0, Screen ? Screen->Height() : 0);
+  rect = TRect{0, 0, Screen ? Screen->Width() : 0, Screen ? Screen->Height() : 0};
 }
 
 void TZYKSysInfo::GetWorkRect(TRect& rect) const {

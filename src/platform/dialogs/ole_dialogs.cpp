@@ -66,7 +66,7 @@ void PaintPicture(win::HDC dc, const TRect& box, const std::string& file, const 
     win::DrawIconEx(dc, left, box.Top + 2, icon->Handle(), 32, 32, 0, 0, win::DI_NORMAL);
   else
     DrawDocumentGlyph(dc, left, box.Top + 2);
-  TRect text(box.Left, box.Top + 36, box.Right, box.Bottom);
+  TRect text{box.Left, box.Top + 36, box.Right, box.Bottom};
   win::SetBkMode(dc, win::TRANSPARENT);
   win::DrawText(dc, label.c_str(), static_cast<int>(label.size()), &text,
                 win::DT_CENTER | win::DT_SINGLELINE | win::DT_END_ELLIPSIS | win::DT_NOPREFIX);
@@ -119,7 +119,7 @@ win::HANDLE IconPictureBlock(const std::string& iconFile, const std::string& lab
   if (!dib || !bits) return 0;
   {
     gdi::SelectedObject selected(dc, dib.Get());
-    PaintPicture(dc, TRect(0, 0, kPictureWidth, kPictureHeight), iconFile, label);
+    PaintPicture(dc, TRect{0, 0, kPictureWidth, kPictureHeight}, iconFile, label);
   }
   const std::vector<uint8_t> records =
       gdi::PictureRecords(static_cast<const uint32_t*>(bits), kPictureWidth, kPictureHeight);
@@ -190,7 +190,7 @@ std::string TChangeIconRecordDialog::FileName() const { return file_->Text(); }
 
 void TChangeIconRecordDialog::PaintIcon(TPaintBox& box, int choice) {
   const win::HDC dc = box.Canvas().Handle();
-  const TRect r(0, 0, box.Width(), box.Height());
+  const TRect r{0, 0, box.Width(), box.Height()};
   const std::string label = label_ ? label_->Text() : std::string();
   if (choice == 0 && PlayPictureBlock(dc, record_->hMetaPict, r)) return;
   PaintPicture(dc, r, choice == 2 ? FileName() : "", choice == 2 ? "" : label);
@@ -223,8 +223,9 @@ void TChangeIconRecordDialog::BuildDialog(TForm& form) {
     const size_t length = std::min<size_t>(static_cast<size_t>(record_->cchIconExe), sizeof record_->szIconExe - 1);
     file_->SetText(TextOfBuffer(record_->szIconExe, length));
   }
-  for (const auto& [name, choice] : {std::pair{"CurrentIcon", 0}, std::pair{"DefaultIcon", 1}}) {
+  for (const auto& [name, which] : {std::pair{"CurrentIcon", 0}, std::pair{"DefaultIcon", 1}}) {
     TPaintBox* box = LayoutPart<TPaintBox>(form, name);
+    const int choice = which;
     box->OnPaint = [this, box, choice](TObject*) { PaintIcon(*box, choice); };
   }
   fileIcon_->OnPaint = [this](TObject*) { PaintIcon(*fileIcon_, 2); };

@@ -194,10 +194,10 @@ TSize EnhMetaFilePictureSize(win::HENHMETAFILE metafile) {
   {
     std::lock_guard guard(lock);
     const Picture* picture = Find(metafile);
-    if (!picture) return TSize(0, 0);
+    if (!picture) return TSize{0, 0};
     records = picture->records;
   }
-  TSize size(0, 0);
+  TSize size{0, 0};
   ForEachPicture(records, [&](const win::BITMAPINFOHEADER& header, const uint8_t*) {
     size.cx = std::max<int>(size.cx, header.biWidth);
     size.cy = std::max<int>(size.cy, header.biHeight < 0 ? -header.biHeight : header.biHeight);
