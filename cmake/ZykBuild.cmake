@@ -85,6 +85,14 @@ function(zyk_room)
 endfunction()
 
 # zyk_room_tests(NAME rtl SOURCES ... [LIBS ...]): one test program per room.
+# A program of the tests that a tools/x11-check script starts in a real window: `source` linked with `library`
+# and the desktop, seeing the tests' support headers.
+function(zyk_probe name source library)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${library} zyk::desktop zyk_warnings)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
 function(zyk_room_tests)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   set(target test_${T_NAME})

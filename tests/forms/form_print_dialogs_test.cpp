@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dialog_probe.h"
+#include "support/dialog_driving.h"
 #include "support/library_application.h"
 #include "support/pdf_pages.h"
 
@@ -35,7 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TControl* Item(win::HWND dialog, int id) { return TWinControl::FromHandle(win::GetDlgItem(dialog, id)); }
 std::string TextOf(win::HWND dialog, int id) {
   char text[256] = {};
   win::GetWindowText(win::GetDlgItem(dialog, id), text, sizeof text);
@@ -122,22 +122,8 @@ class FormPrintDialogs : public ::testing::Test {
     Printer()->SetPrinter("", "", "", 0);
     SetPrinterSource({});
   }
-  void Type(win::HWND dialog, int id, const std::string& text) {
-    auto* edit = Cast<TCustomEdit>(Item(dialog, id));
-    edit->SetFocus();
-    edit->SelectAll();
-    ui.Type(text);
-  }
-  void Pick(win::HWND dialog, int id, const std::string& row) {
-    auto* list = Cast<TDialogList>(Item(dialog, id));
-    for (int i = 0; i < list->Count(); ++i)
-      if (list->Items()[static_cast<size_t>(i)].text == row) {
-        list->SetTopIndex(i);
-        ui.Click(list, TPoint{20, 2 + (i - list->TopIndex()) * list->ItemHeight() + list->ItemHeight() / 2});
-        return;
-      }
-    ADD_FAILURE() << "no row " << row;
-  }
+  void Type(win::HWND dialog, int id, const std::string& text) { TypeInto(ui, dialog, id, text); }
+  void Pick(win::HWND dialog, int id, const std::string& row) { PickRow(ui, dialog, id, row); }
   TestUi ui;
   LibraryApplication library;
   TForm* form = nullptr;

@@ -78,6 +78,15 @@ class Gallery : public ::testing::Test {
     return page;
   }
 
+  /// Opens the system components window from the system page; nullptr when it is missing.
+  TForm* OpenSystemTools(TForm* page) {
+    auto* open = page ? Cast<TControl>(page->FindComponent("SysToolsOpen")) : nullptr;
+    if (!open) return nullptr;
+    ui.Click(open);
+    ui.Pump();
+    return Cast<TForm>(page->FindComponent("SystemTools"));
+  }
+
   TestUi ui;
   TGalleryForm* form = nullptr;
 };
@@ -138,12 +147,6 @@ TEST_F(Gallery, NoControlIsCutOffOrCoversASibling) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
-
 // The system page's window of components: its File menu and its button hold the page's recent files.
 TEST_F(Gallery, TheSystemComponentsWindowShowsTheRecentFiles) {
   TForm* page = OpenPage("system");
@@ -200,12 +203,6 @@ TEST_F(Gallery, TheDialogsPageRunsTheDialogsWithTheProgramsFormInside) {
   }
 }
 
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
-
 // The data page's filter box: a condition typed and set shows only the records that meet it, and the information
 // labels count them; All shows every record again; a text that cannot be read changes nothing and says why.
 TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
@@ -255,12 +252,6 @@ TEST_F(Gallery, TheDataPagesFilterIsSetAndClearedAndABadTextLosesNoRecord) {
   EXPECT_EQ(record->LabelText(), "Record: 1/60");
   EXPECT_EQ(std::string(state->Caption()), "All records");
 }
-
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
 
 // The dialogs page runs the file, colour and font dialogs with the gallery's paper inside them; the live colour
 // and font reach the paper's sample while the dialog is open.
@@ -323,19 +314,10 @@ TEST_F(Gallery, TheDialogsPageRunsTheDialogsThatHoldItsPaper) {
   EXPECT_FALSE(paper->Visible());
 }
 
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
-
 // The same window's balloons follow the mouse and walk on the clock; its system text is this machine's.
 TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
   TForm* page = OpenPage("system");
-  ASSERT_NE(page, nullptr);
-  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
-  ui.Pump();
-  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  TForm* tools = OpenSystemTools(page);
   ASSERT_NE(tools, nullptr);
   auto* text = Cast<TZYKLabel>(tools->FindComponent("SysInfoText"));
   ASSERT_NE(text, nullptr);
@@ -354,20 +336,11 @@ TEST_F(Gallery, TheSystemComponentsWindowShowsBalloonsAndThisSystem) {
   EXPECT_FALSE(follower->State()) << "it goes with its window";
 }
 
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
-
 // The same window's programs, tray icon and hot key: a missing program is reported, the icon goes into the tray
 // and its click is told, the hot key counts its presses; and its controls keep their places.
 TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndTheHotKey) {
   TForm* page = OpenPage("system");
-  ASSERT_NE(page, nullptr);
-  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
-  ui.Pump();
-  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  TForm* tools = OpenSystemTools(page);
   ASSERT_NE(tools, nullptr);
   const auto caption = [tools](const char* name) {
     auto* label = Cast<TZYKLabel>(tools->FindComponent(name));
@@ -400,19 +373,10 @@ TEST_F(Gallery, TheSystemComponentsWindowStartsProgramsAndHoldsTheTrayIconAndThe
   EXPECT_TRUE(desktop.TrayIcons().empty());
 }
 
-}  // namespace
-}  // namespace zyk::gallery
-
-namespace zyk::gallery {
-namespace {
-
 // The window's file search runs through its worker into the window's list and says what it found.
 TEST_F(Gallery, TheSystemComponentsWindowSearchesFiles) {
   TForm* page = OpenPage("system");
-  ASSERT_NE(page, nullptr);
-  ui.Click(Cast<TControl>(page->FindComponent("SysToolsOpen")));
-  ui.Pump();
-  auto* tools = Cast<TForm>(page->FindComponent("SystemTools"));
+  TForm* tools = OpenSystemTools(page);
   ASSERT_NE(tools, nullptr);
   auto* dirs = Cast<TZYKEdit>(tools->FindComponent("FindDir"));
   auto* masks = Cast<TZYKEdit>(tools->FindComponent("FindMasks"));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/dialog_driving.h"
 #include "support/pdf_pages.h"
 
 #include <zyk/platform/desktop/testing/ui.h>
@@ -41,8 +42,6 @@ namespace fs = std::filesystem;
 void Look(const TestUi& ui, const std::string& name) {
   if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
 }
-
-TControl* Item(win::HWND dialog, int id) { return TWinControl::FromHandle(win::GetDlgItem(dialog, id)); }
 
 /// The device, driver and port that a DEVNAMES block names.
 struct Names {
@@ -76,22 +75,8 @@ class Printing : public ::testing::Test {
   void UsePrinters(std::vector<PrinterInfo> printers) {
     SetPrinterSource([printers] { return printers; });
   }
-  void Type(win::HWND dialog, int id, const std::string& text) {
-    auto* edit = Cast<TCustomEdit>(Item(dialog, id));
-    edit->SetFocus();
-    edit->SelectAll();
-    ui.Type(text);
-  }
-  void Pick(win::HWND dialog, int id, const std::string& row) {
-    auto* list = Cast<TDialogList>(Item(dialog, id));
-    for (int i = 0; i < list->Count(); ++i)
-      if (list->Items()[static_cast<size_t>(i)].text == row) {
-        list->SetTopIndex(i);
-        ui.Click(list, TPoint{20, 2 + (i - list->TopIndex()) * list->ItemHeight() + list->ItemHeight() / 2});
-        return;
-      }
-    ADD_FAILURE() << "no row " << row;
-  }
+  void Type(win::HWND dialog, int id, const std::string& text) { TypeInto(ui, dialog, id, text); }
+  void Pick(win::HWND dialog, int id, const std::string& row) { PickRow(ui, dialog, id, row); }
   TestUi ui;
 };
 
