@@ -60,7 +60,11 @@ constexpr DWORD CBM_INIT = 4;
 
 /// Largest side and pixel count a bitmap may have; larger asks fail rather than allocate.
 constexpr LONG kMaxBitmapSide = 65536;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr int64_t kMaxBitmapPixels = int64_t{1} << 22;
+#else
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 28;
+#endif
 
 /// `bits`, when given, holds rows of `bitsPerPixel` bits padded to 16 bits, top row first. 1 bit per pixel makes a
 /// monochrome bitmap (0 black, 1 white); other depths are kept as 32-bit colour and report their depth.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/streams/stream.h>
@@ -42,19 +43,28 @@ struct Field {
 
 size_t RowBytes(int width, int bitCount) { return ((static_cast<size_t>(width) * bitCount + 31) / 32) * 4; }
 
-void DecodeRle(const uint8_t* data, size_t size, int width, int height, bool four, std::vector<uint8_t>& indices) {
-  // Rows bottom-up, as the file has them; `indices` is width * height, row 0 the bottom one.
+void DecodeRle(const uint8_t* data, size_t size, bool four, Image& image) {
+  // Rows bottom-up, as the file has them; pixels the codes skip keep colour 0 of the table. A run is
+  // filled at once, so that a few bytes standing for a large picture cost no more than its memory.
+  const int width = image.width, height = image.height;
+  const auto& table = image.colorTable;
+  std::fill(image.pixels.begin(), image.pixels.end(), table[0]);
   int x = 0, y = 0;
   size_t i = 0;
-  auto put = [&](uint8_t v) {
-    if (x < width && y < height) indices[static_cast<size_t>(y) * width + x] = v;
-    ++x;
-  };
+  auto row = [&] { return image.pixels.data() + static_cast<size_t>(height - 1 - y) * width; };
   while (i + 1 < size && y < height) {
     const uint8_t count = data[i], value = data[i + 1];
     i += 2;
     if (count > 0) {
-      for (int k = 0; k < count; ++k) put(four ? ((k & 1) ? value & 15 : value >> 4) : value);
+      const int n = std::min<int>(count, std::max(0, width - x));
+      uint32_t* out = n > 0 ? row() + x : nullptr;
+      if (!four) {
+        std::fill_n(out, n, table[value]);
+      } else {
+        const uint32_t even = table[value >> 4], odd = table[value & 15];
+        for (int k = 0; k < n; ++k) out[k] = (k & 1) ? odd : even;
+      }
+      x += count;
       continue;
     }
     if (value == 0) {  // end of line
@@ -70,7 +80,11 @@ void DecodeRle(const uint8_t* data, size_t size, int width, int height, bool fou
     } else {  // absolute run of `value` pixels, padded to a word
       const size_t bytes = four ? (value + 1u) / 2 : value;
       if (i + bytes > size) Invalid();
-      for (int k = 0; k < value; ++k) put(four ? ((k & 1) ? data[i + k / 2] & 15 : data[i + k / 2] >> 4) : data[i + k]);
+      const int n = std::min<int>(value, std::max(0, width - x));
+      uint32_t* out = n > 0 ? row() + x : nullptr;
+      for (int k = 0; k < n; ++k)
+        out[k] = table[four ? ((k & 1) ? data[i + k / 2] & 15 : data[i + k / 2] >> 4) : data[i + k]];
+      x += value;
       i += (bytes + 1) & ~size_t{1};
     }
   }
@@ -177,21 +191,15 @@ void DecodeRow(const uint8_t* in, uint32_t* out, const Image& image, const Field
 /// Fills the image's pixels from the stored data, bottom-up unless `topDown`.
 void DecodePixels(Image& image, const std::vector<uint8_t>& data, uint32_t compression, bool topDown,
                   const uint32_t masks[3]) {
-  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  if (IsRle(compression)) {
+    DecodeRle(data.data(), data.size(), compression == kRle4, image);
+    return;
+  }
   auto target = [&](int fileRow) -> uint32_t* {
     const int y = topDown ? fileRow : image.height - 1 - fileRow;
     return image.pixels.data() + static_cast<size_t>(y) * image.width;
   };
-  if (IsRle(compression)) {
-    std::vector<uint8_t> indices(image.pixels.size(), 0);
-    DecodeRle(data.data(), data.size(), image.width, image.height, compression == kRle4, indices);
-    for (int row = 0; row < image.height; ++row) {
-      uint32_t* out = target(row);
-      for (int x = 0; x < image.width; ++x)
-        out[x] = image.colorTable[indices[static_cast<size_t>(row) * image.width + x]];
-    }
-    return;
-  }
   const Field fields[3] = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
   const size_t rowBytes = RowBytes(image.width, image.bitCount);
   for (int row = 0; row < image.height; ++row) DecodeRow(data.data() + rowBytes * row, target(row), image, fields);
@@ -259,6 +267,24 @@ Image Read(TStream& stream) {
 
 namespace {
 
+/// The colours of a picture without a table of its own, in the order they first appear, up to `max` of them.
+/// A run of one colour is looked up once, and the colours seen are kept in a hash set.
+std::vector<uint32_t> FirstColours(const std::vector<uint32_t>& pixels, size_t max) {
+  std::vector<uint32_t> table;
+  std::unordered_set<uint32_t> seen;
+  bool any = false;
+  uint32_t last = 0;
+  for (uint32_t p : pixels) {
+    if (any && p == last) continue;
+    any = true, last = p;
+    if (seen.insert(p).second) {
+      if (table.size() == max) break;
+      table.push_back(p);
+    }
+  }
+  return table;
+}
+
 std::vector<uint32_t> BuildTable(const Image& image, int bitCount) {
   const size_t max = size_t{1} << bitCount;
   if (!image.colorTable.empty() && image.colorTable.size() <= max) {
@@ -267,33 +293,48 @@ std::vector<uint32_t> BuildTable(const Image& image, int bitCount) {
     return t;
   }
   if (bitCount == 1) return {0x000000, 0xFFFFFF};
-  std::vector<uint32_t> table;
-  for (uint32_t p : image.pixels) {
-    if (std::find(table.begin(), table.end(), p) == table.end()) {
-      if (table.size() == max) break;
-      table.push_back(p);
-    }
-  }
+  std::vector<uint32_t> table = FirstColours(image.pixels, max);
   table.resize(max, 0);
   return table;
 }
 
-uint8_t Nearest(const std::vector<uint32_t>& table, uint32_t pixel, std::map<uint32_t, uint8_t>& cache) {
-  if (auto it = cache.find(pixel); it != cache.end()) return it->second;
-  int best = 0;
-  int64_t bestDistance = INT64_MAX;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const int dr = int((table[i] >> 16) & 255) - int((pixel >> 16) & 255);
-    const int dg = int((table[i] >> 8) & 255) - int((pixel >> 8) & 255);
-    const int db = int(table[i] & 255) - int(pixel & 255);
-    const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
-    }
+/// The index of the table colour nearest each pixel. Pictures repeat few colours in long runs, so the last
+/// answer and every answer given are kept: a picture costs one search of the table per distinct colour.
+class NearestColour {
+ public:
+  explicit NearestColour(const std::vector<uint32_t>& table) : table_(table) {}
+
+  uint8_t operator()(uint32_t pixel) {
+    if (any_ && pixel == lastPixel_) return lastIndex_;
+    auto [it, added] = known_.try_emplace(pixel, 0);
+    if (added) it->second = Search(pixel);
+    any_ = true, lastPixel_ = pixel, lastIndex_ = it->second;
+    return lastIndex_;
   }
-  return cache[pixel] = static_cast<uint8_t>(best);
-}
+
+ private:
+  uint8_t Search(uint32_t pixel) const {
+    int best = 0;
+    int64_t bestDistance = INT64_MAX;
+    for (size_t i = 0; i < table_.size(); ++i) {
+      const int dr = int((table_[i] >> 16) & 255) - int((pixel >> 16) & 255);
+      const int dg = int((table_[i] >> 8) & 255) - int((pixel >> 8) & 255);
+      const int db = int(table_[i] & 255) - int(pixel & 255);
+      const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = static_cast<int>(i);
+      }
+    }
+    return static_cast<uint8_t>(best);
+  }
+
+  const std::vector<uint32_t>& table_;
+  std::unordered_map<uint32_t, uint8_t> known_;
+  bool any_ = false;
+  uint32_t lastPixel_ = 0;
+  uint8_t lastIndex_ = 0;
+};
 
 /// The file header and the 40-byte info header, then the colour table.
 void PutHeaders(std::vector<uint8_t>& out, const Image& image, int bitCount, const std::vector<uint32_t>& table,
@@ -318,19 +359,18 @@ void PutHeaders(std::vector<uint8_t>& out, const Image& image, int bitCount, con
 }
 
 /// One row of pixels stored at `bitCount` bits into `dst`, which starts zeroed.
-void PackRow(const uint32_t* in, int width, int bitCount, const std::vector<uint32_t>& table,
-             std::map<uint32_t, uint8_t>& cache, uint8_t* dst) {
+void PackRow(const uint32_t* in, int width, int bitCount, NearestColour& nearest, uint8_t* dst) {
   for (int x = 0; x < width; ++x) {
     const uint32_t p = in[x] & 0xFFFFFF;
     switch (bitCount) {
       case 1:
-        if (Nearest(table, p, cache)) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+        if (nearest(p)) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
         break;
       case 4:
-        dst[x >> 1] |= static_cast<uint8_t>(Nearest(table, p, cache) << ((x & 1) ? 0 : 4));
+        dst[x >> 1] |= static_cast<uint8_t>(nearest(p) << ((x & 1) ? 0 : 4));
         break;
       case 8:
-        dst[x] = Nearest(table, p, cache);
+        dst[x] = nearest(p);
         break;
       case 16: {
         const auto v = static_cast<uint16_t>((((p >> 19) & 31) << 10) | (((p >> 11) & 31) << 5) | ((p >> 3) & 31));
@@ -363,11 +403,11 @@ void Write(TStream& stream, const Image& image, int bitCount) {
   std::vector<uint8_t> out;
   out.reserve(bitsOffset + imageSize);
   PutHeaders(out, image, bitCount, table, bitsOffset, imageSize);
-  std::map<uint32_t, uint8_t> cache;
+  NearestColour nearest(table);
   for (int row = image.height - 1; row >= 0; --row) {  // bottom-up
     const size_t rowStart = out.size();
     out.resize(rowStart + rowBytes, 0);
-    PackRow(image.pixels.data() + static_cast<size_t>(row) * image.width, image.width, bitCount, table, cache,
+    PackRow(image.pixels.data() + static_cast<size_t>(row) * image.width, image.width, bitCount, nearest,
             out.data() + rowStart);
   }
   stream.WriteBuffer(out.data(), static_cast<int64_t>(out.size()));

@@ -21,7 +21,11 @@ struct Image {
 
 /// Sides and pixel counts beyond these are taken for damaged files.
 constexpr int kMaxSide = 32768;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr int64_t kMaxPixels = int64_t{1} << 22;  // 2048 x 2048
+#else
 constexpr int64_t kMaxPixels = int64_t{1} << 26;  // 8192 x 8192: a picture of 256 MB
+#endif
 
 /// Reads a BMP file image from the stream's position and leaves the stream after it.
 /// Raises EInvalidGraphic for anything damaged, before allocating on the word of a header.
