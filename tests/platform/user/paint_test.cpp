@@ -405,6 +405,32 @@ TEST_F(PaintTest, ChildrenOfAMovedClippingParentPaintAtTheirNewPlace) {
   UnregisterClass("Marked", 0);
 }
 
+// A child larger than the clipping window it stands in, as a form held in a dialog that is then sized to it: where
+// that window grows, the child and its own children show their pixels, not what the buffer held there before.
+TEST_F(PaintTest, AChildComesIntoViewWhereItsClippingParentGrows) {
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = RecordingProc;
+  wc.hbrBackground = COLOR_HIGHLIGHT + 1;
+  wc.lpszClassName = "Marked";
+  RegisterClassEx(&wc);
+  const uint32_t kMarked = Sys(COLOR_HIGHLIGHT);
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "a clipping child grows" : "a top-level window grows");
+    HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(20, 20, 300, nested ? 200 : 100));
+    HWND holder = nested ? Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 300, 100), top) : top;
+    HWND big = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 300, 160), holder, 0, "Marked");
+    HWND inner = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 130, 40, 20), big, 0, "Face");
+    ui->Pump();
+    SetWindowPos(holder, 0, 0, 0, 300, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ui->Pump();
+    EXPECT_EQ(At(big, 100, 90), kMarked);  // shown before
+    EXPECT_EQ(At(big, 100, 140), kMarked);
+    EXPECT_EQ(At(inner, 5, 5), kFace);
+    DestroyWindow(top);
+  }
+  UnregisterClass("Marked", 0);
+}
+
 TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 200));
   HWND child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 40, 20), w, 0, "Face");

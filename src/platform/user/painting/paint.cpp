@@ -34,7 +34,7 @@ void InvalidateWindow(Window& w, const RectSet* area, bool erase, bool children,
   InvalidateChildren(w, area ? *area : RectSet(TRect{0, 0, w.rect.Width(), w.rect.Height()}), erase, frame);
 }
 
-void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame) {
+void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame, bool throughClipping) {
   TRect client = w.client;
   RectSet covered = area;
   covered.IntersectWith(client);
@@ -50,7 +50,8 @@ void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame) 
       x.IntersectWith(c->client);
       return x;
     }());
-    InvalidateWindow(*c, &sub, erase, true, touchesFrame || frame);
+    InvalidateWindow(*c, &sub, erase, !throughClipping, touchesFrame || frame);
+    if (throughClipping) InvalidateChildren(*c, sub, erase, frame, true);
   }
 }
 

@@ -163,19 +163,25 @@ void InvalidateChanged(Window& w, const WINDOWPOS& pos, const PlacementChange& c
                (c.newClient.Height() != c.oldClient.Height() && (classStyle & CS_VREDRAW)) ||
                c.newClient.TopLeft() != c.oldClient.TopLeft() || c.moved;
   if (!whole && !c.sized) return;
-  // A child that moves takes its descendants to other pixels of the buffer, where nothing of theirs is drawn yet;
-  // a clipping parent does not paint them through its own update, so each is made invalid of its own.
-  const bool movedInBuffer = w.parent && (c.moved || c.newClient.TopLeft() != c.oldClient.TopLeft());
+  // A child that moves, or a client area that moves within its window, takes the descendants to other pixels of
+  // the buffer, where nothing of theirs is drawn yet; a clipping parent does not paint them through its own
+  // update, so each is made invalid of its own.
+  const bool movedInBuffer = (w.parent && c.moved) || c.newClient.TopLeft() != c.oldClient.TopLeft();
   if (!c.wasShowing || movedInBuffer) {
     InvalidateUncovered(w);
-  } else if (whole) {
+    return;
+  }
+  RectSet grown(c.newClient);
+  grown.Subtract(c.oldClient);
+  if (whole) {
     InvalidateWindow(w, nullptr, true, true, true);
   } else {
-    RectSet grown(c.newClient);
-    grown.Subtract(c.oldClient);
     InvalidateWindow(w, &grown, true, true, false);
     w.ncPaint = true;
   }
+  // A child larger than the client area it stood in comes into view where that area grew: nothing of it was
+  // drawn there, whichever window clips whose children.
+  if (!grown.Empty()) InvalidateChildren(w, grown, true, false, true);
 }
 
 /// A top-level window's place, stacking, topmost state and visibility on the display.

@@ -324,8 +324,10 @@ bool TrackButtonPress(win::HWND hwnd, const std::function<bool(TPoint)>& over, c
 void DrawWindowIcon(win::HDC dc, TRect r);
 /// A press on `target` activates the MDI child it lies in, if that is not active.
 void ActivateMdiChildOf(win::HWND target);
-/// Invalidates the part of `area` (window coordinates of `w`) that each visible child covers, at every depth.
-void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame);
+/// Invalidates the part of `area` (window coordinates of `w`) that each visible child covers, at every depth;
+/// `throughClipping` also reaches the children of windows that clip theirs, for pixels that have just come into
+/// view.
+void InvalidateChildren(Window& w, const RectSet& area, bool erase, bool frame, bool throughClipping = false);
 /// All of a window that has just come into view, and every visible descendant: they are uncovered
 /// whatever the clipping styles say.
 void InvalidateUncovered(Window& w);
