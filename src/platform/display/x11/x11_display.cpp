@@ -226,9 +226,11 @@ void X11Display::SetBounds(DisplayWindow window, TRect b) {
   w->bounds = b;
   uint32_t values[4] = {static_cast<uint32_t>(b.Left), static_cast<uint32_t>(b.Top),
                         static_cast<uint32_t>(std::max(1, b.Width())), static_cast<uint32_t>(std::max(1, b.Height()))};
-  xcb_configure_window(s.c, w->id,
-                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                       values);
+  w->placedBy =
+      xcb_configure_window(
+          s.c, w->id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+          values)
+          .sequence;
 }
 
 void X11Display::SetVisible(DisplayWindow window, bool visible, bool activate) {

@@ -87,6 +87,13 @@ void OnConfigure(X11State& s, xcb_generic_event_t* ev) {
   DisplayWindow id = OwnerOf(s, x->window);
   X11Window* w = s.Find(id);
   if (!w) return;
+  // The server tells of every configuration in turn. One that it made before it carried out the layer's latest
+  // place for the window is history: followed, it would take the window back to an old size for a moment, laid
+  // out and painted at each. Events come in order, so after the first that is not older none is.
+  if (w->placedBy) {
+    if (static_cast<int32_t>(ev->full_sequence - w->placedBy) < 0) return;
+    w->placedBy = 0;
+  }
   // A window still on the root (not yet framed, or an override-redirect pop-up) and the manager's own
   // events give root places; a framed window's place is asked of the server.
   TRect b = (ev->response_type & 0x80) || !w->framed ? Bounds(x->x, x->y, x->width, x->height)

@@ -40,6 +40,9 @@ struct X11Window {
   bool maximizedByWm = false;
   xcb_gcontext_t gc = 0;
   bool acceptsFiles = false;
+  /// The request that last gave the window a place or size, until the server tells of the window as it made it;
+  /// 0 when none waits.
+  uint32_t placedBy = 0;
 };
 
 struct X11Keyboard {
