@@ -233,6 +233,46 @@ TEST_F(FormColorFontTest, WhileDesignedEachShowsAPictureOfItsDialogPinnedWhereIt
   Look(ui, "form-dialogs-designed");
 }
 
+// The dialogs' labels and painted parts have windows of their own, as their other controls do, so that they show
+// above the program's form, which lies under all of the dialog's controls, and not hidden beneath it.
+TEST_F(FormColorFontTest, LabelsAndPaintedPartsShowAboveTheHeldForm) {
+  const TColor paper = TColor(0xC0FFC0);
+  form->SetColor(paper);
+  auto* color = New<TZYKFormColorDialog>(form);
+  color->SetParent(form);
+  color->SetColor(clRed);
+  auto* font = New<TZYKFormFontDialog>(form);
+  font->SetParent(form);
+  // Each label's face, at its bottom right corner past its text.
+  const auto faces = [&](TCustomForm& host, std::initializer_list<const char*> labels) {
+    for (const char* name : labels) {
+      SCOPED_TRACE(name);
+      auto* label = Cast<TWinControl>(host.FindComponent(name));
+      ASSERT_NE(label, nullptr) << "a label with a window of its own";
+      EXPECT_EQ(ColorToRGB(ui.Pixel(label, TPoint{label->Width() - 2, label->Height() - 2})), ColorToRGB(clBtnFace));
+    }
+  };
+  ui.AnswerModal([&](TCustomForm& host) {
+    faces(host, {"BasicLabel", "CustomLabel", "RedLabel", "GreenLabel", "BlueLabel"});
+    auto* sample = Item(host, win::COLOR_CURRENT);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(ColorToRGB(ui.Pixel(sample, TPoint{sample->Width() / 2, sample->Height() / 2})), ColorToRGB(clRed));
+    auto* spectrum = Item(host, win::COLOR_RAINBOW);
+    ASSERT_NE(spectrum, nullptr);
+    const TColor middle = ui.Pixel(spectrum, TPoint{spectrum->Width() / 2, spectrum->Height() / 2});
+    EXPECT_NE(ColorToRGB(middle), ColorToRGB(paper));
+    EXPECT_NE(ColorToRGB(middle), ColorToRGB(clBtnFace));
+    ui.Click(Item(host, win::IDCANCEL));
+  });
+  EXPECT_FALSE(color->Execute());
+  ui.AnswerModal([&](TCustomForm& host) {
+    faces(host, {"FaceLabel", "StyleLabel", "SizeLabel", "ScriptLabel"});
+    EXPECT_EQ(win::GetDlgItemText(host.Handle(), win::stc1), "&Font:");
+    ui.Click(Item(host, win::IDCANCEL));
+  });
+  EXPECT_FALSE(font->Execute());
+}
+
 TEST_F(FormColorFontTest, AnEmbeddedFormFreedDuringTheRunEndsItQuietly) {
   auto* dialog = New<TZYKFormColorDialog>(form);
   dialog->SetParent(form);

@@ -4,6 +4,7 @@
 
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/dialogs/detail/dialog_layout.h>
+#include <zyk/platform/dialogs/dialog_paint_box.h>
 #include <zyk/platform/gdi/shapes/edge.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/conversions.h>
@@ -11,7 +12,6 @@
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/edits/edit.h>
-#include <zyk/platform/vcl/stdctrls/graphic_controls.h>
 
 namespace zyk {
 
@@ -153,8 +153,8 @@ void TColorDialog::FindParts(TForm& form) {
   basic_ = LayoutPart<TColorGrid>(form, "BasicColors");
   customGrid_ = LayoutPart<TColorGrid>(form, "CustomColors");
   define_ = LayoutPart<TButton>(form, "DefineButton");
-  spectrum_ = LayoutPart<TPaintBox>(form, "Spectrum");
-  sample_ = LayoutPart<TPaintBox>(form, "Sample");
+  spectrum_ = LayoutPart<TDialogPaintBox>(form, "Spectrum");
+  sample_ = LayoutPart<TDialogPaintBox>(form, "Sample");
   values_ = {LayoutPart<TEdit>(form, "ValueR"), LayoutPart<TEdit>(form, "ValueG"), LayoutPart<TEdit>(form, "ValueB")};
 }
 

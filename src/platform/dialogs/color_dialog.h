@@ -9,7 +9,7 @@
 namespace zyk {
 
 class TColorGrid;
-class TPaintBox;
+class TDialogPaintBox;
 class TCustomEdit;
 class TButton;
 
@@ -97,8 +97,8 @@ class TColorDialog : public TCommonDialog {
   int nextCustom_ = 0;
   TColorGrid* basic_ = nullptr;
   TColorGrid* customGrid_ = nullptr;
-  TPaintBox* spectrum_ = nullptr;
-  TPaintBox* sample_ = nullptr;
+  TDialogPaintBox* spectrum_ = nullptr;
+  TDialogPaintBox* sample_ = nullptr;
   std::array<TCustomEdit*, 3> values_{};
   bool choosing_ = false;
   TButton* define_ = nullptr;

@@ -3,6 +3,7 @@
 #include <zyk/platform/dialogs/color_dialog.h>
 #include <zyk/platform/dialogs/color_grid.h>
 #include <zyk/platform/dialogs/dialog_list.h>
+#include <zyk/platform/dialogs/dialog_paint_box.h>
 #include <zyk/platform/dialogs/dialog_radio.h>
 #include <zyk/platform/dialogs/dialog_static.h>
 #include <zyk/platform/dialogs/file_dialog.h>
@@ -21,7 +22,7 @@ const TUnit DialogsClassesUnit{
     "dialogs_classes",
     &RegisterClasses<TColorDialog, TFontDialog, TOpenDialog, TSaveDialog, TFolderBrowser, TColorGrid, TDialogList,
                      TDialogStatic, TFileToolbar, TDialogRadio, TPageSample, TPrintRecordDialog, TPageSetupRecordDialog,
-                     TChangeIconRecordDialog, TInsertObjectRecordDialog>,
+                     TChangeIconRecordDialog, TInsertObjectRecordDialog, TDialogPaintBox>,
     nullptr,
     {&StdCtrlsClassesUnit}};  // the dialogs' layouts name standard controls
 

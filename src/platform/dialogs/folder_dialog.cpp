@@ -94,7 +94,7 @@ void TFolderBrowser::BuildDialog(TForm& form) {
   status_->SetVisible(flags & win::BIF_STATUSTEXT);
   const bool editBox = flags & win::BIF_EDITBOX;
   edit_->SetVisible(editBox);
-  LayoutPart<TLabel>(form, "EditLabel")->SetVisible(editBox);
+  LayoutPart<TDialogStatic>(form, "EditLabel")->SetVisible(editBox);
   if (!editBox) tree_->SetHeight(tree_->Height() + 30);
   tree_->OnSelect = [this](TObject*) { Select(tree_->ItemIndex()); };
   tree_->OnToggle = [this](TObject*) { Toggled(); };
