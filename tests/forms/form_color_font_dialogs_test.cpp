@@ -273,6 +273,34 @@ TEST_F(FormColorFontTest, LabelsAndPaintedPartsShowAboveTheHeldForm) {
   EXPECT_FALSE(font->Execute());
 }
 
+// A form only as wide as its dialog's default size, with the component at its left, holds the whole dialog: none of
+// the dialog's own controls is cut off at its right edge.
+TEST_F(FormColorFontTest, AFormOfTheDefaultWidthHoldsTheWholeDialog) {
+  for (const TZYKDialogKind kind : {TZYKDialogKind::Font, TZYKDialogKind::Open}) {
+    SCOPED_TRACE(kind == TZYKDialogKind::Font ? "font" : "open");
+    const TSize size = ZYKDefaultDialogSize(kind);
+    form->SetClientWidth(size.cx);
+    form->SetClientHeight(size.cy);
+    TZYKFormCommonDialog* dialog = nullptr;
+    if (kind == TZYKDialogKind::Font)
+      dialog = New<TZYKFormFontDialog>(form);
+    else
+      dialog = New<TZYKFormOpenDialog>(form);
+    dialog->SetParent(form);
+    ui.AnswerModal([&](TCustomForm& host) {
+      for (int i = 0; i < host.ControlCount(); ++i) {
+        TControl* part = host.Controls(i);
+        if (!part->Visible()) continue;
+        SCOPED_TRACE(part->Name());
+        EXPECT_LE(part->BoundsRect().Right, host.ClientWidth());
+      }
+      ui.Click(Item(host, win::IDCANCEL));
+    });
+    EXPECT_FALSE(dialog->Execute());
+    dialog->Free();
+  }
+}
+
 TEST_F(FormColorFontTest, AnEmbeddedFormFreedDuringTheRunEndsItQuietly) {
   auto* dialog = New<TZYKFormColorDialog>(form);
   dialog->SetParent(form);
