@@ -22,15 +22,19 @@ class PaintTest : public UserTest {
  protected:
   void SetUp() override {
     UserTest::SetUp();
-    WNDCLASSEX wc;
-    wc.lpfnWndProc = RecordingProc;
-    wc.hbrBackground = COLOR_BTNFACE + 1;
-    wc.lpszClassName = "Face";
-    RegisterClassEx(&wc);
+    // Windows that erase to the face colour, and to the highlight colour, which no window here has of its own.
+    for (const auto& [name, color] : {std::pair{"Face", COLOR_BTNFACE}, std::pair{"Marked", COLOR_HIGHLIGHT}}) {
+      WNDCLASSEX wc;
+      wc.lpfnWndProc = RecordingProc;
+      wc.hbrBackground = color + 1;
+      wc.lpszClassName = name;
+      RegisterClassEx(&wc);
+    }
   }
   void TearDown() override {
     UserTest::TearDown();
     UnregisterClass("Face", 0);
+    UnregisterClass("Marked", 0);
   }
   uint32_t At(HWND h, int x, int y) { return ui->Pixel(display::TestDriver::ScreenPoint(h, {x, y})); }
 };
@@ -377,11 +381,6 @@ TEST_F(PaintTest, InvalidatingWhilePaintingAsksForAnotherPaint) {
 // A panel of clipping parents with a button on it, as a form's bottom panel with OK on it: when the panel moves,
 // or the form grows and moves it into the new part of the buffer, the button paints at its new place.
 TEST_F(PaintTest, ChildrenOfAMovedClippingParentPaintAtTheirNewPlace) {
-  WNDCLASSEX wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.hbrBackground = COLOR_HIGHLIGHT + 1;
-  wc.lpszClassName = "Marked";
-  RegisterClassEx(&wc);
   const uint32_t kMarked = Sys(COLOR_HIGHLIGHT);
   HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(20, 20, 200, 120));
   HWND panel = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 80, 200, 40), top, 0, "Face");
@@ -402,17 +401,11 @@ TEST_F(PaintTest, ChildrenOfAMovedClippingParentPaintAtTheirNewPlace) {
   for (TPoint p : {TPoint{1, 1}, TPoint{30, 12}, TPoint{58, 22}}) EXPECT_EQ(At(button, p.X, p.Y), kMarked);
   EXPECT_EQ(At(inner, 5, 5), kFace);
   DestroyWindow(top);
-  UnregisterClass("Marked", 0);
 }
 
 // A child larger than the clipping window it stands in, as a form held in a dialog that is then sized to it: where
 // that window grows, the child and its own children show their pixels, not what the buffer held there before.
 TEST_F(PaintTest, AChildComesIntoViewWhereItsClippingParentGrows) {
-  WNDCLASSEX wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.hbrBackground = COLOR_HIGHLIGHT + 1;
-  wc.lpszClassName = "Marked";
-  RegisterClassEx(&wc);
   const uint32_t kMarked = Sys(COLOR_HIGHLIGHT);
   for (const bool nested : {false, true}) {
     SCOPED_TRACE(nested ? "a clipping child grows" : "a top-level window grows");
@@ -428,7 +421,6 @@ TEST_F(PaintTest, AChildComesIntoViewWhereItsClippingParentGrows) {
     EXPECT_EQ(At(inner, 5, 5), kFace);
     DestroyWindow(top);
   }
-  UnregisterClass("Marked", 0);
 }
 
 TEST_F(PaintTest, OnlyTheChangedRectangleIsPresented) {
