@@ -82,5 +82,20 @@ TEST(ComponentList, HoldsWhatItIsGivenWithoutOwningIt) {
   EXPECT_EQ(list->Items(0), nullptr);
 }
 
+TEST(ComponentList, AnObjectFreedMeanwhileLeavesIt) {
+  Owned<TComponentList> list(New<TComponentList>());
+  Owned<TComponent> kept(New<TFixture>(nullptr));
+  TComponent* freed = New<TFixture>(nullptr);
+  list->Add(freed);
+  list->Add(kept.Get());
+  Owned<TComponentList> same(New<TComponentList>());
+  same->Add(kept.Get());
+  EXPECT_FALSE(list->Equals(*same));
+  freed->Free();
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->Items(0), kept.Get());
+  EXPECT_TRUE(list->Equals(*same));
+}
+
 }  // namespace
 }  // namespace zyk

@@ -8,9 +8,14 @@
 #include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 #include <zyk/platform/vcl/stdctrls/edits/memo.h>
+#include <zyk/platform/vcl/stdctrls/image.h>
 
 #include "ide_fixture.h"
 
@@ -87,10 +92,10 @@ TEST_F(Editors, EachKindShowsWhatItTook) {
 
 TEST_F(Editors, WhatAnEditorCannotTakeRaisesAndChangesNothing) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"Count", "12x"},       {"Count", "2147483648"}, {"Small", "256"},    {"Small", "-1"},
-      {"Letter", "ab"},       {"Letter", ""},          {"Shape", "fsOval"}, {"Shape", "3"},
-      {"Active", "yes"},      {"Ratio", "fast"},       {"Options", "foBold"}, {"Options", "[foBold,foTall]"},
-      {"Options", "[foBold,]"}, {"Color", "clPlaid"},  {"Buddy", "Nobody"}, {"OnClick", "not a name"},
+      {"Count", "12x"},         {"Count", "2147483648"}, {"Small", "256"},      {"Small", "-1"},
+      {"Letter", "ab"},         {"Letter", ""},          {"Shape", "fsOval"},   {"Shape", "3"},
+      {"Active", "yes"},        {"Ratio", "fast"},       {"Options", "foBold"}, {"Options", "[foBold,foTall]"},
+      {"Options", "[foBold,]"}, {"Color", "clPlaid"},    {"Buddy", "Nobody"},   {"OnClick", "not a name"},
   };
   for (const auto& [property, typed] : cases) {
     Owned<TPropertyEditor> editor = EditorFor(property);
@@ -109,12 +114,12 @@ TEST_F(Editors, ValueListsAndAttributes) {
   EXPECT_EQ(colours.front(), "clBlack");
   EXPECT_NE(std::ranges::find(colours, "clBtnFace"), colours.end());
 
-  EXPECT_EQ(EditorFor("Shape")->GetAttributes(), (TPropertyAttributes{paMultiSelect, paValueList, paSortList,
-                                                                      paRevertable}));
-  EXPECT_EQ(EditorFor("Color")->GetAttributes(), (TPropertyAttributes{paMultiSelect, paDialog, paValueList,
-                                                                      paRevertable}));
-  EXPECT_EQ(EditorFor("Options")->GetAttributes(), (TPropertyAttributes{paMultiSelect, paSubProperties, paReadOnly,
-                                                                        paRevertable}));
+  EXPECT_EQ(EditorFor("Shape")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paValueList, paSortList, paRevertable}));
+  EXPECT_EQ(EditorFor("Color")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paDialog, paValueList, paRevertable}));
+  EXPECT_EQ(EditorFor("Options")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paSubProperties, paReadOnly, paRevertable}));
   EXPECT_TRUE(EditorFor("Lines")->GetAttributes().Contains(paDialog));
   EXPECT_FALSE(EditorFor("Name")->GetAttributes().Contains(paMultiSelect));
   // Bits 0 to 7 in the order the inspector knows them.
@@ -202,6 +207,41 @@ TEST_F(Editors, TheStringListDialogEditsTheLinesOfEverySelectedObject) {
   ui.AnswerModal([](TCustomForm& form) { form.SetModalResult(mrCancel); });
   lines->Edit();
   EXPECT_EQ(designer_.modified, 1);
+}
+
+TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
+  TestUi ui;
+  Owned<TImage> image(New<TImage>(nullptr));
+  Owned<TPropertyEditor> picture = EditorFor("Picture", {image.Get()});
+  ASSERT_EQ(picture->ClassType(), TGraphicProperty::StaticClass());
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  {
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    bitmap->SetSize(4, 3);
+    image->Picture().Assign(bitmap.Get());
+  }
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ui.AnswerModal([&](TCustomForm& form) {
+    auto* view = Cast<TImage>(form.FindComponent("View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Picture().Width(), 4);  // the dialog shows the picture it edits
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(image->Picture().Width(), 4);
+  ui.AnswerModal([&](TCustomForm& form) {
+    Cast<TButton>(form.FindComponent("Clear"))->Click();
+    form.SetModalResult(mrCancel);  // cancelled: the picture stays
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ui.AnswerModal([&](TCustomForm& form) {
+    Cast<TButton>(form.FindComponent("Clear"))->Click();
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  EXPECT_EQ(designer_.modified, 2);
 }
 
 TEST_F(Editors, TheCollectionEditorIsTheHostsOwn) {

@@ -73,9 +73,9 @@ class PropertyEditors : public ::testing::Test {
 TEST_F(PropertyEditors, OneEditorForEachPublishedPropertyInDeclarationOrder) {
   const auto editors = EditorsOf({a_});
   EXPECT_EQ(Names(editors),
-            (std::vector<std::string>{"Name", "Tag", "Count", "Small", "Letter", "Shape", "Active", "Ratio", "Text",
-                                      "Caption", "Options", "Color", "Inner", "Lines", "Items", "Buddy", "Fixed", "OnClick",
-                                      "OnChange", "OnCount"}));
+            (std::vector<std::string>{"Name",  "Tag",   "Count",   "Small",   "Letter",   "Shape",  "Active",
+                                      "Ratio", "Text",  "Caption", "Options", "Color",    "Inner",  "Lines",
+                                      "Items", "Buddy", "Fixed",   "OnClick", "OnChange", "OnCount"}));
   EXPECT_EQ(Find(editors, "Count")->GetComponent(0), a_);
   EXPECT_EQ(Find(editors, "Count")->PropCount(), 1);
 }

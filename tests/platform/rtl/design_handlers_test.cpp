@@ -46,7 +46,7 @@ TEST_F(DesignHandlerNames, ADesignedFormKeepsTheNamesItCannotBindAndWritesThemBa
   const DesignHandlers* names = DesignHandlers::Of(root.Get());
   ASSERT_NE(names, nullptr);
   EXPECT_EQ(names->Name(t1, OnClick()), "Thing1Click");
-  EXPECT_FALSE(t1->OnClick.Assigned());  // nothing to call at design time
+  EXPECT_FALSE(t1->OnClick.Assigned());       // nothing to call at design time
   EXPECT_EQ(names->Name(t2, OnClick()), "");  // a method of the form binds as ever
   EXPECT_TRUE(t2->OnClick.Assigned());
   EXPECT_EQ(names->SignatureOf("thing1click"), OnClick().type->signature);
