@@ -10,6 +10,8 @@
 #include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -254,6 +256,27 @@ TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
   picture->Edit();
   EXPECT_EQ(picture->GetValue(), "(None)");
   EXPECT_EQ(designer_.modified, 2);
+}
+
+TEST_F(Editors, TheColourDialogKeepsTheHostsCustomColours) {
+  TestUi ui;
+  const std::string ini = InConfigFolder("DELPHI32.INI");
+  {
+    Owned<TIniFile> file(New<TIniFile>(ini));
+    file->WriteString("SCustomColors", "ColorA", "123456");
+  }
+  a_->SetColor(clBlue);
+  Owned<TPropertyEditor> color = EditorFor("Color");
+  ui.AnswerModal([&](TCustomForm& form) {
+    Look(ui, "colour_editor");
+    form.SetModalResult(mrOk);
+  });
+  color->Edit();
+  EXPECT_EQ(a_->Color(), clBlue);
+  EXPECT_EQ(designer_.modified, 1);
+  Owned<TIniFile> file(New<TIniFile>(ini));
+  EXPECT_EQ(file->ReadString("SCustomColors", "ColorA", ""), "123456");
+  EXPECT_TRUE(file->ValueExists("SCustomColors", "ColorP"));
 }
 
 TEST_F(Editors, TheCollectionEditorIsTheHostsOwn) {
