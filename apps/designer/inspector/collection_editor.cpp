@@ -1,0 +1,260 @@
+#include "collection_editor.h"
+
+#include <vector>
+
+#include <zyk/platform/ide/component_list.h>
+#include <zyk/platform/ide/form_designer.h>
+#include <zyk/platform/rtl/guards.h>
+#include <zyk/platform/rtl/objects/collection.h>
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/stdctrls/panel.h>
+
+namespace zyk {
+
+namespace {
+
+constexpr int kButtonWidth = 76;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 6;
+constexpr int kPanelWidth = 88;
+
+}  // namespace
+
+ZYK_CLASS_DEFINITION(TCollectionEditor)
+void TCollectionEditor::Describe(ClassBuilder<TCollectionEditor>& c) {}
+
+void TCollectionEditor::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetBorderStyle(bsSizeToolWin);
+  SetBounds(0, 0, 284, 308);
+  SetCaption("Editing");
+
+  auto* panel = New<TPanel>(this);
+  panel->SetParent(this);
+  panel->SetAlign(alRight);
+  panel->SetWidth(kPanelWidth);
+  panel->SetBevelOuter(bvNone);
+  panel->SetCaption("");
+  add_ = MakeButton("&Add", kButtonGap, &TCollectionEditor::AddItem);
+  delete_ = MakeButton("&Delete", kButtonGap * 2 + kButtonHeight, &TCollectionEditor::DeleteItems);
+  up_ = MakeButton("Move &Up", kButtonGap * 4 + kButtonHeight * 2, &TCollectionEditor::MoveUp);
+  down_ = MakeButton("Move Do&wn", kButtonGap * 5 + kButtonHeight * 3, &TCollectionEditor::MoveDown);
+  for (TButton* button : {add_, delete_, up_, down_}) button->SetParent(panel);
+
+  list_ = New<TListBox>(this);
+  list_->SetParent(this);
+  list_->SetAlign(alClient);
+  list_->SetMultiSelect(true);
+  list_->OnClick = [this](TObject*) { ListClicked(); };
+  list_->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
+    if (key == win::VK_INSERT && shift.Empty()) AddItem();
+    if (key == win::VK_DELETE && shift.Empty()) DeleteItems();
+  };
+  UpdateButtons();
+}
+
+TButton* TCollectionEditor::MakeButton(const char* caption, int top, void (TCollectionEditor::*action)()) {
+  auto* button = New<TButton>(this);
+  button->SetCaption(caption);
+  button->SetBounds(kButtonGap, top, kButtonWidth, kButtonHeight);
+  button->OnClick = [this, action](TObject*) { (this->*action)(); };
+  return button;
+}
+
+void TCollectionEditor::Destroy() {
+  Detach();
+  Inherited::Destroy();
+}
+
+void TCollectionEditor::SetCollection(TCollection* collection, TComponent* component,
+                                      const std::string& propertyName) {
+  Detach();
+  collection_ = collection;
+  component_ = component;
+  propertyName_ = propertyName;
+  if (auto* own = dynamic_cast<TZYKCollection*>(collection)) own->SetEditorForm(this);
+  const std::string owner = component ? component->Name() : std::string();
+  SetCaption("Editing " + (owner.empty() ? propertyName : owner + "." + propertyName));
+  BuildList();
+}
+
+void TCollectionEditor::Detach() {
+  if (auto* own = dynamic_cast<TZYKCollection*>(collection_.Get()))
+    if (own->EditorForm() == this) own->SetEditorForm(nullptr);
+  collection_ = nullptr;
+  component_ = nullptr;
+}
+
+std::string TCollectionEditor::ItemText(const TCollection& collection, int index) {
+  const TCollectionItem* item = collection.Items(index);
+  std::string name = item->DisplayName();
+  if (name.empty()) name = item->ClassName();
+  return std::to_string(index) + " - " + name;
+}
+
+void TCollectionEditor::BuildList() {
+  TCollection* collection = collection_.Get();
+  const int current = list_->ItemIndex();
+  std::vector<bool> selected;
+  for (int i = 0; i < list_->Items().Count(); ++i) selected.push_back(list_->Selected(i));
+  {
+    UpdateBatch batch(list_->Items());
+    list_->Items().Clear();
+    if (collection)
+      for (int i = 0; i < collection->Count(); ++i) list_->Items().Add(ItemText(*collection, i));
+  }
+  const int count = list_->Items().Count();
+  for (int i = 0; i < count && i < static_cast<int>(selected.size()); ++i)
+    if (selected[static_cast<size_t>(i)]) list_->SetSelected(i, true);
+  if (current >= 0 && current < count) list_->SetItemIndex(current);
+  UpdateButtons();
+}
+
+void TCollectionEditor::UpdateButtons() {
+  const bool attached = collection_.Get() != nullptr;
+  const int count = list_->Items().Count();
+  const int current = list_->ItemIndex();
+  const bool one = list_->SelCount() == 1;
+  add_->SetEnabled(attached);
+  delete_->SetEnabled(attached && list_->SelCount() > 0);
+  up_->SetEnabled(attached && one && current > 0);
+  down_->SetEnabled(attached && one && current >= 0 && current < count - 1);
+}
+
+void TCollectionEditor::Modified() {
+  if (Designer()) Designer()->Modified();
+}
+
+void TCollectionEditor::Select(TPersistent* object) {
+  if (!Designer()) return;
+  Owned<TComponentList> list(New<TComponentList>());
+  list->Add(object);
+  Designer()->SetSelections(*list);
+}
+
+void TCollectionEditor::SelectItems() {
+  TCollection* collection = collection_.Get();
+  if (!Designer() || !collection) return;
+  Owned<TComponentList> list(New<TComponentList>());
+  for (int i = 0; i < list_->Items().Count() && i < collection->Count(); ++i)
+    if (list_->Selected(i)) list->Add(collection->Items(i));
+  if (list->Count() == 0) list->Add(component_.Get());
+  Designer()->SetSelections(*list);
+}
+
+void TCollectionEditor::ListClicked() {
+  SelectItems();
+  UpdateButtons();
+}
+
+void TCollectionEditor::AddItem() {
+  TCollection* collection = collection_.Get();
+  if (!collection) return;
+  TCollectionItem* item = collection->Add();
+  BuildList();
+  for (int i = 0; i < list_->Items().Count(); ++i) list_->SetSelected(i, false);
+  list_->SetItemIndex(item->Index());
+  list_->SetSelected(item->Index(), true);
+  UpdateButtons();
+  Modified();
+  Select(item);
+}
+
+void TCollectionEditor::DeleteItems() {
+  TCollection* collection = collection_.Get();
+  if (!collection || list_->SelCount() <= 0) return;
+  // Nothing about to be freed may stay selected.
+  Select(component_.Get());
+  Weak<TCollectionEditor> self(this);
+  std::vector<TCollectionItem*> doomed;
+  for (int i = 0; i < list_->Items().Count() && i < collection->Count(); ++i)
+    if (list_->Selected(i)) doomed.push_back(collection->Items(i));
+  const int current = list_->ItemIndex();
+  {
+    UpdateBatch batch(*collection);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->Free();
+  }
+  if (!self) return;
+  for (int i = 0; i < list_->Items().Count(); ++i) list_->SetSelected(i, false);
+  BuildList();
+  const int count = list_->Items().Count();
+  if (count > 0) list_->SetItemIndex(std::min(current, count - 1));
+  UpdateButtons();
+  Modified();
+}
+
+void TCollectionEditor::MoveUp() {
+  TCollection* collection = collection_.Get();
+  const int current = list_->ItemIndex();
+  if (!collection || list_->SelCount() != 1 || current < 1 || current >= collection->Count()) return;
+  TCollectionItem* item = collection->Items(current);
+  item->SetIndex(current - 1);
+  list_->SetSelected(current, false);
+  BuildList();
+  list_->SetItemIndex(current - 1);
+  list_->SetSelected(current - 1, true);
+  UpdateButtons();
+  Modified();
+}
+
+void TCollectionEditor::MoveDown() {
+  TCollection* collection = collection_.Get();
+  const int current = list_->ItemIndex();
+  if (!collection || list_->SelCount() != 1 || current < 0 || current >= collection->Count() - 1) return;
+  TCollectionItem* item = collection->Items(current);
+  item->SetIndex(current + 1);
+  list_->SetSelected(current, false);
+  BuildList();
+  list_->SetItemIndex(current + 1);
+  list_->SetSelected(current + 1, true);
+  UpdateButtons();
+  Modified();
+}
+
+void TCollectionEditor::ComponentDeleted(TPersistent* component) {
+  if (!component) return;
+  if (component == component_.Get() || component == collection_.Get()) {
+    Detach();
+    Close();
+    return;
+  }
+  if (auto* item = dynamic_cast<TCollectionItem*>(component); item && item->Collection() == collection_.Get())
+    BuildList();
+}
+
+void TCollectionEditor::FormClosed(TCustomForm* form) {
+  if (Designer() && Designer()->Form() == form) {
+    Detach();
+    Close();
+  }
+}
+
+void TCollectionEditor::FormModified() {
+  // A plain collection cannot tell its window it goes: whatever the designer did may have freed it.
+  if (!collection_.Get()) {
+    Close();
+    return;
+  }
+  BuildList();
+}
+
+void TCollectionEditor::DoClose(TCloseAction& action) {
+  Inherited::DoClose(action);
+  if (action == caNone) return;
+  if (Designer()) {
+    // The items leave the selection with the window; the component that holds them takes their place while both
+    // stand.
+    TCollection* collection = collection_.Get();
+    TComponent* component = component_.Get();
+    const bool standing = collection && !collection->Freeing() && component && !component->Freeing();
+    Owned<TComponentList> list(New<TComponentList>());
+    list->Add(standing ? component : nullptr);
+    Designer()->SetSelections(*list);
+  }
+  Detach();
+  action = caFree;
+}
+
+}  // namespace zyk

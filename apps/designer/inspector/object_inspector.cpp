@@ -1,0 +1,135 @@
+#include "object_inspector.h"
+
+#include <zyk/platform/ide/form_designer.h>
+#include <zyk/platform/rtl/guards.h>
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/vcl/forms/form.h>
+
+namespace zyk {
+
+ZYK_CLASS_DEFINITION(TObjectInspector)
+void TObjectInspector::Describe(ClassBuilder<TObjectInspector>& c) {}
+
+void TObjectInspector::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  selection_.Reset(New<TComponentList>());
+  SetCaption("Object Inspector");
+  SetBorderStyle(bsSizeToolWin);
+  SetBounds(0, 0, 260, 480);
+
+  combo_ = New<TComboBox>(this);
+  combo_->SetStyle(csDropDownList);
+  combo_->SetSorted(false);
+  combo_->SetParent(this);
+  combo_->SetAlign(alTop);
+  combo_->OnChange = [this](TObject*) { ComboChanged(); };
+
+  tabs_ = New<TTabControl>(this);
+  tabs_->SetParent(this);
+  tabs_->Tabs().Add("Properties");
+  tabs_->Tabs().Add("Events");
+  tabs_->SetAlign(alClient);
+  tabs_->OnChange = [this](TObject*) {
+    SetPage(tabs_->TabIndex() == 1 ? InspectorPage::Events : InspectorPage::Properties);
+  };
+
+  grid_ = New<TInspectorGrid>(this);
+  grid_->SetParent(tabs_);
+  grid_->SetAlign(alClient);
+  grid_->OnRefill = [this](TObject*) { Rebuild(); };
+}
+
+void TObjectInspector::Destroy() {
+  if (grid_) grid_->Clear();
+  Inherited::Destroy();
+}
+
+void TObjectInspector::SetPage(InspectorPage value) {
+  if (value == page_) return;
+  page_ = value;
+  tabs_->SetTabIndex(value == InspectorPage::Events ? 1 : 0);
+  Rebuild();
+}
+
+void TObjectInspector::ShowDesignerSelection() {
+  if (!Designer()) return;
+  Owned<TComponentList> list(New<TComponentList>());
+  Designer()->GetSelections(*list);
+  SelectionChanged(*list);
+}
+
+void TObjectInspector::Rebuild() {
+  if (grid_->Busy()) {
+    grid_->RequestRefill();
+    return;
+  }
+  if (Designer())
+    grid_->Fill(*selection_, Designer(), page_);
+  else
+    grid_->Clear();
+  FillCombo();
+}
+
+void TObjectInspector::SelectionChanged(const TComponentList& selection) {
+  if (&selection != selection_.Get()) {
+    Owned<TComponentList> copy(New<TComponentList>());
+    for (int i = 0; i < selection.Count(); ++i) copy->Add(selection.Items(i));
+    selection_ = std::move(copy);
+  }
+  Rebuild();
+}
+
+void TObjectInspector::FormModified() { Rebuild(); }
+
+void TObjectInspector::ComponentDeleted(TPersistent* component) {
+  bool held = false;
+  for (int i = 0; i < selection_->Count(); ++i) held = held || selection_->Items(i) == component;
+  if (held) {
+    // Its rows go before it does; an editor's call that is running keeps its own rows until it returns.
+    selection_->Remove(component);
+    if (!grid_->Busy()) grid_->Clear();
+  }
+  Rebuild();
+}
+
+void TObjectInspector::FormClosed(TCustomForm* form) {
+  if (!Designer() || Designer()->Form() != form) return;
+  selection_->Clear();
+  grid_->Clear();
+  combo_->Items().Clear();
+}
+
+// The combo box of components -----------------------------------------------------------------------------------
+
+std::string TObjectInspector::ComboText(TComponent* component) const {
+  return component->Name() + ": " + component->ClassName();
+}
+
+void TObjectInspector::FillCombo() {
+  TCustomForm* form = Designer() ? Designer()->Form() : nullptr;
+  TStrings& items = combo_->Items();
+  UpdateBatch batch(items);
+  items.Clear();
+  if (!form) return;
+  items.AddObject(ComboText(form), form);
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    TComponent* component = form->Components(i);
+    if (!component->Name().empty()) items.AddObject(ComboText(component), component);
+  }
+  ShowComboSelection();
+}
+
+void TObjectInspector::ShowComboSelection() {
+  int index = -1;
+  if (selection_->Count() == 1) index = combo_->Items().IndexOfObject(selection_->Items(0));
+  combo_->SetItemIndex(index);
+}
+
+void TObjectInspector::ComboChanged() {
+  const int index = combo_->ItemIndex();
+  if (index < 0 || !Designer()) return;
+  auto* component = static_cast<TComponent*>(combo_->Items().Objects(index));
+  Designer()->SelectComponent(component);
+}
+
+}  // namespace zyk
