@@ -3,12 +3,14 @@
 #include <vector>
 
 #include <zyk/platform/ide/component_list.h>
+#include <zyk/platform/ide/editors/list_editors.h>
 #include <zyk/platform/ide/form_designer.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/stdctrls/panel.h>
 
 namespace zyk {
@@ -68,15 +70,14 @@ void TCollectionEditor::Destroy() {
   Inherited::Destroy();
 }
 
-void TCollectionEditor::SetCollection(TCollection* collection, TComponent* component,
-                                      const std::string& propertyName) {
+void TCollectionEditor::SetCollection(TCollection* collection, TPersistent* owner, const std::string& propertyName) {
   Detach();
   collection_ = collection;
-  component_ = component;
+  owner_ = owner;
   propertyName_ = propertyName;
   if (auto* own = dynamic_cast<TZYKCollection*>(collection)) own->SetEditorForm(this);
-  const std::string owner = component ? component->Name() : std::string();
-  SetCaption("Editing " + (owner.empty() ? propertyName : owner + "." + propertyName));
+  const std::string path = owner ? owner->GetNamePath() : std::string();
+  SetCaption("Editing " + (path.empty() ? propertyName : path + "." + propertyName));
   BuildList();
 }
 
@@ -84,7 +85,7 @@ void TCollectionEditor::Detach() {
   if (auto* own = dynamic_cast<TZYKCollection*>(collection_.Get()))
     if (own->EditorForm() == this) own->SetEditorForm(nullptr);
   collection_ = nullptr;
-  component_ = nullptr;
+  owner_ = nullptr;
 }
 
 std::string TCollectionEditor::ItemText(const TCollection& collection, int index) {
@@ -140,7 +141,7 @@ void TCollectionEditor::SelectItems() {
   Owned<TComponentList> list(New<TComponentList>());
   for (int i = 0; i < list_->Items().Count() && i < collection->Count(); ++i)
     if (list_->Selected(i)) list->Add(collection->Items(i));
-  if (list->Count() == 0) list->Add(component_.Get());
+  if (list->Count() == 0) list->Add(owner_.Get());
   Designer()->SetSelections(*list);
 }
 
@@ -166,7 +167,7 @@ void TCollectionEditor::DeleteItems() {
   TCollection* collection = collection_.Get();
   if (!collection || list_->SelCount() <= 0) return;
   // Nothing about to be freed may stay selected.
-  Select(component_.Get());
+  Select(owner_.Get());
   Weak<TCollectionEditor> self(this);
   std::vector<TCollectionItem*> doomed;
   for (int i = 0; i < list_->Items().Count() && i < collection->Count(); ++i)
@@ -215,7 +216,7 @@ void TCollectionEditor::MoveDown() {
 
 void TCollectionEditor::ComponentDeleted(TPersistent* component) {
   if (!component) return;
-  if (component == component_.Get() || component == collection_.Get()) {
+  if (component == owner_.Get() || component == collection_.Get()) {
     Detach();
     Close();
     return;
@@ -247,14 +248,39 @@ void TCollectionEditor::DoClose(TCloseAction& action) {
     // The items leave the selection with the window; the component that holds them takes their place while both
     // stand.
     TCollection* collection = collection_.Get();
-    TComponent* component = component_.Get();
-    const bool standing = collection && !collection->Freeing() && component && !component->Freeing();
+    TPersistent* owner = owner_.Get();
+    const bool standing = collection && !collection->Freeing() && owner && !owner->Freeing();
     Owned<TComponentList> list(New<TComponentList>());
-    list->Add(standing ? component : nullptr);
+    list->Add(standing ? owner : nullptr);
     Designer()->SetSelections(*list);
   }
   Detach();
   action = caFree;
+}
+
+
+TCollectionEditor* ShowCollectionEditor(TFormDesigner* designer, TPersistent* owner, TCollection* collection,
+                                        const std::string& propertyName) {
+  TCollectionEditor* found = nullptr;
+  ForEachDesignWindow([&](TDesignWindow& window) {
+    if (auto* editor = dynamic_cast<TCollectionEditor*>(&window); editor && editor->Collection() == collection)
+      found = editor;
+  });
+  if (!found) {
+    found = New<TCollectionEditor>(Application);
+    found->SetDesigner(designer);
+    found->SetCollection(collection, owner, propertyName);
+  }
+  found->Show();
+  found->BringToFront();
+  return found;
+}
+
+void InstallCollectionEditor() {
+  SetCollectionEditor([](TFormDesigner* designer, TPersistent* owner, TCollection* collection,
+                         const std::string& propertyName) {
+    ShowCollectionEditor(designer, owner, collection, propertyName);
+  });
 }
 
 }  // namespace zyk

@@ -21,11 +21,11 @@ class TCollectionEditor : public TDesignWindow, public IZYKCollectionEditor {
  public:
   void Create(TComponent* owner) override;
 
-  /// The collection to edit, and the component whose property holds it: the window closes when either goes. A
+  /// The collection to edit, and the object whose property holds it: the window closes when either goes. A
   /// library collection (TZYKCollection) also knows the window, closes it when freed and asks it to rebuild.
-  void SetCollection(TCollection* collection, TComponent* component, const std::string& propertyName);
+  void SetCollection(TCollection* collection, TPersistent* owner, const std::string& propertyName);
   TCollection* Collection() const { return collection_.Get(); }
-  TComponent* Component() const { return component_.Get(); }
+  TPersistent* CollectionOwner() const { return owner_.Get(); }
 
   /// Fills the list again from the collection; the current line stays.
   void BuildList() override;
@@ -65,7 +65,7 @@ class TCollectionEditor : public TDesignWindow, public IZYKCollectionEditor {
   void UpdateButtons();
 
   Weak<TCollection> collection_;
-  Weak<TComponent> component_;
+  Weak<TPersistent> owner_;
   std::string propertyName_;
   TListBox* list_ = nullptr;
   TButton* add_ = nullptr;
@@ -73,5 +73,11 @@ class TCollectionEditor : public TDesignWindow, public IZYKCollectionEditor {
   TButton* up_ = nullptr;
   TButton* down_ = nullptr;
 };
+
+/// Shows the collection editor open on `collection`, or opens one: the host's editor of collection properties.
+TCollectionEditor* ShowCollectionEditor(TFormDesigner* designer, TPersistent* owner, TCollection* collection,
+                                        const std::string& propertyName);
+/// Makes ShowCollectionEditor the editor that the collection properties' ellipsis opens.
+void InstallCollectionEditor();
 
 }  // namespace zyk
