@@ -258,7 +258,6 @@ void TCollectionEditor::DoClose(TCloseAction& action) {
   action = caFree;
 }
 
-
 TCollectionEditor* ShowCollectionEditor(TFormDesigner* designer, TPersistent* owner, TCollection* collection,
                                         const std::string& propertyName) {
   TCollectionEditor* found = nullptr;
@@ -277,10 +276,10 @@ TCollectionEditor* ShowCollectionEditor(TFormDesigner* designer, TPersistent* ow
 }
 
 void InstallCollectionEditor() {
-  SetCollectionEditor([](TFormDesigner* designer, TPersistent* owner, TCollection* collection,
-                         const std::string& propertyName) {
-    ShowCollectionEditor(designer, owner, collection, propertyName);
-  });
+  SetCollectionEditor(
+      [](TFormDesigner* designer, TPersistent* owner, TCollection* collection, const std::string& propertyName) {
+        ShowCollectionEditor(designer, owner, collection, propertyName);
+      });
 }
 
 }  // namespace zyk

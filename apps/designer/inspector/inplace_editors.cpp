@@ -2,6 +2,7 @@
 
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/graphics/messages.h>
 
 namespace zyk {
 
@@ -70,6 +71,14 @@ void TInspectorList::KeyPress(char32_t& key) {
 void TInspectorList::DblClick() {
   Inherited::DblClick();
   if (host_) host_->InplaceDoubleClick();
+}
+
+void TInspectorList::ComboWndProc(TMessage& message, win::HWND comboWnd) {
+  if (message.Msg == win::WM_LBUTTONDBLCLK && host_ && !DroppedDown()) {
+    host_->InplaceDoubleClick();
+    return;
+  }
+  Inherited::ComboWndProc(message, comboWnd);
 }
 
 void TInspectorList::DoExit() {

@@ -54,6 +54,8 @@ class TInspectorList : public TComboBox {
   void KeyPress(char32_t& key) override;
   void DblClick() override;
   void DoExit() override;
+  /// A double click in the edit part steps the value, as one on the row does.
+  void ComboWndProc(TMessage& message, win::HWND comboWnd) override;
 
  private:
   InplaceHost* host_ = nullptr;

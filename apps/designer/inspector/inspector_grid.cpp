@@ -8,9 +8,9 @@
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
+#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/messages/input.h>
-#include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
 
@@ -37,7 +37,6 @@ void TInspectorGrid::Create(TComponent* owner) {
   Inherited::Create(owner);
   SetTabStop(true);
   SetColor(clBtnFace);
-  SetBounds(0, 0, 200, 300);
   edit_ = New<TInspectorEdit>(this);
   edit_->SetHost(this);
   edit_->SetBorderStyle(bsNone);
@@ -57,6 +56,7 @@ void TInspectorGrid::Create(TComponent* owner) {
   ellipsis_->SetParent(this);
   ellipsis_->OnClick = [this](TObject*) { EditCurrent(); };
   rowHeight_ = std::max(Canvas().TextHeight("Ag") + 5, 16);
+  SetBounds(0, 0, 200, 300);
 }
 
 void TInspectorGrid::CreateParams(TCreateParams& params) {
@@ -285,12 +285,24 @@ void TInspectorGrid::UpdateScrollBar() {
 
 void TInspectorGrid::ScrollTo(int code) {
   switch (code) {
-    case win::SB_LINEUP: SetTopRow(top_ - 1); break;
-    case win::SB_LINEDOWN: SetTopRow(top_ + 1); break;
-    case win::SB_PAGEUP: SetTopRow(top_ - VisibleRows()); break;
-    case win::SB_PAGEDOWN: SetTopRow(top_ + VisibleRows()); break;
-    case win::SB_TOP: SetTopRow(0); break;
-    case win::SB_BOTTOM: SetTopRow(RowCount()); break;
+    case win::SB_LINEUP:
+      SetTopRow(top_ - 1);
+      break;
+    case win::SB_LINEDOWN:
+      SetTopRow(top_ + 1);
+      break;
+    case win::SB_PAGEUP:
+      SetTopRow(top_ - VisibleRows());
+      break;
+    case win::SB_PAGEDOWN:
+      SetTopRow(top_ + VisibleRows());
+      break;
+    case win::SB_TOP:
+      SetTopRow(0);
+      break;
+    case win::SB_BOTTOM:
+      SetTopRow(RowCount());
+      break;
     case win::SB_THUMBTRACK:
     case win::SB_THUMBPOSITION: {
       win::SCROLLINFO info;
@@ -299,7 +311,8 @@ void TInspectorGrid::ScrollTo(int code) {
       SetTopRow(info.nTrackPos);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -319,7 +332,8 @@ void TInspectorGrid::Dispatch(TMessage& message) {
       SetTopRow(top_ - static_cast<int16_t>(win::HIWORD(message.WParam)) / 120 * kWheelRows);
       message.Result = 0;
       return;
-    default: break;
+    default:
+      break;
   }
   Inherited::Dispatch(message);
 }
@@ -354,6 +368,7 @@ void TInspectorGrid::Collapse(int index) {
 // The value in place --------------------------------------------------------------------------------------------
 
 void TInspectorGrid::PlaceEditor() {
+  if (!edit_ || !list_ || !ellipsis_) return;  // still being made
   placing_ = true;
   ScopeExit done([this] { placing_ = false; });
   const bool shown = current_ >= 0 && current_ < RowCount() && current_ >= top_ && current_ < top_ + VisibleRows();
@@ -507,7 +522,8 @@ bool TInspectorGrid::InplaceKey(uint16_t key, TShiftState shift) {
       if (hadFocus) FocusEditor(true);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -521,7 +537,9 @@ void TInspectorGrid::KeyDown(uint16_t& key, TShiftState shift) {
   Inherited::KeyDown(key, shift);
   const bool alt = shift.Contains(ssAlt);
   switch (key) {
-    case win::VK_UP: MoveBy(-1); break;
+    case win::VK_UP:
+      MoveBy(-1);
+      break;
     case win::VK_DOWN:
       if (alt) {
         FocusEditor(false);
@@ -530,22 +548,37 @@ void TInspectorGrid::KeyDown(uint16_t& key, TShiftState shift) {
         MoveBy(1);
       }
       break;
-    case win::VK_PRIOR: MoveBy(-VisibleRows()); break;
-    case win::VK_NEXT: MoveBy(VisibleRows()); break;
-    case win::VK_HOME: SetCurrent(0); break;
-    case win::VK_END: SetCurrent(RowCount() - 1); break;
+    case win::VK_PRIOR:
+      MoveBy(-VisibleRows());
+      break;
+    case win::VK_NEXT:
+      MoveBy(VisibleRows());
+      break;
+    case win::VK_HOME:
+      SetCurrent(0);
+      break;
+    case win::VK_END:
+      SetCurrent(RowCount() - 1);
+      break;
     case win::VK_RIGHT:
-    case win::VK_ADD: Expand(current_); break;
+    case win::VK_ADD:
+      Expand(current_);
+      break;
     case win::VK_LEFT:
-    case win::VK_SUBTRACT: Collapse(current_); break;
-    case win::VK_TAB: FocusEditor(true); break;
+    case win::VK_SUBTRACT:
+      Collapse(current_);
+      break;
+    case win::VK_TAB:
+      FocusEditor(true);
+      break;
     case win::VK_RETURN:
       if (current_ >= 0 && rows_[current_].attributes.Contains(paDialog) && !edit_->Visible() && !list_->Visible())
         EditCurrent();
       else
         FocusEditor(true);
       break;
-    default: return;
+    default:
+      return;
   }
   key = 0;
 }

@@ -50,6 +50,10 @@ void InspectorRows::Insert(int at, int depth, const std::string& parentPath, Own
   row.name = editor->GetName();
   row.path = parentPath.empty() ? row.name : parentPath + "." + row.name;
   row.attributes = editor->GetAttributes();
+  // A property without a setter takes no typing, whatever its editor says; its sub-properties and dialog stay.
+  const PropInfo* prop = editor->GetPropInfo();
+  if (prop && prop->readOnly && !row.attributes.Contains(paSubProperties) && !row.attributes.Contains(paDialog))
+    row.attributes.Include(paReadOnly);
   row.value = ValueOf(*editor);
   row.editor = std::move(editor);
   rows_.insert(rows_.begin() + at, std::move(row));

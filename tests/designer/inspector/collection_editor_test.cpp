@@ -14,9 +14,10 @@ class CollectionEditorTest : public InspectorTest {
     editor->SetCollection(first->Items(), first, "Items");
     editor->SetBounds(300, 0, 284, 308);
     ui.Show(editor);
+    editorAlive = editor;
   }
   ~CollectionEditorTest() override {
-    if (Weak<TCollectionEditor> alive(editor); alive) editor->Free();
+    if (TCollectionEditor* open = editorAlive.Get()) open->Free();
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -26,6 +27,7 @@ class CollectionEditorTest : public InspectorTest {
   TInspectedItem* Item(int index) const { return static_cast<TInspectedItem*>(first->Items()->Items(index)); }
 
   TCollectionEditor* editor = nullptr;
+  Weak<TCollectionEditor> editorAlive;
 };
 
 TEST_F(CollectionEditorTest, AddPutsTheNewItemIntoTheSelectionAndTheInspector) {
@@ -78,11 +80,10 @@ TEST_F(CollectionEditorTest, SeveralPickedLinesSelectSeveralItems) {
 }
 
 TEST_F(CollectionEditorTest, ClosesWhenTheComponentOfItsCollectionGoes) {
-  Weak<TCollectionEditor> alive(editor);
   designer->Delete(first);
   first = nullptr;
   ui.Pump();
-  EXPECT_FALSE(alive);
+  EXPECT_FALSE(editorAlive);
 }
 
 TEST_F(CollectionEditorTest, ALibraryCollectionClosesItsEditorWhenFreedAndAsksItToRebuild) {
@@ -92,10 +93,9 @@ TEST_F(CollectionEditorTest, ALibraryCollectionClosesItsEditorWhenFreedAndAsksIt
   collection->Add();
   collection->EditorForm()->BuildList();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"0 - TInspectedItem"}));
-  Weak<TCollectionEditor> alive(editor);
   collection->Free();
   ui.Pump();
-  EXPECT_FALSE(alive);
+  EXPECT_FALSE(editorAlive);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <object_inspector.h>
 #include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/ide/ide_classes.h>
+#include <zyk/platform/rtl/units.h>
 #include <zyk/platform/user/constants.h>
 
 namespace zyk::test {
@@ -18,6 +20,7 @@ namespace zyk::test {
 class InspectorTest : public ::testing::Test {
  protected:
   InspectorTest() {
+    InitializeUnit(IdeClassesUnit);
     form = New<TForm>(Application);
     form->SetName("Form1");
     first = New<TInspected>(form);
@@ -29,6 +32,7 @@ class InspectorTest : public ::testing::Test {
     inspector->SetDesigner(&*designer);
     inspector->SetBounds(0, 0, 260, 520);
     ui.Show(inspector);
+    inspectorAlive = inspector;
     grid = inspector->Grid();
   }
 
@@ -74,7 +78,7 @@ class InspectorTest : public ::testing::Test {
     ui.Type(text);
   }
   ~InspectorTest() override {
-    if (Weak<TObjectInspector> alive(inspector); alive) inspector->Free();
+    if (TObjectInspector* open = inspectorAlive.Get()) open->Free();
   }
 
   TestUi ui;
@@ -83,6 +87,7 @@ class InspectorTest : public ::testing::Test {
   TInspected* second = nullptr;
   std::optional<FakeDesigner> designer;
   TObjectInspector* inspector = nullptr;
+  Weak<TObjectInspector> inspectorAlive;
   TInspectorGrid* grid = nullptr;
 };
 

@@ -21,8 +21,8 @@ bool InOrder(const std::vector<std::string>& names, std::initializer_list<const 
 TEST_F(InspectorTest, ShowsOneRowPerPublishedPropertyAndTheEventsOnTheirOwnPage) {
   Select({first});
   const auto names = Names();
-  EXPECT_TRUE(InOrder(names, {"Caption", "Count", "Active", "Shape", "Options", "Part", "Link", "Items", "Total",
-                              "Note"}));
+  EXPECT_TRUE(
+      InOrder(names, {"Caption", "Count", "Active", "Shape", "Options", "Part", "Link", "Items", "Total", "Note"}));
   EXPECT_EQ(Row("OnChange"), -1);
   EXPECT_EQ(Value("Count"), "0");
   EXPECT_EQ(Value("Active"), "False");
@@ -102,12 +102,13 @@ TEST_F(InspectorTest, AltDownDropsTheValueListAndAPickSetsIt) {
   ClickValue("Shape");
   TInspectorList* list = grid->ValueList();
   ASSERT_TRUE(list->Visible());
+  ASSERT_TRUE(list->Focused());
   std::vector<std::string> items;
   for (int i = 0; i < list->Items().Count(); ++i) items.push_back(list->Items()[i]);
   EXPECT_EQ(items, (std::vector<std::string>{"isCircle", "isSquare", "isTriangle"}));
-  ui.KeyDown(win::VK_MENU);
+  ui.KeyDown(win::VK_LMENU);
   ui.Key(win::VK_DOWN);
-  ui.KeyUp(win::VK_MENU);
+  ui.KeyUp(win::VK_LMENU);
   EXPECT_TRUE(list->DroppedDown());
   ui.Key(win::VK_DOWN);
   ui.Key(win::VK_RETURN);
@@ -146,7 +147,8 @@ TEST_F(InspectorTest, ADoubleClickOnTheValueStepsToTheNextValue) {
     EXPECT_EQ(first->Shape(), next);
   }
   ClickValue("Active");
-  ui.DoubleClick(grid, TPoint{r.Left + 20, (grid->ValueRect(Row("Active")).Top + grid->ValueRect(Row("Active")).Bottom) / 2});
+  ui.DoubleClick(grid,
+                 TPoint{r.Left + 20, (grid->ValueRect(Row("Active")).Top + grid->ValueRect(Row("Active")).Bottom) / 2});
   EXPECT_TRUE(first->Active());
 }
 
