@@ -69,13 +69,28 @@ void TInspectorGrid::Fill(const TComponentList& selection, TFormDesigner* design
   const int oldTop = top_;
   placing_ = true;
   ScopeExit done([this] { placing_ = false; });
-  rows_.Fill(selection, designer, page);
+  std::string failure;
+  try {
+    rows_.Fill(selection, designer, page);
+  } catch (const std::exception& error) {
+    // An editor that cannot be made for this selection: no rows rather than half of them.
+    rows_.Clear();
+    failure = error.what();
+  }
   current_ = RowCount() == 0 ? -1 : std::max(0, rows_.Find(currentPath));
   top_ = 0;
   SetTopRow(oldTop);
   UpdateScrollBar();
   PlaceEditor();
   Invalidate();
+  if (!failure.empty()) ShowRefusal(failure);
+}
+
+void TInspectorGrid::ShowRefusal(const std::string& message) {
+  if (OnRefused)
+    OnRefused(message);
+  else
+    MessageDlg(message, mtError, TMsgDlgButtons{mbOK});
 }
 
 void TInspectorGrid::Clear() {
@@ -117,12 +132,7 @@ bool TInspectorGrid::Guarded(F&& call) {
     }
   }
   Weak<TInspectorGrid> self(this);
-  if (!message.empty()) {
-    if (OnRefused)
-      OnRefused(message);
-    else
-      MessageDlg(message, mtError, TMsgDlgButtons{mbOK});
-  }
+  if (!message.empty()) ShowRefusal(message);
   if (!self) return false;
   if (busy_ == 0 && refillDue_) {
     refillDue_ = false;

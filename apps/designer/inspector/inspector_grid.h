@@ -92,6 +92,7 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void InplaceDoubleClick() override;
   void InplaceExit() override;
 
+  void ShowRefusal(const std::string& message);
   void PaintRow(int index, const TRect& rect);
   void PaintExpander(const TRect& box, bool expanded);
   int RowAt(int y) const;

@@ -98,5 +98,27 @@ TEST_F(CollectionEditorTest, ALibraryCollectionClosesItsEditorWhenFreedAndAsksIt
   EXPECT_FALSE(editorAlive);
 }
 
+TEST_F(InspectorTest, TheEllipsisOfACollectionOpensOneEditorForIt) {
+  InstallCollectionEditor();
+  Select({first});
+  ClickValue("Items");
+  ASSERT_TRUE(grid->EllipsisButton()->Visible());
+  const auto open = [&] {
+    std::vector<TCollectionEditor*> editors;
+    ForEachDesignWindow([&](TDesignWindow& window) {
+      if (auto* editor = dynamic_cast<TCollectionEditor*>(&window)) editors.push_back(editor);
+    });
+    return editors;
+  };
+  ui.Click(grid->EllipsisButton());
+  ui.Click(grid->EllipsisButton());
+  const auto editors = open();
+  ASSERT_EQ(editors.size(), 1u);
+  EXPECT_EQ(editors[0]->Collection(), first->Items());
+  EXPECT_EQ(editors[0]->CollectionOwner(), first);
+  EXPECT_TRUE(editors[0]->Visible());
+  editors[0]->Free();
+}
+
 }  // namespace
 }  // namespace zyk::test

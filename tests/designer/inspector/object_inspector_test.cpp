@@ -264,7 +264,7 @@ TEST_F(InspectorTest, TheComboListsTheFormsComponentsAndSelectsThroughTheDesigne
   EXPECT_EQ(designer->Selection().Items(0), second);
 }
 
-TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValue) {
+TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValueAltDownDropsTheList) {
   Select({first});
   grid->SetFocus();
   grid->SetCurrent(Row("Caption"));
@@ -274,6 +274,13 @@ TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValue) {
   EXPECT_EQ(grid->Rows()[grid->Current()].path, "Caption");
   ui.Key(win::VK_TAB);
   EXPECT_TRUE(grid->ValueEdit()->Focused());
+
+  grid->SetCurrent(Row("Shape"));
+  grid->SetFocus();
+  ui.KeyDown(win::VK_LMENU);
+  ui.Key(win::VK_DOWN);
+  ui.KeyUp(win::VK_LMENU);
+  EXPECT_TRUE(grid->ValueList()->DroppedDown());
 }
 
 TEST_F(InspectorTest, AComponentDeletedWhileShownLeavesNoRowsOfIt) {
@@ -339,7 +346,11 @@ TEST_F(InspectorTest, PaintsRowsExpandersAndTheCurrentRow) {
   EXPECT_EQ(ui.Pixel(grid, TPoint{grid->Splitter() + 30, other.Top + 2}), ColorToRGB(clWindow));
   const TRect box = grid->ExpanderRect(Row("Part"));
   EXPECT_EQ(ui.Pixel(grid, TPoint{box.Left + 2, (box.Top + box.Bottom) / 2}), ColorToRGB(clWindowText));
-  if (const char* folder = std::getenv("ZYK_INSPECTOR_PICTURE")) ui.SavePicture(folder);
+  if (const char* path = std::getenv("ZYK_INSPECTOR_PICTURE")) {
+    grid->SetCurrent(Row("Items"));
+    ui.Pump();
+    ui.SavePicture(path);
+  }
 }
 
 }  // namespace
