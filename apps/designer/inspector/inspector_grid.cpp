@@ -136,6 +136,7 @@ bool TInspectorGrid::Guarded(F&& call) {
   if (!self) return false;
   if (busy_ == 0 && refillDue_) {
     refillDue_ = false;
+    ++refills_;
     if (OnRefill)
       OnRefill(this);
     else
@@ -440,10 +441,12 @@ bool TInspectorGrid::Commit() {
   if (current_ < 0 || current_ >= RowCount() || rows_[current_].ReadOnly()) return true;
   const std::string text = EditorText();
   const int row = current_;
+  const int refills = refills_;
   edit_->SetModified(false);
   const bool taken = Guarded([&] { rows_[row].editor->SetValue(text); });
-  if (!refillDue_ && current_ == row && row < RowCount()) {
-    // No refill came (a designer that did not hear of it): show what the property holds now.
+  if (refills_ == refills) {
+    // The designer did not tell of a change (a refusal, or a designer that did not hear of it): show what the
+    // properties hold now.
     rows_.RefreshValues();
     Invalidate();
   }
@@ -469,8 +472,9 @@ void TInspectorGrid::Revert() {
 void TInspectorGrid::EditCurrent() {
   if (current_ < 0 || current_ >= RowCount() || !rows_[current_].attributes.Contains(paDialog)) return;
   const int row = current_;
+  const int refills = refills_;
   Guarded([&] { rows_[row].editor->Edit(); });
-  if (!refillDue_ && row < RowCount()) {
+  if (refills_ == refills) {
     rows_.RefreshValues();
     PlaceEditor();
     Invalidate();
@@ -525,11 +529,9 @@ bool TInspectorGrid::InplaceKey(uint16_t key, TShiftState shift) {
     case win::VK_DOWN:
     case win::VK_PRIOR:
     case win::VK_NEXT: {
-      const bool hadFocus = true;
       const int page = VisibleRows();
-      const int by = key == win::VK_UP ? -1 : key == win::VK_DOWN ? 1 : key == win::VK_PRIOR ? -page : page;
-      MoveBy(by);
-      if (hadFocus) FocusEditor(true);
+      MoveBy(key == win::VK_UP ? -1 : key == win::VK_DOWN ? 1 : key == win::VK_PRIOR ? -page : page);
+      FocusEditor(true);
       return true;
     }
     default:
@@ -605,8 +607,6 @@ void TInspectorGrid::KeyPress(char32_t& key) {
     key = 0;
   }
 }
-
-void TInspectorGrid::DoEnter() { Inherited::DoEnter(); }
 
 void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Inherited::MouseDown(button, shift, x, y);

@@ -84,7 +84,6 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void DblClick() override;
   void Resize() override;
-  void DoEnter() override;
 
  private:
   // From the in-place controls.
@@ -120,6 +119,7 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   bool placing_ = false;   ///< the in-place controls are being moved: their focus changes are not commits
   int busy_ = 0;           ///< an editor's call is on the stack
   bool refillDue_ = false;
+  int refills_ = 0;   ///< how often the rows were made anew after an editor's call
   TPoint lastPress_;  ///< where a double click's presses were
   TInspectorEdit* edit_ = nullptr;
   TInspectorList* list_ = nullptr;
