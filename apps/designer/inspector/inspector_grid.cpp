@@ -42,6 +42,7 @@ void TInspectorGrid::Create(TComponent* owner) {
   edit_->SetBorderStyle(bsNone);
   edit_->SetVisible(false);
   edit_->SetParent(this);
+  edit_->OnChange = [this](TObject*) { AutoUpdate(); };
   list_ = New<TInspectorList>(this);
   list_->SetHost(this);
   list_->SetVisible(false);
@@ -452,6 +453,18 @@ bool TInspectorGrid::Commit() {
   }
   Revert();
   return taken;
+}
+
+void TInspectorGrid::AutoUpdate() {
+  // paAutoUpdate: each change of the text is set at once, the caret staying where it is.
+  if (placing_ || current_ < 0 || current_ >= RowCount() || !edit_->Modified()) return;
+  if (!rows_[current_].attributes.Contains(paAutoUpdate)) return;
+  const std::string text = edit_->Text();
+  const int row = current_;
+  if (!Guarded([&] { rows_[row].editor->SetValue(text); })) {
+    edit_->SetModified(false);
+    Revert();
+  }
 }
 
 void TInspectorGrid::Revert() {

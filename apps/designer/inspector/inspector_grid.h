@@ -105,6 +105,7 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   /// The text being edited on the current row.
   std::string EditorText() const;
   bool EditorChanged() const;
+  void AutoUpdate();
   void FocusEditor(bool selectAll);
   /// Runs an editor's call; values read while it runs and the rows made anew when it has returned.
   template <class F>

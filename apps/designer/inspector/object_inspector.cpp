@@ -82,6 +82,9 @@ void TObjectInspector::SelectionChanged(const TComponentList& selection) {
 void TObjectInspector::FormModified() { Rebuild(); }
 
 void TObjectInspector::ComponentDeleted(TPersistent* component) {
+  // It is still on the form, but no longer in the combo box.
+  going_ = component;
+  ScopeExit gone([this] { going_ = nullptr; });
   bool held = false;
   for (int i = 0; i < selection_->Count(); ++i) held = held || selection_->Items(i) == component;
   if (held) {
@@ -97,6 +100,7 @@ void TObjectInspector::FormClosed(TCustomForm* form) {
   selection_->Clear();
   grid_->Clear();
   combo_->Items().Clear();
+  comboEntries_.clear();
 }
 
 // The combo box of components -----------------------------------------------------------------------------------
@@ -106,15 +110,22 @@ std::string TObjectInspector::ComboText(TComponent* component) const {
 }
 
 void TObjectInspector::FillCombo() {
-  TCustomForm* form = Designer() ? Designer()->Form() : nullptr;
-  TStrings& items = combo_->Items();
-  UpdateBatch batch(items);
-  items.Clear();
-  if (!form) return;
-  items.AddObject(ComboText(form), form);
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    TComponent* component = form->Components(i);
-    if (!component->Name().empty()) items.AddObject(ComboText(component), component);
+  // Made again only when a name or the components changed: a form of hundreds refills its rows often.
+  std::vector<ComboEntry> entries;
+  if (TCustomForm* form = Designer() ? Designer()->Form() : nullptr) {
+    entries.reserve(static_cast<size_t>(form->ComponentCount()) + 1);
+    entries.push_back({ComboText(form), form});
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      TComponent* component = form->Components(i);
+      if (!component->Name().empty() && component != going_) entries.push_back({ComboText(component), component});
+    }
+  }
+  if (entries != comboEntries_) {
+    comboEntries_ = std::move(entries);
+    TStrings& items = combo_->Items();
+    UpdateBatch batch(items);
+    items.Clear();
+    for (const ComboEntry& entry : comboEntries_) items.AddObject(entry.text, entry.component);
   }
   ShowComboSelection();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "inspector_grid.h"
 
@@ -47,11 +48,18 @@ class TObjectInspector : public TDesignWindow {
   void ComboChanged();
   std::string ComboText(TComponent* component) const;
 
+  struct ComboEntry {
+    std::string text;
+    TComponent* component;
+    friend bool operator==(const ComboEntry&, const ComboEntry&) = default;
+  };
+  std::vector<ComboEntry> comboEntries_;
   TComboBox* combo_ = nullptr;
   TTabControl* tabs_ = nullptr;
   TInspectorGrid* grid_ = nullptr;
   Owned<TComponentList> selection_;
   InspectorPage page_ = InspectorPage::Properties;
+  TPersistent* going_ = nullptr;  ///< the component being deleted, while the inspector hears of it
 };
 
 }  // namespace zyk

@@ -21,7 +21,8 @@ class SayingDesigner : public FakeDesigner {
   SayingDesigner(TCustomForm* form, TInspected* watched) : FakeDesigner(form), watched_(watched) {}
   void Modified() override {
     FakeDesigner::Modified();
-    probe::Say("changed Caption=" + watched_->Caption() + " Shape=" + TypeInfoOf<TInspectedShape>()->NameOf(watched_->Shape()));
+    probe::Say("changed Caption=" + watched_->Caption() +
+               " Shape=" + TypeInfoOf<TInspectedShape>()->NameOf(watched_->Shape()));
   }
 
  private:

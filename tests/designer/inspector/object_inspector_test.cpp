@@ -292,6 +292,10 @@ TEST_F(InspectorTest, AComponentDeletedWhileShownLeavesNoRowsOfIt) {
   ui.Pump();
   EXPECT_EQ(grid->RowCount(), 0);
   EXPECT_EQ(inspector->Selection().Count(), 0);
+  TComboBox* combo = inspector->ComponentCombo();
+  std::vector<std::string> items;
+  for (int i = 0; i < combo->Items().Count(); ++i) items.push_back(combo->Items()[i]);
+  EXPECT_EQ(items, (std::vector<std::string>{"Form1: TForm", "Second: TInspected"}));
 }
 
 // A property editor with a modal dialog: the inspector shows what changes while the dialog is up.
@@ -331,6 +335,32 @@ TEST_F(InspectorTest, TheEllipsisRunsTheDialogAndTheRowsFollowWhileItIsUp) {
   EXPECT_EQ(seenWhileUp, "changed meanwhile");
   EXPECT_EQ(first->Note(), "from the dialog");
   EXPECT_EQ(Value("Note"), "from the dialog");
+  UnloadDesignModule("inspector test");
+}
+
+// A property editor that takes each change of the text at once.
+class TAutoNoteEditor : public TPropertyEditor {
+  ZYK_LOCAL_CLASS(TAutoNoteEditor, TPropertyEditor)
+
+ public:
+  TPropertyAttributes GetAttributes() override { return TPropertyAttributes{paAutoUpdate, paMultiSelect}; }
+  std::string GetValue() override { return GetStrValue(); }
+  void SetValue(const std::string& value) override { SetStrValue(value); }
+};
+void TAutoNoteEditor::Describe(ClassBuilder<TAutoNoteEditor>& c) {}
+
+TEST_F(InspectorTest, AnAutoUpdatedValueIsSetWithEachCharacter) {
+  LoadDesignModule("inspector test", [] {
+    RegisterPropertyEditor(TInspected::StaticClass()->Properties().Find("Note")->type, TInspected::StaticClass(),
+                           "Note", TAutoNoteEditor::StaticClass());
+  });
+  Select({first});
+  ClickValue("Note");
+  ui.Type("a");
+  EXPECT_EQ(first->Note(), "a");
+  ui.Type("b");
+  EXPECT_EQ(first->Note(), "ab");
+  EXPECT_EQ(grid->ValueEdit()->Text(), "ab");
   UnloadDesignModule("inspector test");
 }
 
