@@ -74,9 +74,15 @@ TForm* OpenForm(std::vector<TControl*>& controls) {
     const TCaption caption("Item " + std::to_string(i));
     TControl* control = nullptr;
     switch (i % 3) {
-      case 0: control = New<TZYKSimpleLabel>(form); break;
-      case 1: control = New<TZYKButton>(form); break;
-      default: control = New<TZYKCheckBox>(form); break;
+      case 0:
+        control = New<TZYKSimpleLabel>(form);
+        break;
+      case 1:
+        control = New<TZYKButton>(form);
+        break;
+      default:
+        control = New<TZYKCheckBox>(form);
+        break;
     }
     control->SetName("Control" + std::to_string(i));
     control->SetCaption(caption);
