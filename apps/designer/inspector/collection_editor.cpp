@@ -1,5 +1,7 @@
 #include "collection_editor.h"
 
+#include "inspector_layouts.h"
+
 #include <vector>
 
 #include <zyk/platform/ide/component_list.h>
@@ -11,58 +13,30 @@
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/forms/application.h>
-#include <zyk/platform/vcl/stdctrls/panel.h>
 
 namespace zyk {
-
-namespace {
-
-constexpr int kButtonWidth = 76;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = 6;
-constexpr int kPanelWidth = 88;
-
-}  // namespace
 
 ZYK_CLASS_DEFINITION(TCollectionEditor)
 void TCollectionEditor::Describe(ClassBuilder<TCollectionEditor>& c) {}
 
 void TCollectionEditor::Create(TComponent* owner) {
   Inherited::Create(owner);
-  SetBorderStyle(bsSizeToolWin);
-  SetBounds(0, 0, 284, 308);
-  SetCaption("Editing");
-
-  auto* panel = New<TPanel>(this);
-  panel->SetParent(this);
-  panel->SetAlign(alRight);
-  panel->SetWidth(kPanelWidth);
-  panel->SetBevelOuter(bvNone);
-  panel->SetCaption("");
-  add_ = MakeButton("&Add", kButtonGap, &TCollectionEditor::AddItem);
-  delete_ = MakeButton("&Delete", kButtonGap * 2 + kButtonHeight, &TCollectionEditor::DeleteItems);
-  up_ = MakeButton("Move &Up", kButtonGap * 4 + kButtonHeight * 2, &TCollectionEditor::MoveUp);
-  down_ = MakeButton("Move Do&wn", kButtonGap * 5 + kButtonHeight * 3, &TCollectionEditor::MoveDown);
-  for (TButton* button : {add_, delete_, up_, down_}) button->SetParent(panel);
-
-  list_ = New<TListBox>(this);
-  list_->SetParent(this);
-  list_->SetAlign(alClient);
-  list_->SetMultiSelect(true);
+  ReadInspectorLayout(*this, "ZYKCOLLECTIONEDITOR");
+  list_ = InspectorLayoutPart<TListBox>(*this, "Items");
+  add_ = InspectorLayoutPart<TButton>(*this, "AddButton");
+  delete_ = InspectorLayoutPart<TButton>(*this, "DeleteButton");
+  up_ = InspectorLayoutPart<TButton>(*this, "UpButton");
+  down_ = InspectorLayoutPart<TButton>(*this, "DownButton");
+  add_->OnClick = [this](TObject*) { AddItem(); };
+  delete_->OnClick = [this](TObject*) { DeleteItems(); };
+  up_->OnClick = [this](TObject*) { MoveUp(); };
+  down_->OnClick = [this](TObject*) { MoveDown(); };
   list_->OnClick = [this](TObject*) { ListClicked(); };
   list_->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
     if (key == win::VK_INSERT && shift.Empty()) AddItem();
     if (key == win::VK_DELETE && shift.Empty()) DeleteItems();
   };
   UpdateButtons();
-}
-
-TButton* TCollectionEditor::MakeButton(const char* caption, int top, void (TCollectionEditor::*action)()) {
-  auto* button = New<TButton>(this);
-  button->SetCaption(caption);
-  button->SetBounds(kButtonGap, top, kButtonWidth, kButtonHeight);
-  button->OnClick = [this, action](TObject*) { (this->*action)(); };
-  return button;
 }
 
 void TCollectionEditor::Destroy() {

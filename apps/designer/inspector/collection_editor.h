@@ -56,7 +56,6 @@ class TCollectionEditor : public TDesignWindow, public IZYKCollectionEditor {
   void DoClose(TCloseAction& action) override;
 
  private:
-  TButton* MakeButton(const char* caption, int top, void (TCollectionEditor::*action)());
   void ListClicked();
   void SelectItems();
   void Select(TPersistent* object);

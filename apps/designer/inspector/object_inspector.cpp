@@ -1,5 +1,7 @@
 #include "object_inspector.h"
 
+#include "inspector_layouts.h"
+
 #include <zyk/platform/ide/form_designer.h>
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -13,29 +15,14 @@ void TObjectInspector::Describe(ClassBuilder<TObjectInspector>& c) {}
 void TObjectInspector::Create(TComponent* owner) {
   Inherited::Create(owner);
   selection_.Reset(New<TComponentList>());
-  SetCaption("Object Inspector");
-  SetBorderStyle(bsSizeToolWin);
-  SetBounds(0, 0, 260, 480);
-
-  combo_ = New<TComboBox>(this);
-  combo_->SetStyle(csDropDownList);
-  combo_->SetSorted(false);
-  combo_->SetParent(this);
-  combo_->SetAlign(alTop);
+  ReadInspectorLayout(*this, "ZYKOBJECTINSPECTOR");
+  combo_ = InspectorLayoutPart<TComboBox>(*this, "Components");
+  tabs_ = InspectorLayoutPart<TTabControl>(*this, "Pages");
+  grid_ = InspectorLayoutPart<TInspectorGrid>(*this, "Rows");
   combo_->OnChange = [this](TObject*) { ComboChanged(); };
-
-  tabs_ = New<TTabControl>(this);
-  tabs_->SetParent(this);
-  tabs_->Tabs().Add("Properties");
-  tabs_->Tabs().Add("Events");
-  tabs_->SetAlign(alClient);
   tabs_->OnChange = [this](TObject*) {
     SetPage(tabs_->TabIndex() == 1 ? InspectorPage::Events : InspectorPage::Properties);
   };
-
-  grid_ = New<TInspectorGrid>(this);
-  grid_->SetParent(tabs_);
-  grid_->SetAlign(alClient);
   grid_->OnRefill = [this](TObject*) { Rebuild(); };
 }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "designer/inspector/inspector_fixture.h"
 
 #include <collection_editor.h>
@@ -45,6 +47,7 @@ TEST_F(CollectionEditorTest, AddPutsTheNewItemIntoTheSelectionAndTheInspector) {
   ui.Key(win::VK_RETURN);
   EXPECT_EQ(Item(1)->Caption(), "Second");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"0 - TInspectedItem", "1 - Second"}));
+  if (const char* path = std::getenv("ZYK_COLLECTION_PICTURE")) ui.SavePicture(path);
 }
 
 TEST_F(CollectionEditorTest, MovesAndDeletesItems) {
