@@ -1,10 +1,13 @@
 // inspector_select: the object inspector beside a 1024x768 form of 500 push buttons, labels and check boxes (as
 // form500 makes them); the designer selects the next control, and the time runs until the inspector's rows for it
-// are made, valued and on the screen. inspector_form_repaint: the whole form painted again in the same process,
+// are made, valued and on the screen. inspector_refill_open_rows: the form itself selected with every
+// sub-property open (inspector_open_rows of them), its rows made anew and painted, as after each change of a
+// value. inspector_form_repaint: the whole form painted again in the same process,
 // the measure the first is held to. Prints `zyk workload value unit` lines.
 #include "support/screen_bench.h"
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,18 @@ int main() {
     TControl* control = controls[next++ % controls.size()];
     const auto start = std::chrono::steady_clock::now();
     designer.SelectComponent(control);
+    bench::Painted(inspector);
+    return Ms(start);
+  });
+  // The form itself with every sub-property open (sets, fonts, ...): the rows made anew after each change.
+  designer.SelectComponent(form);
+  TInspectorGrid* grid = inspector->Grid();
+  for (int i = 0; i < grid->RowCount(); ++i)
+    if (grid->Rows()[i].Expandable()) grid->Expand(i);
+  std::printf("zyk inspector_open_rows %d rows\n", grid->RowCount());
+  bench::Report("inspector_refill_open_rows", 50, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    designer.Modified();
     bench::Painted(inspector);
     return Ms(start);
   });
