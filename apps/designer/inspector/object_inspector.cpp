@@ -90,6 +90,42 @@ void TObjectInspector::FormClosed(TCustomForm* form) {
   comboEntries_.clear();
 }
 
+TEditState TObjectInspector::GetEditState() {
+  TInspectorEdit* edit = grid_->ValueEdit();
+  if (!edit->Visible() || !edit->Focused()) return {};
+  TEditState state{esCanPaste, esCanSelectAll};
+  if (edit->CanUndo()) state.Include(esCanUndo);
+  if (edit->SelLength() > 0) state.Include(esCanCut).Include(esCanCopy).Include(esCanDelete);
+  return state;
+}
+
+void TObjectInspector::EditAction(TEditAction action) {
+  TInspectorEdit* edit = grid_->ValueEdit();
+  if (!edit->Visible() || !edit->Focused()) return;
+  switch (action) {
+    case eaUndo:
+      edit->Undo();
+      break;
+    case eaCut:
+      edit->CutToClipboard();
+      break;
+    case eaCopy:
+      edit->CopyToClipboard();
+      break;
+    case eaPaste:
+      edit->PasteFromClipboard();
+      break;
+    case eaDelete:
+      edit->ClearSelection();
+      break;
+    case eaSelectAll:
+      edit->SelectAll();
+      break;
+    default:
+      break;
+  }
+}
+
 // The combo box of components -----------------------------------------------------------------------------------
 
 std::string TObjectInspector::ComboText(TComponent* component) const {

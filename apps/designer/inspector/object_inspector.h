@@ -37,6 +37,9 @@ class TObjectInspector : public TDesignWindow {
   void FormClosed(TCustomForm* form) override;
   void FormModified() override;
   void SelectionChanged(const TComponentList& selection) override;
+  /// While a value is being typed, the edit actions are the edit's: Delete clears its selection, never a component.
+  TEditState GetEditState() override;
+  void EditAction(TEditAction action) override;
 
  protected:
   void Destroy() override;

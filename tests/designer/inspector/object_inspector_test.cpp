@@ -298,6 +298,29 @@ TEST_F(InspectorTest, AComponentDeletedWhileShownLeavesNoRowsOfIt) {
   EXPECT_EQ(items, (std::vector<std::string>{"Form1: TForm", "Second: TInspected"}));
 }
 
+TEST_F(InspectorTest, ASelectionOfNoComponentShowsNoRows) {
+  const std::vector<TPersistent*> selections{nullptr, first->Items()};
+  for (TPersistent* selected : selections) {
+    Select({selected});
+    for (const std::string& name : Names()) ADD_FAILURE() << name;
+  }
+  first->Items()->Add();
+  Select({first->Items()->Items(0)});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Caption"}));
+}
+
+TEST_F(InspectorTest, WhileAValueIsTypedTheEditActionsAreTheEdits) {
+  first->SetCaption("Hello");
+  Select({first});
+  EXPECT_FALSE(inspector->GetEditState().Contains(esCanDelete));
+  ClickValue("Caption");
+  inspector->EditAction(eaSelectAll);
+  EXPECT_TRUE(inspector->GetEditState().Contains(esCanDelete));
+  inspector->EditAction(eaDelete);
+  EXPECT_EQ(grid->ValueEdit()->Text(), "");
+  EXPECT_EQ(first->Caption(), "Hello");
+}
+
 // A property editor with a modal dialog: the inspector shows what changes while the dialog is up.
 class TNoteDialogEditor : public TPropertyEditor {
   ZYK_LOCAL_CLASS(TNoteDialogEditor, TPropertyEditor)
