@@ -283,6 +283,28 @@ TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValueAltDownDropsTheList) {
   EXPECT_TRUE(grid->ValueList()->DroppedDown());
 }
 
+TEST_F(InspectorTest, TheSplitterMovesWithTheMouseAndRowsScrollToTheCurrentOne) {
+  Select({first});
+  const int split = grid->Splitter();
+  const int y = grid->RowRect(0).Top + 3;
+  ui.Drag(grid, TPoint{split, y}, TPoint{split + 30, y});
+  EXPECT_EQ(grid->Splitter(), split + 30);
+
+  // A short window: End brings the last row into view, Home the first; the wheel scrolls without moving it.
+  inspector->SetHeight(160);
+  ui.Pump();
+  grid->SetFocus();
+  ui.Key(win::VK_END);
+  EXPECT_EQ(grid->Current(), grid->RowCount() - 1);
+  EXPECT_GT(grid->TopRow(), 0);
+  EXPECT_LE(grid->RowRect(grid->Current()).Bottom, grid->ClientRect().Bottom);
+  ui.Key(win::VK_HOME);
+  EXPECT_EQ(grid->TopRow(), 0);
+  ui.Wheel(grid, -1);
+  EXPECT_GT(grid->TopRow(), 0);
+  EXPECT_EQ(grid->Current(), 0);
+}
+
 TEST_F(InspectorTest, AComponentDeletedWhileShownLeavesNoRowsOfIt) {
   Select({first});
   ClickValue("Caption");
