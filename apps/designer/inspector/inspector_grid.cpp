@@ -618,6 +618,11 @@ void TInspectorGrid::KeyPress(char32_t& key) {
     edit_->SetSelStart(1);
     edit_->SetModified(true);
     key = 0;
+  } else if (list_->Visible()) {
+    FocusEditor(false);
+    list_->SetTextProperty(Utf8Of(key));
+    list_->SetSelStart(1);
+    key = 0;
   }
 }
 

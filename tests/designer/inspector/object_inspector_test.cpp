@@ -275,7 +275,18 @@ TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValueAltDownDropsTheList) {
   ui.Key(win::VK_TAB);
   EXPECT_TRUE(grid->ValueEdit()->Focused());
 
+  // Typing on a row starts its value with what was typed.
+  grid->SetCurrent(Row("Caption"));
+  grid->SetFocus();
+  ui.Type("Hi");
+  ui.Key(win::VK_RETURN);
+  EXPECT_EQ(first->Caption(), "Hi");
   grid->SetCurrent(Row("Shape"));
+  grid->SetFocus();
+  ui.Type("isTriangle");
+  ui.Key(win::VK_RETURN);
+  EXPECT_EQ(first->Shape(), isTriangle);
+
   grid->SetFocus();
   ui.KeyDown(win::VK_LMENU);
   ui.Key(win::VK_DOWN);
