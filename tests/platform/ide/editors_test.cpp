@@ -10,6 +10,7 @@
 #include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/rtl/streams/form_text.h>
 #include <zyk/platform/system/files/folders.h>
 #include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/user/constants.h>
@@ -152,7 +153,6 @@ TEST_F(Editors, AComponentReferenceNamesAComponentOfTheFormOrNone) {
   zulu->SetName("zulu");
   auto* beta = New<TFixtureChild>(root_.Get());
   beta->SetName("Beta");
-  New<TFixtureInner>();  // no component: never listed
   const PropInfo* prop = TFixture::StaticClass()->Properties().Find("Buddy");
   Owned<TPropertyEditor> buddy = MakePropertyEditor(TComponentProperty::StaticClass(), &designer, {a_}, prop);
   EXPECT_EQ(buddy->GetValue(), "");
@@ -193,6 +193,28 @@ TEST_F(Editors, AnEventHoldsAHandlerNameThatANewNameMakes) {
   both->SetValue("");
   EXPECT_EQ(both->GetValue(), "");
   EXPECT_EQ(designer.modified, 4);
+}
+
+TEST_F(Editors, AHandlerNamedInTheEditorIsStoredInTheFormFileAndReadBack) {
+  RegisterClasses<TFixtureForm, TFixture>();
+  Owned<TComponent> form(New<TFixtureForm>(nullptr));
+  form->SetName("Form1");
+  form->SetDesigning(true);
+  auto* button = New<TFixture>(form.Get());
+  button->SetName("Button1");
+  FakeDesigner designer(form.Get());
+  const PropInfo* onClick = TFixture::StaticClass()->Properties().Find("OnClick");
+  MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onClick)->SetValue("Button1Click");
+  const std::string text = ComponentToText(form.Get());
+  EXPECT_NE(text.find("OnClick = Button1Click"), std::string::npos) << text;
+
+  Owned<TComponent> again(New<TFixtureForm>(nullptr));
+  again->SetDesigning(true);
+  TextToComponent(text, again.Get());
+  auto* read = Cast<TFixture>(again->FindComponent("Button1"));
+  ASSERT_NE(read, nullptr);
+  FakeDesigner second(again.Get());
+  EXPECT_EQ(MakePropertyEditor(TMethodProperty::StaticClass(), &second, {read}, onClick)->GetValue(), "Button1Click");
 }
 
 TEST_F(Editors, TheStringListDialogEditsTheLinesOfEverySelectedObject) {
@@ -277,6 +299,32 @@ TEST_F(Editors, TheColourDialogKeepsTheHostsCustomColours) {
   Owned<TIniFile> file(New<TIniFile>(ini));
   EXPECT_EQ(file->ReadString("SCustomColors", "ColorA", ""), "123456");
   EXPECT_TRUE(file->ValueExists("SCustomColors", "ColorP"));
+}
+
+TEST_F(Editors, TheFontDialogGivesItsFontToEverySelectedObject) {
+  TestUi ui;
+  auto* b = New<TFixture>(root_.Get());
+  a_->Inner().Font().SetSize(20);
+  a_->Inner().Font().SetStyle({fsItalic});
+  Owned<TPropertyEditor> inner = EditorFor("Inner", {a_, b});
+  Owned<TPropertyEditor> font;
+  inner->GetProperties([&](Owned<TPropertyEditor> e) {
+    if (e->GetName() == "Font") font = std::move(e);
+  });
+  ASSERT_TRUE(font);
+  ASSERT_EQ(font->ClassType(), TFontProperty::StaticClass());
+  EXPECT_TRUE(font->GetAttributes().Contains(paDialog));
+  ui.AnswerModal([&](TCustomForm& form) {
+    Look(ui, "font_editor");
+    form.SetModalResult(mrOk);
+  });
+  font->Edit();
+  EXPECT_EQ(b->Inner().Font().Size(), 20);  // the first object's font, as the dialog showed it
+  EXPECT_EQ(b->Inner().Font().Style(), (TFontStyles{fsItalic}));
+  EXPECT_EQ(designer_.modified, 1);
+  ui.AnswerModal([&](TCustomForm& form) { form.SetModalResult(mrCancel); });
+  font->Edit();
+  EXPECT_EQ(designer_.modified, 1);
 }
 
 TEST_F(Editors, TheCollectionEditorIsTheHostsOwn) {
