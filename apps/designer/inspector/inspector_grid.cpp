@@ -120,9 +120,13 @@ template <class F>
 bool TInspectorGrid::Guarded(F&& call) {
   bool refused = false;
   std::string message;
+  // The call may free the window, and this grid with it.
+  Weak<TInspectorGrid> self(this);
   {
     ++busy_;
-    ScopeExit leave([this] { --busy_; });
+    ScopeExit leave([this, &self] {
+      if (self) --busy_;
+    });
     try {
       call();
     } catch (const EAbort&) {
@@ -132,7 +136,7 @@ bool TInspectorGrid::Guarded(F&& call) {
       message = error.what();
     }
   }
-  Weak<TInspectorGrid> self(this);
+  if (!self) return false;
   if (!message.empty()) ShowRefusal(message);
   if (!self) return false;
   if (busy_ == 0 && refillDue_) {
@@ -444,7 +448,9 @@ bool TInspectorGrid::Commit() {
   const int row = current_;
   const int refills = refills_;
   edit_->SetModified(false);
+  Weak<TInspectorGrid> self(this);
   const bool taken = Guarded([&] { rows_[row].editor->SetValue(text); });
+  if (!self) return taken;
   if (refills_ == refills) {
     // The designer did not tell of a change (a refusal, or a designer that did not hear of it): show what the
     // properties hold now.
@@ -461,7 +467,8 @@ void TInspectorGrid::AutoUpdate() {
   if (!rows_[current_].attributes.Contains(paAutoUpdate)) return;
   const std::string text = edit_->Text();
   const int row = current_;
-  if (!Guarded([&] { rows_[row].editor->SetValue(text); })) {
+  Weak<TInspectorGrid> self(this);
+  if (!Guarded([&] { rows_[row].editor->SetValue(text); }) && self) {
     edit_->SetModified(false);
     Revert();
   }
@@ -486,7 +493,9 @@ void TInspectorGrid::EditCurrent() {
   if (current_ < 0 || current_ >= RowCount() || !rows_[current_].attributes.Contains(paDialog)) return;
   const int row = current_;
   const int refills = refills_;
+  Weak<TInspectorGrid> self(this);
   Guarded([&] { rows_[row].editor->Edit(); });
+  if (!self) return;
   if (refills_ == refills) {
     rows_.RefreshValues();
     PlaceEditor();

@@ -420,6 +420,34 @@ TEST_F(InspectorTest, AnAutoUpdatedValueIsSetWithEachCharacter) {
   UnloadDesignModule("inspector test");
 }
 
+// A dialog whose OK frees the window that opened it, as closing the designer from inside a dialog would.
+class TClosingDialogEditor : public TPropertyEditor {
+  ZYK_LOCAL_CLASS(TClosingDialogEditor, TPropertyEditor)
+
+ public:
+  TPropertyAttributes GetAttributes() override { return TPropertyAttributes{paDialog}; }
+  std::string GetValue() override { return GetStrValue(); }
+  void Edit() override {
+    SetStrValue("last words");
+    ForEachDesignWindow([](TDesignWindow& window) { window.Free(); });
+  }
+};
+void TClosingDialogEditor::Describe(ClassBuilder<TClosingDialogEditor>& c) {}
+
+TEST_F(InspectorTest, AnEditorMayFreeTheInspectorThatCalledIt) {
+  LoadDesignModule("inspector test", [] {
+    RegisterPropertyEditor(TInspected::StaticClass()->Properties().Find("Note")->type, TInspected::StaticClass(),
+                           "Note", TClosingDialogEditor::StaticClass());
+  });
+  Select({first});
+  ClickValue("Note");
+  ui.Click(grid->EllipsisButton());
+  ui.Pump();
+  EXPECT_FALSE(inspectorAlive);
+  EXPECT_EQ(first->Note(), "last words");
+  UnloadDesignModule("inspector test");
+}
+
 TEST_F(InspectorTest, PaintsRowsExpandersAndTheCurrentRow) {
   Select({first});
   ClickExpander("Part");
