@@ -71,6 +71,16 @@ TEST_F(CollectionEditorTest, MovesAndDeletesItems) {
   EXPECT_EQ(designer->Selection().Items(0), first);
 }
 
+TEST_F(CollectionEditorTest, InsertAddsAndDeleteDeletesFromTheList) {
+  editor->List()->SetFocus();
+  ui.Key(win::VK_INSERT);
+  ui.Key(win::VK_INSERT);
+  EXPECT_EQ(first->Items()->Count(), 2);
+  ui.Key(win::VK_DELETE);
+  ASSERT_EQ(first->Items()->Count(), 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"0 - TInspectedItem"}));
+}
+
 TEST_F(CollectionEditorTest, SeveralPickedLinesSelectSeveralItems) {
   for (int i = 0; i < 3; ++i) first->Items()->Add();
   editor->BuildList();
