@@ -61,7 +61,7 @@ set(ZYK_PCH_HEADERS <algorithm> <cstdint> <functional> <memory> <string> <string
 
 # zyk_room(NAME rtl PATH platform/rtl SOURCES ... DEPS ... [PRIVATE_LIBS ...])
 function(zyk_room)
-  cmake_parse_arguments(R "" "NAME;PATH" "SOURCES;DEPS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(R "DESIGN" "NAME;PATH" "SOURCES;DEPS;PRIVATE_LIBS" ${ARGN})
   set(target zyk_${R_NAME})
   set(links ${ZYK_ROOM_INCLUDE}/${R_NAME})
   file(MAKE_DIRECTORY ${links}/zyk)
@@ -83,7 +83,12 @@ function(zyk_room)
   # The headers of detail/ folders belong to the room's own sources: they are not installed.
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zyk/${R_PATH}
           FILES_MATCHING PATTERN "*.h" PATTERN "detail" EXCLUDE)
-  set_property(GLOBAL APPEND PROPERTY ZYK_ROOMS ${target})
+  # A design-time room (DESIGN) serves the designer only and stays out of zyk::zyk.
+  if(R_DESIGN)
+    set_property(GLOBAL APPEND PROPERTY ZYK_DESIGN_ROOMS ${target})
+  else()
+    set_property(GLOBAL APPEND PROPERTY ZYK_ROOMS ${target})
+  endif()
 endfunction()
 
 # zyk_room_tests(NAME rtl SOURCES ... [LIBS ...]): one test program per room.

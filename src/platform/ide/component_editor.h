@@ -50,9 +50,13 @@ class TDefaultEditor : public TComponentEditor {
  protected:
   /// Chooses the event to edit; the base takes OnCreate, OnChange, OnClick, in that order of preference.
   virtual void EditProperty(TPropertyEditor& editor, bool& continueEditing);
+  /// Called by `EditProperty` to make `editor` the one that `Edit` edits at the end.
+  void Choose(TPropertyEditor& editor) { chosen_ = &editor; }
 
  private:
   Owned<TPropertyEditor> best_;
+  TPropertyEditor* chosen_ = nullptr;
+  int chosenPreference_ = -1;
 };
 
 /// Makes an editor of class `editorClass` (a TComponentEditor descendant) for the component.

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include <zyk/platform/ide/form_designer.h>
 #include <zyk/platform/rtl/function_ref.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk {
 
 class TComponentList;
-class TFormDesigner;
 class TPersistent;
 
 /// The members of an edit state; delete is member 5.
@@ -25,7 +25,8 @@ class TDesignWindow : public TForm {
   ZYK_CLASS(TDesignWindow, TForm)
 
  public:
-  TFormDesigner* Designer() const { return designer_; }
+  /// The designer this window serves (not one of its own: a design window is not designed).
+  TFormDesigner* Designer() const override { return designer_; }
   void SetDesigner(TFormDesigner* value) { designer_ = value; }
   /// Takes the list over and makes it the designer's selection; `SelectionChanged` sees this very list.
   void SetSelection(Owned<TComponentList> list);

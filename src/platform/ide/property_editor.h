@@ -84,6 +84,11 @@ class TPropertyEditor : public TObject {
  protected:
   /// Made by the framework for `prop` of `objects` (at least one).
   virtual void Create(TFormDesigner* designer, std::vector<TPersistent*> objects, const PropInfo* prop);
+  /// The property as object `index`'s own class declares it: classes that publish the same property may each
+  /// reach it through accessors of their own.
+  const PropInfo& PropAt(int index) const;
+  /// The same, raising EPropertyError when the property cannot be set.
+  const PropInfo& WritablePropAt(int index) const;
 
  private:
   friend Owned<TPropertyEditor> MakePropertyEditor(const ClassInfo*, TFormDesigner*, std::vector<TPersistent*>,

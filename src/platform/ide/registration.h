@@ -27,12 +27,14 @@ struct PalettePage {
 void RegisterComponents(std::string_view page, std::initializer_list<const ClassInfo*> classes);
 /// The palette as registered so far.
 const std::vector<PalettePage>& PalettePages();
+/// The name of the bitmap resource of the class's button: its name in upper case.
+std::string PaletteBitmapName(const ClassInfo* cls);
 
 /// Registers `editorClass` (a TPropertyEditor descendant) for properties of type `propertyType`, only of
 /// `componentClass` and its descendants when that is given, and only of that name (compared without case) when
 /// `propertyName` is not empty. The most specific registration wins; of equals, the later one.
-void RegisterPropertyEditor(const TypeInfo* propertyType, const ClassInfo* componentClass, std::string_view propertyName,
-                            const ClassInfo* editorClass);
+void RegisterPropertyEditor(const TypeInfo* propertyType, const ClassInfo* componentClass,
+                            std::string_view propertyName, const ClassInfo* editorClass);
 /// The editor class for the property of an object of class `componentClass`: a registered one, else the default
 /// editor of the property's kind.
 const ClassInfo* FindPropertyEditorClass(const PropInfo* prop, const ClassInfo* componentClass);

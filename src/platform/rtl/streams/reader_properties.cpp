@@ -7,6 +7,7 @@
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/design_handlers.h>
 #include <zyk/platform/rtl/streams/detail/root_registry.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
@@ -158,6 +159,12 @@ void TReader::ReadMethodValue(TPersistent* instance, const PropInfo& prop) {
   const std::string method = ReadIdent();
   TComponent* methodRoot = root_;
   const MethodInfo* m = methodRoot ? methodRoot->ClassType()->Properties().FindMethod(method) : nullptr;
+  if (!m && methodRoot && methodRoot->ComponentState().Contains(csDesigning)) {
+    // A designed form has no compiled handlers: the event keeps the name.
+    prop.setMethod(instance, nullptr, nullptr);
+    DesignHandlers::For(methodRoot).SetName(instance, prop, method);
+    return;
+  }
   if (!m) Error("Method " + method + " not found");
   prop.setMethod(instance, methodRoot, m);
 }

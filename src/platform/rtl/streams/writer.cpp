@@ -7,6 +7,7 @@
 #include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/design_handlers.h>
 #include <zyk/platform/rtl/sysutils/utf8.h>
 #include <zyk/platform/rtl/text_compare.h>
 
@@ -310,6 +311,17 @@ void TWriter::WriteFloatValue(const TypeInfo& type, long double v) {
 
 void TWriter::WriteMethodProperty(TPersistent* instance, const PropInfo& p, TPersistent* ancestor) {
   const MethodRef ref = p.getMethod(instance);
+  if (!ref.method) {
+    // An event of a designed form that names a handler it cannot call yet.
+    if (const DesignHandlers* names = DesignHandlers::Of(lookupRoot_)) {
+      const std::string name = names->Name(instance, p);
+      if (!name.empty() && !(ancestor && names->Name(ancestor, p) == name)) {
+        WritePropName(p.name);
+        WriteIdent(name);
+        return;
+      }
+    }
+  }
   if (!ref.method || ref.target != lookupRoot_) {
     if (ancestor && p.getMethod(ancestor).method) {
       WritePropName(p.name);

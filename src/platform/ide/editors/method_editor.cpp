@@ -1,0 +1,103 @@
+#include <zyk/platform/ide/editors/method_editor.h>
+
+#include <zyk/platform/ide/form_designer.h>
+#include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/rtl/sysutils/strings.h>
+
+namespace zyk {
+
+ZYK_CLASS_DEFINITION(TMethodProperty)
+void TMethodProperty::Describe(ClassBuilder<TMethodProperty>&) {}
+
+TComponent* TMethodProperty::Root() const {
+  if (Designer())
+    if (TComponent* root = Designer()->GetRoot()) return root;
+  // Without a designer: the top owner of the first object, when that is a component.
+  auto* component = Cast<TComponent>(GetComponent(0));
+  while (component && component->Owner()) component = component->Owner();
+  return component;
+}
+
+TPropertyAttributes TMethodProperty::GetAttributes() {
+  return {paMultiSelect, paValueList, paSortList, paRevertable};
+}
+
+std::string TMethodProperty::HandlerNameAt(int index) const {
+  const PropInfo& p = PropAt(index);
+  const MethodRef ref = p.getMethod(GetComponent(index));
+  if (ref.method) return ref.method->name;
+  const DesignHandlers* names = DesignHandlers::Of(Root());
+  return names ? names->Name(GetComponent(index), p) : std::string();
+}
+
+bool TMethodProperty::AllEqual() {
+  for (int i = 1; i < PropCount(); ++i)
+    if (!SameText(HandlerNameAt(i), HandlerNameAt(0))) return false;
+  return true;
+}
+
+std::string TMethodProperty::GetValue() { return HandlerNameAt(0); }
+
+void TMethodProperty::GetValues(TGetStrProc add) {
+  if (const DesignHandlers* names = DesignHandlers::Of(Root())) {
+    const void* signature = GetPropType()->signature;
+    names->ForEach([&](const std::string& name, const void* parameters) {
+      if (parameters == signature) add(name);
+    });
+  }
+}
+
+void TMethodProperty::SetValue(const std::string& value) {
+  const std::string name = Trim(value);
+  if (!name.empty() && !IsValidIdent(name)) throw EPropertyError("'" + name + "' is not a valid method name");
+  TComponent* root = Root();
+  if (!root) throw EPropertyError("The event " + GetName() + " belongs to no form");
+  const MethodInfo* compiled = name.empty() ? nullptr : root->ClassType()->Properties().FindMethod(name);
+  DesignHandlers& names = DesignHandlers::For(root);
+  // Checked before anything changes, so that a handler of other parameters leaves every event as it was.
+  if (!compiled && !name.empty()) names.Declare(name, GetPropType()->signature);
+  for (int i = 0; i < PropCount(); ++i) {
+    const PropInfo& p = WritablePropAt(i);
+    if (compiled) {
+      p.setMethod(GetComponent(i), root, compiled);
+      names.SetName(GetComponent(i), p, {});
+    } else {
+      p.setMethod(GetComponent(i), nullptr, nullptr);
+      names.SetName(GetComponent(i), p, name);
+    }
+  }
+  Modified();
+}
+
+std::string TMethodProperty::NewHandlerName() const {
+  TPersistent* object = GetComponent(0);
+  std::string base;
+  if (auto* component = Cast<TComponent>(object)) {
+    base = Designer() ? Designer()->GetComponentName(component) : component->Name();
+    if (base.empty()) base = component->ClassName().substr(1);
+  } else {
+    base = object->ClassName().substr(1);
+  }
+  std::string event = GetName();
+  if (event.size() > 2 && SameText(event.substr(0, 2), "On")) event = event.substr(2);
+  // Qualified names of sub-components ("Form1.Button1") make no identifier.
+  std::string name;
+  for (char c : base + event)
+    if (c != '.') name += c;
+  return name;
+}
+
+void TMethodProperty::Edit() {
+  if (!GetValue().empty()) return;
+  std::string name = NewHandlerName();
+  // A name that another kind of event took gets a number.
+  if (const DesignHandlers* names = DesignHandlers::Of(Root())) {
+    const std::string base = name;
+    for (int n = 1; names->SignatureOf(name) && names->SignatureOf(name) != GetPropType()->signature; ++n)
+      name = base + std::to_string(n);
+  }
+  SetValue(name);
+}
+
+}  // namespace zyk
