@@ -67,9 +67,9 @@ class HideNonVCTest : public ::testing::Test {
   }
   win::HWND AddIcon(TComponent* component, const char* text, int size = 28) {
     const auto info = static_cast<uint32_t>(component->DesignInfo());
-    win::HWND icon = win::CreateWindowEx(0, kDesignIconClass, text, win::WS_CHILD | win::WS_VISIBLE,
-                                         static_cast<int>(info & 0xFFFF), static_cast<int>(info >> 16), size, size,
-                                         form->Handle(), 0, 0, nullptr);
+    win::HWND icon =
+        win::CreateWindowEx(0, kDesignIconClass, text, win::WS_CHILD | win::WS_VISIBLE, static_cast<int>(info & 0xFFFF),
+                            static_cast<int>(info >> 16), size, size, form->Handle(), 0, 0, nullptr);
     icons.push_back(icon);
     return icon;
   }
@@ -164,9 +164,9 @@ TEST_F(HideNonVCTest, TakingTheHiderOffGivesHiddenIconsBack) {
     intptr_t expectedTag;
   };
   const Case cases[] = {
-      {true, true, At(30, 40), 0},    // back from Tag, which is cleared
-      {true, false, 0, 0},            // Tag 0: back at 0, 0
-      {false, true, 0, At(30, 40)},   // Tag not used: 0, 0, and Tag stays
+      {true, true, At(30, 40), 0},   // back from Tag, which is cleared
+      {true, false, 0, 0},           // Tag 0: back at 0, 0
+      {false, true, 0, At(30, 40)},  // Tag not used: 0, 0, and Tag stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.useTagInfo * 2 + c.keptInTag);
