@@ -84,9 +84,7 @@ void CreateCaptions() {
   });
 }
 
-void FreeCaptions() {
-  PE.Reset();
-}
+void FreeCaptions() { PE.Reset(); }
 
 }  // namespace
 
