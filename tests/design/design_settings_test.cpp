@@ -6,6 +6,7 @@
 #include <zyk/design/registration/register.h>
 #include <zyk/design/settings/design_settings.h>
 #include <zyk/design/settings/design_strings.h>
+#include <zyk/library/init.h>
 #include <zyk/platform/system/settings/registry.h>
 
 namespace zyk {
@@ -77,6 +78,7 @@ TEST(DesignStrings, The29TextsAreStringResourcesOfTheModule) {
       {65438, "Clear &List"}, {65439, "Really delete List?"},
   };
   // clang-format on
+  InitLibrary();  // the run-time texts first: none of them takes one of these ids
   InitializeUnit(DesignModuleUnit);
   ASSERT_EQ(zykpecst::DesignStrings().size(), std::size(kTexts));
   for (const Text& t : kTexts) EXPECT_EQ(LoadStr(t.id), t.text) << t.id;

@@ -76,22 +76,36 @@ class TVerbTargetEditor : public TComponentEditor {
   int GetVerbCount() override { return HasFont() ? 5 : 4; }
   std::string GetVerb(int index) override {
     switch (VerbCase(index, HasFont())) {
-      case 0: return PeCaption(TZYKPeCst::Font);
-      case 1: return BoolCaption(PeCaption(TZYKPeCst::Transparent), Target().transparent);
-      case 2: return PeCaption(TZYKPeCst::Bevel);
-      case 3: return PeCaption(TZYKPeCst::Color);
-      default: return PeCaption(TZYKPeCst::Reset);
+      case 0:
+        return PeCaption(TZYKPeCst::Font);
+      case 1:
+        return BoolCaption(PeCaption(TZYKPeCst::Transparent), Target().transparent);
+      case 2:
+        return PeCaption(TZYKPeCst::Bevel);
+      case 3:
+        return PeCaption(TZYKPeCst::Color);
+      default:
+        return PeCaption(TZYKPeCst::Reset);
     }
   }
   void ExecuteVerb(int index) override {
     TVerbTarget& t = Target();
     TFormDesigner& designer = *Designer();
     switch (VerbCase(index, HasFont())) {
-      case 0: break;
-      case 1: ToggleVerb(designer, t.transparent, [&](bool value) { t.transparent = value; }); break;
-      case 2: DialogVerb(designer, [&] { return LaunchBevel(t.bevelWidth); }); break;
-      case 3: ChangeVerb(designer, [&] { t.color = LaunchColor(t.color); }); break;
-      default: ChangeVerb(designer, [&] { t.width = t.height = 24; }); break;
+      case 0:
+        break;
+      case 1:
+        ToggleVerb(designer, t.transparent, [&](bool value) { t.transparent = value; });
+        break;
+      case 2:
+        DialogVerb(designer, [&] { return LaunchBevel(t.bevelWidth); });
+        break;
+      case 3:
+        ChangeVerb(designer, [&] { t.color = LaunchColor(t.color); });
+        break;
+      default:
+        ChangeVerb(designer, [&] { t.width = t.height = 24; });
+        break;
     }
   }
 

@@ -12,7 +12,7 @@ namespace zyk {
 /// The key, below HKEY_CURRENT_USER, that holds every design-time setting.
 std::string ZYKTOOLS_REGISTRYPATH();
 inline constexpr std::string_view ZYKTOOLS_VERSION = "4.51";
-/// The version and the platform it was first made for, as the about box shows it.
+/// The version text that the about box shows.
 std::string ZYKTOOLS_VERSIONNAME();
 inline constexpr std::string_view ZYKTOOLS_COPYRIGHT = "Copyright (c) Zykware. All rights reserved.";
 inline constexpr std::string_view REG_PicPaths = "PicPaths";
