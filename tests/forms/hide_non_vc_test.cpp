@@ -132,7 +132,11 @@ TEST_F(HideNonVCTest, IconsMoveOutOfSightAndBackToTheirDesignInfo) {
   TZYKHideNonVC* hider = DropHider();
   ZYKRemoveContainer(form, hider);
   EXPECT_NE(Where(icons[2]).X, -40);
-  (void)b;
+  // Nothing to move, or no form to move it on: nothing happens.
+  EXPECT_NO_THROW(ZYKShowContainer(form, nullptr));
+  EXPECT_NO_THROW(ZYKRemoveContainer(nullptr, b));
+  EXPECT_EQ(ZYKGetNonVCIndex(nullptr, b), 0);
+  EXPECT_EQ(Where(icons[1]).X, 60);
 }
 
 TEST_F(HideNonVCTest, AnIconWithoutTextIsFoundByItsPlaceNewestOnTop) {

@@ -48,6 +48,7 @@ bool ZYKCheckValidComponent(TComponent* component, TComponent* hideComp) {
 
 int ZYKGetNonVCIndex(TComponent* form, TComponent* component) {
   int after = 0;
+  if (!form) return after;
   for (int i = form->ComponentCount() - 1; i >= 0; --i) {
     TComponent* c = form->Components(i);
     if (!ZYKCheckValidComponent(c, nullptr)) continue;
@@ -58,6 +59,7 @@ int ZYKGetNonVCIndex(TComponent* form, TComponent* component) {
 }
 
 void ZYKShowContainer(TWinControl* form, TComponent* component) {
+  if (!component) return;
   const auto info = static_cast<uint32_t>(component->DesignInfo());
   MoveIcon(form, component, static_cast<int>(info & 0xFFFF), static_cast<int>(info >> 16));
 }
