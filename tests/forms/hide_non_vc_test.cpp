@@ -193,6 +193,25 @@ TEST_F(HideNonVCTest, TakingTheHiderOffGivesHiddenIconsBack) {
   }
 }
 
+TEST_F(HideNonVCTest, AnIconThatRefusesToMoveDoesNotStopTheHiderLeaving) {
+  TZYKHideNonVC* hider = DropHider();
+  TComponent* big = Drop("Big", At(30, 40), nullptr, 40);  // the designer shows captions
+  TComponent* small = Drop("Small", At(90, 40));
+  Hide(big, true);
+  Hide(small, true);
+  ZYKRemoveContainer(form, small);
+  std::vector<std::string> reported;
+  Application->OnException = [&](TObject*, const std::exception& e) { reported.emplace_back(e.what()); };
+  hider->Free();
+  Application->OnException = nullptr;
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].substr(0, 14), "TZYKHideNonVC:");
+  EXPECT_EQ(big->DesignInfo(), At(30, 40));
+  EXPECT_EQ(small->DesignInfo(), At(90, 40));
+  EXPECT_EQ(Where(icons[2]), (win::POINT{90, 40}));
+  EXPECT_EQ(form->ComponentCount(), 2);  // the hider is gone from its owner
+}
+
 TEST_F(HideNonVCTest, FreeingTheFormGivesNothingBack) {
   TComponent* a = Drop("A", At(30, 40));
   Hide(a, true);

@@ -1,6 +1,9 @@
 #include <zyk/forms/designing/hide_non_vc.h>
 
+#include <vector>
+
 #include <zyk/foundation/base/one_instance.h>
+#include <zyk/platform/rtl/application_exception.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/controls/control.h>
@@ -98,6 +101,7 @@ void TZYKHideNonVC::ShowHiddenIcons() {
   if (auto* control = dynamic_cast<TControl*>(Owner()); control && control->Designer())
     designed = control->Designer()->GetRoot();
   auto* form = dynamic_cast<TWinControl*>(designed);
+  std::vector<TComponent*> hidden;
   for (int i = Owner()->ComponentCount() - 1; i >= 0; --i) {
     TComponent* c = Owner()->Components(i);
     if (!ZYKCheckValidComponent(c, this) || c->DesignInfo() != defHideX) continue;
@@ -107,7 +111,17 @@ void TZYKHideNonVC::ShowHiddenIcons() {
     } else {
       c->SetDesignInfo(0);
     }
-    ZYKShowContainer(form, c);
+    hidden.push_back(c);
+  }
+  // This runs while the hider leaves its owner: an icon that refuses to move (the designer shows captions) must
+  // not break that off, so its error goes to the application (and, with none to take it, is dropped), and the
+  // positions are back all the same.
+  for (TComponent* c : hidden) {
+    try {
+      ZYKShowContainer(form, c);
+    } catch (const Exception&) {
+      ApplicationHandleException(this);
+    }
   }
 }
 
