@@ -39,8 +39,15 @@ TEST_F(DesignSettingsTest, NothingStoredSwitchesEveryOptionalEditorOnAndMakesThe
   const int32_t main = ZYKReadGlobalMain();
   EXPECT_EQ(main, 95);
   EXPECT_TRUE(KeyExists());  // made by the read
-  for (int32_t bit : {geBrushEditor, geCaptionEditor, geHintEditor, geStringListEditor, geStringEditor})
-    EXPECT_NE(main & bit, 0) << bit;
+  for (const OptionalEditorSwitch& editor : kOptionalEditorSwitches) EXPECT_NE(main & editor.bit, 0) << editor.bit;
+}
+
+TEST_F(DesignSettingsTest, TheFiveSwitchesInBitOrderWithTheAboutBoxTexts) {
+  ASSERT_EQ(std::size(kOptionalEditorSwitches), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(kOptionalEditorSwitches[i].bit, 1 << i);
+  EXPECT_EQ(kOptionalEditorSwitches[0].itemText, "Enable extended T&Brush editor");
+  EXPECT_EQ(kOptionalEditorSwitches[3].itemText, "Enable extended TStrin&gs editor");
+  EXPECT_EQ(kOptionalEditorSwitches[4].itemText, "Enable extended &String editor ");
 }
 
 TEST_F(DesignSettingsTest, TheSwitchesComeBackAsWritten) {

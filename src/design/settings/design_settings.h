@@ -30,6 +30,18 @@ inline constexpr int32_t geHintEditor = 4;
 inline constexpr int32_t geStringListEditor = 8;
 inline constexpr int32_t geStringEditor = 16;
 
+/// One switch as the about box offers it: its bit and the text of its check-group item.
+struct OptionalEditorSwitch {
+  int32_t bit;
+  std::string_view itemText;
+};
+/// The five switches in bit order (the last text ends in a blank).
+inline constexpr OptionalEditorSwitch kOptionalEditorSwitches[] = {
+    {geBrushEditor, "Enable extended T&Brush editor"},   {geCaptionEditor, "Enable extended T&Caption editor"},
+    {geHintEditor, "Enable extended T&Hint editor"},     {geStringListEditor, "Enable extended TStrin&gs editor"},
+    {geStringEditor, "Enable extended &String editor "},
+};
+
 /// Stores `path`, a folder ending in the path separator, as the list editors' folder. A failing store raises
 /// ERegistryException.
 void ZYKSaveListPath(const std::string& path);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include <zyk/foundation/base/change_object.h>
 #include <zyk/platform/vcl/controls/win_control.h>
