@@ -1,6 +1,7 @@
 #include <zyk/forms/system_classes.h>
 
 #include <zyk/forms/dates/date_time.h>
+#include <zyk/forms/designing/hide_non_vc.h>
 #include <zyk/forms/files/file_ctrl.h>
 #include <zyk/forms/hints/bevel_hint.h>
 #include <zyk/forms/hints/shape_hint.h>
@@ -25,7 +26,7 @@ void RegisterSystemComponents() {
   RegisterClasses<TZYKApplicationCtrl, TZYKMRUList, TZYKMRUItem, TZYKOneInstance, TZYKHint, TZYKHintWindow,
                   TZYKStopWatch, TZYKDateTime, TZYKShapeHint, TZYKMessageHint, TZYKShapeHintWindow, TZYKSysInfo,
                   TZYKStarter, TZYKGlobalHotKey, TZYKTrayIcon, TZYKFileGrep, TZYKVersionInfo, TZYKFileCtrl,
-                  TZYKMouseFencer, TZYKMousePositioner>();
+                  TZYKMouseFencer, TZYKMousePositioner, TZYKHideNonVC>();
 }
 
 }  // namespace

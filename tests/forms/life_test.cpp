@@ -2,6 +2,7 @@
 // kComponents.
 #include "support/component_life.h"
 
+#include <zyk/forms/designing/hide_non_vc.h>
 #include <zyk/forms/dialogs/about_dialog.h>
 #include <zyk/forms/dialogs/browse_dialog.h>
 #include <zyk/forms/dialogs/calendar_dialog.h>
@@ -66,6 +67,7 @@ const ClassInfo* const kComponents[] = {
     TZYKFormShadow::StaticClass(),
     TZYKFormStyler::StaticClass(),
     TZYKGlobalHotKey::StaticClass(),
+    TZYKHideNonVC::StaticClass(),
     TZYKHint::StaticClass(),
     TZYKMessageBoxDlg::StaticClass(),
     TZYKMessageHint::StaticClass(),
