@@ -1,8 +1,8 @@
 // The tray icon on a private session bus, with a status notifier watcher and host of the test's own: the item
 // registers where a host is, shows its properties and picture, turns the host's calls into the icon's clicks and
 // menu, and goes to the system tray when no host is registered or the watcher leaves, and back when one comes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,10 +152,9 @@ class WatcherAndHost {
     return value;
   }
   bool Click(const char* method) {
-    GVariant* args = std::string_view(method) == "Scroll" ? g_variant_new("(is)", 120, "vertical")
-                                                          : g_variant_new("(ii)", 10, 20);
-    GVariant* reply =
-        Call(Items().back().c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem", method, args);
+    GVariant* args =
+        std::string_view(method) == "Scroll" ? g_variant_new("(is)", 120, "vertical") : g_variant_new("(ii)", 10, 20);
+    GVariant* reply = Call(Items().back().c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem", method, args);
     if (reply) g_variant_unref(reply);
     return reply != nullptr;
   }

@@ -49,17 +49,20 @@ constexpr const char* kItemXml = R"xml(<node><interface name="org.kde.StatusNoti
 /// The functions of GIO that the items use, found in the library when it is first needed.
 struct Gio {
   bool loaded = false;
-#define ZYK_GIO_FUNCTIONS(X)                                                                                   \
-  X(g_dbus_connection_new_for_address_sync)                                                                    \
-  X(g_dbus_connection_call_sync) X(g_dbus_connection_register_object) X(g_dbus_connection_unregister_object)  \
-  X(g_dbus_connection_emit_signal) X(g_dbus_connection_signal_subscribe) X(g_dbus_connection_close_sync) X(g_dbus_connection_flush_sync)       \
-  X(g_dbus_connection_is_closed) X(g_dbus_node_info_new_for_xml) X(g_dbus_method_invocation_return_value)      \
-  X(g_dbus_method_invocation_return_dbus_error) X(g_bus_watch_name_on_connection) X(g_variant_new_string)      \
-  X(g_variant_new_int32) X(g_variant_new_boolean) X(g_variant_new_fixed_array) X(g_variant_new_array)          \
-  X(g_variant_new_tuple) X(g_variant_new_uint32) X(g_variant_get_child_value) X(g_variant_get_variant)         \
-  X(g_variant_get_boolean) X(g_variant_get_int32) X(g_variant_unref) X(g_variant_ref_sink) X(g_main_context_new) \
-  X(g_main_context_push_thread_default) X(g_main_loop_new)                                                     \
-  X(g_main_loop_run) X(g_main_context_invoke) X(g_object_unref) X(g_error_free)
+#define ZYK_GIO_FUNCTIONS(X)                                                                                          \
+  X(g_dbus_connection_new_for_address_sync)                                                                           \
+  X(g_dbus_connection_call_sync)                                                                                      \
+  X(g_dbus_connection_register_object)                                                                                \
+  X(g_dbus_connection_unregister_object) X(g_dbus_connection_emit_signal) X(g_dbus_connection_signal_subscribe)       \
+      X(g_dbus_connection_close_sync) X(g_dbus_connection_flush_sync) X(g_dbus_connection_is_closed)                  \
+          X(g_dbus_node_info_new_for_xml) X(g_dbus_method_invocation_return_value)                                    \
+              X(g_dbus_method_invocation_return_dbus_error) X(g_bus_watch_name_on_connection) X(g_variant_new_string) \
+                  X(g_variant_new_int32) X(g_variant_new_boolean) X(g_variant_new_fixed_array) X(g_variant_new_array) \
+                      X(g_variant_new_tuple) X(g_variant_new_uint32) X(g_variant_get_child_value)                     \
+                          X(g_variant_get_variant) X(g_variant_get_boolean) X(g_variant_get_int32) X(g_variant_unref) \
+                              X(g_variant_ref_sink) X(g_main_context_new) X(g_main_context_push_thread_default)       \
+                                  X(g_main_loop_new) X(g_main_loop_run) X(g_main_context_invoke) X(g_object_unref)    \
+                                      X(g_error_free)
 #define ZYK_GIO_MEMBER(name) decltype(&::name) name = nullptr;
   ZYK_GIO_FUNCTIONS(ZYK_GIO_MEMBER)
 #undef ZYK_GIO_MEMBER
@@ -71,8 +74,8 @@ const Gio& TheGio() {
     void* library = ::dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!library) return g;
     bool all = true;
-#define ZYK_GIO_FIND(name)                                                        \
-  g.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name));         \
+#define ZYK_GIO_FIND(name)                                               \
+  g.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)); \
   all = all && g.name;
     ZYK_GIO_FUNCTIONS(ZYK_GIO_FIND)
 #undef ZYK_GIO_FIND
@@ -127,7 +130,7 @@ std::string SessionAddress() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return {};
   const std::string socket = std::string(runtime) + "/bus";
-  struct stat st{};
+  struct stat st {};
   if (::stat(socket.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return {};
   return "unix:path=" + socket;
 }
@@ -157,8 +160,8 @@ GVariant* Call(GDBusConnection* c, const char* name, const char* path, const cha
 bool AskHostRegistered(GDBusConnection* c) {
   const Gio& g = TheGio();
   GVariant* args[] = {g.g_variant_new_string(kWatcher), g.g_variant_new_string("IsStatusNotifierHostRegistered")};
-  GVariant* reply = Call(c, kWatcher, kWatcherPath, "org.freedesktop.DBus.Properties", "Get",
-                         g.g_variant_new_tuple(args, 2), "(v)");
+  GVariant* reply =
+      Call(c, kWatcher, kWatcherPath, "org.freedesktop.DBus.Properties", "Get", g.g_variant_new_tuple(args, 2), "(v)");
   if (!reply) return false;
   GVariant* boxed = g.g_variant_get_child_value(reply, 0);
   GVariant* value = g.g_variant_get_variant(boxed);
@@ -182,7 +185,8 @@ void SetHostPresent(bool present) {
 
 void WatcherAppeared(GDBusConnection* c, const gchar*, const gchar*, gpointer) { SetHostPresent(AskHostRegistered(c)); }
 void WatcherVanished(GDBusConnection*, const gchar*, gpointer) { SetHostPresent(false); }
-void HostSignal(GDBusConnection* c, const gchar*, const gchar*, const gchar*, const gchar* signal, GVariant*, gpointer) {
+void HostSignal(GDBusConnection* c, const gchar*, const gchar*, const gchar*, const gchar* signal, GVariant*,
+                gpointer) {
   SetHostPresent(std::string_view(signal) == "StatusNotifierHostRegistered" || AskHostRegistered(c));
 }
 
