@@ -110,15 +110,14 @@ const StoredIconPicture* Best(const std::vector<StoredIconPicture>& pictures, in
     return fit << 40 | distance << 8 | (255 - std::min(p.bits, 255));
   };
   for (const StoredIconPicture& p : pictures) {
-    if (std::memcmp(p.data.data(), "\x89PNG", std::min<size_t>(4, p.data.size())) == 0 || p.data.size() < 40)
-      continue;
+    if (std::memcmp(p.data.data(), "\x89PNG", std::min<size_t>(4, p.data.size())) == 0 || p.data.size() < 40) continue;
     if (!best || rank(p) < rank(*best)) best = &p;
   }
   return best;
 }
 
 std::vector<uint8_t> ReadFile(const char* path) {
-  struct stat st{};
+  struct stat st {};
   if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) return {};
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};

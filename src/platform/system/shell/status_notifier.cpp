@@ -53,16 +53,16 @@ struct Gio {
   X(g_dbus_connection_new_for_address_sync)                                                                           \
   X(g_dbus_connection_call_sync)                                                                                      \
   X(g_dbus_connection_register_object)                                                                                \
-  X(g_dbus_connection_unregister_object) X(g_dbus_connection_emit_signal) X(g_dbus_connection_signal_subscribe)       \
-      X(g_dbus_connection_close_sync) X(g_dbus_connection_flush_sync) X(g_dbus_connection_is_closed)                  \
-          X(g_dbus_node_info_new_for_xml) X(g_dbus_method_invocation_return_value)                                    \
-              X(g_dbus_method_invocation_return_dbus_error) X(g_bus_watch_name_on_connection) X(g_variant_new_string) \
-                  X(g_variant_new_int32) X(g_variant_new_boolean) X(g_variant_new_fixed_array) X(g_variant_new_array) \
-                      X(g_variant_new_tuple) X(g_variant_new_uint32) X(g_variant_get_child_value)                     \
-                          X(g_variant_get_variant) X(g_variant_get_boolean) X(g_variant_get_int32) X(g_variant_unref) \
-                              X(g_variant_ref_sink) X(g_main_context_new) X(g_main_context_push_thread_default)       \
-                                  X(g_main_loop_new) X(g_main_loop_run) X(g_main_context_invoke) X(g_object_unref)    \
-                                      X(g_error_free)
+  X(g_dbus_connection_unregister_object)                                                                              \
+  X(g_dbus_connection_emit_signal) X(g_dbus_connection_signal_subscribe) X(g_dbus_connection_close_sync)              \
+      X(g_dbus_connection_flush_sync) X(g_dbus_connection_is_closed) X(g_dbus_node_info_new_for_xml)                  \
+          X(g_dbus_method_invocation_return_value) X(g_dbus_method_invocation_return_dbus_error)                      \
+              X(g_bus_watch_name_on_connection) X(g_variant_new_string) X(g_variant_new_int32)                        \
+                  X(g_variant_new_boolean) X(g_variant_new_fixed_array) X(g_variant_new_array) X(g_variant_new_tuple) \
+                      X(g_variant_new_uint32) X(g_variant_get_child_value) X(g_variant_get_variant)                   \
+                          X(g_variant_get_boolean) X(g_variant_get_int32) X(g_variant_unref) X(g_variant_ref_sink)    \
+                              X(g_main_context_new) X(g_main_context_push_thread_default) X(g_main_loop_new)          \
+                                  X(g_main_loop_run) X(g_main_context_invoke) X(g_object_unref) X(g_error_free)
 #define ZYK_GIO_MEMBER(name) decltype(&::name) name = nullptr;
   ZYK_GIO_FUNCTIONS(ZYK_GIO_MEMBER)
 #undef ZYK_GIO_MEMBER
@@ -334,8 +334,9 @@ bool Publish(Bus& bus, const std::shared_ptr<Item>& item) {
   GVariant* registerArgs[] = {g.g_variant_new_string(item->name.c_str())};
   GVariant* done = Call(item->connection, kWatcher, kWatcherPath, kWatcher, "RegisterStatusNotifierItem",
                         g.g_variant_new_tuple(registerArgs, 1), "()");
+  const bool registered = done != nullptr;
   if (done) g.g_variant_unref(done);
-  return item->registration != 0 && done;
+  return item->registration != 0 && registered;
 }
 
 void Unpublish(const std::shared_ptr<Item>& item) {
