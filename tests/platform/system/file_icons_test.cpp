@@ -80,6 +80,10 @@ TEST_F(FileIconsTest, EachSizeComesFromItsOwnPictureTheDeepestFirstOrElseTheNear
   const auto [large, small] = Extract(both);
   EXPECT_EQ(large, (Seen{32, 32, kRed, true})) << "32 x 32 in 32 bits rather than in 8";
   EXPECT_EQ(small, (Seen{16, 16, kBlue, true}));
+  Bytes unreadable = Picture(32, 32, kBlue);
+  unreadable[16] = 3;  // colours by bit fields: not read, so the next best serves
+  const std::string skip = Write("skip.ico", Directory({{32, 32, unreadable}, Of(16, 8, kRed)}, false));
+  EXPECT_EQ(Extract(skip).first, (Seen{32, 32, kRed, true}));
   const std::string big = Write("big.ico", Directory({Of(48, 24, kGreen)}, false));
   const auto [scaledLarge, scaledSmall] = Extract(big);
   EXPECT_EQ(scaledLarge, (Seen{32, 32, kGreen, true}));

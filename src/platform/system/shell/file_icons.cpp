@@ -100,20 +100,19 @@ bool Decode(const StoredIconPicture& picture, Pixels& out) {
   return true;
 }
 
-/// The picture of that size with the most colours; else the smallest larger one; else the largest.
-const StoredIconPicture* Best(const std::vector<StoredIconPicture>& pictures, int size) {
-  const StoredIconPicture* best = nullptr;
-  auto rank = [size](const StoredIconPicture& p) {
-    const int side = std::max(p.width, p.height);
+/// The pictures in the order they serve `size`: that size with the most colours first, then the larger ones from
+/// the nearest, then the smaller ones from the nearest.
+std::vector<const StoredIconPicture*> InOrderFor(const std::vector<StoredIconPicture>& pictures, int size) {
+  auto rank = [size](const StoredIconPicture* p) {
+    const int side = std::max(p->width, p->height);
     const int64_t fit = side == size ? 0 : side > size ? 1 : 2;
     const int64_t distance = side > size ? side - size : size - side;
-    return fit << 40 | distance << 8 | (255 - std::min(p.bits, 255));
+    return fit << 40 | distance << 8 | (255 - std::clamp(p->bits, 0, 255));
   };
-  for (const StoredIconPicture& p : pictures) {
-    if (std::memcmp(p.data.data(), "\x89PNG", std::min<size_t>(4, p.data.size())) == 0 || p.data.size() < 40) continue;
-    if (!best || rank(p) < rank(*best)) best = &p;
-  }
-  return best;
+  std::vector<const StoredIconPicture*> order;
+  for (const StoredIconPicture& p : pictures) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+  return order;
 }
 
 std::vector<uint8_t> ReadFile(const char* path) {
@@ -159,9 +158,10 @@ std::vector<std::vector<StoredIconPicture>> IconsInFile(std::span<const uint8_t>
 
 win::HICON IconOfSize(const std::vector<StoredIconPicture>& pictures, int size) {
   if (size <= 0 || size > kMaxSide) return 0;
-  const StoredIconPicture* best = Best(pictures, size);
   Pixels pixels;
-  if (!best || !Decode(*best, pixels)) return 0;
+  const auto order = InOrderFor(pictures, size);
+  if (std::none_of(order.begin(), order.end(), [&](const StoredIconPicture* p) { return Decode(*p, pixels); }))
+    return 0;
   // Nearest pixels to the size; the mask one bit a pixel in rows padded to 16 bits, white where see-through.
   std::vector<uint32_t> colour(static_cast<size_t>(size) * size);
   const size_t maskRow = ((static_cast<size_t>(size) + 15) / 16) * 2;
