@@ -49,20 +49,40 @@ constexpr const char* kItemXml = R"xml(<node><interface name="org.kde.StatusNoti
 /// The functions of GIO that the items use, found in the library when it is first needed.
 struct Gio {
   bool loaded = false;
-#define ZYK_GIO_FUNCTIONS(X)                                                                                           \
-  X(g_dbus_connection_new_for_address_sync)                                                                            \
-  X(g_dbus_connection_call_sync)                                                                                       \
-  X(g_dbus_connection_register_object)                                                                                 \
-  X(g_dbus_connection_unregister_object)                                                                               \
-  X(g_dbus_connection_emit_signal)                                                                                     \
-  X(g_dbus_connection_signal_subscribe) X(g_dbus_connection_close_sync) X(g_dbus_connection_flush_sync)                \
-      X(g_dbus_connection_is_closed) X(g_dbus_node_info_new_for_xml) X(g_dbus_method_invocation_return_value)          \
-          X(g_dbus_method_invocation_return_dbus_error) X(g_bus_watch_name_on_connection) X(g_variant_new_string)      \
-              X(g_variant_new_int32) X(g_variant_new_boolean) X(g_variant_new_fixed_array) X(g_variant_new_array)      \
-                  X(g_variant_new_tuple) X(g_variant_new_uint32) X(g_variant_get_child_value) X(g_variant_get_variant) \
-                      X(g_variant_get_boolean) X(g_variant_get_int32) X(g_variant_unref) X(g_variant_ref_sink)         \
-                          X(g_main_context_new) X(g_main_context_push_thread_default) X(g_main_loop_new)               \
-                              X(g_main_loop_run) X(g_main_context_invoke) X(g_object_unref) X(g_error_free)
+#define ZYK_GIO_FUNCTIONS(X)                    \
+  X(g_dbus_connection_new_for_address_sync)     \
+  X(g_dbus_connection_call_sync)                \
+  X(g_dbus_connection_register_object)          \
+  X(g_dbus_connection_unregister_object)        \
+  X(g_dbus_connection_emit_signal)              \
+  X(g_dbus_connection_signal_subscribe)         \
+  X(g_dbus_connection_close_sync)               \
+  X(g_dbus_connection_flush_sync)               \
+  X(g_dbus_connection_is_closed)                \
+  X(g_dbus_node_info_new_for_xml)               \
+  X(g_dbus_method_invocation_return_value)      \
+  X(g_dbus_method_invocation_return_dbus_error) \
+  X(g_bus_watch_name_on_connection)             \
+  X(g_variant_new_string)                       \
+  X(g_variant_new_int32)                        \
+  X(g_variant_new_boolean)                      \
+  X(g_variant_new_fixed_array)                  \
+  X(g_variant_new_array)                        \
+  X(g_variant_new_tuple)                        \
+  X(g_variant_new_uint32)                       \
+  X(g_variant_get_child_value)                  \
+  X(g_variant_get_variant)                      \
+  X(g_variant_get_boolean)                      \
+  X(g_variant_get_int32)                        \
+  X(g_variant_unref)                            \
+  X(g_variant_ref_sink)                         \
+  X(g_main_context_new)                         \
+  X(g_main_context_push_thread_default)         \
+  X(g_main_loop_new)                            \
+  X(g_main_loop_run)                            \
+  X(g_main_context_invoke)                      \
+  X(g_object_unref)                             \
+  X(g_error_free)
 #define ZYK_GIO_MEMBER(name) decltype(&::name) name = nullptr;
   ZYK_GIO_FUNCTIONS(ZYK_GIO_MEMBER)
 #undef ZYK_GIO_MEMBER
