@@ -12,3 +12,5 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ZYK_X11 REQUIRED IMPORTED_TARGET
   xcb xcb-shm xcb-shape xcb-xkb xcb-icccm xcb-cursor xcb-render xcb-renderutil xcb-xfixes xcb-res xkbcommon
   xkbcommon-x11)
+# GIO's headers: the library itself is opened on first use.
+pkg_check_modules(ZYK_GIO REQUIRED IMPORTED_TARGET gio-2.0)

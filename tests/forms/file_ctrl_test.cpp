@@ -20,7 +20,9 @@
 #include <zyk/platform/system/shell/file_operations.h>
 #include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/icon.h>
+#include <zyk/platform/vcl/graphics/img_list.h>
 
+#include "support/icon_fixture.h"
 #include "support/library_application.h"
 
 namespace zyk {
@@ -138,6 +140,35 @@ TEST_F(FileCtrlTest, DocumentsAndProgramsGetTheirGenericIconsInBothSizes) {
   EXPECT_NE(ctrl->GetSmallIconListHandle(), 0u);
   EXPECT_EQ(ctrl->GetFileIconPath(), "");
   EXPECT_EQ(ctrl->GetIconNum(), 0);
+}
+
+TEST_F(FileCtrlTest, AProgramsOwnIconsAreCountedExtractedInEitherSizeAndListed) {
+  using testing::icons::Directory;
+  using testing::icons::Of;
+  using testing::icons::Picture;
+  const testing::pe::Bytes pe = testing::pe::PeFileOf({
+      {3, 1, Picture(16, 8, 0x0000FF)},
+      {3, 2, Picture(32, 32, 0xFF0000)},
+      {14, 1, Directory({Of(16, 8, 0x0000FF), Of(32, 32, 0xFF0000)}, true, 1)},
+      {14, 2, Directory({Of(32, 32, 0xFF0000)}, true, 2)},
+  });
+  ctrl->SetFileName(Write("tool.exe", std::string(pe.begin(), pe.end())));
+  EXPECT_EQ(ctrl->GetIconNum(), 2);
+  EXPECT_EQ(ctrl->GetFileIconPath(), root + "tool.exe");
+  Owned<TIcon> icon(New<TIcon>());
+  ctrl->GetSmallIconFromFile(0, icon.Get());
+  EXPECT_EQ(icon->Width(), 16);
+  ctrl->GetLargeIconFromFile(1, icon.Get());
+  EXPECT_EQ(icon->Width(), 32);
+  Owned<TIcon> untouched(New<TIcon>());
+  ctrl->GetLargeIconFromFile(2, untouched.Get());
+  ctrl->GetLargeIconFromFile(-1, untouched.Get());
+  EXPECT_TRUE(untouched->Empty()) << "no icon of that index";
+  Owned<TImageList> list(New<TImageList>(form));
+  list->SetWidth(32);
+  list->SetHeight(32);
+  ctrl->ExtractIconsFromFile(list.Get(), true);
+  EXPECT_EQ(list->Count(), 2);
 }
 
 TEST_F(FileCtrlTest, CopyMoveAndRenameReportSuccessAndADeclinedOperationFailure) {

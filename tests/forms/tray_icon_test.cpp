@@ -159,6 +159,15 @@ TEST_F(TrayIconTest, WithoutANotificationAreaActivationFailsAndNothingHides) {
   EXPECT_TRUE(form->Visible());
 }
 
+TEST_F(TrayIconTest, AnImageListMadeAfterTheIconOnTheSameFormMayEndFirstWithTheForm) {
+  tray->SetImageList(ListOf({clRed}));
+  tray->SetAnimated(true);
+  Show();
+  ui.Advance(tray->Interval());
+  form->Free();  // the list, made last, is freed first: the icon must not reach it afterwards
+  form = ui.Show(New<TForm>(Application));
+}
+
 TEST_F(TrayIconTest, TheAnimationShowsEveryFrameInTurnAndSurvivesAShortenedOrEmptyList) {
   auto* list = ListOf({clRed, clLime, clBlue});
   tray->SetImageList(list);

@@ -2,6 +2,7 @@
 // read them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -48,25 +49,68 @@ inline Bytes Node(const std::string& key, const Bytes& value, bool text, const s
   return b;
 }
 
-// A 64-bit PE file with one resource section that holds the version resource.
-inline Bytes PeFile(const Bytes& version) {
-  constexpr uint32_t kRawAt = 0x200, kRva = 0x1000, kVersionAt = 0x58;
+struct Resource {
+  uint32_t type = 0, id = 0;
+  Bytes data;
+};
+
+// A 64-bit PE file with one resource section that holds the resources, each in one language, with the types in
+// the order given and the resources of a type in theirs.
+inline Bytes PeFileOf(const std::vector<Resource>& list) {
+  constexpr uint32_t kRawAt = 0x200, kRva = 0x1000;
+  std::vector<uint32_t> types;
+  for (const Resource& r : list)
+    if (std::find(types.begin(), types.end(), r.type) == types.end()) types.push_back(r.type);
+  // Where each part goes: the root, one directory for each type, one for each resource's languages, the data
+  // entries, then the data.
+  uint32_t at = 16 + 8 * static_cast<uint32_t>(types.size());
+  std::vector<uint32_t> typeAt, languageAt(list.size()), entryAt(list.size()), dataAt(list.size());
+  for (uint32_t type : types) {
+    typeAt.push_back(at);
+    at += 16 + 8 * static_cast<uint32_t>(
+                       std::count_if(list.begin(), list.end(), [&](const Resource& r) { return r.type == type; }));
+  }
+  for (size_t i = 0; i < list.size(); ++i, at += 24) languageAt[i] = at;
+  for (size_t i = 0; i < list.size(); ++i, at += 16) entryAt[i] = at;
+  for (size_t i = 0; i < list.size(); ++i) {
+    dataAt[i] = at;
+    at += (static_cast<uint32_t>(list[i].data.size()) + 3) & ~3u;
+  }
   Bytes resources;
-  auto directory = [&](uint32_t id, uint32_t target) {
+  auto directory = [&](uint16_t count) {
     for (int i = 0; i < 12; ++i) resources.push_back(0);
     Put16(resources, 0);
-    Put16(resources, 1);
-    Put32(resources, id);
-    Put32(resources, target);
+    Put16(resources, count);
   };
-  directory(16, 0x80000018);  // type: version
-  directory(1, 0x80000030);   // name: 1
-  directory(0x409, 0x48);     // language: a data entry
-  Put32(resources, kRva + kVersionAt);
-  Put32(resources, static_cast<uint32_t>(version.size()));
-  Put32(resources, 0);
-  Put32(resources, 0);
-  resources.insert(resources.end(), version.begin(), version.end());
+  directory(static_cast<uint16_t>(types.size()));
+  for (size_t t = 0; t < types.size(); ++t) {
+    Put32(resources, types[t]);
+    Put32(resources, 0x80000000u | typeAt[t]);
+  }
+  for (uint32_t type : types) {
+    directory(static_cast<uint16_t>(
+        std::count_if(list.begin(), list.end(), [&](const Resource& r) { return r.type == type; })));
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].type == type) {
+        Put32(resources, list[i].id);
+        Put32(resources, 0x80000000u | languageAt[i]);
+      }
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    directory(1);
+    Put32(resources, 0x409);
+    Put32(resources, entryAt[i]);
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    Put32(resources, kRva + dataAt[i]);
+    Put32(resources, static_cast<uint32_t>(list[i].data.size()));
+    Put32(resources, 0);
+    Put32(resources, 0);
+  }
+  for (const Resource& r : list) {
+    resources.insert(resources.end(), r.data.begin(), r.data.end());
+    Pad4(resources);
+  }
 
   Bytes file(0x40, 0);
   file[0] = 'M';
@@ -99,5 +143,8 @@ inline Bytes PeFile(const Bytes& version) {
   file.insert(file.end(), resources.begin(), resources.end());
   return file;
 }
+
+// A PE file that holds only the version resource.
+inline Bytes PeFile(const Bytes& version) { return PeFileOf({{16, 1, version}}); }
 
 }  // namespace zyk::testing::pe

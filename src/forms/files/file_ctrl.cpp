@@ -13,6 +13,7 @@
 #include <zyk/platform/rtl/sysutils/files.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/system/files/files.h>
+#include <zyk/platform/system/shell/file_icons.h>
 #include <zyk/platform/system/shell/file_operations.h>
 #include <zyk/platform/system/shell/file_types.h>
 #include <zyk/platform/system/shell/shell.h>
@@ -178,7 +179,10 @@ int TZYKFileCtrl::GetLargeIconHeight() const { return ZYKSIIconHeight(); }
 int TZYKFileCtrl::GetLargeIconWidth() const { return ZYKSIIconWidth(); }
 int TZYKFileCtrl::GetSmallIconHeight() const { return ZYKSISmallIconHeight(); }
 int TZYKFileCtrl::GetSmallIconWidth() const { return ZYKSISmallIconWidth(); }
-int TZYKFileCtrl::GetIconNum() const { return 0; }
+int TZYKFileCtrl::GetIconNum() const {
+  if (!GetFileExist()) return 0;
+  return static_cast<int>(win::ExtractIconEx(fileName_.c_str(), -1, nullptr, nullptr, 0));
+}
 
 std::string TZYKFileCtrl::GetFileExtension() const { return ExtractFileExt(fileName_); }
 
@@ -239,9 +243,26 @@ void TZYKFileCtrl::FileIcon(TIcon* icon, bool small) const {
 void TZYKFileCtrl::GetLargeFileIcon(TIcon* icon) const { FileIcon(icon, false); }
 void TZYKFileCtrl::GetSmallFileIcon(TIcon* icon) const { FileIcon(icon, true); }
 
-// Files hold no icons of their own here (GetIconNum is 0), so no index is below the count and nothing is given.
-void TZYKFileCtrl::GetLargeIconFromFile(int, TIcon*) const {}
-void TZYKFileCtrl::GetSmallIconFromFile(int, TIcon*) const {}
-void TZYKFileCtrl::ExtractIconsFromFile(TCustomImageList*, bool) const {}
+void TZYKFileCtrl::IconFromFile(int index, TIcon* icon, bool large) const {
+  if (!icon || index < 0 || index >= GetIconNum()) return;
+  win::HICON big = 0, small = 0;
+  if (win::ExtractIconEx(fileName_.c_str(), index, &big, &small, 1) != 1) return;
+  win::HICON kept = large ? big : small, other = large ? small : big;
+  if (other) win::DestroyIcon(other);
+  if (kept) icon->SetHandle(kept);
+}
+
+void TZYKFileCtrl::GetLargeIconFromFile(int index, TIcon* icon) const { IconFromFile(index, icon, true); }
+void TZYKFileCtrl::GetSmallIconFromFile(int index, TIcon* icon) const { IconFromFile(index, icon, false); }
+
+void TZYKFileCtrl::ExtractIconsFromFile(TCustomImageList* imageList, bool large) const {
+  if (!imageList || !GetFileExist()) return;
+  const int count = GetIconNum();
+  for (int index = 0; index < count; ++index) {
+    Owned<TIcon> icon(New<TIcon>());
+    IconFromFile(index, icon.Get(), large);
+    if (!icon->Empty()) imageList->AddIcon(icon.Get());
+  }
+}
 
 }  // namespace zyk

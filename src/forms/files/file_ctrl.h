@@ -58,7 +58,7 @@ class TZYKFileCtrl : public TZYKComponent {
 
   /// The program the desktop opens the file with; empty when there is none.
   std::string GetExecuteable() const;
-  /// The file that holds the file's icon; empty for the generic icons.
+  /// The file that holds the file's icon (an ICO, EXE or DLL file itself); empty for the generic icons.
   std::string GetFileIconPath() const;
   int GetFileIconIndex() const;
   win::HANDLE GetSmallIconListHandle() const;
@@ -67,7 +67,7 @@ class TZYKFileCtrl : public TZYKComponent {
   int GetLargeIconWidth() const;
   int GetSmallIconHeight() const;
   int GetSmallIconWidth() const;
-  /// The icons in the file itself: none here, as icons of files are the generic ones.
+  /// The icons in the file itself: one for an ICO file, one for each icon group of a program or library.
   int GetIconNum() const;
   std::string GetFileExtension() const;
   /// "a" or "-", "h" or "-", "r" or "-", "s" or "-".
@@ -95,6 +95,7 @@ class TZYKFileCtrl : public TZYKComponent {
  private:
   bool DoFileOperation(const std::string& from, const std::string& to, TZYKFileOperation operation);
   void FileIcon(TIcon* icon, bool small) const;
+  void IconFromFile(int index, TIcon* icon, bool large) const;
 
   std::string fileName_;
   TZYKFileCtrlAttributes written_;  ///< the set last written through Attributes

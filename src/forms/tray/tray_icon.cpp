@@ -91,7 +91,10 @@ void TZYKTrayIcon::Create(TComponent* owner) {
 
 void TZYKTrayIcon::Destroy() {
   FreeAnimationTimer(timerMode_);
-  if (imageList_ && changeLink_) imageList_->UnRegisterChanges(changeLink_.Get());
+  // An image list of the same owner may be gone already (the owner frees its components without telling the
+  // others): the link knows, as a list that ends lets go of its links.
+  if (changeLink_ && changeLink_->Sender()) changeLink_->Sender()->UnRegisterChanges(changeLink_.Get());
+  imageList_ = nullptr;
   changeLink_.Reset();
   SetEnabled(false);
   hint_.clear();

@@ -5,44 +5,15 @@
 
 #include <zyk/platform/system/shell/version_info.h>
 
+#include <zyk/platform/system/shell/detail/pe_resources.h>
+
 namespace zyk {
 
 namespace {
 
-constexpr uint32_t kResourceVersion = 16;
 constexpr size_t kMaxNodes = 4096;
 
-class Bytes {
- public:
-  explicit Bytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-  bool Has(uint64_t at, uint64_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
-  uint16_t U16(uint64_t at) const { return Has(at, 2) ? static_cast<uint16_t>(bytes_[at] | bytes_[at + 1] << 8) : 0; }
-  uint32_t U32(uint64_t at) const { return Has(at, 4) ? uint32_t{U16(at)} | uint32_t{U16(at + 2)} << 16 : 0; }
-  std::span<const uint8_t> Span(uint64_t at, uint64_t count) const {
-    return Has(at, count) ? bytes_.subspan(at, count) : std::span<const uint8_t>();
-  }
-  size_t Size() const { return bytes_.size(); }
-
- private:
-  std::span<const uint8_t> bytes_;
-};
-
-struct Section {
-  uint32_t address, size, rawOffset, rawSize;
-};
-
-// The file offset of a relative address, with the bytes it has left in its section.
-bool MapAddress(const std::vector<Section>& sections, uint32_t rva, uint64_t& offset, uint64_t& left) {
-  for (const Section& s : sections) {
-    const uint32_t span = std::max(s.size, s.rawSize);
-    if (rva >= s.address && rva - s.address < span && rva - s.address < s.rawSize) {
-      offset = uint64_t{s.rawOffset} + (rva - s.address);
-      left = s.rawSize - (rva - s.address);
-      return true;
-    }
-  }
-  return false;
-}
+using pe::Bytes;
 
 void AppendUtf8(std::string& out, uint32_t c) {
   if (c < 0x80) {
@@ -155,56 +126,10 @@ std::optional<VersionRecord> ParseVersionTree(const Bytes& b, uint64_t at, uint6
 }  // namespace
 
 std::optional<VersionRecord> ReadPeVersion(std::span<const uint8_t> file) {
-  const Bytes b(file);
-  if (!b.Has(0, 0x40) || b.U16(0) != 0x5A4D) return std::nullopt;  // "MZ"
-  const uint64_t pe = b.U32(0x3C);
-  if (!b.Has(pe, 24) || b.U32(pe) != 0x00004550) return std::nullopt;  // "PE\0\0"
-  const uint16_t sectionCount = b.U16(pe + 6);
-  const uint16_t optionalSize = b.U16(pe + 20);
-  const uint64_t optional = pe + 24;
-  const uint16_t magic = b.U16(optional);
-  const uint64_t directories = optional + (magic == 0x20B ? 112 : magic == 0x10B ? 96 : 0);
-  const uint32_t directoryCount = b.U32(directories - 4);
-  if (directories == optional || directoryCount < 3 || directories + 3 * 8 > optional + optionalSize)
-    return std::nullopt;
-  const uint32_t resourceRva = b.U32(directories + 2 * 8);
-
-  std::vector<Section> sections;
-  const uint64_t table = optional + optionalSize;
-  for (uint16_t i = 0; i < sectionCount && b.Has(table + i * 40ull, 40); ++i) {
-    const uint64_t s = table + i * 40ull;
-    sections.push_back({b.U32(s + 12), b.U32(s + 8), b.U32(s + 20), b.U32(s + 16)});
-  }
-  uint64_t root = 0, left = 0;
-  if (resourceRva == 0 || !MapAddress(sections, resourceRva, root, left)) return std::nullopt;
-  const uint64_t rootEnd = root + left;
-
-  // Three levels: type, name, language; the first name and language serve.
-  uint64_t directory = root;
-  for (int level = 0; level < 3; ++level) {
-    if (directory + 16 > rootEnd || !b.Has(directory, 16)) return std::nullopt;
-    const uint32_t entries = uint32_t{b.U16(directory + 12)} + b.U16(directory + 14);
-    uint64_t found = 0;
-    bool subdirectory = false;
-    for (uint32_t e = 0; e < entries; ++e) {
-      const uint64_t entry = directory + 16 + e * 8ull;
-      if (entry + 8 > rootEnd) return std::nullopt;
-      const uint32_t name = b.U32(entry);
-      if (level == 0 && name != kResourceVersion) continue;
-      const uint32_t target = b.U32(entry + 4);
-      subdirectory = target & 0x80000000u;
-      found = root + (target & 0x7FFFFFFFu);
-      break;
-    }
-    if (found == 0 || found >= rootEnd || subdirectory != (level < 2)) return std::nullopt;
-    directory = found;
-  }
-  if (directory + 16 > rootEnd) return std::nullopt;
-  uint64_t data = 0, dataLeft = 0;
-  if (!MapAddress(sections, b.U32(directory), data, dataLeft)) return std::nullopt;
-  const uint64_t size = std::min<uint64_t>(b.U32(directory + 4), dataLeft);
-  if (!b.Has(data, size)) return std::nullopt;
-  return ParseVersionTree(b, data, data + size);
+  const auto found = pe::ResourcesOf(file, pe::kVersionResource);
+  if (found.empty()) return std::nullopt;
+  const Bytes b(found.front().data);
+  return ParseVersionTree(b, 0, b.Size());
 }
 
 }  // namespace zyk

@@ -19,6 +19,7 @@
 #include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/shapes/shapes.h>
 #include <zyk/platform/system/files/drives.h>
+#include <zyk/platform/system/shell/file_icons.h>
 #include <zyk/platform/system/shell/file_types.h>
 
 namespace zyk::win {
@@ -126,6 +127,15 @@ HIMAGELIST SystemImageList(bool small) {
   return lists[small ? 1 : 0];
 }
 
+/// Whether the file's name says it may hold icons of its own: an icon file, a program or a library.
+bool MayHoldIcons(std::string_view path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return false;
+  std::string extension(path.substr(dot + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == "ico" || extension == "exe" || extension == "dll";
+}
+
 /// What the shell tells of a file or folder that is not a drive's root.
 UINT_PTR FileInfo(const char* path, SHFILEINFO* info, UINT flags) {
   struct stat status {};
@@ -142,13 +152,21 @@ UINT_PTR FileInfo(const char* path, SHFILEINFO* info, UINT flags) {
     std::memcpy(info->szTypeName, name.data(), length);
     info->szTypeName[length] = 0;
   }
+  // A file that holds icons shows its first one; the image lists keep to the generic pictures.
+  HICON own = 0;
+  if (!S_ISDIR(status.st_mode) && (flags & (SHGFI_ICONLOCATION | SHGFI_ICON)) && MayHoldIcons(path))
+    ExtractIconEx(path, 0, small ? nullptr : &own, small ? &own : nullptr, 1);
   if (flags & SHGFI_ICONLOCATION) {
-    info->szDisplayName[0] = 0;
+    const size_t length = own ? std::min(std::strlen(path), sizeof info->szDisplayName - 1) : 0;
+    std::memcpy(info->szDisplayName, path, length);
+    info->szDisplayName[length] = 0;
     info->iIcon = 0;
   }
   if (flags & SHGFI_ICON) {
-    info->hIcon = DriveIcon(picture, small ? 16 : 32);
+    info->hIcon = own ? own : DriveIcon(picture, small ? 16 : 32);
     if (!info->hIcon) return 0;
+  } else if (own) {
+    DestroyIcon(own);
   }
   if (flags & SHGFI_SYSICONINDEX) {
     info->iIcon = static_cast<int>(kLastDriveKind - kFirstDriveKind + 1 + picture - kFolderPicture);

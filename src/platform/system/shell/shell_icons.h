@@ -24,10 +24,11 @@ struct SHFILEINFO {
 /// With SHGFI_SYSICONINDEX the answer is the handle of the shell's image list of small (SHGFI_SMALLICON) or large
 /// icons, one of each for the program, which lives as long as the program; for a drive's root iIcon is the index
 /// of its icon there, and an empty name asks for the list alone.
-/// For any other existing path: SHGFI_ICON and SHGFI_SYSICONINDEX give the generic icon of a folder, a program
-/// (a file that may be run) or a document; SHGFI_TYPENAME puts the MIME database's description of the file's type
-/// into szTypeName (empty when it has none); SHGFI_ICONLOCATION puts into szDisplayName the file that holds the
-/// icon, which for the generic ones is none (empty).
+/// For any other existing path: SHGFI_ICON gives the first icon of an ICO, EXE or DLL file that holds one, else
+/// the generic icon of a folder, a program (a file that may be run) or a document, which SHGFI_SYSICONINDEX
+/// always gives; SHGFI_TYPENAME puts the MIME database's description of the file's type into szTypeName (empty
+/// when it has none); SHGFI_ICONLOCATION puts into szDisplayName the file that holds the icon (the file itself,
+/// iIcon 0), which for the generic ones is none (empty).
 UINT_PTR SHGetFileInfo(const char* path, DWORD attributes, SHFILEINFO* info, UINT size, UINT flags);
 
 }  // namespace zyk::win

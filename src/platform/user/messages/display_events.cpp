@@ -208,6 +208,7 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
 
 void PumpDisplay() {
   if (!HasDisplay()) return;
+  PlaceTrayIcons();
   Desktop& d = TheDesktop();
   d.pendingEvents.clear();
   TheDisplay().Poll(d.pendingEvents);
