@@ -1,0 +1,54 @@
+// The designer's main window: the File menu, the component palette, and the designed form beside it.
+#pragma once
+
+#include <string>
+
+#include <zyk/platform/vcl/forms/form.h>
+
+#include "app/session.h"
+#include "app/settings.h"
+
+namespace zyk {
+class TMenuItem;
+}
+
+namespace zyk::designer {
+
+class TPaletteBar;
+
+class TDesignerWindow : public TForm {
+  ZYK_CLASS(TDesignerWindow, TForm)
+
+ public:
+  void Create(TComponent* owner) override;
+  Session& Work() { return session_; }
+  TPaletteBar& Palette() const { return *palette_; }
+  const Settings& CurrentSettings() const { return settings_; }
+
+  // The File menu's commands. Each asks before changes are lost; false when the user took it back.
+  bool NewForm();
+  bool OpenForm(const std::string& fileName);
+  bool SaveForm();
+  bool SaveFormAs(const std::string& fileName);
+  bool CloseForm();
+  /// Places a component of the class named (a dialog asks for it) on the form.
+  void InsertComponent(const std::string& className);
+  /// Asks whether to save the changes, when there are any: false when the user cancelled.
+  bool ConfirmClose();
+
+ protected:
+  void Destroy() override;
+
+ private:
+  void BuildMenu();
+  TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, TNotifyEvent onClick);
+  void SessionChanged();
+  void ShowDropped(const std::vector<std::string>& dropped);
+  void StoreSettings();
+
+  Session session_;
+  Settings settings_;
+  TPaletteBar* palette_ = nullptr;
+};
+
+}  // namespace zyk::designer

@@ -1,0 +1,62 @@
+// The designer's window: the palette of the registered pages, placing from it, closing with changes, and the
+// settings that a restart applies.
+#include <zyk/platform/dialogs/message_dialog.h>
+#include <zyk/platform/ide/registration.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+
+#include "app/main_window.h"
+#include "designer_fixture.h"
+#include "palette/palette_bar.h"
+
+namespace zyk::designer {
+namespace {
+
+TEST_F(DesignerTest, ThePaletteShowsThePagesInOrderAndPlacesWhatIsClickedWhereTheFormIsClicked) {
+  session.Close();
+  auto* window = ui.Show(New<TDesignerWindow>(Application));
+  TPaletteBar& palette = window->Palette();
+  ASSERT_EQ(palette.PageIndex(), 0);
+  std::vector<std::string> hints;
+  for (TPaletteButton* b : palette.Buttons()) hints.push_back(b->Hint());
+  EXPECT_EQ(hints, (std::vector<std::string>{"TLabel", "TButton", "TEdit", "TPanel"}));
+  palette.SetPageIndex(1);
+  EXPECT_EQ(palette.Buttons().size(), 3u);
+  palette.SetPageIndex(0);
+  ui.Click(palette.Buttons()[1]);
+  FormDesigner& d = window->Work().Designer();
+  ui.Pump();
+  ui.Click(&d.DesignedForm(), TPoint{40, 30});
+  auto* button = Cast<TButton>(d.GetComponent("Button1"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ((TPoint{button->Left(), button->Top()}), (TPoint{40, 30}));
+  EXPECT_EQ(palette.Chosen(), nullptr);
+  EXPECT_NE(window->Caption().find("*"), std::string::npos);
+  // Closing with changes asks: Cancel keeps everything, No lets it go.
+  ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
+  EXPECT_FALSE(window->CloseForm());
+  EXPECT_TRUE(window->Work().HasForm());
+  ui.AnswerModal([&](TCustomForm& form) { form.SetModalResult(mrNo); });
+  EXPECT_TRUE(window->CloseForm());
+  EXPECT_FALSE(window->Work().HasForm());
+  window->Free();
+}
+
+TEST_F(DesignerTest, ARestartAppliesTheSettings) {
+  session.Close();
+  auto* first = ui.Show(New<TDesignerWindow>(Application));
+  first->SetBounds(70, 80, 640, 150);
+  first->Palette().SetPageIndex(1);
+  const std::string path = TempFile("last.txt");
+  first->Work().Designer().Place(TButton::StaticClass(), nullptr, {1, 1});
+  ASSERT_TRUE(first->SaveFormAs(path));
+  first->Free();
+  auto* second = ui.Show(New<TDesignerWindow>(Application));
+  EXPECT_EQ(second->BoundsRect(), (TRect{70, 80, 710, 230}));
+  EXPECT_EQ(second->Palette().PageIndex(), 1);
+  EXPECT_EQ(second->Work().FileName(), path);
+  EXPECT_NE(second->Work().Designer().GetComponent("Button1"), nullptr);
+  second->Free();
+}
+
+}  // namespace
+}  // namespace zyk::designer
