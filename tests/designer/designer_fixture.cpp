@@ -72,8 +72,8 @@ DesignerTest::~DesignerTest() {
 
 std::string DesignerTest::TempFile(const std::string& name) const {
   // The test program's home is a folder of its own (see test_main.cpp).
-  const std::filesystem::path dir = std::filesystem::path(std::getenv("HOME")) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::filesystem::path dir =
+      std::filesystem::path(std::getenv("HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::create_directories(dir);
   return (dir / name).string();
 }

@@ -87,6 +87,8 @@ TEST_F(DesignerTest, PlacedComponentsAreLiveDesignedAndNamedUniquely) {
   EXPECT_EQ(b2->Name(), "Button2");
   EXPECT_EQ(panel->Name(), "Panel1");
   EXPECT_EQ(b2->Parent(), panel);
+  EXPECT_EQ(b1->Caption(), "Button1");
+  EXPECT_EQ(panel->Caption(), "Panel1");
   EXPECT_EQ(b2->Owner(), &Form());
   EXPECT_EQ((TPoint{b2->Left(), b2->Top()}), (TPoint{4, 6}));
   for (TComponent* c : {static_cast<TComponent*>(b1), static_cast<TComponent*>(b2)})

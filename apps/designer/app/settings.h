@@ -15,7 +15,7 @@ struct Settings {
   int height = 120;
   bool saveAsText = true;  ///< forms are saved as text, else binary
   int palettePage = 0;
-  std::string lastFile;    ///< the form opened last, reopened at start when it is still there
+  std::string lastFile;  ///< the form opened last, reopened at start when it is still there
 
   /// The stored settings; the defaults for what is missing or unreadable.
   static Settings Load();

@@ -1,9 +1,9 @@
 #include "app/window_picture.h"
 
-#include <zyk/platform/gdi/bitmaps/blit.h>
-#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/gdi/bitmaps/bitmap.h>
+#include <zyk/platform/gdi/bitmaps/blit.h>
 #include <zyk/platform/gdi/bitmaps/png.h>
+#include <zyk/platform/gdi/guards.h>
 #include <zyk/platform/user/painting/window_dc_guard.h>
 
 namespace zyk::designer {

@@ -165,10 +165,10 @@ void FormDesigner::DragTo(TPoint screen) {
   for (TPersistent* p : Selection()) {
     auto* control = Cast<TControl>(p);
     if (!control || control == form_.Get()) continue;
-    const TRect r = drag_.kind == DragState::Sizing ? SizedBounds(control->BoundsRect(), drag_.handle, dx, dy)
-                                                    : TRect{control->Left() + dx, control->Top() + dy,
-                                                            control->Left() + dx + control->Width(),
-                                                            control->Top() + dy + control->Height()};
+    const TRect r = drag_.kind == DragState::Sizing
+                        ? SizedBounds(control->BoundsRect(), drag_.handle, dx, dy)
+                        : TRect{control->Left() + dx, control->Top() + dy, control->Left() + dx + control->Width(),
+                                control->Top() + dy + control->Height()};
     control->SetBoundsRect(r);
   }
   handles_.Update(Selection());

@@ -8,6 +8,7 @@
 #include <zyk/platform/ide/design_window.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -177,6 +178,13 @@ TComponent* FormDesigner::Place(const ClassInfo* cls, TWinControl* parent, TPoin
     made = CreateComponent(cls, form_.Get());
     made->SetName(UniqueName(std::string(cls->Name())));
     if (auto* control = Cast<TControl>(made.Get())) {
+      // A control that shows a text of its own starts with its name there.
+      if (control->ControlStyle().Contains(csSetCaption))
+        for (const char* text : {"Caption", "Text"})
+          if (const PropInfo* p = control->ClassType()->Properties().Find(text); p && p->published) {
+            SetStrProp(control, text, control->Name());
+            break;
+          }
       control->SetLeft(at.X);
       control->SetTop(at.Y);
       control->SetParent(parent);
@@ -255,8 +263,8 @@ void FormDesigner::RunVerb(TComponent* component, int index) {
   Owned<TComponentEditor> editor = GetComponentEditor(component, this);
   const int count = editor->GetVerbCount();
   if (index < 0 || index >= count)
-    throw EListError(component->Name() + " has no verb " + std::to_string(index) + " (it has " +
-                     std::to_string(count) + ")");
+    throw EListError(component->Name() + " has no verb " + std::to_string(index) + " (it has " + std::to_string(count) +
+                     ")");
   editor->ExecuteVerb(index);
 }
 

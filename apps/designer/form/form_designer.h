@@ -24,9 +24,9 @@ namespace zyk::designer {
 /// What the designer does with a press on the form: pick, or place the chosen palette class.
 struct DragState {
   enum Kind { None, Moving, Sizing, Placing } kind = None;
-  TPoint start;        ///< screen point of the press
-  TPoint last;         ///< screen point of the last move
-  int handle = -1;     ///< the grab handle being dragged, when sizing
+  TPoint start;     ///< screen point of the press
+  TPoint last;      ///< screen point of the last move
+  int handle = -1;  ///< the grab handle being dragged, when sizing
 };
 
 class FormDesigner final : public TFormDesigner {

@@ -21,8 +21,8 @@ constexpr char kInactiveClass[] = "ZykGrayGrabHandle";
 
 void RegisterHandleClasses(win::WNDPROC proc) {
   static const bool registered = [proc] {
-    for (const auto& [name, color] : {std::pair{kActiveClass, win::COLORREF{0x000000}},
-                                      std::pair{kInactiveClass, win::COLORREF{0x808080}}}) {
+    for (const auto& [name, color] :
+         {std::pair{kActiveClass, win::COLORREF{0x000000}}, std::pair{kInactiveClass, win::COLORREF{0x808080}}}) {
       win::WNDCLASSEX wc;
       wc.lpfnWndProc = proc;
       wc.lpszClassName = name;
@@ -38,7 +38,7 @@ void RegisterHandleClasses(win::WNDPROC proc) {
 std::array<TPoint, 8> HandlePoints(const TRect& r) {
   const int cx = (r.Left + r.Right) / 2;
   const int cy = (r.Top + r.Bottom) / 2;
-  return {TPoint{r.Left, r.Top}, TPoint{cx, r.Top},       TPoint{r.Right, r.Top}, TPoint{r.Right, cy},
+  return {TPoint{r.Left, r.Top},     TPoint{cx, r.Top},    TPoint{r.Right, r.Top},   TPoint{r.Right, cy},
           TPoint{r.Right, r.Bottom}, TPoint{cx, r.Bottom}, TPoint{r.Left, r.Bottom}, TPoint{r.Left, cy}};
 }
 

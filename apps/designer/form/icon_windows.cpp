@@ -45,9 +45,9 @@ void IconWindows::Add(TComponent* component) {
   // The left 65000 of a hidden component is kept as it is; the window goes where it can be seen.
   const int left = std::clamp<int>(Low(info), 0, 32000);
   const int top = std::clamp<int>(High(info), 0, 32000);
-  const win::HWND hwnd = win::CreateWindowEx(0, kIconWindowClass, component->Name().c_str(),
-                                             win::WS_CHILD | win::WS_VISIBLE, left, top, kIconSize, kIconSize,
-                                             form->Handle(), 0, 0, nullptr);
+  const win::HWND hwnd =
+      win::CreateWindowEx(0, kIconWindowClass, component->Name().c_str(), win::WS_CHILD | win::WS_VISIBLE, left, top,
+                          kIconSize, kIconSize, form->Handle(), 0, 0, nullptr);
   if (!hwnd) return;
   win::SetWindowLongPtr(hwnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
   win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);

@@ -31,9 +31,7 @@ void DrawFallback(TBitmap& bitmap, const ClassInfo* cls) {
 
 }  // namespace
 
-bool HasPalettePicture(const ClassInfo* cls) {
-  return cls && FindResource(ResourceName(cls), RT_BITMAP) != nullptr;
-}
+bool HasPalettePicture(const ClassInfo* cls) { return cls && FindResource(ResourceName(cls), RT_BITMAP) != nullptr; }
 
 Owned<TBitmap> PalettePicture(const ClassInfo* cls) {
   Owned<TBitmap> bitmap(New<TBitmap>());
