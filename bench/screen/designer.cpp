@@ -77,7 +77,8 @@ int main() {
       Owned<TComponentList> selection(New<TComponentList>());
       d.GetSelections(*selection);
       size_t length = 0;
-      GetComponentProperties(*selection, &d, [&](Owned<TPropertyEditor> editor) { length += editor->GetValue().size(); });
+      GetComponentProperties(*selection, &d,
+                             [&](Owned<TPropertyEditor> editor) { length += editor->GetValue().size(); });
       const double ms = Ms(start);
       if (length == 0) std::abort();
       return ms;
