@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "designer_fixture.h"
+#include "object_inspector.h"
 #include "palette/palette_bar.h"
 
 namespace zyk::designer {
@@ -28,6 +29,9 @@ TEST_F(DesignerTest, ThePaletteShowsThePagesInOrderAndPlacesWhatIsClickedWhereTh
   ui.Click(&d.DesignedForm(), TPoint{40, 30});
   auto* button = Cast<TButton>(d.GetComponent("Button1"));
   ASSERT_NE(button, nullptr);
+  // The inspector beside it shows the new button's rows.
+  ASSERT_EQ(window->Inspector().Selection().Count(), 1);
+  EXPECT_EQ(window->Inspector().Selection().Items(0), button);
   EXPECT_EQ((TPoint{button->Left(), button->Top()}), (TPoint{40, 30}));
   EXPECT_EQ(palette.Chosen(), nullptr);
   EXPECT_NE(window->Caption().find("*"), std::string::npos);

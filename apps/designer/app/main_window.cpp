@@ -11,6 +11,7 @@
 #include <zyk/platform/vcl/menus/menus.h>
 #include <zyk/platform/vcl/menus/short_cut.h>
 
+#include "object_inspector.h"
 #include "palette/palette_bar.h"
 
 namespace zyk::designer {
@@ -35,6 +36,11 @@ void TDesignerWindow::Create(TComponent* owner) {
   palette_->OnChoose = [this](const ClassInfo* cls) {
     if (FormDesigner* d = session_.DesignerOrNull()) d->SetPlacingClass(cls);
   };
+  // The inspector beside the form, for as long as this window lives.
+  inspector_ = New<TObjectInspector>(this);
+  inspector_->SetBounds(settings_.inspectorLeft, settings_.inspectorTop, settings_.inspectorWidth,
+                        settings_.inspectorHeight);
+  inspector_->Show();
   session_.OnChanged = [this] { SessionChanged(); };
   OnCloseQuery = [this](TObject*, bool& canClose) { canClose = ConfirmClose(); };
   if (!settings_.lastFile.empty() && std::filesystem::exists(settings_.lastFile)) {
@@ -51,6 +57,7 @@ void TDesignerWindow::Destroy() {
   StoreSettings();
   session_.OnChanged = {};
   session_.Close();
+  if (inspector_) inspector_->SetDesigner(nullptr);
   Inherited::Destroy();
 }
 
@@ -88,6 +95,11 @@ void TDesignerWindow::BuildMenu() {
 
 void TDesignerWindow::SessionChanged() {
   SetCaption("ZYK Designer - " + session_.Caption());
+  if (inspector_ && inspected_ != session_.DesignerOrNull()) {
+    inspected_ = session_.DesignerOrNull();
+    inspector_->SetDesigner(inspected_);
+    inspector_->ShowDesignerSelection();
+  }
   if (FormDesigner* d = session_.DesignerOrNull()) {
     d->OnError = [](const std::string& message) { MessageDlg(message, mtError, {mbOK}); };
     d->OnShortCut = [this](uint16_t key, TShiftState shift) { return Menu() && Menu()->IsShortCut(key, shift); };
@@ -190,6 +202,12 @@ void TDesignerWindow::StoreSettings() {
   settings_.width = Width();
   settings_.height = Height();
   if (palette_) settings_.palettePage = std::max(0, palette_->PageIndex());
+  if (inspector_) {
+    settings_.inspectorLeft = inspector_->Left();
+    settings_.inspectorTop = inspector_->Top();
+    settings_.inspectorWidth = inspector_->Width();
+    settings_.inspectorHeight = inspector_->Height();
+  }
   try {
     settings_.Save();
   } catch (const std::exception&) {

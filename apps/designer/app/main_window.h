@@ -10,7 +10,8 @@
 
 namespace zyk {
 class TMenuItem;
-}
+class TObjectInspector;
+}  // namespace zyk
 
 namespace zyk::designer {
 
@@ -23,6 +24,7 @@ class TDesignerWindow : public TForm {
   void Create(TComponent* owner) override;
   Session& Work() { return session_; }
   TPaletteBar& Palette() const { return *palette_; }
+  TObjectInspector& Inspector() const { return *inspector_; }
   const Settings& CurrentSettings() const { return settings_; }
 
   // The File menu's commands. Each asks before changes are lost; false when the user took it back.
@@ -49,6 +51,8 @@ class TDesignerWindow : public TForm {
   Session session_;
   Settings settings_;
   TPaletteBar* palette_ = nullptr;
+  TObjectInspector* inspector_ = nullptr;
+  FormDesigner* inspected_ = nullptr;  ///< the designer whose selection the inspector shows
 };
 
 }  // namespace zyk::designer

@@ -28,6 +28,10 @@ Settings Settings::Load() {
   ReadInto(*reg, "Width", s.width, integer);
   ReadInto(*reg, "Height", s.height, integer);
   ReadInto(*reg, "PalettePage", s.palettePage, integer);
+  ReadInto(*reg, "InspectorLeft", s.inspectorLeft, integer);
+  ReadInto(*reg, "InspectorTop", s.inspectorTop, integer);
+  ReadInto(*reg, "InspectorWidth", s.inspectorWidth, integer);
+  ReadInto(*reg, "InspectorHeight", s.inspectorHeight, integer);
   ReadInto(*reg, "SaveAsText", s.saveAsText, [&](const std::string& n) { return reg->ReadBool(n); });
   ReadInto(*reg, "LastFile", s.lastFile, [&](const std::string& n) { return reg->ReadString(n); });
   return s;
@@ -41,6 +45,10 @@ void Settings::Save() const {
   reg->WriteInteger("Width", width);
   reg->WriteInteger("Height", height);
   reg->WriteInteger("PalettePage", palettePage);
+  reg->WriteInteger("InspectorLeft", inspectorLeft);
+  reg->WriteInteger("InspectorTop", inspectorTop);
+  reg->WriteInteger("InspectorWidth", inspectorWidth);
+  reg->WriteInteger("InspectorHeight", inspectorHeight);
   reg->WriteBool("SaveAsText", saveAsText);
   reg->WriteString("LastFile", lastFile);
 }

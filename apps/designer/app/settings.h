@@ -15,6 +15,10 @@ struct Settings {
   int height = 120;
   bool saveAsText = true;  ///< forms are saved as text, else binary
   int palettePage = 0;
+  int inspectorLeft = 540;
+  int inspectorTop = 200;
+  int inspectorWidth = 260;
+  int inspectorHeight = 480;
   std::string lastFile;  ///< the form opened last, reopened at start when it is still there
 
   /// The stored settings; the defaults for what is missing or unreadable.

@@ -7,24 +7,31 @@
 
 namespace zyk {
 
-/// What a selection holds: components, collections, collection items, or one nil entry. It does not own them.
+/// What a selection holds: components, collections, collection items, or one nil entry. It does not own them, and
+/// an object freed meanwhile leaves it by itself.
 class TComponentList : public TObject {
   ZYK_CLASS(TComponentList, TObject)
 
  public:
   /// Appends the object (nullptr allowed) and returns its index.
   int Add(TPersistent* item);
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const;
   /// Raises EListError outside 0 .. Count - 1.
   TPersistent* Items(int index) const;
   /// Takes out every entry that is `item`.
   void Remove(TPersistent* item);
   void Clear() { items_.clear(); }
   /// Same objects in the same order.
-  bool Equals(const TComponentList& other) const { return items_ == other.items_; }
+  bool Equals(const TComponentList& other) const;
 
  private:
-  std::vector<TPersistent*> items_;
+  struct Entry {
+    TPersistent* object;
+    Weak<TPersistent> alive;  // empty for the nil entry
+  };
+  /// Drops the entries whose objects were freed.
+  void Sweep() const;
+  mutable std::vector<Entry> items_;
 };
 
 }  // namespace zyk

@@ -21,9 +21,11 @@ std::vector<TDesignWindow*>& Windows() {
 ZYK_CLASS_DEFINITION(TDesignWindow)
 void TDesignWindow::Describe(ClassBuilder<TDesignWindow>&) {}
 
-void TDesignWindow::Create(TComponent* owner) {
+void TDesignWindow::Create(TComponent* owner) { Inherited::Create(owner); }
+
+void TDesignWindow::AfterConstruction() {
   Windows().push_back(this);
-  Inherited::Create(owner);
+  Inherited::AfterConstruction();
 }
 
 void TDesignWindow::Destroy() {

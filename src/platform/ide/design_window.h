@@ -45,6 +45,8 @@ class TDesignWindow : public TForm {
 
  protected:
   void Create(TComponent* owner) override;
+  /// The window joins the open ones once made, however its descendant made it (CreateNew too).
+  void AfterConstruction() override;
   void Destroy() override;
 
  private:

@@ -31,6 +31,8 @@ void RegisterHostDefaults() {
 
   const auto classType = [](const ClassInfo* cls) { return detail::ClassTypeInfo(cls); };
   RegisterPropertyEditor(TypeInfoOf<bool>(), nullptr, "", TBoolProperty::StaticClass());
+  RegisterPropertyEditor(TypeInfoOf<std::string>(), TComponent::StaticClass(), "Name",
+                         TComponentNameProperty::StaticClass());
   RegisterPropertyEditor(TypeInfoOf<TColor>(), nullptr, "", TColorProperty::StaticClass());
   RegisterPropertyEditor(classType(TComponent::StaticClass()), nullptr, "", TComponentProperty::StaticClass());
   RegisterPropertyEditor(classType(TFont::StaticClass()), nullptr, "", TFontProperty::StaticClass());

@@ -10,12 +10,13 @@
 #include <zyk/platform/ide/form_designer.h>
 #include <zyk/platform/ide/ide_classes.h>
 #include <zyk/platform/rtl/lists/strings_list.h>
+#include <zyk/platform/rtl/objects/collection.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
 #include <zyk/platform/rtl/units.h>
+#include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/graphics/colors.h>
 #include <zyk/platform/vcl/graphics/font.h>
-#include <zyk/platform/vcl/forms/form.h>
 
 namespace zyk::ide_test {
 
@@ -53,6 +54,7 @@ class TFixture : public TComponent {
     Inherited::Create(owner);
     inner_.Reset(New<TFixtureInner>());
     lines_.Reset(New<TStringList>());
+    items_.Reset(New<TCollection>(TCollectionItem::StaticClass()));
   }
   int Count() const { return count_; }
   void SetCount(int value) {
@@ -81,6 +83,8 @@ class TFixture : public TComponent {
   void SetInner(TFixtureInner*) {}
   TStrings& Lines() const { return *lines_; }
   void SetLines(TStrings* value) { lines_->Assign(value); }
+  TCollection& Items() const { return *items_; }
+  void SetItems(TCollection* value) { items_->Assign(value); }
   TComponent* Buddy() const { return buddy_; }
   void SetBuddy(TComponent* value) { buddy_ = value; }
   int Fixed() const { return 7; }
@@ -104,6 +108,7 @@ class TFixture : public TComponent {
   TColor color_ = clRed;
   Owned<TFixtureInner> inner_;
   Owned<TStringList> lines_;
+  Owned<TCollection> items_;
   TComponent* buddy_ = nullptr;
 };
 inline void TFixture::Describe(ClassBuilder<TFixture>& c) {
@@ -119,6 +124,7 @@ inline void TFixture::Describe(ClassBuilder<TFixture>& c) {
   c.Published("Color", &TFixture::Color, &TFixture::SetColor).Default(clRed);
   c.Published("Inner", &TFixture::Inner, &TFixture::SetInner);
   c.Published("Lines", &TFixture::Lines, &TFixture::SetLines);
+  c.Published("Items", &TFixture::Items, &TFixture::SetItems);
   c.Published("Buddy", &TFixture::Buddy, &TFixture::SetBuddy);
   c.Published("Fixed", &TFixture::Fixed, nullptr);
   c.Published("OnClick", &TFixture::OnClick);
@@ -136,6 +142,7 @@ inline void TFixtureChild::Describe(ClassBuilder<TFixtureChild>&) {}
 class FakeDesigner : public TFormDesigner {
  public:
   explicit FakeDesigner(TComponent* root) : root_(root) {}
+  void SetRoot(TComponent* root) { root_ = root; }
 
   bool IsDesignMsg(TControl*, TMessage&) override { return false; }
   void Modified() override { ++modified; }

@@ -5,8 +5,8 @@
 #include <zyk/platform/ide/editors/graphics_editors.h>
 #include <zyk/platform/ide/editors/list_editors.h>
 #include <zyk/platform/ide/editors/method_editor.h>
-#include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/editors/ordinal_editors.h>
+#include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/editors/string_editors.h>
 #include <zyk/platform/ide/registration.h>
 
@@ -17,10 +17,10 @@ namespace {
 
 using namespace ide_test;
 
-#define EDITOR(Name)                                          \
-  class Name : public TPropertyEditor {                       \
-    ZYK_LOCAL_CLASS(Name, TPropertyEditor)                    \
-  };                                                          \
+#define EDITOR(Name)                       \
+  class Name : public TPropertyEditor {    \
+    ZYK_LOCAL_CLASS(Name, TPropertyEditor) \
+  };                                       \
   inline void Name::Describe(ClassBuilder<Name>&) {}
 EDITOR(TEditorA)
 EDITOR(TEditorB)
@@ -77,26 +77,52 @@ TEST(PropertyEditorRegistration, TheMostSpecificRegistrationWins) {
        fixture,
        "Count",
        a},
-      {"class and name hold for descendants", {{integer, fixture, "Count", a}, {integer, nullptr, "", b}}, child,
-       "Count", a},
+      {"class and name hold for descendants",
+       {{integer, fixture, "Count", a}, {integer, nullptr, "", b}},
+       child,
+       "Count",
+       a},
       {"names compare without case", {{integer, fixture, "cOUNT", a}}, fixture, "Count", a},
-      {"another name does not serve", {{integer, fixture, "Small", a}}, fixture, "Count",
+      {"another name does not serve",
+       {{integer, fixture, "Small", a}},
+       fixture,
+       "Count",
        TIntegerProperty::StaticClass()},
-      {"another type does not serve", {{TypeInfoOf<bool>(), nullptr, "", a}}, fixture, "Count",
+      {"another type does not serve",
+       {{TypeInfoOf<bool>(), nullptr, "", a}},
+       fixture,
+       "Count",
        TIntegerProperty::StaticClass()},
-      {"a class registration does not serve an ancestor's objects", {{integer, child, "", a}}, fixture, "Count",
+      {"a class registration does not serve an ancestor's objects",
+       {{integer, child, "", a}},
+       fixture,
+       "Count",
        TIntegerProperty::StaticClass()},
-      {"the nearer component class", {{integer, TComponent::StaticClass(), "", a}, {integer, fixture, "", b},
-                                       {integer, TComponent::StaticClass(), "", c}}, child, "Count", b},
+      {"the nearer component class",
+       {{integer, TComponent::StaticClass(), "", a},
+        {integer, fixture, "", b},
+        {integer, TComponent::StaticClass(), "", c}},
+       child,
+       "Count",
+       b},
       {"a class type serves descendant types", {{persistent, nullptr, "", a}}, fixture, "Inner", a},
-      {"the host's own for a nearer type beats it", {{persistent, nullptr, "", a}}, fixture, "Lines",
+      {"the host's own for a nearer type beats it",
+       {{persistent, nullptr, "", a}},
+       fixture,
+       "Lines",
        TStringsProperty::StaticClass()},
       {"the nearest class type", {{strings, nullptr, "", a}, {persistent, nullptr, "", b}}, fixture, "Lines", a},
-      {"a descendant type does not serve its ancestor", {{stringList, nullptr, "", a}}, fixture, "Lines",
+      {"a descendant type does not serve its ancestor",
+       {{stringList, nullptr, "", a}},
+       fixture,
+       "Lines",
        TStringsProperty::StaticClass()},
       {"a library's replaces the host's own", {{TypeInfoOf<TColor>(), nullptr, "", a}}, fixture, "Color", a},
-      {"a named string type is a type of its own", {{TypeInfoOf<std::string>(), nullptr, "", a}}, fixture,
-       "Caption", TStringProperty::StaticClass()},
+      {"a named string type is a type of its own",
+       {{TypeInfoOf<std::string>(), nullptr, "", a}},
+       fixture,
+       "Caption",
+       TStringProperty::StaticClass()},
       {"and may have its own editor", {{TypeInfoOf<TFixtureCaption>(), nullptr, "", a}}, fixture, "Caption", a},
   };
   for (const PrecedenceCase& test : cases) {
@@ -112,11 +138,11 @@ TEST(PropertyEditorRegistration, TheHostHasAnEditorForEachKind) {
   UseHostEditors();
   const ClassInfo* fixture = TFixture::StaticClass();
   const std::vector<std::pair<const char*, const ClassInfo*>> expected = {
-      {"Count", TIntegerProperty::StaticClass()},  {"Letter", TCharProperty::StaticClass()},
-      {"Shape", TEnumProperty::StaticClass()},     {"Active", TBoolProperty::StaticClass()},
-      {"Ratio", TFloatProperty::StaticClass()},    {"Text", TStringProperty::StaticClass()},
-      {"Options", TSetProperty::StaticClass()},    {"Color", TColorProperty::StaticClass()},
-      {"Inner", TClassProperty::StaticClass()},    {"Lines", TStringsProperty::StaticClass()},
+      {"Count", TIntegerProperty::StaticClass()},   {"Letter", TCharProperty::StaticClass()},
+      {"Shape", TEnumProperty::StaticClass()},      {"Active", TBoolProperty::StaticClass()},
+      {"Ratio", TFloatProperty::StaticClass()},     {"Text", TStringProperty::StaticClass()},
+      {"Options", TSetProperty::StaticClass()},     {"Color", TColorProperty::StaticClass()},
+      {"Inner", TClassProperty::StaticClass()},     {"Lines", TStringsProperty::StaticClass()},
       {"Buddy", TComponentProperty::StaticClass()}, {"OnClick", TMethodProperty::StaticClass()},
   };
   for (const auto& [name, editor] : expected)

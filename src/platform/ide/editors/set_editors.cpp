@@ -76,7 +76,7 @@ void TSetProperty::SetValue(const std::string& value) {
         if (SameText(names[i], item)) found = i;
       if (found == names.size()) throw EPropertyError("Invalid property value: " + item + " is no element");
       bits |= BitMask(BitOf(GetPropType(), found));
-    } else if (end < text.size()) {
+    } else if (!Trim(text).empty()) {
       throw EPropertyError("Invalid property value: an element is missing");
     }
     start = end + 1;
@@ -92,9 +92,7 @@ void TSetElementProperty::SetElement(int bit, std::string name) {
   name_ = std::move(name);
 }
 
-bool TSetElementProperty::Holds(int index) const {
-  return static_cast<uint64_t>(GetOrdValueAt(index)) & BitMask(bit_);
-}
+bool TSetElementProperty::Holds(int index) const { return static_cast<uint64_t>(GetOrdValueAt(index)) & BitMask(bit_); }
 
 bool TSetElementProperty::AllEqual() {
   for (int i = 1; i < PropCount(); ++i)

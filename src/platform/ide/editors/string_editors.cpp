@@ -17,6 +17,11 @@ TPropertyAttributes TStringProperty::GetAttributes() { return {paMultiSelect, pa
 std::string TStringProperty::GetValue() { return GetStrValue(); }
 void TStringProperty::SetValue(const std::string& value) { SetStrValue(value); }
 
+ZYK_CLASS_DEFINITION(TComponentNameProperty)
+void TComponentNameProperty::Describe(ClassBuilder<TComponentNameProperty>&) {}
+
+TPropertyAttributes TComponentNameProperty::GetAttributes() { return {}; }
+
 ZYK_CLASS_DEFINITION(TClassProperty)
 void TClassProperty::Describe(ClassBuilder<TClassProperty>&) {}
 

@@ -16,6 +16,15 @@ class TStringProperty : public TPropertyEditor {
   void SetValue(const std::string& value) override;
 };
 
+/// A component's name: like any string, but for one component at a time.
+class TComponentNameProperty : public TStringProperty {
+  ZYK_CLASS(TComponentNameProperty, TStringProperty)
+
+ public:
+  TPropertyAttributes GetAttributes() override;
+  int GetEditLimit() override { return 63; }
+};
+
 /// An object that a property holds: shown as its type's name in parentheses, edited through its own published
 /// properties. Also serves a string property whose editor shows a dialog, and a property whose object is nil
 /// (which then has no sub-properties).

@@ -1,0 +1,268 @@
+// The host's editor of each kind: the text it shows, what it takes, its value list and its attributes.
+#include <gtest/gtest.h>
+
+#include <zyk/platform/desktop/testing/ui.h>
+#include <zyk/platform/ide/editors/graphics_editors.h>
+#include <zyk/platform/ide/editors/list_editors.h>
+#include <zyk/platform/ide/editors/method_editor.h>
+#include <zyk/platform/ide/editors/set_editors.h>
+#include <zyk/platform/ide/registration.h>
+#include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/user/constants.h>
+#include <zyk/platform/vcl/controls/control.h>
+#include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/graphics/bitmap.h>
+#include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
+#include <zyk/platform/vcl/stdctrls/edits/memo.h>
+#include <zyk/platform/vcl/stdctrls/image.h>
+
+#include "ide_fixture.h"
+
+namespace zyk {
+namespace {
+
+using namespace ide_test;
+
+class Editors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseHostEditors();
+    root_.Reset(New<TComponent>(nullptr));
+    root_->SetName("Form1");
+    designer_.SetRoot(root_.Get());
+    a_ = New<TFixture>(root_.Get());
+    a_->SetName("Alpha");
+  }
+  Owned<TPropertyEditor> EditorFor(std::string_view name, std::vector<TPersistent*> objects = {}) {
+    if (objects.empty()) objects = {a_};
+    const ClassInfo* cls = objects[0]->ClassType();
+    const PropInfo* prop = cls->Properties().Find(name);
+    return MakePropertyEditor(FindPropertyEditorClass(prop, cls), &designer_, std::move(objects), prop);
+  }
+  static std::vector<std::string> Values(TPropertyEditor& editor) {
+    std::vector<std::string> values;
+    editor.GetValues([&](const std::string& v) { values.push_back(v); });
+    return values;
+  }
+
+  Owned<TComponent> root_;
+  TFixture* a_ = nullptr;
+  FakeDesigner designer_{nullptr};
+};
+
+struct TextCase {
+  const char* property;
+  const char* typed;
+  const char* shown;
+};
+
+TEST_F(Editors, EachKindShowsWhatItTook) {
+  const std::vector<TextCase> cases = {
+      {"Count", "42", "42"},
+      {"Count", " -7 ", "-7"},
+      {"Count", "$10", "16"},
+      {"Count", "-2147483648", "-2147483648"},
+      {"Small", "255", "255"},
+      {"Letter", "ß", "ß"},
+      {"Letter", "#9", "#9"},
+      {"Letter", " ", "#32"},
+      {"Shape", "fsSquare", "fsSquare"},
+      {"Shape", "FSTRIANGLE", "fsTriangle"},
+      {"Shape", "0", "fsCircle"},
+      {"Active", "true", "True"},
+      {"Active", "False", "False"},
+      {"Ratio", "2.25", "2.25"},
+      {"Text", "  spaced  ", "  spaced  "},
+      {"Caption", "Grüße", "Grüße"},
+      {"Options", "[foLoud, foBold]", "[foBold,foLoud]"},
+      {"Options", "[]", "[]"},
+      {"Color", "clBlue", "clBlue"},
+      {"Color", "$00123456", "$00123456"},
+      {"Color", "255", "clRed"},
+      {"Color", "clbtnface", "clBtnFace"},
+  };
+  for (const TextCase& c : cases) {
+    Owned<TPropertyEditor> editor = EditorFor(c.property);
+    editor->SetValue(c.typed);
+    EXPECT_EQ(editor->GetValue(), c.shown) << c.property << " = " << c.typed;
+  }
+  EXPECT_EQ(designer_.modified, static_cast<int>(cases.size()));
+}
+
+TEST_F(Editors, WhatAnEditorCannotTakeRaisesAndChangesNothing) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"Count", "12x"},         {"Count", "2147483648"}, {"Small", "256"},      {"Small", "-1"},
+      {"Letter", "ab"},         {"Letter", ""},          {"Shape", "fsOval"},   {"Shape", "3"},
+      {"Active", "yes"},        {"Ratio", "fast"},       {"Options", "foBold"}, {"Options", "[foBold,foTall]"},
+      {"Options", "[foBold,]"}, {"Color", "clPlaid"},    {"Buddy", "Nobody"},   {"OnClick", "not a name"},
+  };
+  for (const auto& [property, typed] : cases) {
+    Owned<TPropertyEditor> editor = EditorFor(property);
+    const std::string before = editor->GetValue();
+    EXPECT_THROW(editor->SetValue(typed), EPropertyError) << property << " = " << typed;
+    EXPECT_EQ(editor->GetValue(), before) << property;
+  }
+  EXPECT_EQ(designer_.modified, 0);
+}
+
+TEST_F(Editors, ValueListsAndAttributes) {
+  EXPECT_EQ(Values(*EditorFor("Shape")), (std::vector<std::string>{"fsCircle", "fsSquare", "fsTriangle"}));
+  EXPECT_EQ(Values(*EditorFor("Active")), (std::vector<std::string>{"False", "True"}));
+  const std::vector<std::string> colours = Values(*EditorFor("Color"));
+  ASSERT_FALSE(colours.empty());
+  EXPECT_EQ(colours.front(), "clBlack");
+  EXPECT_NE(std::ranges::find(colours, "clBtnFace"), colours.end());
+
+  EXPECT_EQ(EditorFor("Shape")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paValueList, paSortList, paRevertable}));
+  EXPECT_EQ(EditorFor("Color")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paDialog, paValueList, paRevertable}));
+  EXPECT_EQ(EditorFor("Options")->GetAttributes(),
+            (TPropertyAttributes{paMultiSelect, paSubProperties, paReadOnly, paRevertable}));
+  EXPECT_TRUE(EditorFor("Lines")->GetAttributes().Contains(paDialog));
+  EXPECT_FALSE(EditorFor("Name")->GetAttributes().Contains(paMultiSelect));
+  // Bits 0 to 7 in the order the inspector knows them.
+  EXPECT_EQ((TPropertyAttributes{paValueList, paRevertable}).Bits(), 0x81u);
+}
+
+TEST_F(Editors, ACursorByNameOrNumber) {
+  Owned<TControl> control(New<TControl>(nullptr));
+  Owned<TPropertyEditor> cursor = EditorFor("Cursor", {control.Get()});
+  ASSERT_EQ(cursor->ClassType(), TCursorProperty::StaticClass());
+  EXPECT_EQ(cursor->GetValue(), "crDefault");
+  cursor->SetValue("crhandpoint");
+  EXPECT_EQ(control->Cursor(), crHandPoint);
+  cursor->SetValue("5");
+  EXPECT_EQ(cursor->GetValue(), "5");
+  EXPECT_EQ(Values(*cursor).size(), 23u);
+}
+
+TEST_F(Editors, AComponentReferenceNamesAComponentOfTheFormOrNone) {
+  FakeDesigner designer(root_.Get());
+  auto* zulu = New<TFixture>(root_.Get());
+  zulu->SetName("zulu");
+  auto* beta = New<TFixtureChild>(root_.Get());
+  beta->SetName("Beta");
+  New<TFixtureInner>();  // no component: never listed
+  const PropInfo* prop = TFixture::StaticClass()->Properties().Find("Buddy");
+  Owned<TPropertyEditor> buddy = MakePropertyEditor(TComponentProperty::StaticClass(), &designer, {a_}, prop);
+  EXPECT_EQ(buddy->GetValue(), "");
+  EXPECT_EQ(Values(*buddy), (std::vector<std::string>{"Alpha", "Beta", "zulu"}));
+  buddy->SetValue("BETA");
+  EXPECT_EQ(a_->Buddy(), beta);
+  EXPECT_EQ(buddy->GetValue(), "Beta");
+  buddy->SetValue("");
+  EXPECT_EQ(a_->Buddy(), nullptr);
+  EXPECT_EQ(designer.modified, 2);
+}
+
+TEST_F(Editors, AnEventHoldsAHandlerNameThatANewNameMakes) {
+  FakeDesigner designer(root_.Get());
+  root_->SetDesigning(true);
+  auto* bravo = New<TFixture>(root_.Get());
+  bravo->SetName("Bravo");
+  const PropInfo* onClick = TFixture::StaticClass()->Properties().Find("OnClick");
+  const PropInfo* onChange = TFixture::StaticClass()->Properties().Find("OnChange");
+  const PropInfo* onCount = TFixture::StaticClass()->Properties().Find("OnCount");
+  Owned<TPropertyEditor> both = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {a_, bravo}, onClick);
+  EXPECT_EQ(both->GetValue(), "");
+  both->SetValue("Shared");
+  EXPECT_EQ(both->GetValue(), "Shared");
+  EXPECT_TRUE(both->AllEqual());
+  EXPECT_EQ(DesignHandlers::Of(root_.Get())->Name(bravo, *onClick), "Shared");
+
+  Owned<TPropertyEditor> change = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {a_}, onChange);
+  change->Edit();  // a double click names a new handler after the component and the event
+  EXPECT_EQ(change->GetValue(), "AlphaChange");
+  Owned<TPropertyEditor> count = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {a_}, onCount);
+  count->SetValue("Counted");
+  // Only handlers of the event's parameters are offered, and one of other parameters is refused.
+  EXPECT_EQ(Values(*change), (std::vector<std::string>{"Shared", "AlphaChange"}));
+  EXPECT_EQ(Values(*count), (std::vector<std::string>{"Counted"}));
+  EXPECT_THROW(count->SetValue("Shared"), EPropertyError);
+  EXPECT_EQ(count->GetValue(), "Counted");
+  both->SetValue("");
+  EXPECT_EQ(both->GetValue(), "");
+  EXPECT_EQ(designer.modified, 4);
+}
+
+TEST_F(Editors, TheStringListDialogEditsTheLinesOfEverySelectedObject) {
+  TestUi ui;
+  auto* b = New<TFixture>(root_.Get());
+  a_->Lines().SetText("one\ntwo\n");
+  Owned<TPropertyEditor> lines = EditorFor("Lines", {a_, b});
+  EXPECT_EQ(lines->GetValue(), "(TStrings)");
+  ui.AnswerModal([&](TCustomForm& form) {
+    auto* memo = Cast<TMemo>(form.FindComponent("Memo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Lines().Count(), 2);
+    memo->Lines().Add("three");
+    form.SetModalResult(mrOk);
+  });
+  lines->Edit();
+  ASSERT_EQ(b->Lines().Count(), 3);
+  EXPECT_EQ(b->Lines().Strings(2), "three");
+  EXPECT_EQ(designer_.modified, 1);
+  ui.AnswerModal([](TCustomForm& form) { form.SetModalResult(mrCancel); });
+  lines->Edit();
+  EXPECT_EQ(designer_.modified, 1);
+}
+
+TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
+  TestUi ui;
+  Owned<TImage> image(New<TImage>(nullptr));
+  Owned<TPropertyEditor> picture = EditorFor("Picture", {image.Get()});
+  ASSERT_EQ(picture->ClassType(), TGraphicProperty::StaticClass());
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  {
+    Owned<TBitmap> bitmap(New<TBitmap>());
+    bitmap->SetSize(4, 3);
+    image->Picture().Assign(bitmap.Get());
+  }
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ui.AnswerModal([&](TCustomForm& form) {
+    auto* view = Cast<TImage>(form.FindComponent("View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Picture().Width(), 4);  // the dialog shows the picture it edits
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(image->Picture().Width(), 4);
+  ui.AnswerModal([&](TCustomForm& form) {
+    Cast<TButton>(form.FindComponent("Clear"))->Click();
+    form.SetModalResult(mrCancel);  // cancelled: the picture stays
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ui.AnswerModal([&](TCustomForm& form) {
+    Cast<TButton>(form.FindComponent("Clear"))->Click();
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  EXPECT_EQ(designer_.modified, 2);
+}
+
+TEST_F(Editors, TheCollectionEditorIsTheHostsOwn) {
+  static TCollection* opened = nullptr;
+  static TPersistent* owner = nullptr;
+  static std::string property;
+  const TCollectionEditorProc before =
+      SetCollectionEditor([](TFormDesigner*, TPersistent* o, TCollection* collection, const std::string& name) {
+        opened = collection;
+        owner = o;
+        property = name;
+      });
+  Owned<TPropertyEditor> items = EditorFor("Items");
+  ASSERT_EQ(items->ClassType(), TCollectionProperty::StaticClass());
+  EXPECT_EQ(items->GetValue(), "(TCollection)");
+  items->Edit();
+  EXPECT_EQ(opened, &a_->Items());
+  EXPECT_EQ(owner, a_);
+  EXPECT_EQ(property, "Items");
+  SetCollectionEditor(before);
+}
+
+}  // namespace
+}  // namespace zyk
