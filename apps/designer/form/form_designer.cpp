@@ -181,7 +181,8 @@ TComponent* FormDesigner::Place(const ClassInfo* cls, TWinControl* parent, TPoin
       // A control that shows a text of its own starts with its name there.
       if (control->ControlStyle().Contains(csSetCaption))
         for (const char* text : {"Caption", "Text"})
-          if (const PropInfo* p = control->ClassType()->Properties().Find(text); p && p->published) {
+          if (const PropInfo* p = control->ClassType()->Properties().Find(text);
+              p && p->published && p->type->kind == TypeKind::String && p->setString) {
             SetStrProp(control, text, control->Name());
             break;
           }
