@@ -134,6 +134,27 @@ TEST_F(DesignerTest, ClicksSelectControlsGraphicControlsAndTheFormAndShiftAddsOr
   EXPECT_EQ(Designer().Handles().Windows().size(), 8u);
 }
 
+TEST_F(DesignerTest, AClickOnAPaneSelectsThePaneThatTheFormOwnsAndOnAnInnerPartItsComponent) {
+  auto* panel = Cast<TControl>(Designer().Place(FindClass("TZYKSplitterPanel"), nullptr, {10, 10}));
+  ASSERT_NE(panel, nullptr);
+  panel->SetBounds(10, 10, 300, 200);
+  auto* pane = Cast<TControl>(Designer().GetComponent("ZYKSplitterPane1"));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->ComponentState().Contains(csDesigning));
+  Designer().SelectComponent(&Form());
+  ui.Pump();
+  ui.Click(pane);
+  EXPECT_EQ(SelectedNames(Designer()), Names{"ZYKSplitterPane1"});
+  // The panes of a split control are its own parts: a click there selects the control.
+  auto* split = Cast<TWinControl>(Designer().Place(FindClass("TZYK2PaneSplitCtrl"), nullptr, {10, 230}));
+  ASSERT_NE(split, nullptr);
+  ASSERT_GT(split->ControlCount(), 0);
+  Designer().SelectComponent(&Form());
+  ui.Pump();
+  ui.Click(split->Controls(0));
+  EXPECT_EQ(SelectedNames(Designer()), Names{split->Name()});
+}
+
 TEST_F(DesignerTest, EscSelectsTheParentAndTheArrowKeysMoveWithCtrlAndSizeWithShift) {
   auto* panel = Cast<TPanel>(Designer().Place(TPanel::StaticClass(), nullptr, {20, 20}));
   auto* button = Cast<TButton>(Designer().Place(TButton::StaticClass(), panel, {5, 5}));

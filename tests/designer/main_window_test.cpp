@@ -3,6 +3,7 @@
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
+#include <zyk/platform/vcl/stdctrls/label.h>
 
 #include "app/main_window.h"
 #include "designer_fixture.h"
@@ -42,6 +43,22 @@ TEST_F(DesignerTest, ThePaletteShowsThePagesInOrderAndPlacesWhatIsClickedWhereTh
   ui.AnswerModal([&](TCustomForm& form) { form.SetModalResult(mrNo); });
   EXPECT_TRUE(window->CloseForm());
   EXPECT_FALSE(window->Work().HasForm());
+  window->Free();
+}
+
+TEST_F(DesignerTest, AComponentIsInsertedByItsClassNameAndAnUnknownNameIsToldWithoutHarm) {
+  session.Close();
+  auto* window = ui.Show(New<TDesignerWindow>(Application));
+  window->InsertComponent("TPanel");
+  EXPECT_NE(window->Work().Designer().GetComponent("Panel1"), nullptr);
+  std::string told;
+  ui.AnswerModal([&](TCustomForm& form) {
+    told = form.FindComponent("Message") ? Cast<TLabel>(form.FindComponent("Message"))->Caption() : form.Caption();
+    form.SetModalResult(mrOk);
+  });
+  window->InsertComponent("TNoSuchThing");
+  EXPECT_NE(told.find("TNoSuchThing"), std::string::npos) << told;
+  EXPECT_EQ(window->Work().Designer().DesignedForm().ComponentCount(), 1);
   window->Free();
 }
 

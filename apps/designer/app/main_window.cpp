@@ -18,7 +18,10 @@ namespace zyk::designer {
 
 namespace {
 constexpr char kFormFilter[] = "Form files (*.dfm;*.txt)|*.dfm;*.txt|All files (*.*)|*.*";
-}
+
+/// What failed, in a message box: the designer goes on.
+void ShowError(const std::exception& e) { MessageDlg(e.what(), mtError, {mbOK}); }
+}  // namespace
 
 ZYK_CLASS_DEFINITION(TDesignerWindow)
 void TDesignerWindow::Describe(ClassBuilder<TDesignerWindow>& c) {}
@@ -26,6 +29,8 @@ void TDesignerWindow::Describe(ClassBuilder<TDesignerWindow>& c) {}
 void TDesignerWindow::Create(TComponent* owner) {
   Inherited::Create(owner);
   settings_ = Settings::Load();
+  // What an editor or a handler raises is shown, and the designer goes on.
+  Application->OnException = [](TObject*, const std::exception& e) { ShowError(e); };
   SetName("DesignerWindow");
   SetBounds(settings_.left, settings_.top, settings_.width, settings_.height);
   BuildMenu();
@@ -47,7 +52,7 @@ void TDesignerWindow::Create(TComponent* owner) {
     try {
       ShowDropped(session_.Open(settings_.lastFile));
     } catch (const std::exception& e) {
-      Application->ShowException(e);
+      ShowError(e);
     }
   }
   if (!session_.HasForm()) session_.New();
@@ -58,6 +63,7 @@ void TDesignerWindow::Destroy() {
   session_.OnChanged = {};
   session_.Close();
   if (inspector_) inspector_->SetDesigner(nullptr);
+  if (Application) Application->OnException = {};
   Inherited::Destroy();
 }
 
@@ -132,7 +138,7 @@ bool TDesignerWindow::OpenForm(const std::string& fileName) {
   try {
     ShowDropped(session_.Open(fileName));
   } catch (const std::exception& e) {
-    Application->ShowException(e);
+    ShowError(e);
     return false;
   }
   settings_.lastFile = fileName;
@@ -152,7 +158,7 @@ bool TDesignerWindow::SaveForm() {
   try {
     session_.Save({}, settings_.saveAsText);
   } catch (const std::exception& e) {
-    Application->ShowException(e);
+    ShowError(e);
     return false;
   }
   return true;
@@ -170,7 +176,7 @@ bool TDesignerWindow::SaveFormAs(const std::string& fileName) {
   try {
     session_.Save(target, settings_.saveAsText);
   } catch (const std::exception& e) {
-    Application->ShowException(e);
+    ShowError(e);
     return false;
   }
   settings_.lastFile = target;
@@ -192,7 +198,7 @@ void TDesignerWindow::InsertComponent(const std::string& className) {
     if (!cls) throw EClassNotFound("Class " + className + " not found");
     session_.Designer().Place(cls, nullptr, {8, 8});
   } catch (const std::exception& e) {
-    Application->ShowException(e);
+    ShowError(e);
   }
 }
 

@@ -281,6 +281,8 @@ void FormDesigner::EditComponent(TComponent* component) {
 void FormDesigner::Report(const std::exception& e) {
   if (OnError) {
     OnError(e.what());
+  } else if (Application && Application->OnException) {
+    Application->OnException(nullptr, e);
   } else if (Application) {
     Application->ShowException(e);
   }
