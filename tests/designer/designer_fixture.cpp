@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include <zyk/platform/ide/ide_classes.h>
 #include <zyk/platform/rtl/exceptions.h>
@@ -68,6 +69,14 @@ DesignerTest::~DesignerTest() {
   session.Close();
   UnloadDesignModule("designer-tests");
   FinalizeUnits();
+}
+
+std::vector<std::string> ObjectLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("object ") != std::string::npos) lines.push_back(line);
+  return lines;
 }
 
 std::string DesignerTest::TempFile(const std::string& name) const {

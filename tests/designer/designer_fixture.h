@@ -43,6 +43,9 @@ class TVerbEditor : public TComponentEditor {
 /// Two pages: "Standard" (label, button, edit, panel) and "System" (timer, the verb component, the refusing one).
 void RegisterTestPalette();
 
+/// The "object NAME: CLASS" lines of a text form file, in order.
+std::vector<std::string> ObjectLines(const std::string& text);
+
 class DesignerTest : public ::testing::Test {
  protected:
   DesignerTest();

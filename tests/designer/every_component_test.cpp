@@ -75,14 +75,7 @@ TEST_F(DesignerTest, EveryComponentIsPlacedSetThroughItsEditorsSavedAndReadAgain
     EXPECT_TRUE(session.Open(path).empty());
     texts.push_back(FormText(Designer()));
   }
-  auto objects = [](const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-      if (line.find("object ") != std::string::npos) lines.push_back(line);
-    return lines;
-  };
-  EXPECT_EQ(objects(texts[1]), objects(texts[0]));
+  EXPECT_EQ(ObjectLines(texts[1]), ObjectLines(texts[0]));
   // Line by line, so that a difference shows where it is.
   std::istringstream before(texts[1]), after(texts[2]);
   int line = 1;

@@ -82,13 +82,6 @@ TEST_F(DesignerTest, AFileThatCannotBeReadLeavesTheOpenFormAsItWas) {
 TEST_F(DesignerTest, TheGallerysPagesOpenAndSaveAlike) {
   // A page keeps every component, of its class, through a save; after one save the text stays as it is (a control
   // may write a value in its own normal form once).
-  auto objects = [](const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-      if (line.find("object ") != std::string::npos) lines.push_back(line);
-    return lines;
-  };
   int opened = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ZYK_GALLERY_PAGES)) {
     if (entry.path().extension() != ".txt") continue;
@@ -101,7 +94,7 @@ TEST_F(DesignerTest, TheGallerysPagesOpenAndSaveAlike) {
       text = FormText(page.Designer());
       page.Save(saved);
     }
-    EXPECT_EQ(objects(texts[1]), objects(texts[0]));
+    EXPECT_EQ(ObjectLines(texts[1]), ObjectLines(texts[0]));
     EXPECT_EQ(texts[2], texts[1]);
     ++opened;
   }
