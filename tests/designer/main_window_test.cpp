@@ -2,6 +2,8 @@
 // settings that a restart applies.
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/ide/registration.h>
+#include <zyk/platform/user/messages/messages.h>
+#include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
 #include <zyk/platform/vcl/stdctrls/label.h>
 
@@ -36,7 +38,12 @@ TEST_F(DesignerTest, ThePaletteShowsThePagesInOrderAndPlacesWhatIsClickedWhereTh
   EXPECT_EQ((TPoint{button->Left(), button->Top()}), (TPoint{40, 30}));
   EXPECT_EQ(palette.Chosen(), nullptr);
   EXPECT_NE(window->Caption().find("*"), std::string::npos);
-  // Closing with changes asks: Cancel keeps everything, No lets it go.
+  // Closing with changes asks, also from the form's own close box: Cancel keeps everything, No lets it go.
+  ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
+  win::SendMessage(d.DesignedForm().Handle(), win::WM_CLOSE, 0, 0);
+  ui.Pump();
+  EXPECT_TRUE(window->Work().HasForm());
+  EXPECT_TRUE(win::IsWindowVisible(d.DesignedForm().Handle()));
   ui.AnswerModal([&](TCustomForm&) { ui.Key(win::VK_ESCAPE); });
   EXPECT_FALSE(window->CloseForm());
   EXPECT_TRUE(window->Work().HasForm());

@@ -6,6 +6,7 @@
 #include <zyk/platform/dialogs/input_dialog.h>
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/vcl/forms/application.h>
 #include <zyk/platform/vcl/menus/menu_item.h>
 #include <zyk/platform/vcl/menus/menus.h>
@@ -18,6 +19,9 @@ namespace zyk::designer {
 
 namespace {
 constexpr char kFormFilter[] = "Form files (*.dfm;*.txt)|*.dfm;*.txt|All files (*.*)|*.*";
+
+/// Asks this window to close the designed form, after the message that asked for it.
+constexpr win::UINT kCloseFormMessage = win::WM_APP + 1;
 
 /// What failed, in a message box: the designer goes on.
 void ShowError(const std::exception& e) { MessageDlg(e.what(), mtError, {mbOK}); }
@@ -67,6 +71,14 @@ void TDesignerWindow::Destroy() {
   Inherited::Destroy();
 }
 
+void TDesignerWindow::Dispatch(TMessage& message) {
+  if (message.Msg == kCloseFormMessage) {
+    CloseForm();
+    return;
+  }
+  Inherited::Dispatch(message);
+}
+
 TMenuItem* TDesignerWindow::AddItem(TMenuItem* parent, const std::string& caption, TNotifyEvent onClick) {
   auto* item = New<TMenuItem>(this);
   item->SetCaption(caption);
@@ -108,6 +120,8 @@ void TDesignerWindow::SessionChanged() {
   }
   if (FormDesigner* d = session_.DesignerOrNull()) {
     d->OnError = [](const std::string& message) { MessageDlg(message, mtError, {mbOK}); };
+    // Deferred: the designer goes with its form, whose message this is.
+    d->OnCloseRequest = [this] { win::PostMessage(Handle(), kCloseFormMessage, 0, 0); };
     d->OnShortCut = [this](uint16_t key, TShiftState shift) { return Menu() && Menu()->IsShortCut(key, shift); };
     // A placement ends the palette's choice.
     if (!d->PlacingClass() && palette_ && palette_->Chosen()) palette_->ClearChoice();

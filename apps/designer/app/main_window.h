@@ -40,6 +40,7 @@ class TDesignerWindow : public TForm {
 
  protected:
   void Destroy() override;
+  void Dispatch(TMessage& message) override;
 
  private:
   void BuildMenu();

@@ -35,6 +35,15 @@ FormDesigner::FormDesigner() : icons_(*this), handles_(*this) {
   form_.Reset(New<TForm>(nullptr));
   form_->SetDesigning(true);
   form_->SetDesigner(this);
+  // The designed form's close box asks the host, which may save, keep or close it.
+  TWndMethod original = form_->WindowProc;
+  form_->WindowProc = [this, original](TMessage& message) {
+    if (message.Msg == win::WM_CLOSE && OnCloseRequest) {
+      OnCloseRequest();
+      return;
+    }
+    original(message);
+  };
 }
 
 FormDesigner::~FormDesigner() {

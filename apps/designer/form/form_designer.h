@@ -93,6 +93,8 @@ class FormDesigner final : public TFormDesigner {
 
   /// The modified mark, the selection or the components changed: for the host's caption and windows.
   Event<void()> OnChanged;
+  /// The designed form's window was asked to close (its close box); unset, it hides as forms do.
+  Event<void()> OnCloseRequest;
   /// A key with Ctrl or Alt that the designer does not use: the host's menu shortcuts. True when taken.
   Event<bool(uint16_t key, TShiftState shift)> OnShortCut;
   /// An error that the designer caught and showed (a verb, an editor); the host writes it down.
