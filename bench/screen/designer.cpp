@@ -67,7 +67,9 @@ int main() {
       const auto start = std::chrono::steady_clock::now();
       session.Open(file.string());
       bench::Painted(&session.Designer().DesignedForm());
-      return Ms(start);
+      const double ms = Ms(start);
+      if (session.Designer().DesignedForm().ComponentCount() != 500) std::abort();
+      return ms;
     });
     designer::FormDesigner& d = session.Designer();
     int next = 0;

@@ -69,6 +69,21 @@ TEST_F(DesignerTest, AComponentIsInsertedByItsClassNameAndAnUnknownNameIsToldWit
   window->Free();
 }
 
+TEST_F(DesignerTest, AnotherFormOpenedTakesTheInspectorWithIt) {
+  session.Close();
+  auto* window = ui.Show(New<TDesignerWindow>(Application));
+  window->Work().Designer().Place(TButton::StaticClass(), nullptr, {1, 1});
+  const std::string path = TempFile("second.txt");
+  ASSERT_TRUE(window->SaveFormAs(path));
+  ASSERT_TRUE(window->OpenForm(path));
+  FormDesigner& d = window->Work().Designer();
+  EXPECT_EQ(window->Inspector().Designer(), &d);
+  d.SelectComponent(d.GetComponent("Button1"));
+  ASSERT_EQ(window->Inspector().Selection().Count(), 1);
+  EXPECT_EQ(window->Inspector().Selection().Items(0), d.GetComponent("Button1"));
+  window->Free();
+}
+
 TEST_F(DesignerTest, ARestartAppliesTheSettings) {
   session.Close();
   auto* first = ui.Show(New<TDesignerWindow>(Application));

@@ -48,6 +48,10 @@ FormDesigner::FormDesigner() : icons_(*this), handles_(*this) {
 
 FormDesigner::~FormDesigner() {
   ForEachDesignWindow([&](TDesignWindow& window) { window.FormClosed(form_.Get()); });
+  // No window keeps a designer that is gone.
+  ForEachDesignWindow([&](TDesignWindow& window) {
+    if (window.Designer() == this) window.SetDesigner(nullptr);
+  });
   verbMenu_.Reset();
   verbEditor_.Reset();
   handles_.Clear();

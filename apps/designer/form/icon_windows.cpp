@@ -109,6 +109,14 @@ win::LRESULT IconWindows::Message(Icon& icon, win::UINT msg, win::WPARAM wParam,
         Paint(icon);
         return 0;
       case win::WM_LBUTTONDOWN: {
+        if (const ClassInfo* cls = designer_.PlacingClass()) {
+          // A component chosen on the palette goes onto the form where the icon is.
+          win::POINT p = at;
+          win::MapWindowPoints(hwnd, win::GetParent(hwnd), &p, 1);
+          designer_.SetPlacingClass(nullptr);
+          designer_.Place(cls, nullptr, {p.X, p.Y});
+          return 0;
+        }
         if ((wParam & win::MK_SHIFT) != 0) {
           designer_.Press(component, {}, true);
           return 0;
