@@ -200,6 +200,12 @@ TEST_F(DesignerTest, DeleteFreesTheSelectionAndClearsTheReferencesOthersHold) {
   ui.Key(win::VK_DELETE);
   EXPECT_EQ(Form().FindComponent("Edit1"), nullptr);
   EXPECT_EQ(label->FocusControl(), nullptr);
+  // Select all, then delete: the form alone stays.
+  Designer().Place(TTimer::StaticClass(), nullptr, {60, 60});
+  Designer().SelectAll();
+  EXPECT_EQ(SelectedNames(Designer()), (Names{"Label1", "Timer1"}));
+  Designer().DeleteSelection();
+  EXPECT_EQ(Form().ComponentCount(), 0);
   EXPECT_EQ(SelectedNames(Designer()), Names{"Form1"});
   EXPECT_NE(std::find(listener->heard.begin(), listener->heard.end(), "deleted Edit1"), listener->heard.end());
   listener->Free();

@@ -108,7 +108,28 @@ void TDesignerWindow::BuildMenu() {
   });
   AddItem(file, "-", {});
   AddItem(file, "E&xit", [this](TObject*) { Close(); });
+  TMenuItem* edit = AddItem(menu->Items(), "&Edit", {});
+  AddItem(edit, "&Delete", [this](TObject*) { EditCommand(eaDelete); });
+  AddItem(edit, "Select &All", [this](TObject*) { EditCommand(eaSelectAll); })->SetShortCut(ctrl('A'));
   SetMenu(menu);
+}
+
+void TDesignerWindow::EditCommand(TEditAction action) {
+  // A design window in front does it itself, where it can; else the designer does it on the form.
+  if (auto* window = Cast<TDesignWindow>(Screen ? Screen->ActiveForm() : nullptr)) {
+    const TEditStateItem needed = action == eaDelete ? esCanDelete : esCanSelectAll;
+    if (window->GetEditState().Contains(needed)) {
+      window->EditAction(action);
+      return;
+    }
+  }
+  FormDesigner* d = session_.DesignerOrNull();
+  if (!d) return;
+  if (action == eaDelete) {
+    d->DeleteSelection();
+  } else if (action == eaSelectAll) {
+    d->SelectAll();
+  }
 }
 
 void TDesignerWindow::SessionChanged() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <zyk/platform/ide/design_window.h>
 #include <zyk/platform/vcl/forms/form.h>
 
 #include "app/session.h"
@@ -35,6 +36,8 @@ class TDesignerWindow : public TForm {
   bool CloseForm();
   /// Places a component of the class named (a dialog asks for it) on the form.
   void InsertComponent(const std::string& className);
+  /// Delete or Select All, of the design window in front where it can, else of the designed form.
+  void EditCommand(TEditAction action);
   /// Asks whether to save the changes, when there are any: false when the user cancelled.
   bool ConfirmClose();
 

@@ -231,6 +231,13 @@ void FormDesigner::DeleteSelection() {
   Modified();
 }
 
+void FormDesigner::SelectAll() {
+  selection_.clear();
+  for (int i = 0; i < form_->ComponentCount(); ++i) selection_.emplace_back(form_->Components(i));
+  if (selection_.empty()) selection_.emplace_back(form_.Get());
+  NotifySelection();
+}
+
 void FormDesigner::SelectParent() {
   const auto sel = Selection();
   if (sel.empty()) return;

@@ -65,6 +65,8 @@ class FormDesigner final : public TFormDesigner {
   TComponent* Place(const ClassInfo* cls, TWinControl* parent, TPoint at);
   /// Frees the selected components (not the form); references that others hold are cleared.
   void DeleteSelection();
+  /// Selects every component of the form (not the form itself).
+  void SelectAll();
   /// Selects the parent of the first selected control (the form for a non-visual component).
   void SelectParent();
   /// Moves the selected controls by (dx, dy), or sizes them when `size`.
