@@ -36,7 +36,7 @@ class TPropertyEditor : public TObject {
   // The operations the inspector calls, in their slot order.
   /// The inspector's row of this property got the focus.
   virtual void Activate() {}
-  /// True when every selected object has the same value (the base compares the value texts).
+  /// True when every selected object has the same value.
   virtual bool AllEqual();
   /// The ellipsis button or a double click (paDialog): the base does nothing.
   virtual void Edit() {}

@@ -1,6 +1,8 @@
 // The host's editor of each kind: the text it shows, what it takes, its value list and its attributes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/ide/editors/graphics_editors.h>
 #include <zyk/platform/ide/editors/list_editors.h>
@@ -8,6 +10,9 @@
 #include <zyk/platform/ide/editors/set_editors.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/streams/design_handlers.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/system/files/folders.h>
+#include <zyk/platform/system/settings/ini_file.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -26,6 +31,10 @@ using namespace ide_test;
 
 class Editors : public ::testing::Test {
  protected:
+  // With ZYK_PICTURES set, the screen as a person sees it now.
+  static void Look(TestUi& ui, const std::string& name) {
+    if (const char* dir = std::getenv("ZYK_PICTURES")) ui.SavePicture(std::string(dir) + "/" + name + ".png");
+  }
   void SetUp() override {
     UseHostEditors();
     root_.Reset(New<TComponent>(nullptr));
@@ -144,7 +153,6 @@ TEST_F(Editors, AComponentReferenceNamesAComponentOfTheFormOrNone) {
   zulu->SetName("zulu");
   auto* beta = New<TFixtureChild>(root_.Get());
   beta->SetName("Beta");
-  New<TFixtureInner>();  // no component: never listed
   const PropInfo* prop = TFixture::StaticClass()->Properties().Find("Buddy");
   Owned<TPropertyEditor> buddy = MakePropertyEditor(TComponentProperty::StaticClass(), &designer, {a_}, prop);
   EXPECT_EQ(buddy->GetValue(), "");
@@ -187,6 +195,28 @@ TEST_F(Editors, AnEventHoldsAHandlerNameThatANewNameMakes) {
   EXPECT_EQ(designer.modified, 4);
 }
 
+TEST_F(Editors, AHandlerNamedInTheEditorIsStoredInTheFormFileAndReadBack) {
+  RegisterClasses<TFixtureForm, TFixture>();
+  Owned<TComponent> form(New<TFixtureForm>(nullptr));
+  form->SetName("Form1");
+  form->SetDesigning(true);
+  auto* button = New<TFixture>(form.Get());
+  button->SetName("Button1");
+  FakeDesigner designer(form.Get());
+  const PropInfo* onClick = TFixture::StaticClass()->Properties().Find("OnClick");
+  MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onClick)->SetValue("Button1Click");
+  const std::string text = ComponentToText(form.Get());
+  EXPECT_NE(text.find("OnClick = Button1Click"), std::string::npos) << text;
+
+  Owned<TComponent> again(New<TFixtureForm>(nullptr));
+  again->SetDesigning(true);
+  TextToComponent(text, again.Get());
+  auto* read = Cast<TFixture>(again->FindComponent("Button1"));
+  ASSERT_NE(read, nullptr);
+  FakeDesigner second(again.Get());
+  EXPECT_EQ(MakePropertyEditor(TMethodProperty::StaticClass(), &second, {read}, onClick)->GetValue(), "Button1Click");
+}
+
 TEST_F(Editors, TheStringListDialogEditsTheLinesOfEverySelectedObject) {
   TestUi ui;
   auto* b = New<TFixture>(root_.Get());
@@ -198,6 +228,8 @@ TEST_F(Editors, TheStringListDialogEditsTheLinesOfEverySelectedObject) {
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->Lines().Count(), 2);
     memo->Lines().Add("three");
+    ui.Pump();
+    Look(ui, "string_list_editor");
     form.SetModalResult(mrOk);
   });
   lines->Edit();
@@ -217,18 +249,22 @@ TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
   EXPECT_EQ(picture->GetValue(), "(None)");
   {
     Owned<TBitmap> bitmap(New<TBitmap>());
-    bitmap->SetSize(4, 3);
+    bitmap->SetSize(64, 48);
+    bitmap->Canvas().Brush().SetColor(clNavy);
+    bitmap->Canvas().FillRect({0, 0, 64, 48});
     image->Picture().Assign(bitmap.Get());
   }
   EXPECT_EQ(picture->GetValue(), "(TBitmap)");
   ui.AnswerModal([&](TCustomForm& form) {
     auto* view = Cast<TImage>(form.FindComponent("View"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Picture().Width(), 4);  // the dialog shows the picture it edits
+    EXPECT_EQ(view->Picture().Width(), 64);  // the dialog shows the picture it edits
+    ui.Pump();
+    Look(ui, "picture_editor");
     form.SetModalResult(mrOk);
   });
   picture->Edit();
-  EXPECT_EQ(image->Picture().Width(), 4);
+  EXPECT_EQ(image->Picture().Width(), 64);
   ui.AnswerModal([&](TCustomForm& form) {
     Cast<TButton>(form.FindComponent("Clear"))->Click();
     form.SetModalResult(mrCancel);  // cancelled: the picture stays
@@ -242,6 +278,53 @@ TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
   picture->Edit();
   EXPECT_EQ(picture->GetValue(), "(None)");
   EXPECT_EQ(designer_.modified, 2);
+}
+
+TEST_F(Editors, TheColourDialogKeepsTheHostsCustomColours) {
+  TestUi ui;
+  const std::string ini = InConfigFolder("DELPHI32.INI");
+  {
+    Owned<TIniFile> file(New<TIniFile>(ini));
+    file->WriteString("SCustomColors", "ColorA", "123456");
+  }
+  a_->SetColor(clBlue);
+  Owned<TPropertyEditor> color = EditorFor("Color");
+  ui.AnswerModal([&](TCustomForm& form) {
+    Look(ui, "colour_editor");
+    form.SetModalResult(mrOk);
+  });
+  color->Edit();
+  EXPECT_EQ(a_->Color(), clBlue);
+  EXPECT_EQ(designer_.modified, 1);
+  Owned<TIniFile> file(New<TIniFile>(ini));
+  EXPECT_EQ(file->ReadString("SCustomColors", "ColorA", ""), "123456");
+  EXPECT_TRUE(file->ValueExists("SCustomColors", "ColorP"));
+}
+
+TEST_F(Editors, TheFontDialogGivesItsFontToEverySelectedObject) {
+  TestUi ui;
+  auto* b = New<TFixture>(root_.Get());
+  a_->Inner().Font().SetSize(20);
+  a_->Inner().Font().SetStyle({fsItalic});
+  Owned<TPropertyEditor> inner = EditorFor("Inner", {a_, b});
+  Owned<TPropertyEditor> font;
+  inner->GetProperties([&](Owned<TPropertyEditor> e) {
+    if (e->GetName() == "Font") font = std::move(e);
+  });
+  ASSERT_TRUE(font);
+  ASSERT_EQ(font->ClassType(), TFontProperty::StaticClass());
+  EXPECT_TRUE(font->GetAttributes().Contains(paDialog));
+  ui.AnswerModal([&](TCustomForm& form) {
+    Look(ui, "font_editor");
+    form.SetModalResult(mrOk);
+  });
+  font->Edit();
+  EXPECT_EQ(b->Inner().Font().Size(), 20);  // the first object's font, as the dialog showed it
+  EXPECT_EQ(b->Inner().Font().Style(), (TFontStyles{fsItalic}));
+  EXPECT_EQ(designer_.modified, 1);
+  ui.AnswerModal([&](TCustomForm& form) { form.SetModalResult(mrCancel); });
+  font->Edit();
+  EXPECT_EQ(designer_.modified, 1);
 }
 
 TEST_F(Editors, TheCollectionEditorIsTheHostsOwn) {

@@ -138,6 +138,17 @@ class TFixtureChild : public TFixture {
 };
 inline void TFixtureChild::Describe(ClassBuilder<TFixtureChild>&) {}
 
+/// A form-like root: its components are its children in its form file.
+class TFixtureForm : public TComponent {
+  ZYK_LOCAL_CLASS(TFixtureForm, TComponent)
+
+ public:
+  void GetChildren(const TGetChildProc& proc, TComponent*) override {
+    for (int i = 0; i < ComponentCount(); ++i) proc(Components(i));
+  }
+};
+inline void TFixtureForm::Describe(ClassBuilder<TFixtureForm>&) {}
+
 /// The designer of one root: records what the editors tell it.
 class FakeDesigner : public TFormDesigner {
  public:

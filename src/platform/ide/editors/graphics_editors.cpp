@@ -55,7 +55,7 @@ void TColorProperty::Edit() {
     ini->ReadSectionValues(kCustomColors, lines);
     for (const std::string& line : lines) dialog->CustomColors().Add(line);
   }
-  const bool chosen = dialog->Execute();
+  if (!dialog->Execute()) return;
   {
     Owned<TIniFile> ini(New<TIniFile>(HostIniFile()));
     const TStrings& custom = dialog->CustomColors();
@@ -63,7 +63,7 @@ void TColorProperty::Edit() {
       if (!custom.Names(i).empty()) ini->WriteString(kCustomColors, custom.Names(i), custom.ValueFromIndex(i));
     ini->UpdateFile();
   }
-  if (chosen) SetOrdValue(static_cast<int32_t>(dialog->Color()));
+  SetOrdValue(static_cast<int32_t>(dialog->Color()));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include <zyk/platform/rtl/streams/design_handlers.h>
 
 #include <memory>
+#include <mutex>
 
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/sysutils/strings.h>
@@ -20,6 +21,12 @@ std::vector<RootTable>& Tables() {
   return tables;
 }
 
+// Forms may be written on other threads than the designer's; the list of tables is shared by all of them.
+std::mutex& TablesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 // Drops the tables of freed roots, so that a new root at the same address starts without names.
 void Sweep() {
   auto& tables = Tables();
@@ -30,6 +37,7 @@ void Sweep() {
 
 DesignHandlers* DesignHandlers::Of(const TComponent* root) {
   if (!root) return nullptr;
+  const std::scoped_lock guard(TablesLock());
   Sweep();
   for (const RootTable& t : Tables())
     if (t.address == root) return t.table.get();
@@ -38,6 +46,7 @@ DesignHandlers* DesignHandlers::Of(const TComponent* root) {
 
 DesignHandlers& DesignHandlers::For(TComponent* root) {
   if (DesignHandlers* found = Of(root)) return *found;
+  const std::scoped_lock guard(TablesLock());
   RootTable t;
   t.root = root;
   t.address = root;
