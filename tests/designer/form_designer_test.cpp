@@ -86,6 +86,8 @@ TEST_F(DesignerTest, PlacedComponentsAreLiveDesignedAndNamedUniquely) {
   EXPECT_EQ(b1->Name(), "Button1");
   EXPECT_EQ(b2->Name(), "Button2");
   EXPECT_EQ(panel->Name(), "Panel1");
+  EXPECT_EQ(Designer().UniqueName("TButton"), "Button3");
+  EXPECT_EQ(Designer().UniqueName("TabSet"), "TabSet1");
   EXPECT_EQ(b2->Parent(), panel);
   EXPECT_EQ(b1->Caption(), "Button1");
   EXPECT_EQ(panel->Caption(), "Panel1");

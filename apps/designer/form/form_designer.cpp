@@ -22,10 +22,10 @@ namespace {
 /// The spacing of the placing grid, in pixels.
 constexpr int kGrid = 8;
 
-/// The name a new component of the class takes before its number: "TButton" gives "Button".
+/// The name a new component of the class takes before its number: "TButton" gives "Button", "TabSet" stays.
 std::string NameBase(std::string_view className) {
   std::string base(className);
-  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
+  if (base.size() > 1 && base[0] == 'T' && base[1] >= 'A' && base[1] <= 'Z') base.erase(0, 1);
   return base;
 }
 
