@@ -2,6 +2,8 @@
 // settings that a restart applies.
 #include <zyk/platform/dialogs/message_dialog.h>
 #include <zyk/platform/ide/registration.h>
+#include <zyk/platform/rtl/streams/form_text.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/user/messages/messages.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/stdctrls/buttons.h>
@@ -89,6 +91,9 @@ TEST_F(DesignerTest, ARestartAppliesTheSettings) {
   auto* first = ui.Show(New<TDesignerWindow>(Application));
   first->SetBounds(70, 80, 640, 150);
   first->Palette().SetPageIndex(1);
+  // Forms saved binary from now on, by the File menu's check mark.
+  ui.ChooseMenu(first, {"File", "Save as text"});
+  EXPECT_TRUE(ui.MenuProblem().empty()) << ui.MenuProblem();
   const std::string path = TempFile("last.txt");
   first->Work().Designer().Place(TButton::StaticClass(), nullptr, {1, 1});
   ASSERT_TRUE(first->SaveFormAs(path));
@@ -98,6 +103,8 @@ TEST_F(DesignerTest, ARestartAppliesTheSettings) {
   EXPECT_EQ(second->Palette().PageIndex(), 1);
   EXPECT_EQ(second->Work().FileName(), path);
   EXPECT_NE(second->Work().Designer().GetComponent("Button1"), nullptr);
+  EXPECT_FALSE(second->CurrentSettings().saveAsText);
+  EXPECT_TRUE(IsBinaryForm(ReadFileBytes(path)));
   second->Free();
 }
 

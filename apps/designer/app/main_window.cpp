@@ -102,6 +102,14 @@ void TDesignerWindow::BuildMenu() {
   AddItem(file, "Save &As...", [this](TObject*) { SaveFormAs({}); });
   AddItem(file, "&Close", [this](TObject*) { CloseForm(); });
   AddItem(file, "-", {});
+  TMenuItem* asText = AddItem(file, "Save as &text", {});
+  asText->SetAutoCheck(true);
+  asText->SetChecked(settings_.saveAsText);
+  asText->OnClick = [this, asText](TObject*) {
+    settings_.saveAsText = asText->Checked();
+    StoreSettings();
+  };
+  AddItem(file, "-", {});
   AddItem(file, "&Insert component...", [this](TObject*) {
     std::string name;
     if (InputQuery("Insert component", "Class name:", name)) InsertComponent(name);
