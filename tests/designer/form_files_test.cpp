@@ -101,5 +101,14 @@ TEST_F(DesignerTest, TheGallerysPagesOpenAndSaveAlike) {
   EXPECT_GT(opened, 10);
 }
 
+TEST_F(DesignerTest, AFormOfAComponentThatAllowsOneInstanceOpensAgainWhole) {
+  const std::string path = TempFile("one.txt");
+  WriteText(path, "object Main: TForm\n  object One: TZYKOneInstance\n  end\nend\n");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(session.Open(path).empty());
+    EXPECT_NE(Designer().GetComponent("One"), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace zyk::designer

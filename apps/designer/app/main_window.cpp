@@ -182,6 +182,7 @@ bool TDesignerWindow::OpenForm(const std::string& fileName) {
     ShowDropped(session_.Open(fileName));
   } catch (const std::exception& e) {
     ShowError(e);
+    if (!session_.HasForm()) session_.New();
     return false;
   }
   settings_.lastFile = fileName;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/user/windows/windows.h>
 
 #include "files/form_files.h"
@@ -39,8 +40,11 @@ void Session::New() {
 }
 
 std::vector<std::string> Session::Open(const std::string& fileName) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
+  CheckFormText(bytes, fileName);
+  Close();
   auto designer = std::make_unique<FormDesigner>();
-  std::vector<std::string> dropped = OpenFormFile(*designer, fileName);
+  std::vector<std::string> dropped = ReadForm(*designer, bytes, fileName);
   Adopt(std::move(designer), fileName);
   return dropped;
 }

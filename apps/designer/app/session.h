@@ -21,7 +21,9 @@ class Session {
   /// Closes what is open (without asking) and designs a new empty form.
   void New();
   /// Closes what is open and designs the form of the file; returns the messages of what was dropped. A file that
-  /// cannot be read raises and leaves what was open as it was.
+  /// is missing or whose text is damaged raises and leaves what was open as it was; the old form goes before the
+  /// new one is made (a component may allow one instance of itself), so a binary file damaged past reading
+  /// raises with no form open.
   std::vector<std::string> Open(const std::string& fileName);
   /// Saves to the file (the one it came from when empty) as text or binary; the file is then the form's.
   void Save(const std::string& fileName = {}, bool asText = true);

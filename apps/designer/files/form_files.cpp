@@ -60,9 +60,16 @@ std::vector<std::string> ReadForm(FormDesigner& designer, std::span<const uint8_
   return dropped;
 }
 
-std::vector<std::string> OpenFormFile(FormDesigner& designer, const std::string& fileName) {
-  const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
-  return ReadForm(designer, bytes, fileName);
+void CheckFormText(std::span<const uint8_t> bytes, const std::string& source) {
+  if (IsBinaryForm(bytes)) return;
+  Owned<TBytesStream> input(New<TBytesStream>(bytes));
+  Owned<TMemoryStream> binary(New<TMemoryStream>());
+  try {
+    ObjectTextToBinary(*input, *binary);
+  } catch (Exception& e) {
+    e.SetMessage(source + ": " + e.Message());
+    throw;
+  }
 }
 
 std::string FormText(FormDesigner& designer) {

@@ -14,7 +14,9 @@ class FormDesigner;
 /// and properties, and values that their setters refuse, are left out: the messages of what was dropped are
 /// returned. A file that cannot be read at all raises, and the form keeps nothing of it.
 std::vector<std::string> ReadForm(FormDesigner& designer, std::span<const uint8_t> bytes, const std::string& source);
-std::vector<std::string> OpenFormFile(FormDesigner& designer, const std::string& fileName);
+/// Raises what the parser finds wrong with a text form (EParserError naming the line and `source`); a binary form
+/// is left to the reading.
+void CheckFormText(std::span<const uint8_t> bytes, const std::string& source);
 
 /// The form as a text form file, under the class name it was read with.
 std::string FormText(FormDesigner& designer);
