@@ -176,5 +176,36 @@ TEST_F(ReadingErrors, ReferencesIntoAFormNeverLoadedGoWithTheRootThatReadThem) {
   EXPECT_EQ(kept->ComponentCount(), 0);
 }
 
+TEST_F(ReadingErrors, AReaderThatTakesItsErrorsSkipsWhatCannotBeReadAndGoesOn) {
+  const std::string text = Form(
+      "  object Edge: TBevel\n    Shape = bsBox\n    object Inside: TPicky\n    end\n  end\n"
+      "  object Picky: TPicky\n    Index = 99\n    Colour = clRed\n    Broken = False\n  end\n"
+      "  object Next: TPicky\n    Index = 3\n  end\n");
+  Owned<TMemoryStream> binary(New<TMemoryStream>());
+  Owned<TBytesStream> input(
+      New<TBytesStream>(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+  ObjectTextToBinary(*input, *binary);
+  binary->SetPosition(0);
+  Owned<TReader> reader(New<TReader>(*binary));
+  std::vector<std::string> told;
+  reader->OnError = [&](const std::string& message) {
+    told.push_back(message);
+    return true;
+  };
+  Owned<TComponent> form(reader->ReadRootComponent(nullptr));
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[0].rfind("Error reading Edge: Class TBevel not found", 0), 0u) << told[0];
+  EXPECT_EQ(told[1], "Error reading Picky.Index: List index out of bounds (99)");
+  EXPECT_EQ(told[2], "Error reading Picky.Colour: Property Colour does not exist");
+  EXPECT_EQ(form->FindComponent("Inside"), nullptr);
+  ASSERT_NE(form->FindComponent("Next"), nullptr);
+  EXPECT_EQ(static_cast<TPicky*>(form->FindComponent("Next"))->Index(), 3);
+  // Refused, the error stops the reading as it would without the handler.
+  binary->SetPosition(0);
+  Owned<TReader> strict(New<TReader>(*binary));
+  strict->OnError = [](const std::string&) { return false; };
+  EXPECT_THROW(Owned<TComponent>(strict->ReadRootComponent(nullptr)), EReadError);
+}
+
 }  // namespace
 }  // namespace zyk::test

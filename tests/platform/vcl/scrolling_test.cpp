@@ -299,6 +299,16 @@ TEST_F(Scrolling, ARangeSetByHandTurnsAutoScrollOffAndStaysAfterAFormFile) {
   EXPECT_FALSE(copy->AutoScroll());
   EXPECT_EQ(copy->BorderStyle(), bsSingle);
   copy->Free();
+  // A range that the children decide is worked out again when read: the copy scrolls with its children still.
+  box->SetAutoScroll(true);
+  ui.Pump();
+  ASSERT_EQ(box->VertScrollBar().Range(), 430);
+  const std::string automatic = ComponentToText(box);
+  EXPECT_EQ(automatic.find("Range"), std::string::npos) << automatic;
+  auto* again = New<TScrollBox>(nullptr);
+  TextToComponent(automatic, again);
+  EXPECT_TRUE(again->AutoScroll());
+  again->Free();
   // Bars left as they are leave no lines in a form file.
   auto* plain = New<TForm>(nullptr);
   plain->SetName("Plain");

@@ -139,6 +139,11 @@ class TReader : public TFiler {
   /// Resolves component references and events recorded so far. ReadRootComponent does this.
   void FixupReferences();
 
+  /// Asked with the message of each property that cannot be read and of each component whose class is unknown.
+  /// When it answers true, the value, or the component with all it holds, is skipped and the reading goes on;
+  /// unset, or answering false, the reading fails as usual.
+  std::function<bool(const std::string& message)> OnError;
+
  protected:
   void Destroy() override;
 
@@ -166,6 +171,10 @@ class TReader : public TFiler {
   void ReadMethodValue(TPersistent* instance, const PropInfo& prop);
   void ReadObjectValue(TPersistent* instance, const PropInfo& prop);
   void SkipCollection();
+  /// Skips the rest of a component whose prefix, class and name are read: its values, then its children.
+  void SkipComponentBody();
+  /// The message of the exception being handled, as an error of this reading; true when `OnError` takes it.
+  bool ErrorHandled() const;
   void ReadDefined(TPersistent* instance, const std::string& name);
   void ReadObjectProperties(TPersistent* instance);
   bool TryDefined(const std::string& name);

@@ -528,7 +528,11 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     try {
       result = CreateChild(className, flags);
     } catch (...) {
-      RaiseAsReadError();
+      if (!ErrorHandled()) RaiseAsReadError();
+      SkipComponentBody();
+      currentComponent_ = savedComponent;
+      propName_ = savedProp;
+      return nullptr;
     }
     created = true;
   }
@@ -570,6 +574,25 @@ TComponent* TReader::CreateChild(const std::string& className, uint8_t flags) {
   TComponent* fresh = CreateLoading(*cls, owner_, flags & ffInline);
   created_.emplace_back(fresh);
   return fresh;
+}
+
+void TReader::SkipComponentBody() {
+  while (!EndOfList()) {
+    ReadStr();
+    SkipValue();
+  }
+  ReadListEnd();
+  while (!EndOfList()) {
+    if (depth_ + 1 > kMaxFormDepth) Error("Components are nested too deeply");
+    Restore nesting(depth_, depth_ + 1);
+    uint8_t flags;
+    int childPos;
+    ReadPrefix(flags, childPos);
+    ReadStr();
+    ReadStr();
+    SkipComponentBody();
+  }
+  ReadListEnd();
 }
 
 void TReader::ReadData(TComponent* instance) {

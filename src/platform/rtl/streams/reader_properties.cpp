@@ -18,11 +18,28 @@ void TReader::ReadProperty(TPersistent* instance) {
   errorPosition_ = stream_->Position();
   propName_ = ReadStr();
   if (propName_.empty()) Error("Invalid property path");
+  const int64_t valueStart = stream_->Position();
   try {
     ReadPropertyValue(instance);
   } catch (...) {
-    RaiseAsReadError();
+    if (!ErrorHandled()) RaiseAsReadError();
+    // What the value holds is of no use: the reading goes on after it.
+    stream_->SetPosition(valueStart);
+    SkipValue();
   }
+}
+
+bool TReader::ErrorHandled() const {
+  if (!OnError) return false;
+  try {
+    RaiseAsReadError();
+  } catch (const EReadError& e) {
+    return OnError(e.what());
+  } catch (const EClassNotFound& e) {
+    return OnError(e.what());
+  } catch (...) {
+  }
+  return false;
 }
 
 void TReader::ReadPropertyValue(TPersistent* instance) {

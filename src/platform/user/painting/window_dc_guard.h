@@ -4,6 +4,7 @@
 //   user::TakenDC frame(hwnd, true);   // GetWindowDC ... ReleaseDC
 //   auto behind = user::TakenDC::ScreenPart(rect);   // GetDCEx(0, region of rect, DCX_INTERSECTRGN) ... ReleaseDC
 //   auto dc = user::TakenDC::Adopt(hwnd, MakeWindowDC(...));   // ... ReleaseDC
+//   user::PaintedDC paint(hwnd);       // BeginPaint ... EndPaint, inside WM_PAINT
 #pragma once
 
 #include <zyk/platform/user/painting/painting.h>
@@ -33,6 +34,24 @@ class TakenDC {
   TakenDC(win::HWND hwnd, win::HDC dc, Adopted) : hwnd_(hwnd), dc_(dc) {}
 
   win::HWND hwnd_;
+  win::HDC dc_;
+};
+
+/// The DC of a WM_PAINT, from BeginPaint to EndPaint.
+class PaintedDC {
+ public:
+  explicit PaintedDC(win::HWND hwnd) : hwnd_(hwnd), dc_(win::BeginPaint(hwnd, &paint_)) {}
+  ~PaintedDC() { win::EndPaint(hwnd_, &paint_); }
+  PaintedDC(const PaintedDC&) = delete;
+  PaintedDC& operator=(const PaintedDC&) = delete;
+
+  win::HDC Get() const { return dc_; }
+  operator win::HDC() const { return dc_; }
+  const win::PAINTSTRUCT& Paint() const { return paint_; }
+
+ private:
+  win::HWND hwnd_;
+  win::PAINTSTRUCT paint_;
   win::HDC dc_;
 };
 

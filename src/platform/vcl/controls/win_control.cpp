@@ -220,8 +220,9 @@ void TWinControl::SetParentWindow(win::HWND value) {
 
 void TWinControl::UpdateShowing() {
   if (!handle_) return;
-  // A form decides for itself when its window shows; a child shows with its parent.
-  const bool show = Parent() ? DesignVisible() && Parent()->HandleAllocated() : Visible();
+  // A form decides for itself when its window shows, and a designed one always does; a child shows with its
+  // parent.
+  const bool show = Parent() ? DesignVisible() && Parent()->HandleAllocated() : DesignVisible();
   win::ShowWindow(handle_, show ? win::SW_SHOWNA : win::SW_HIDE);
 }
 

@@ -71,6 +71,7 @@ void TCustomForm::Describe(ClassBuilder<TCustomForm>& c) {
 
 void TCustomForm::CreateNew(TComponent* owner) {
   TScrollingWinControl::Create(owner);
+  SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
   SetVisible(false);
   SetColor(clBtnFace);
   SetParentColor(false);

@@ -25,7 +25,9 @@ ZYK_CLASS_DEFINITION(TControlScrollBar)
 void TControlScrollBar::Describe(ClassBuilder<TControlScrollBar>& c) {
   c.Published("Increment", &TControlScrollBar::Increment, &TControlScrollBar::SetIncrement).Default(8);
   c.Published("Margin", &TControlScrollBar::Margin, &TControlScrollBar::SetMargin).Default(0);
-  c.Published("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange).Default(0);
+  c.Published("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange)
+      .Default(0)
+      .StoredIf(&TControlScrollBar::IsRangeStored);
   c.Published("Position", &TControlScrollBar::Position, &TControlScrollBar::SetPosition).Default(0);
   c.Published("Tracking", &TControlScrollBar::Tracking, &TControlScrollBar::SetTracking).Default(false);
   c.Published("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible).Default(true);
@@ -67,6 +69,8 @@ void TControlScrollBar::SetRange(int value) {
   control_->autoScroll_ = false;
   StoreRange(value);
 }
+
+bool TControlScrollBar::IsRangeStored() const { return !control_ || !control_->AutoScroll(); }
 
 void TControlScrollBar::StoreRange(int value) {
   value = std::max(0, value);

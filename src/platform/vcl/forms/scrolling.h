@@ -51,6 +51,9 @@ class TControlScrollBar : public TPersistent {
   /// The largest position the current client size allows.
   int MaxPosition() const;
   void StoreRange(int value);
+  /// A range that the children decide (AutoScroll) is worked out again, not stored: read back, it would be a
+  /// range set by hand and turn AutoScroll off.
+  bool IsRangeStored() const;
   int Bar() const { return kind_ == sbHorizontal ? win::SB_HORZ : win::SB_VERT; }
 
   TScrollingWinControl* control_ = nullptr;
