@@ -62,7 +62,12 @@ const TypeInfo* TPropertyEditor::GetPropType() const { return prop_->type; }
 
 std::string TPropertyEditor::GetName() const { return prop_->name; }
 
-TPropertyAttributes TPropertyEditor::GetAttributes() { return {paMultiSelect, paRevertable}; }
+TPropertyAttributes TPropertyEditor::GetAttributes() { return TypedValue({paMultiSelect, paRevertable}); }
+
+TPropertyAttributes TPropertyEditor::TypedValue(TPropertyAttributes attributes) const {
+  if (prop_ && prop_->readOnly) attributes.Include(paReadOnly);
+  return attributes;
+}
 
 std::string TPropertyEditor::GetValue() { return "(unknown)"; }
 

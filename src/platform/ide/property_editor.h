@@ -89,6 +89,8 @@ class TPropertyEditor : public TObject {
   const PropInfo& PropAt(int index) const;
   /// The same, raising EPropertyError when the property cannot be set.
   const PropInfo& WritablePropAt(int index) const;
+  /// The attributes of a value typed into the inspector, with paReadOnly added when the property has no setter.
+  TPropertyAttributes TypedValue(TPropertyAttributes attributes) const;
 
  private:
   friend Owned<TPropertyEditor> MakePropertyEditor(const ClassInfo*, TFormDesigner*, std::vector<TPersistent*>,

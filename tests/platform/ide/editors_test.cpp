@@ -131,6 +131,9 @@ TEST_F(Editors, ValueListsAndAttributes) {
             (TPropertyAttributes{paMultiSelect, paSubProperties, paReadOnly, paRevertable}));
   EXPECT_TRUE(EditorFor("Lines")->GetAttributes().Contains(paDialog));
   EXPECT_FALSE(EditorFor("Name")->GetAttributes().Contains(paMultiSelect));
+  // A property without a setter offers its value for reading only.
+  EXPECT_TRUE(EditorFor("Fixed")->GetAttributes().Contains(paReadOnly));
+  EXPECT_FALSE(EditorFor("Count")->GetAttributes().Contains(paReadOnly));
   // Bits 0 to 7 in the order the inspector knows them.
   EXPECT_EQ((TPropertyAttributes{paValueList, paRevertable}).Bits(), 0x81u);
 }

@@ -30,7 +30,9 @@ std::string HostIniFile() { return InConfigFolder("DELPHI32.INI"); }
 ZYK_CLASS_DEFINITION(TColorProperty)
 void TColorProperty::Describe(ClassBuilder<TColorProperty>&) {}
 
-TPropertyAttributes TColorProperty::GetAttributes() { return {paMultiSelect, paDialog, paValueList, paRevertable}; }
+TPropertyAttributes TColorProperty::GetAttributes() {
+  return TypedValue({paMultiSelect, paDialog, paValueList, paRevertable});
+}
 
 std::string TColorProperty::GetValue() { return ColorToString(static_cast<TColor>(GetOrdValue())); }
 
@@ -103,7 +105,9 @@ constexpr std::array<CursorName, 23> kCursorNames{{
 ZYK_CLASS_DEFINITION(TCursorProperty)
 void TCursorProperty::Describe(ClassBuilder<TCursorProperty>&) {}
 
-TPropertyAttributes TCursorProperty::GetAttributes() { return {paMultiSelect, paValueList, paSortList, paRevertable}; }
+TPropertyAttributes TCursorProperty::GetAttributes() {
+  return TypedValue({paMultiSelect, paValueList, paSortList, paRevertable});
+}
 
 std::string TCursorProperty::GetValue() {
   const int64_t value = GetOrdValue();

@@ -19,7 +19,9 @@ TComponent* TMethodProperty::Root() const {
   return component;
 }
 
-TPropertyAttributes TMethodProperty::GetAttributes() { return {paMultiSelect, paValueList, paSortList, paRevertable}; }
+TPropertyAttributes TMethodProperty::GetAttributes() {
+  return TypedValue({paMultiSelect, paValueList, paSortList, paRevertable});
+}
 
 std::string TMethodProperty::HandlerNameAt(int index) const {
   const PropInfo& p = PropAt(index);

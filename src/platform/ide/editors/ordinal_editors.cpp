@@ -66,7 +66,9 @@ void TCharProperty::SetValue(const std::string& value) {
 ZYK_CLASS_DEFINITION(TEnumProperty)
 void TEnumProperty::Describe(ClassBuilder<TEnumProperty>&) {}
 
-TPropertyAttributes TEnumProperty::GetAttributes() { return {paMultiSelect, paValueList, paSortList, paRevertable}; }
+TPropertyAttributes TEnumProperty::GetAttributes() {
+  return TypedValue({paMultiSelect, paValueList, paSortList, paRevertable});
+}
 
 std::string TEnumProperty::GetValue() {
   const int64_t value = GetOrdValue();

@@ -100,7 +100,9 @@ bool TSetElementProperty::AllEqual() {
   return true;
 }
 
-TPropertyAttributes TSetElementProperty::GetAttributes() { return {paMultiSelect, paValueList, paSortList}; }
+TPropertyAttributes TSetElementProperty::GetAttributes() {
+  return TypedValue({paMultiSelect, paValueList, paSortList});
+}
 
 std::string TSetElementProperty::GetValue() { return Holds(0) ? "True" : "False"; }
 

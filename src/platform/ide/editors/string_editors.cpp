@@ -13,7 +13,7 @@ namespace zyk {
 ZYK_CLASS_DEFINITION(TStringProperty)
 void TStringProperty::Describe(ClassBuilder<TStringProperty>&) {}
 
-TPropertyAttributes TStringProperty::GetAttributes() { return {paMultiSelect, paRevertable}; }
+TPropertyAttributes TStringProperty::GetAttributes() { return TypedValue({paMultiSelect, paRevertable}); }
 std::string TStringProperty::GetValue() { return GetStrValue(); }
 void TStringProperty::SetValue(const std::string& value) { SetStrValue(value); }
 
@@ -46,7 +46,7 @@ ZYK_CLASS_DEFINITION(TComponentProperty)
 void TComponentProperty::Describe(ClassBuilder<TComponentProperty>&) {}
 
 TPropertyAttributes TComponentProperty::GetAttributes() {
-  return {paMultiSelect, paValueList, paSortList, paRevertable};
+  return TypedValue({paMultiSelect, paValueList, paSortList, paRevertable});
 }
 
 std::string TComponentProperty::GetValue() {
