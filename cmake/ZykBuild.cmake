@@ -38,8 +38,6 @@ endif()
 if(ZYK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # Smaller limits on what one picture may claim, so that each input is tried in well under a second.
-  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 option(ZYK_TSAN "Build with ThreadSanitizer" OFF)
 if(ZYK_TSAN)
@@ -53,6 +51,8 @@ endif()
 if(ZYK_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Smaller limits on what one picture may claim, so that each input is tried in well under a second.
+  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 include(GNUInstallDirs)
