@@ -22,23 +22,6 @@ uint32_t Field(uint32_t v, uint32_t mask) {
   return (raw * 255 + max / 2) / max;
 }
 
-int Nearest(const std::vector<uint32_t>& table, uint32_t c) {
-  int best = 0;
-  int64_t bestD = INT64_MAX;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const int dr = int((table[i] >> 16) & 255) - int((c >> 16) & 255);
-    const int dg = int((table[i] >> 8) & 255) - int((c >> 8) & 255);
-    const int db = int(table[i] & 255) - int(c & 255);
-    const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
-    if (d < bestD) {
-      bestD = d;
-      best = static_cast<int>(i);
-      if (d == 0) break;
-    }
-  }
-  return best;
-}
-
 /// The info header, the old 12-byte core header widened to the common one; false if the size is not one we read.
 bool ReadHeader(const win::BITMAPINFO* info, size_t infoBytes, win::BITMAPINFOHEADER& h) {
   if (infoBytes && infoBytes < 12) return false;
@@ -121,6 +104,23 @@ void TakeColors(const uint8_t* base, size_t at, size_t infoBytes, const win::BIT
 }
 
 }  // namespace
+
+int Nearest(const std::vector<uint32_t>& table, uint32_t c) {
+  int best = 0;
+  int64_t bestD = INT64_MAX;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const int dr = int((table[i] >> 16) & 255) - int((c >> 16) & 255);
+    const int dg = int((table[i] >> 8) & 255) - int((c >> 8) & 255);
+    const int db = int(table[i] & 255) - int(c & 255);
+    const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
+    if (d < bestD) {
+      bestD = d;
+      best = static_cast<int>(i);
+      if (d == 0) break;
+    }
+  }
+  return best;
+}
 
 bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::UINT usage) {
   if (!info) return false;

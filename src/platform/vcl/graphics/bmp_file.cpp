@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <zyk/platform/gdi/detail/dib.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>
@@ -313,21 +314,7 @@ class NearestColour {
   }
 
  private:
-  uint8_t Search(uint32_t pixel) const {
-    int best = 0;
-    int64_t bestDistance = INT64_MAX;
-    for (size_t i = 0; i < table_.size(); ++i) {
-      const int dr = int((table_[i] >> 16) & 255) - int((pixel >> 16) & 255);
-      const int dg = int((table_[i] >> 8) & 255) - int((pixel >> 8) & 255);
-      const int db = int(table_[i] & 255) - int(pixel & 255);
-      const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = static_cast<int>(i);
-      }
-    }
-    return static_cast<uint8_t>(best);
-  }
+  uint8_t Search(uint32_t pixel) const { return static_cast<uint8_t>(gdi::detail::Nearest(table_, pixel)); }
 
   const std::vector<uint32_t>& table_;
   std::unordered_map<uint32_t, uint8_t> known_;
