@@ -1,3 +1,4 @@
+#include <zyk/platform/gdi/bitmaps/nearest_color.h>
 #include <zyk/platform/gdi/detail/dib.h>
 
 #include <algorithm>
@@ -105,23 +106,6 @@ void TakeColors(const uint8_t* base, size_t at, size_t infoBytes, const win::BIT
 
 }  // namespace
 
-int Nearest(const std::vector<uint32_t>& table, uint32_t c) {
-  int best = 0;
-  int64_t bestD = INT64_MAX;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const int dr = int((table[i] >> 16) & 255) - int((c >> 16) & 255);
-    const int dg = int((table[i] >> 8) & 255) - int((c >> 8) & 255);
-    const int db = int(table[i] & 255) - int(c & 255);
-    const int64_t d = int64_t{dr} * dr + int64_t{dg} * dg + int64_t{db} * db;
-    if (d < bestD) {
-      bestD = d;
-      best = static_cast<int>(i);
-      if (d == 0) break;
-    }
-  }
-  return best;
-}
-
 bool ParseDib(const win::BITMAPINFO* info, size_t infoBytes, DibFormat& f, win::UINT usage) {
   if (!info) return false;
   win::BITMAPINFOHEADER h;
@@ -222,7 +206,7 @@ void WriteRow(const DibFormat& f, const uint32_t* in, uint8_t* out) {
     for (int x = 0; x < w; ++x) {
       const uint32_t c = in[x] & 0xFFFFFF;
       auto it = cache.find(c);
-      const int index = it != cache.end() ? it->second : (cache[c] = Nearest(f.colors, c));
+      const int index = it != cache.end() ? it->second : (cache[c] = NearestColor(f.colors, c));
       switch (f.bitCount) {
         case 1:
           out[x >> 3] |= static_cast<uint8_t>((index & 1) << (7 - (x & 7)));

@@ -37,9 +37,6 @@ void ReadRow(const DibFormat& f, const uint8_t* bits, uint32_t* out);
 /// stay 0 in `pixels`. False when the data end early or go out of bounds.
 bool DecodeRle(const DibFormat& f, std::span<const uint8_t> data, std::vector<uint32_t>& pixels);
 
-/// The index of the table colour nearest `c` (0x00RRGGBB) by squared distance; the first of equals.
-int Nearest(const std::vector<uint32_t>& table, uint32_t c);
-
 /// Writes 32-bit pixels as a row of `f` (its colour table already chosen).
 void WriteRow(const DibFormat& f, const uint32_t* in, uint8_t* out);
 /// Chooses a colour table of at most 2^bitCount entries for these pixels: exact when they have that few colours,

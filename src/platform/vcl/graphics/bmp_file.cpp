@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <zyk/platform/gdi/detail/dib.h>
+#include <zyk/platform/gdi/bitmaps/nearest_color.h>
 #include <zyk/platform/rtl/exceptions.h>
 #include <zyk/platform/rtl/streams/stream.h>
 #include <zyk/platform/vcl/graphics/little_endian.h>
@@ -314,7 +314,7 @@ class NearestColour {
   }
 
  private:
-  uint8_t Search(uint32_t pixel) const { return static_cast<uint8_t>(gdi::detail::Nearest(table_, pixel)); }
+  uint8_t Search(uint32_t pixel) const { return static_cast<uint8_t>(gdi::NearestColor(table_, pixel)); }
 
   const std::vector<uint32_t>& table_;
   std::unordered_map<uint32_t, uint8_t> known_;
