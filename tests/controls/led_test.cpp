@@ -24,6 +24,7 @@ class LED : public ::testing::Test {
     form->SetBounds(30, 30, 400, 200);
     label = New<TZYKLEDLabel>(form);
     label->SetName("Leds");
+    label->SetCaption("");  // the name it took as its text
     label->SetParent(form);
     label->SetBounds(10, 10, 200, 60);
   }

@@ -78,6 +78,17 @@ std::vector<std::string> SelectedNames(FormDesigner& d) {
 
 using Names = std::vector<std::string>;
 
+// A bound label shows its name where its field's text will go, sized to it as soon as it is placed, as a plain
+// label of that caption is.
+TEST_F(DesignerTest, APlacedBoundLabelShowsItsName) {
+  auto* bound = Cast<TControl>(Designer().Place(FindClass("TZYKDBLabel"), nullptr, {10, 80}));
+  auto* plain = Cast<TControl>(Designer().Place(FindClass("TZYKLabel"), nullptr, {10, 120}));
+  ASSERT_TRUE(bound && plain);
+  EXPECT_EQ(bound->Caption(), "ZYKDBLabel1");
+  plain->SetCaption("ZYKDBLabel1");
+  EXPECT_EQ(bound->Width(), plain->Width());
+}
+
 TEST_F(DesignerTest, PlacedComponentsAreLiveDesignedAndNamedUniquely) {
   auto* b1 = Cast<TButton>(Designer().Place(TButton::StaticClass(), nullptr, {10, 20}));
   auto* panel = Cast<TPanel>(Designer().Place(TPanel::StaticClass(), nullptr, {100, 10}));

@@ -8,7 +8,6 @@
 #include <zyk/platform/ide/design_window.h>
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/exceptions.h>
-#include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/text_compare.h>
 #include <zyk/platform/vcl/controls/control.h>
 #include <zyk/platform/vcl/forms/application.h>
@@ -191,14 +190,6 @@ TComponent* FormDesigner::Place(const ClassInfo* cls, TWinControl* parent, TPoin
     made = CreateComponent(cls, form_.Get());
     made->SetName(UniqueName(std::string(cls->Name())));
     if (auto* control = Cast<TControl>(made.Get())) {
-      // A control that shows a text of its own starts with its name there.
-      if (control->ControlStyle().Contains(csSetCaption))
-        for (const char* text : {"Caption", "Text"})
-          if (const PropInfo* p = control->ClassType()->Properties().Find(text);
-              p && p->published && p->type->kind == TypeKind::String && p->setString) {
-            SetStrProp(control, text, control->Name());
-            break;
-          }
       control->SetLeft(at.X);
       control->SetTop(at.Y);
       control->SetParent(parent);

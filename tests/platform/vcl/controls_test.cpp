@@ -13,6 +13,7 @@
 #include <zyk/platform/user/painting/painting.h>
 #include <zyk/platform/user/windows/windows.h>
 #include <zyk/platform/vcl/forms/application.h>
+#include <zyk/platform/vcl/stdctrls/edits/edit.h>
 
 namespace zyk {
 namespace {
@@ -179,6 +180,24 @@ TEST_F(Controls, AFormFromItsLayoutPaintsItsControls) {
   EXPECT_EQ(driver->Pixel(OnScreen(form->Panel1, {5, 5})), 0x00FF00u);
   EXPECT_EQ(driver->Pixel(OnScreen(form->Square1, {15, 15})), 0xFF0000u);
   EXPECT_EQ(driver->Pixel(OnScreen(form, {100, 100})), win::GetSysColor(win::COLOR_BTNFACE) & 0xFFFFFF);
+}
+
+// A control shows its name until it gets a text of its own, as the designer names what it places; a name read from
+// a form file leaves the text as the file has it, and a control that keeps no caption keeps its text.
+TEST_F(Controls, AControlWhoseTextIsItsNameFollowsItsRenamesUnlessItIsRead) {
+  auto* form = Application->CreateForm<TTestForm>();
+  EXPECT_EQ(form->Panel1->Caption(), "");
+  auto* panel = New<TTestPanel>(form);
+  panel->SetName("Fresh");
+  EXPECT_EQ(panel->Caption(), "Fresh");
+  panel->SetName("Renamed");
+  EXPECT_EQ(panel->Caption(), "Renamed");
+  panel->SetCaption("Own");
+  panel->SetName("Again");
+  EXPECT_EQ(panel->Caption(), "Own");
+  auto* edit = New<TEdit>(form);
+  edit->SetName("Edit1");
+  EXPECT_EQ(edit->Text(), "");
 }
 
 // As a form file sets it, before there is a window: the form shows maximised, and restores to its own place.

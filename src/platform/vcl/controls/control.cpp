@@ -300,6 +300,14 @@ void TControl::DefaultHandler(TMessage& message) {
 
 TCaption TControl::GetText() const { return text_; }
 
+void TControl::SetName(const std::string& name) {
+  const auto loading = [](const TComponent* c) { return c->ComponentState().Contains(csLoading); };
+  const bool followName = controlStyle_.Contains(csSetCaption) && !loading(this) && Name() == GetText() &&
+                          !(Cast<TControl>(Owner()) && loading(Owner()));
+  Inherited::SetName(name);
+  if (followName) SetText(name);
+}
+
 void TControl::SetText(const TCaption& value) {
   if (GetText() == value) return;
   Perform(win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>(value.c_str()));

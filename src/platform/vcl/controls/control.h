@@ -61,6 +61,8 @@ class TControl : public TComponent {
 
  public:
   void Create(TComponent* owner) override;
+  /// A control with csSetCaption whose text is its name takes the new name as its text, unless it is being read.
+  void SetName(const std::string& name) override;
 
   /// Opened by a right click (after MouseUp) or the context-menu key, with this control as its PopupComponent.
   TPopupMenu* PopupMenu() const { return popupMenu_; }
