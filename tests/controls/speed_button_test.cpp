@@ -230,6 +230,24 @@ TEST_F(SpeedButtons, StandardGlyphKindsReplaceTheGlyphAndDropTheImageList) {
   EXPECT_TRUE(b->Glyph()->Empty());
 }
 
+// Unlinking a list takes its picture away; setting no list where there was none leaves the button's own glyph.
+TEST_F(SpeedButtons, NoImageListSetAgainKeepsTheOwnGlyph) {
+  auto* list = New<TZYKImageList>(form);
+  list->Add(nullptr);
+  Owned<TBitmap> image(New<TBitmap>());
+  image->SetSize(16, 16);
+  list->Items(0)->Add(image.Get(), nullptr);
+  auto* b = Add<TZYKSpeedButton>(20, 20);
+  b->SetImageList(list);
+  b->SetImageList(nullptr);
+  EXPECT_TRUE(b->Glyph()->Empty());
+  Owned<TBitmap> own(New<TBitmap>());
+  own->SetSize(12, 10);
+  b->SetGlyph(own.Get());
+  b->SetImageList(nullptr);
+  EXPECT_EQ(b->Glyph()->Width(), 12);
+}
+
 TEST_F(SpeedButtons, StylesChosenOnTheFlatKindsSurviveTheFormFile) {
   for (const ClassInfo* cls : {TZYKOfficeButton::StaticClass(), TZYKExplorerButton::StaticClass(),
                                TZYKDockOfficeButton::StaticClass(), TZYKSpeedButton::StaticClass()}) {

@@ -66,7 +66,7 @@ TEST_F(DesignerTest, EveryComponentIsPlacedSetThroughItsEditorsSavedAndReadAgain
   for (const std::string& f : failures) ADD_FAILURE() << f;
   EXPECT_EQ(placed, static_cast<int>(names.size()));
   // Saved and read again, every component comes back of its class; a second round changes nothing (once they are
-  // read, the bound shapes store their name as their caption and the data speed button its kind's glyph).
+  // read, the bound shapes store their name as their caption).
   std::vector<std::string> texts{FormText(Designer())};
   const std::string path = TempFile("every.txt");
   for (int round = 0; round < 2; ++round) {

@@ -18,6 +18,9 @@ TZYKImageListLink::~TZYKImageListLink() {
 }
 
 void TZYKImageListLink::SetList(TZYKCustomImageList* value) {
+  // No list before and none now: nothing to take from a list, and a control's own picture (a button's glyph) stays,
+  // as the inspector sets an empty reference again.
+  if (!value && !list_) return;
   if (list_) list_->UnRegisterChanges(link_.Get());
   list_ = value;
   if (list_) {
