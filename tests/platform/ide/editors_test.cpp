@@ -189,13 +189,53 @@ TEST_F(Editors, AnEventHoldsAHandlerNameThatANewNameMakes) {
   Owned<TPropertyEditor> count = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {a_}, onCount);
   count->SetValue("Counted");
   // Only handlers of the event's parameters are offered, and one of other parameters is refused.
-  EXPECT_EQ(Values(*change), (std::vector<std::string>{"Shared", "AlphaChange"}));
+  EXPECT_EQ(Values(*change), (std::vector<std::string>{"AlphaChange", "Shared"}));
   EXPECT_EQ(Values(*count), (std::vector<std::string>{"Counted"}));
   EXPECT_THROW(count->SetValue("Shared"), EPropertyError);
   EXPECT_EQ(count->GetValue(), "Counted");
   both->SetValue("");
   EXPECT_EQ(both->GetValue(), "");
   EXPECT_EQ(designer.modified, 4);
+}
+
+/// A form whose class publishes a handler of a click and one of another event.
+class TFormWithHandlers : public TFixtureForm {
+  ZYK_LOCAL_CLASS(TFormWithHandlers, TFixtureForm)
+
+ public:
+  void ButtonClick(TObject*) { ++clicks; }
+  void Counting(TObject*, int& value) { ++value; }
+  int clicks = 0;
+};
+void TFormWithHandlers::Describe(ClassBuilder<TFormWithHandlers>& c) {
+  c.Method("ButtonClick", &TFormWithHandlers::ButtonClick);
+  c.Method("Counting", &TFormWithHandlers::Counting);
+}
+
+TEST_F(Editors, AnEventOffersTheFormsCompiledHandlersOfItsParametersWithItsDesignedOnes) {
+  Owned<TFormWithHandlers> form(New<TFormWithHandlers>(nullptr));
+  form->SetName("Form1");
+  form->SetDesigning(true);
+  auto* button = New<TFixture>(form.Get());
+  button->SetName("Button1");
+  FakeDesigner designer(form.Get());
+  const PropInfo* onClick = TFixture::StaticClass()->Properties().Find("OnClick");
+  const PropInfo* onCount = TFixture::StaticClass()->Properties().Find("OnCount");
+  Owned<TPropertyEditor> click = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onClick);
+  Owned<TPropertyEditor> count = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onCount);
+  click->SetValue("zebra");
+  click->SetValue("Apple");
+  // A designed name that differs from a compiled one only in case is the same handler.
+  DesignHandlers::For(form.Get()).Declare("BUTTONCLICK", onClick->type->signature);
+  EXPECT_EQ(Values(*click), (std::vector<std::string>{"Apple", "ButtonClick", "zebra"}));
+  EXPECT_EQ(Values(*count), (std::vector<std::string>{"Counting"}));
+
+  // The compiled handler is bound and called; one of other parameters is refused.
+  click->SetValue("ButtonClick");
+  button->OnClick(button);
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_THROW(click->SetValue("Counting"), EPropertyError);
+  EXPECT_EQ(click->GetValue(), "ButtonClick");
 }
 
 TEST_F(Editors, AHandlerNamedInTheEditorIsStoredInTheFormFileAndReadBack) {
