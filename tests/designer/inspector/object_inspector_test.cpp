@@ -264,6 +264,37 @@ TEST_F(InspectorTest, TheComboListsTheFormsComponentsAndSelectsThroughTheDesigne
   EXPECT_EQ(designer->Selection().Items(0), second);
 }
 
+TEST_F(InspectorTest, TheComboNamesASelectionThatIsNoOneComponent) {
+  first->Items()->Add();
+  TComboBox* combo = inspector->ComponentCombo();
+  const std::vector<std::pair<std::vector<TPersistent*>, std::string>> cases = {
+      {{first, second}, "2 objects"},
+      {{first, nullptr, second, form}, "3 objects"},
+      {{first->Items()->Items(0)}, "First.Items[0]: TInspectedItem"},
+      {{first->Items()}, "First.Items: TOwnedCollection"},
+      {{nullptr}, ""},
+      {{}, ""},
+      {{second}, "Second: TInspected"},
+  };
+  for (const auto& [objects, shown] : cases) {
+    Owned<TComponentList> list(New<TComponentList>());
+    for (TPersistent* object : objects) list->Add(object);
+    designer->SetSelections(*list);
+    ui.Pump();
+    EXPECT_EQ(combo->Text(), shown) << objects.size();
+    // Only a selection of no listed component has a line of its own, the last.
+    EXPECT_EQ(combo->Items().Count(), shown.empty() || shown == "Second: TInspected" ? 3 : 4) << shown;
+  }
+  // The line of a selection selects nothing; the components' lines still do.
+  Select({first, second});
+  combo->SetFocus();
+  ui.Key(win::VK_UP);
+  ui.Pump();
+  ASSERT_EQ(designer->Selection().Count(), 1);
+  EXPECT_EQ(designer->Selection().Items(0), second);
+  EXPECT_EQ(combo->Items().Count(), 3);
+}
+
 TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValueAltDownDropsTheList) {
   Select({first});
   grid->SetFocus();
