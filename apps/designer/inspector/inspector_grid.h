@@ -12,6 +12,9 @@
 
 namespace zyk {
 
+class TMenuItem;
+class TPopupMenu;
+
 class TInspectorGrid : public TCustomControl, private InplaceHost {
   ZYK_CLASS(TInspectorGrid, TCustomControl)
 
@@ -56,6 +59,12 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void EditCurrent();
   /// The next value of the current row's list, as a double click steps it.
   void StepValue();
+  /// The current row's editor is revertable and its objects hold other than what their class gives a new one.
+  bool CanRevertToInherited();
+  /// Sets the current row to what its class gives a new object, through its editor as typing does.
+  void RevertToInherited();
+  /// The menu of the right button on a row: "Revert to inherited".
+  TPopupMenu* RowMenu() const { return rowMenu_; }
 
   /// The in-place controls, for the window around and for tests.
   TInspectorEdit* ValueEdit() const { return edit_; }
@@ -92,6 +101,8 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void InplaceExit() override;
 
   void ShowRefusal(const std::string& message);
+  /// Sets the text on a row through its editor and shows what the row holds then; false when it was refused.
+  bool SetRowValue(int row, const std::string& text);
   void PaintRow(int index, const TRect& rect);
   void PaintExpander(const TRect& box, bool expanded);
   int RowAt(int y) const;
@@ -125,6 +136,9 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   TInspectorEdit* edit_ = nullptr;
   TInspectorList* list_ = nullptr;
   TButton* ellipsis_ = nullptr;
+  TPopupMenu* rowMenu_ = nullptr;
+  TMenuItem* revertItem_ = nullptr;
+  TFormDesigner* designer_ = nullptr;  ///< of the rows shown
 };
 
 }  // namespace zyk
