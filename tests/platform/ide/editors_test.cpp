@@ -1,7 +1,11 @@
 // The host's editor of each kind: the text it shows, what it takes, its value list and its attributes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/ide/editors/graphics_editors.h>
@@ -321,6 +325,110 @@ TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
   picture->Edit();
   EXPECT_EQ(picture->GetValue(), "(None)");
   EXPECT_EQ(designer_.modified, 2);
+}
+
+/// A folder of its own for a test's files, gone afterwards.
+class TestFolder {
+ public:
+  TestFolder() {
+    path_ = std::filesystem::temp_directory_path() / ("zyk-ide-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TestFolder() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// A bitmap file of 3 x 2 pixels, 24 bits each, written byte by byte: the top row blue, the bottom row red.
+void WriteSmallBitmap(const std::string& path) {
+  auto le = [](std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  constexpr int kWidth = 3, kHeight = 2, kRow = 12;  // 9 bytes of pixels, padded to 4
+  std::string file = "BM";
+  le(file, 14 + 40 + kRow * kHeight, 4);
+  le(file, 0, 4);
+  le(file, 14 + 40, 4);
+  le(file, 40, 4);
+  le(file, kWidth, 4);
+  le(file, kHeight, 4);
+  le(file, 1, 2);
+  le(file, 24, 2);
+  for (int i = 0; i < 6; ++i) le(file, 0, 4);
+  // Bottom-up rows of blue, green, red bytes.
+  for (const uint32_t bgr : {0x0000FFu, 0xFF0000u}) {
+    for (int x = 0; x < kWidth; ++x) le(file, bgr, 3);
+    le(file, 0, kRow - 3 * kWidth);
+  }
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(Editors, ThePictureDialogLoadsAFileThatOkSetsAndCancelLeaves) {
+  TestUi ui;
+  TestFolder folder;
+  const std::string file = folder.File("small.bmp");
+  WriteSmallBitmap(file);
+  Owned<TImage> image(New<TImage>(nullptr));
+  Owned<TPropertyEditor> picture = EditorFor("Picture", {image.Get()});
+  // Load, then the nested open dialog takes the file's name.
+  auto load = [&](TCustomForm& form) {
+    ui.AnswerModal([&](TCustomForm& open) {
+      EXPECT_EQ(open.Caption(), "Load Picture");
+      ui.Type(file);
+      ui.Key(win::VK_RETURN);
+    });
+    ui.Click(Cast<TButton>(form.FindComponent("Load")));
+    ui.Pump();
+    auto* view = Cast<TImage>(form.FindComponent("View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Picture().Width(), 3);
+    EXPECT_EQ(view->Picture().Height(), 2);
+  };
+  ui.AnswerModal([&](TCustomForm& form) {
+    load(form);
+    form.SetModalResult(mrCancel);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  EXPECT_EQ(designer_.modified, 0);
+
+  ui.AnswerModal([&](TCustomForm& form) {
+    load(form);
+    Look(ui, "picture_editor_loaded");
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ASSERT_EQ(image->Picture().Width(), 3);
+  EXPECT_EQ(image->Picture().Height(), 2);
+  auto* bitmap = Cast<TBitmap>(image->Picture().Graphic());
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->Canvas().Pixels(0, 0), clRed);
+  EXPECT_EQ(bitmap->Canvas().Pixels(2, 1), clBlue);
+  EXPECT_EQ(designer_.modified, 1);
+
+  // A file that is no picture is reported, and the dialog keeps what it showed.
+  const std::string broken = folder.File("broken.bmp");
+  std::ofstream(broken, std::ios::binary) << "BM no picture";
+  std::string reported;
+  Application->OnException = [&](TObject*, const std::exception& error) { reported = error.what(); };
+  ui.AnswerModal([&](TCustomForm& form) {
+    ui.AnswerModal([&](TCustomForm&) {
+      ui.Type(broken);
+      ui.Key(win::VK_RETURN);
+    });
+    ui.Click(Cast<TButton>(form.FindComponent("Load")));
+    ui.Pump();
+    EXPECT_EQ(Cast<TImage>(form.FindComponent("View"))->Picture().Width(), 3);
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_FALSE(reported.empty());
+  EXPECT_EQ(image->Picture().Width(), 3);
 }
 
 TEST_F(Editors, TheColourDialogKeepsTheHostsCustomColours) {
