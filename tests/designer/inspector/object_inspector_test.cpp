@@ -289,6 +289,7 @@ TEST_F(InspectorTest, TheComboNamesASelectionThatIsNoOneComponent) {
   }
   // The line of a selection selects nothing; the components' lines still do.
   Select({first, second});
+  if (const char* path = std::getenv("ZYK_INSPECTOR_COMBO_PICTURE")) ui.SavePicture(path);
   combo->SetFocus();
   ui.Key(win::VK_UP);
   ui.Pump();
