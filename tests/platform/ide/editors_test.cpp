@@ -208,12 +208,12 @@ class TFormWithHandlers : public TFixtureForm {
 
  public:
   void ButtonClick(TObject*) { ++clicks; }
-  void Counting(TObject*, int& value) { ++value; }
+  void ButtonChange(TObject*, int& value) { ++value; }
   int clicks = 0;
 };
 void TFormWithHandlers::Describe(ClassBuilder<TFormWithHandlers>& c) {
   c.Method("ButtonClick", &TFormWithHandlers::ButtonClick);
-  c.Method("Counting", &TFormWithHandlers::Counting);
+  c.Method("ButtonChange", &TFormWithHandlers::ButtonChange);
 }
 
 TEST_F(Editors, AnEventOffersTheFormsCompiledHandlersOfItsParametersWithItsDesignedOnes) {
@@ -221,25 +221,31 @@ TEST_F(Editors, AnEventOffersTheFormsCompiledHandlersOfItsParametersWithItsDesig
   form->SetName("Form1");
   form->SetDesigning(true);
   auto* button = New<TFixture>(form.Get());
-  button->SetName("Button1");
+  button->SetName("Button");
   FakeDesigner designer(form.Get());
-  const PropInfo* onClick = TFixture::StaticClass()->Properties().Find("OnClick");
-  const PropInfo* onCount = TFixture::StaticClass()->Properties().Find("OnCount");
-  Owned<TPropertyEditor> click = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onClick);
-  Owned<TPropertyEditor> count = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, onCount);
+  auto editor = [&](const char* event) {
+    const PropInfo* prop = TFixture::StaticClass()->Properties().Find(event);
+    return MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, prop);
+  };
+  Owned<TPropertyEditor> click = editor("OnClick");
+  Owned<TPropertyEditor> count = editor("OnCount");
   click->SetValue("zebra");
   click->SetValue("Apple");
   // A designed name that differs from a compiled one only in case is the same handler.
-  DesignHandlers::For(form.Get()).Declare("BUTTONCLICK", onClick->type->signature);
+  DesignHandlers::For(form.Get()).Declare("BUTTONCLICK", click->GetPropType()->signature);
   EXPECT_EQ(Values(*click), (std::vector<std::string>{"Apple", "ButtonClick", "zebra"}));
-  EXPECT_EQ(Values(*count), (std::vector<std::string>{"Counting"}));
+  EXPECT_EQ(Values(*count), (std::vector<std::string>{"ButtonChange"}));
 
   // The compiled handler is bound and called; one of other parameters is refused.
   click->SetValue("ButtonClick");
   button->OnClick(button);
   EXPECT_EQ(form->clicks, 1);
-  EXPECT_THROW(click->SetValue("Counting"), EPropertyError);
+  EXPECT_THROW(click->SetValue("ButtonChange"), EPropertyError);
   EXPECT_EQ(click->GetValue(), "ButtonClick");
+  // A double click names a new handler past a compiled one of other parameters.
+  Owned<TPropertyEditor> change = editor("OnChange");
+  change->Edit();
+  EXPECT_EQ(change->GetValue(), "ButtonChange1");
 }
 
 TEST_F(Editors, AHandlerNamedInTheEditorIsStoredInTheFormFileAndReadBack) {

@@ -108,11 +108,16 @@ std::string TMethodProperty::NewHandlerName() const {
 void TMethodProperty::Edit() {
   if (!GetValue().empty()) return;
   std::string name = NewHandlerName();
-  // A name that another kind of event took gets a number.
-  if (const DesignHandlers* names = DesignHandlers::Of(Root())) {
+  // A name that a handler of other parameters took, compiled or designed, gets a number.
+  if (TComponent* root = Root()) {
+    const DesignHandlers* names = DesignHandlers::Of(root);
+    auto takenBy = [&](const std::string& candidate) -> const void* {
+      if (const MethodInfo* compiled = root->ClassType()->Properties().FindMethod(candidate))
+        return compiled->signature;
+      return names ? names->SignatureOf(candidate) : nullptr;
+    };
     const std::string base = name;
-    for (int n = 1; names->SignatureOf(name) && names->SignatureOf(name) != GetPropType()->signature; ++n)
-      name = base + std::to_string(n);
+    for (int n = 1; takenBy(name) && takenBy(name) != GetPropType()->signature; ++n) name = base + std::to_string(n);
   }
   SetValue(name);
 }
