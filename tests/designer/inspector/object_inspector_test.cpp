@@ -430,6 +430,19 @@ TEST_F(RevertTest, RevertToInheritedPutsBackWhatTheClassGivesANewObject) {
     EXPECT_FALSE(RevertByMenu(path)) << path;
     EXPECT_EQ(designer->modifications, modifications) << path;
   }
+
+  // A collection item goes back to what a new item of its class holds.
+  auto* item = static_cast<TInspectedItem*>(first->Items()->Add());
+  item->SetCaption("named");
+  Select({item});
+  EXPECT_TRUE(RevertByMenu("Caption"));
+  EXPECT_EQ(item->Caption(), "");
+
+  // The form too: a new form is made to ask.
+  form->SetColor(clRed);
+  Select({form});
+  EXPECT_TRUE(RevertByMenu("Color"));
+  EXPECT_EQ(form->Color(), clBtnFace);
 }
 
 TEST_F(RevertTest, AnEventGoesBackToNoHandlerOnEverySelectedComponent) {
