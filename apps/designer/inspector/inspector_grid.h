@@ -1,5 +1,6 @@
 // The object inspector's list of rows: a name column and a value column with a splitter between them, "+" and "-"
-// boxes for sub-properties, and the current row's value edited in place. It paints itself, only the rows shown.
+// boxes for sub-properties, the current row's value edited in place, and a menu of the right button on a row. It
+// paints itself, only the rows shown.
 #pragma once
 
 #include <cstdint>
