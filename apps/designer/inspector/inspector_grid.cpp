@@ -13,6 +13,10 @@
 #include <zyk/platform/user/messages/input.h>
 #include <zyk/platform/user/painting/nonclient.h>
 #include <zyk/platform/user/painting/painting.h>
+#include <zyk/platform/vcl/menus/menu_item.h>
+#include <zyk/platform/vcl/menus/menus.h>
+
+#include "inherited_values.h"
 
 namespace zyk {
 
@@ -56,6 +60,13 @@ void TInspectorGrid::Create(TComponent* owner) {
   ellipsis_->SetVisible(false);
   ellipsis_->SetParent(this);
   ellipsis_->OnClick = [this](TObject*) { EditCurrent(); };
+  rowMenu_ = New<TPopupMenu>(this);
+  revertItem_ = New<TMenuItem>(rowMenu_);
+  revertItem_->SetCaption("Revert to inherited");
+  revertItem_->OnClick = [this](TObject*) { RevertToInherited(); };
+  rowMenu_->Items()->Add(revertItem_);
+  rowMenu_->OnPopup = [this](TObject*) { revertItem_->SetEnabled(CanRevertToInherited()); };
+  SetPopupMenu(rowMenu_);
   rowHeight_ = std::max(Canvas().TextHeight("Ag") + 5, 16);
   SetBounds(0, 0, 200, 300);
 }
@@ -68,6 +79,7 @@ void TInspectorGrid::CreateParams(TCreateParams& params) {
 void TInspectorGrid::Fill(const TComponentList& selection, TFormDesigner* designer, InspectorPage page) {
   const std::string currentPath = current_ >= 0 && current_ < RowCount() ? rows_[current_].path : std::string();
   const int oldTop = top_;
+  designer_ = designer;
   placing_ = true;
   ScopeExit done([this] { placing_ = false; });
   std::string failure;
@@ -445,9 +457,12 @@ bool TInspectorGrid::EditorChanged() const {
 bool TInspectorGrid::Commit() {
   if (current_ < 0 || current_ >= RowCount() || rows_[current_].ReadOnly()) return true;
   const std::string text = EditorText();
-  const int row = current_;
-  const int refills = refills_;
   edit_->SetModified(false);
+  return SetRowValue(current_, text);
+}
+
+bool TInspectorGrid::SetRowValue(int row, const std::string& text) {
+  const int refills = refills_;
   Weak<TInspectorGrid> self(this);
   const bool taken = Guarded([&] { rows_[row].editor->SetValue(text); });
   if (!self) return taken;
@@ -459,6 +474,27 @@ bool TInspectorGrid::Commit() {
   }
   Revert();
   return taken;
+}
+
+bool TInspectorGrid::CanRevertToInherited() {
+  if (current_ < 0 || current_ >= RowCount()) return false;
+  std::string inherited;
+  if (!InheritedValue(rows_, current_, designer_, inherited)) return false;
+  // Only a row that holds something else has anything to go back to.
+  TPropertyEditor& editor = *rows_[current_].editor;
+  try {
+    return editor.GetValue() != inherited || (editor.PropCount() > 1 && !editor.AllEqual());
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+void TInspectorGrid::RevertToInherited() {
+  std::string inherited;
+  if (current_ < 0 || current_ >= RowCount() || !InheritedValue(rows_, current_, designer_, inherited)) return;
+  // Set as if typed: what was typed and not yet set goes.
+  edit_->SetModified(false);
+  SetRowValue(current_, inherited);
 }
 
 void TInspectorGrid::AutoUpdate() {
@@ -638,6 +674,11 @@ void TInspectorGrid::KeyPress(char32_t& key) {
 void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Inherited::MouseDown(button, shift, x, y);
   lastPress_ = TPoint{x, y};
+  if (button == mbRight) {
+    // The row under the pointer is the one its menu works on.
+    if (const int index = RowAt(y); index >= 0) SetCurrent(index);
+    return;
+  }
   if (button != mbLeft) return;
   if (std::abs(x - splitter_) <= kSplitterGrip) {
     dragging_ = true;

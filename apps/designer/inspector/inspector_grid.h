@@ -1,5 +1,6 @@
 // The object inspector's list of rows: a name column and a value column with a splitter between them, "+" and "-"
-// boxes for sub-properties, and the current row's value edited in place. It paints itself, only the rows shown.
+// boxes for sub-properties, the current row's value edited in place, and a menu of the right button on a row. It
+// paints itself, only the rows shown.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include <zyk/platform/vcl/controls/custom_control.h>
 
 namespace zyk {
+
+class TMenuItem;
+class TPopupMenu;
 
 class TInspectorGrid : public TCustomControl, private InplaceHost {
   ZYK_CLASS(TInspectorGrid, TCustomControl)
@@ -56,6 +60,12 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void EditCurrent();
   /// The next value of the current row's list, as a double click steps it.
   void StepValue();
+  /// The current row's editor is revertable and its objects hold other than what their class gives a new one.
+  bool CanRevertToInherited();
+  /// Sets the current row to what its class gives a new object, through its editor as typing does.
+  void RevertToInherited();
+  /// The menu of the right button on a row: "Revert to inherited".
+  TPopupMenu* RowMenu() const { return rowMenu_; }
 
   /// The in-place controls, for the window around and for tests.
   TInspectorEdit* ValueEdit() const { return edit_; }
@@ -92,6 +102,8 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   void InplaceExit() override;
 
   void ShowRefusal(const std::string& message);
+  /// Sets the text on a row through its editor and shows what the row holds then; false when it was refused.
+  bool SetRowValue(int row, const std::string& text);
   void PaintRow(int index, const TRect& rect);
   void PaintExpander(const TRect& box, bool expanded);
   int RowAt(int y) const;
@@ -125,6 +137,9 @@ class TInspectorGrid : public TCustomControl, private InplaceHost {
   TInspectorEdit* edit_ = nullptr;
   TInspectorList* list_ = nullptr;
   TButton* ellipsis_ = nullptr;
+  TPopupMenu* rowMenu_ = nullptr;
+  TMenuItem* revertItem_ = nullptr;
+  TFormDesigner* designer_ = nullptr;  ///< of the rows shown
 };
 
 }  // namespace zyk

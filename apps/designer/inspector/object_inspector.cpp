@@ -132,19 +132,40 @@ std::string TObjectInspector::ComboText(TComponent* component) const {
   return component->Name() + ": " + component->ClassName();
 }
 
+std::string TObjectInspector::SelectionText() const {
+  // The components of the form have lines of their own; what has none is named here: several objects by their
+  // number, one collection or collection item by its path.
+  int count = 0;
+  TPersistent* only = nullptr;
+  for (int i = 0; i < selection_->Count(); ++i)
+    if (TPersistent* object = selection_->Items(i)) {
+      ++count;
+      only = object;
+    }
+  if (count > 1) return std::to_string(count) + " objects";
+  if (count == 0) return {};
+  for (const ComboEntry& entry : comboEntries_)
+    if (entry.component == only) return {};
+  const std::string path = only->GetNamePath();
+  return path.empty() || path == only->ClassName() ? only->ClassName() : path + ": " + only->ClassName();
+}
+
 void TObjectInspector::FillCombo() {
   // Made again only when a name or the components changed: a form of hundreds refills its rows often.
   std::vector<ComboEntry> entries;
   if (TCustomForm* form = Designer() ? Designer()->Form() : nullptr) {
-    entries.reserve(static_cast<size_t>(form->ComponentCount()) + 1);
+    entries.reserve(static_cast<size_t>(form->ComponentCount()) + 2);
     entries.push_back({ComboText(form), form});
     for (int i = 0; i < form->ComponentCount(); ++i) {
       TComponent* component = form->Components(i);
       if (!component->Name().empty() && component != going_) entries.push_back({ComboText(component), component});
     }
   }
+  std::swap(entries, comboEntries_);
+  // A selection that is no one component of the list shows as a last line of its own, which selects nothing.
+  const std::string selected = SelectionText();
+  if (!selected.empty()) comboEntries_.push_back({selected, nullptr});
   if (entries != comboEntries_) {
-    comboEntries_ = std::move(entries);
     TStrings& items = combo_->Items();
     UpdateBatch batch(items);
     items.Clear();
@@ -155,7 +176,10 @@ void TObjectInspector::FillCombo() {
 
 void TObjectInspector::ShowComboSelection() {
   int index = -1;
-  if (selection_->Count() == 1) index = combo_->Items().IndexOfObject(selection_->Items(0));
+  if (!comboEntries_.empty() && !comboEntries_.back().component)
+    index = static_cast<int>(comboEntries_.size()) - 1;
+  else if (selection_->Count() == 1 && selection_->Items(0))
+    index = combo_->Items().IndexOfObject(selection_->Items(0));
   combo_->SetItemIndex(index);
 }
 
@@ -163,7 +187,7 @@ void TObjectInspector::ComboChanged() {
   const int index = combo_->ItemIndex();
   if (index < 0 || !Designer()) return;
   auto* component = static_cast<TComponent*>(combo_->Items().Objects(index));
-  Designer()->SelectComponent(component);
+  if (component) Designer()->SelectComponent(component);
 }
 
 }  // namespace zyk

@@ -50,10 +50,13 @@ class TObjectInspector : public TDesignWindow {
   void ShowComboSelection();
   void ComboChanged();
   std::string ComboText(TComponent* component) const;
+  /// The line of a selection that is no one listed component: "3 objects", "Button1.Items[0]: TItem"; empty
+  /// for none.
+  std::string SelectionText() const;
 
   struct ComboEntry {
     std::string text;
-    TComponent* component;
+    TComponent* component;  ///< nullptr for the line of the selection
     friend bool operator==(const ComboEntry&, const ComboEntry&) = default;
   };
   std::vector<ComboEntry> comboEntries_;

@@ -48,7 +48,7 @@ void TInspected::Describe(ClassBuilder<TInspected>& c) {
 void TInspected::Create(TComponent* owner) {
   Inherited::Create(owner);
   part_.Reset(New<TInspectedPart>());
-  items_.Reset(New<TCollection>(TInspectedItem::StaticClass()));
+  items_.Reset(New<TOwnedCollection>(this, TInspectedItem::StaticClass()));
 }
 
 void TInspected::Destroy() {

@@ -1,6 +1,6 @@
 // The object inspector in a real window, for tools/x11-check-inspector: a designed form of two components and
 // the inspector beside it showing the first. Says "ready" with the screen centres of the Caption and Shape
-// values, then after each change the values that the script checks.
+// values and of the Shape's name, then after each change the values that the script checks.
 #include <string>
 
 #include "designer/inspector/inspected.h"
@@ -35,6 +35,13 @@ std::string Centre(TInspectorGrid* grid, int row) {
   return std::to_string(at.X) + " " + std::to_string(at.Y);
 }
 
+/// Where the row's name is, for its right-button menu.
+std::string NameCentre(TInspectorGrid* grid, int row) {
+  const TRect r = grid->RowRect(row);
+  const TPoint at = grid->ClientToScreen(TPoint{grid->Splitter() / 2, (r.Top + r.Bottom) / 2});
+  return std::to_string(at.X) + " " + std::to_string(at.Y);
+}
+
 }  // namespace
 
 int main() {
@@ -55,7 +62,9 @@ int main() {
   designer.SelectComponent(first);
   Application->ProcessMessages();
   TInspectorGrid* grid = inspector->Grid();
-  probe::Say("ready " + Centre(grid, grid->Rows().Find("Caption")) + " " + Centre(grid, grid->Rows().Find("Shape")));
+  const int shape = grid->Rows().Find("Shape");
+  probe::Say("ready " + Centre(grid, grid->Rows().Find("Caption")) + " " + Centre(grid, shape) + " " +
+             NameCentre(grid, shape));
   Application->Run();
   DoneApplication();
   return 0;

@@ -5,6 +5,8 @@
 
 #include <zyk/platform/ide/registration.h>
 #include <zyk/platform/rtl/objects/properties.h>
+#include <zyk/platform/vcl/menus/menu_item.h>
+#include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk::test {
 namespace {
@@ -264,6 +266,38 @@ TEST_F(InspectorTest, TheComboListsTheFormsComponentsAndSelectsThroughTheDesigne
   EXPECT_EQ(designer->Selection().Items(0), second);
 }
 
+TEST_F(InspectorTest, TheComboNamesASelectionThatIsNoOneComponent) {
+  first->Items()->Add();
+  TComboBox* combo = inspector->ComponentCombo();
+  const std::vector<std::pair<std::vector<TPersistent*>, std::string>> cases = {
+      {{first, second}, "2 objects"},
+      {{first, nullptr, second, form}, "3 objects"},
+      {{first->Items()->Items(0)}, "First.Items[0]: TInspectedItem"},
+      {{first->Items()}, "First.Items: TOwnedCollection"},
+      {{nullptr}, ""},
+      {{}, ""},
+      {{second}, "Second: TInspected"},
+  };
+  for (const auto& [objects, shown] : cases) {
+    Owned<TComponentList> list(New<TComponentList>());
+    for (TPersistent* object : objects) list->Add(object);
+    designer->SetSelections(*list);
+    ui.Pump();
+    EXPECT_EQ(combo->Text(), shown) << objects.size();
+    // Only a selection of no listed component has a line of its own, the last.
+    EXPECT_EQ(combo->Items().Count(), shown.empty() || shown == "Second: TInspected" ? 3 : 4) << shown;
+  }
+  // The line of a selection selects nothing; the components' lines still do.
+  Select({first, second});
+  if (const char* path = std::getenv("ZYK_INSPECTOR_COMBO_PICTURE")) ui.SavePicture(path);
+  combo->SetFocus();
+  ui.Key(win::VK_UP);
+  ui.Pump();
+  ASSERT_EQ(designer->Selection().Count(), 1);
+  EXPECT_EQ(designer->Selection().Items(0), second);
+  EXPECT_EQ(combo->Items().Count(), 3);
+}
+
 TEST_F(InspectorTest, KeysMoveRowsTabGoesToTheValueAltDownDropsTheList) {
   Select({first});
   grid->SetFocus();
@@ -340,6 +374,88 @@ TEST_F(InspectorTest, ASelectionOfNoComponentShowsNoRows) {
   first->Items()->Add();
   Select({first->Items()->Items(0)});
   EXPECT_EQ(Names(), (std::vector<std::string>{"Caption"}));
+}
+
+class RevertTest : public InspectorTest {
+ protected:
+  /// Right-clicks the row's name: its menu comes up for that row, and is closed, or `choose`s its item.
+  /// Whether the menu offered "Revert to inherited".
+  bool RightClick(std::string_view path, bool choose) {
+    const int row = Row(path);
+    EXPECT_GE(row, 0) << path;
+    if (row < 0) return false;
+    const TRect r = grid->RowRect(row);
+    if (choose)
+      ui.AnswerMenu({"Revert to inherited"});
+    else
+      ui.CancelMenu();
+    ui.Click(grid, TPoint{grid->Splitter() - 10, (r.Top + r.Bottom) / 2}, 2);
+    ui.Pump();
+    EXPECT_EQ(ui.MenuProblem(), "");
+    EXPECT_EQ(grid->Rows()[grid->Current()].path, path);  // the right button makes the row current
+    TMenuItem* item = grid->RowMenu()->Items()->Items(0);
+    EXPECT_EQ(item->Caption(), "Revert to inherited");
+    return item->Enabled();
+  }
+  /// Chooses "Revert to inherited" on the row when its menu offers it; whether it did.
+  bool RevertByMenu(std::string_view path) { return RightClick(path, false) && RightClick(path, true); }
+};
+
+TEST_F(RevertTest, RevertToInheritedPutsBackWhatTheClassGivesANewObject) {
+  first->SetCaption("changed");
+  first->SetCount(5);
+  first->SetShape(isTriangle);
+  first->SetOptions({ioBold, ioShadow});
+  first->SetLink(second);
+  first->Part()->SetWidth(30);
+  Select({first});
+  ClickExpander("Part");
+  // The values that the class's table states as its defaults, and empty for a string and a reference.
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"Caption", ""}, {"Count", "0"}, {"Shape", "isCircle"}, {"Options", "[]"}, {"Link", ""}, {"Part.Width", "10"}};
+  int modifications = designer->modifications;
+  for (const auto& [path, inherited] : cases) {
+    EXPECT_TRUE(RevertByMenu(path)) << path;
+    EXPECT_EQ(Value(path), inherited) << path;
+    EXPECT_EQ(designer->modifications, ++modifications) << path;  // set as typing sets it
+    // Once back, there is nothing to revert.
+    EXPECT_FALSE(grid->CanRevertToInherited()) << path;
+  }
+  EXPECT_EQ(first->Count(), 0);
+  EXPECT_EQ(first->Link(), nullptr);
+  EXPECT_EQ(first->Part()->Width(), 10);
+
+  // Rows of no revertable editor, without a setter, or holding what a new one holds offer nothing.
+  for (const char* path : {"Part", "Items", "Total", "Shape"}) {
+    EXPECT_FALSE(RevertByMenu(path)) << path;
+    EXPECT_EQ(designer->modifications, modifications) << path;
+  }
+
+  // A collection item goes back to what a new item of its class holds.
+  auto* item = static_cast<TInspectedItem*>(first->Items()->Add());
+  item->SetCaption("named");
+  Select({item});
+  EXPECT_TRUE(RevertByMenu("Caption"));
+  EXPECT_EQ(item->Caption(), "");
+
+  // The form too: a new form is made to ask.
+  form->SetColor(clRed);
+  Select({form});
+  EXPECT_TRUE(RevertByMenu("Color"));
+  EXPECT_EQ(form->Color(), clBtnFace);
+}
+
+TEST_F(RevertTest, AnEventGoesBackToNoHandlerOnEverySelectedComponent) {
+  Select({first, second});
+  inspector->SetPage(InspectorPage::Events);
+  ClickValue("OnChange");
+  ui.Type("Changed");
+  ui.Key(win::VK_RETURN);
+  ASSERT_EQ(Value("OnChange"), "Changed");
+  EXPECT_TRUE(RevertByMenu("OnChange"));
+  EXPECT_EQ(Value("OnChange"), "");
+  Select({second});
+  EXPECT_EQ(Value("OnChange"), "");
 }
 
 TEST_F(InspectorTest, WhileAValueIsTypedTheEditActionsAreTheEdits) {

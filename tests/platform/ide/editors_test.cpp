@@ -1,7 +1,11 @@
 // The host's editor of each kind: the text it shows, what it takes, its value list and its attributes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <zyk/platform/desktop/testing/ui.h>
 #include <zyk/platform/ide/editors/graphics_editors.h>
@@ -189,13 +193,59 @@ TEST_F(Editors, AnEventHoldsAHandlerNameThatANewNameMakes) {
   Owned<TPropertyEditor> count = MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {a_}, onCount);
   count->SetValue("Counted");
   // Only handlers of the event's parameters are offered, and one of other parameters is refused.
-  EXPECT_EQ(Values(*change), (std::vector<std::string>{"Shared", "AlphaChange"}));
+  EXPECT_EQ(Values(*change), (std::vector<std::string>{"AlphaChange", "Shared"}));
   EXPECT_EQ(Values(*count), (std::vector<std::string>{"Counted"}));
   EXPECT_THROW(count->SetValue("Shared"), EPropertyError);
   EXPECT_EQ(count->GetValue(), "Counted");
   both->SetValue("");
   EXPECT_EQ(both->GetValue(), "");
   EXPECT_EQ(designer.modified, 4);
+}
+
+/// A form whose class publishes a handler of a click and one of another event.
+class TFormWithHandlers : public TFixtureForm {
+  ZYK_LOCAL_CLASS(TFormWithHandlers, TFixtureForm)
+
+ public:
+  void ButtonClick(TObject*) { ++clicks; }
+  void ButtonChange(TObject*, int& value) { ++value; }
+  int clicks = 0;
+};
+void TFormWithHandlers::Describe(ClassBuilder<TFormWithHandlers>& c) {
+  c.Method("ButtonClick", &TFormWithHandlers::ButtonClick);
+  c.Method("ButtonChange", &TFormWithHandlers::ButtonChange);
+}
+
+TEST_F(Editors, AnEventOffersTheFormsCompiledHandlersOfItsParametersWithItsDesignedOnes) {
+  Owned<TFormWithHandlers> form(New<TFormWithHandlers>(nullptr));
+  form->SetName("Form1");
+  form->SetDesigning(true);
+  auto* button = New<TFixture>(form.Get());
+  button->SetName("Button");
+  FakeDesigner designer(form.Get());
+  auto editor = [&](const char* event) {
+    const PropInfo* prop = TFixture::StaticClass()->Properties().Find(event);
+    return MakePropertyEditor(TMethodProperty::StaticClass(), &designer, {button}, prop);
+  };
+  Owned<TPropertyEditor> click = editor("OnClick");
+  Owned<TPropertyEditor> count = editor("OnCount");
+  click->SetValue("zebra");
+  click->SetValue("Apple");
+  // A designed name that differs from a compiled one only in case is the same handler.
+  DesignHandlers::For(form.Get()).Declare("BUTTONCLICK", click->GetPropType()->signature);
+  EXPECT_EQ(Values(*click), (std::vector<std::string>{"Apple", "ButtonClick", "zebra"}));
+  EXPECT_EQ(Values(*count), (std::vector<std::string>{"ButtonChange"}));
+
+  // The compiled handler is bound and called; one of other parameters is refused.
+  click->SetValue("ButtonClick");
+  button->OnClick(button);
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_THROW(click->SetValue("ButtonChange"), EPropertyError);
+  EXPECT_EQ(click->GetValue(), "ButtonClick");
+  // A double click names a new handler past a compiled one of other parameters.
+  Owned<TPropertyEditor> change = editor("OnChange");
+  change->Edit();
+  EXPECT_EQ(change->GetValue(), "ButtonChange1");
 }
 
 TEST_F(Editors, AHandlerNamedInTheEditorIsStoredInTheFormFileAndReadBack) {
@@ -281,6 +331,110 @@ TEST_F(Editors, ThePictureDialogShowsAndClearsAPicture) {
   picture->Edit();
   EXPECT_EQ(picture->GetValue(), "(None)");
   EXPECT_EQ(designer_.modified, 2);
+}
+
+/// A folder of its own for a test's files, gone afterwards.
+class TestFolder {
+ public:
+  TestFolder() {
+    path_ = std::filesystem::temp_directory_path() / ("zyk-ide-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TestFolder() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// A bitmap file of 3 x 2 pixels, 24 bits each, written byte by byte: the top row blue, the bottom row red.
+void WriteSmallBitmap(const std::string& path) {
+  auto le = [](std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  constexpr int kWidth = 3, kHeight = 2, kRow = 12;  // 9 bytes of pixels, padded to 4
+  std::string file = "BM";
+  le(file, 14 + 40 + kRow * kHeight, 4);
+  le(file, 0, 4);
+  le(file, 14 + 40, 4);
+  le(file, 40, 4);
+  le(file, kWidth, 4);
+  le(file, kHeight, 4);
+  le(file, 1, 2);
+  le(file, 24, 2);
+  for (int i = 0; i < 6; ++i) le(file, 0, 4);
+  // Bottom-up rows of blue, green, red bytes.
+  for (const uint32_t bgr : {0x0000FFu, 0xFF0000u}) {
+    for (int x = 0; x < kWidth; ++x) le(file, bgr, 3);
+    le(file, 0, kRow - 3 * kWidth);
+  }
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(Editors, ThePictureDialogLoadsAFileThatOkSetsAndCancelLeaves) {
+  TestUi ui;
+  TestFolder folder;
+  const std::string file = folder.File("small.bmp");
+  WriteSmallBitmap(file);
+  Owned<TImage> image(New<TImage>(nullptr));
+  Owned<TPropertyEditor> picture = EditorFor("Picture", {image.Get()});
+  // Load, then the nested open dialog takes the file's name.
+  auto load = [&](TCustomForm& form) {
+    ui.AnswerModal([&](TCustomForm& open) {
+      EXPECT_EQ(open.Caption(), "Load Picture");
+      ui.Type(file);
+      ui.Key(win::VK_RETURN);
+    });
+    ui.Click(Cast<TButton>(form.FindComponent("Load")));
+    ui.Pump();
+    auto* view = Cast<TImage>(form.FindComponent("View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Picture().Width(), 3);
+    EXPECT_EQ(view->Picture().Height(), 2);
+  };
+  ui.AnswerModal([&](TCustomForm& form) {
+    load(form);
+    form.SetModalResult(mrCancel);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(None)");
+  EXPECT_EQ(designer_.modified, 0);
+
+  ui.AnswerModal([&](TCustomForm& form) {
+    load(form);
+    Look(ui, "picture_editor_loaded");
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_EQ(picture->GetValue(), "(TBitmap)");
+  ASSERT_EQ(image->Picture().Width(), 3);
+  EXPECT_EQ(image->Picture().Height(), 2);
+  auto* bitmap = Cast<TBitmap>(image->Picture().Graphic());
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->Canvas().Pixels(0, 0), clRed);
+  EXPECT_EQ(bitmap->Canvas().Pixels(2, 1), clBlue);
+  EXPECT_EQ(designer_.modified, 1);
+
+  // A file that is no picture is reported, and the dialog keeps what it showed.
+  const std::string broken = folder.File("broken.bmp");
+  std::ofstream(broken, std::ios::binary) << "BM no picture";
+  std::string reported;
+  Application->OnException = [&](TObject*, const std::exception& error) { reported = error.what(); };
+  ui.AnswerModal([&](TCustomForm& form) {
+    ui.AnswerModal([&](TCustomForm&) {
+      ui.Type(broken);
+      ui.Key(win::VK_RETURN);
+    });
+    ui.Click(Cast<TButton>(form.FindComponent("Load")));
+    ui.Pump();
+    EXPECT_EQ(Cast<TImage>(form.FindComponent("View"))->Picture().Width(), 3);
+    form.SetModalResult(mrOk);
+  });
+  picture->Edit();
+  EXPECT_FALSE(reported.empty());
+  EXPECT_EQ(image->Picture().Width(), 3);
 }
 
 TEST_F(Editors, TheColourDialogKeepsTheHostsCustomColours) {

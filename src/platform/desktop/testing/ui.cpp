@@ -3,6 +3,8 @@
 #include <zyk/platform/gdi/bitmaps/png.h>
 #include <zyk/platform/gdi/dc/surface.h>
 #include <zyk/platform/user/menus/menus.h>
+#include <zyk/platform/user/windows/windows.h>
+#include <zyk/platform/vcl/forms/form.h>
 #include <zyk/platform/vcl/menus/menus.h>
 
 namespace zyk {
@@ -70,20 +72,22 @@ TNotifyEvent TestUi::Record(std::string what) {
 void TestUi::OnIdle(TObject*, bool& done) {
   done = true;
   if ((answers_.empty() && !standing_) || !Screen) return;
+  // The answer goes to the innermost modal form: one shown from inside another's loop leaves the outer disabled.
+  TCustomForm* modal = nullptr;
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TCustomForm* form = Screen->Forms(i);
-    if (form->Modal() && form->Visible()) {
-      std::function<void(TCustomForm&)> answer = standing_;
-      if (!answers_.empty()) {
-        answer = std::move(answers_.front());
-        answers_.pop_front();
-      }
-      answer(*form);
-      // The loop looks at the form again before it waits: the answer may have closed it.
-      done = false;
-      return;
-    }
+    if (!form->Modal() || !form->Visible()) continue;
+    if (!modal || (form->HandleAllocated() && win::IsWindowEnabled(form->Handle()))) modal = form;
   }
+  if (!modal) return;
+  std::function<void(TCustomForm&)> answer = standing_;
+  if (!answers_.empty()) {
+    answer = std::move(answers_.front());
+    answers_.pop_front();
+  }
+  answer(*modal);
+  // The loop looks at the form again before it waits: the answer may have closed it.
+  done = false;
 }
 
 void TestUi::AnswerMenu(std::vector<std::string> path) { menuAnswers_.push_back({std::move(path), 0}); }

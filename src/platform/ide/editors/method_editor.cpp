@@ -1,5 +1,9 @@
 #include <zyk/platform/ide/editors/method_editor.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <zyk/platform/ide/form_designer.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/rtl/streams/design_handlers.h>
@@ -40,12 +44,25 @@ bool TMethodProperty::AllEqual() {
 std::string TMethodProperty::GetValue() { return HandlerNameAt(0); }
 
 void TMethodProperty::GetValues(TGetStrProc add) {
-  if (const DesignHandlers* names = DesignHandlers::Of(Root())) {
-    const void* signature = GetPropType()->signature;
-    names->ForEach([&](const std::string& name, const void* parameters) {
-      if (parameters == signature) add(name);
+  TComponent* root = Root();
+  if (!root) return;
+  // The root's compiled methods and its design-time handlers, both of the event's parameters; a name is offered
+  // once, sorted without case.
+  const void* signature = GetPropType()->signature;
+  std::vector<std::string> names;
+  for (const MethodInfo* method : root->ClassType()->Properties().Methods())
+    if (method->signature == signature) names.push_back(method->name);
+  if (const DesignHandlers* handlers = DesignHandlers::Of(root)) {
+    handlers->ForEach([&](const std::string& name, const void* parameters) {
+      if (parameters == signature) names.push_back(name);
     });
   }
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  names.erase(std::unique(names.begin(), names.end(),
+                          [](const std::string& a, const std::string& b) { return SameText(a, b); }),
+              names.end());
+  for (const std::string& name : names) add(name);
 }
 
 void TMethodProperty::SetValue(const std::string& value) {
@@ -91,11 +108,16 @@ std::string TMethodProperty::NewHandlerName() const {
 void TMethodProperty::Edit() {
   if (!GetValue().empty()) return;
   std::string name = NewHandlerName();
-  // A name that another kind of event took gets a number.
-  if (const DesignHandlers* names = DesignHandlers::Of(Root())) {
+  // A name that a handler of other parameters took, compiled or designed, gets a number.
+  if (TComponent* root = Root()) {
+    const DesignHandlers* names = DesignHandlers::Of(root);
+    auto takenBy = [&](const std::string& candidate) -> const void* {
+      if (const MethodInfo* compiled = root->ClassType()->Properties().FindMethod(candidate))
+        return compiled->signature;
+      return names ? names->SignatureOf(candidate) : nullptr;
+    };
     const std::string base = name;
-    for (int n = 1; names->SignatureOf(name) && names->SignatureOf(name) != GetPropType()->signature; ++n)
-      name = base + std::to_string(n);
+    for (int n = 1; takenBy(name) && takenBy(name) != GetPropType()->signature; ++n) name = base + std::to_string(n);
   }
   SetValue(name);
 }

@@ -20,7 +20,8 @@ class TMethodProperty : public TPropertyEditor {
   TPropertyAttributes GetAttributes() override;
   int GetEditLimit() override { return 63; }
   std::string GetValue() override;
-  /// The names of the form's handlers that fit the event's parameters.
+  /// The names of the handlers that fit the event's parameters: the root's published methods and the handlers its
+  /// events name at design time, sorted without case, each once.
   void GetValues(TGetStrProc add) override;
   /// An identifier makes the handler of that name exist, and every selected event call it; empty clears them.
   /// Raises EPropertyError for no identifier or for a handler of other parameters.

@@ -177,8 +177,16 @@ void TCollection::Assign(TPersistent* source) {
 }
 
 std::string TCollection::GetNamePath() const {
-  if (TPersistent* owner = GetOwner()) return owner->GetNamePath() + "." + ClassName();
-  return ClassName();
+  TPersistent* owner = GetOwner();
+  if (!owner) return ClassName();
+  // Named as the owner's property that holds it: "DBGrid1.Columns".
+  std::string name = ClassName();
+  for (const PropInfo* p : owner->ClassType()->Properties().Published())
+    if (p->type && p->type->kind == TypeKind::Class && p->getObject && p->getObject(owner) == this) {
+      name = p->name;
+      break;
+    }
+  return owner->GetNamePath() + "." + name;
 }
 
 void TOwnedCollection::Create(TPersistent* owner, const ClassInfo* itemClass) {

@@ -40,6 +40,14 @@ const MethodInfo* PropertyTable::FindMethod(const MethodIdentity& identity) cons
   return nullptr;
 }
 
+std::vector<const MethodInfo*> PropertyTable::Methods() const {
+  std::vector<const MethodInfo*> methods;
+  methods.reserve(methods_.size());
+  for (const auto& m : methods_)
+    if (FindMethod(m->name) == m.get()) methods.push_back(m.get());
+  return methods;
+}
+
 const FieldInfo* PropertyTable::FindField(std::string_view name) const {
   for (const auto& f : fields_)
     if (SameIdent(f->name, name)) return f.get();

@@ -85,6 +85,9 @@ class PropertyTable {
   const PropInfo* Find(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   const MethodInfo* FindMethod(const MethodIdentity& identity) const;
+  /// Every published method, ancestors' first; of two of one name (compared without case) only the later, which
+  /// is the one FindMethod finds.
+  std::vector<const MethodInfo*> Methods() const;
   const FieldInfo* FindField(std::string_view name) const;
 
  private:
