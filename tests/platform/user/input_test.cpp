@@ -74,6 +74,47 @@ TEST_F(InputTest, ActivationMovesBetweenTopLevelWindowsInOrder) {
     }
 }
 
+TEST_F(InputTest, KeysTypedBeforeTheFocusMovedToAnotherWindowGoWhereTheFocusWas) {
+  SetFocus(edit);
+  HWND other = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(600, 100, 300, 200));
+  names.push_back({other, "other"});
+  SetActiveWindow(form);
+  SetFocus(edit);
+  ui->Pump();
+  Clear();
+  // The display read the keys and the window manager's focus change in one go, before any was taken.
+  const user::DisplayWindow from = ui->Display().WindowAt(At(form, 5, 5));
+  const user::DisplayWindow to = ui->Display().WindowAt(At(other, 5, 5));
+  ASSERT_NE(from, to);
+  user::DisplayEvent e;
+  e.kind = user::DisplayEvent::KeyDown;
+  e.vk = 'A';
+  e.scan = 'A';
+  e.text = "a";
+  ui->Display().Inject(e);
+  e.kind = user::DisplayEvent::KeyUp;
+  ui->Display().Inject(e);
+  e = {};
+  e.kind = user::DisplayEvent::FocusOut;
+  e.window = from;
+  ui->Display().Inject(e);
+  e.kind = user::DisplayEvent::FocusIn;
+  e.window = to;
+  ui->Display().Inject(e);
+  e = {};
+  e.kind = user::DisplayEvent::KeyDown;
+  e.vk = 'B';
+  e.scan = 'B';
+  e.text = "b";
+  ui->Display().Inject(e);
+  ui->Pump();
+  EXPECT_EQ(GetActiveWindow(), other);
+  std::vector<std::string> chars;
+  for (const Received& r : log)
+    if (r.msg == WM_CHAR) chars.push_back(Name(r.hwnd) + ":" + static_cast<char>(r.wParam));
+  EXPECT_EQ(chars, (S{"edit:a", "other:b"}));
+}
+
 TEST_F(InputTest, EveryMouseEventComesAfterHitTestAndCursorAndAMoveToItsPoint) {
   ui->Display().SetCursorPos(At(button, 3, 4));
   ui->Press();

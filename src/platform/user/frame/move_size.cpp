@@ -31,6 +31,7 @@ Held NextHeldEvent(HWND hwnd, DisplayEvent& e) {
     if (!d.rawInput.empty()) {
       e = d.rawInput.front();
       d.rawInput.pop_front();
+      if (DispatchIfFocus(e)) continue;
       return Held::Event;
     }
     if (!TheDisplay().Live()) return Held::DisplayGone;

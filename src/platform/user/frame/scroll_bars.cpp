@@ -144,6 +144,7 @@ void TrackScrollBar(HWND hwnd, bool vertical, TPoint screen) {
     }
     DisplayEvent e = d.rawInput.front();
     d.rawInput.pop_front();
+    if (DispatchIfFocus(e)) continue;
     if (e.kind == DisplayEvent::ButtonUp && e.button == 1) {
       d.keys[VK_LBUTTON] &= ~0x80;
       break;

@@ -206,6 +206,25 @@ void DispatchDisplayEvent(const DisplayEvent& e) {
   }
 }
 
+namespace {
+
+void FollowFocusInOrder(DisplayEvent& e) {
+  // Keys typed before the focus moved still go where it was: behind input not yet taken, the change waits its turn.
+  Desktop& d = TheDesktop();
+  if (d.rawInput.empty())
+    DispatchDisplayEvent(e);
+  else
+    d.rawInput.push_back(std::move(e));
+}
+
+}  // namespace
+
+bool DispatchIfFocus(const DisplayEvent& e) {
+  if (e.kind != DisplayEvent::FocusIn && e.kind != DisplayEvent::FocusOut) return false;
+  DispatchDisplayEvent(e);
+  return true;
+}
+
 void PumpDisplay() {
   if (!HasDisplay()) return;
   PlaceTrayIcons();
@@ -230,9 +249,12 @@ void PumpDisplay() {
         // Focus moving between two of our windows is no deactivation.
         bool back = std::any_of(events.begin() + static_cast<ptrdiff_t>(i) + 1, events.end(),
                                 [](const DisplayEvent& x) { return x.kind == DisplayEvent::FocusIn; });
-        if (!back) DispatchDisplayEvent(e);
+        if (!back) FollowFocusInOrder(e);
         break;
       }
+      case DisplayEvent::FocusIn:
+        FollowFocusInOrder(e);
+        break;
       default:
         DispatchDisplayEvent(e);
     }
@@ -255,6 +277,10 @@ bool ConvertNextInput(ThreadQueue& q) {
     case DisplayEvent::KeyUp:
     case DisplayEvent::Text:
       HandleKey(q, e);
+      break;
+    case DisplayEvent::FocusIn:
+    case DisplayEvent::FocusOut:
+      DispatchIfFocus(e);
       break;
     default:
       HandlePointer(q, e);

@@ -372,6 +372,9 @@ bool ConvertNextInput(ThreadQueue& q);
 void ForgetWindowInput(win::HWND hwnd);
 void SetActive(win::HWND hwnd, win::WORD how);
 void DispatchDisplayEvent(const DisplayEvent& e);
+/// A focus change that waited behind raw input, as a loop of its own takes that input: dispatched (true), or
+/// not one (false).
+bool DispatchIfFocus(const DisplayEvent& e);
 /// Tells the display whether the top-level window of `w` takes dropped files, now that a window of it changed.
 void TellDisplayDropTarget(Window& w);
 /// Hands files dropped on the top-level window to the window under the point that takes them.
