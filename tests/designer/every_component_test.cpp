@@ -65,8 +65,8 @@ TEST_F(DesignerTest, EveryComponentIsPlacedSetThroughItsEditorsSavedAndReadAgain
   }
   for (const std::string& f : failures) ADD_FAILURE() << f;
   EXPECT_EQ(placed, static_cast<int>(names.size()));
-  // Saved and read again, every component comes back of its class; a second round changes nothing (once they are
-  // read, the bound shapes store their name as their caption).
+  // Saved and read again, every component comes back of its class with every value as it was set; a second round
+  // changes nothing either.
   std::vector<std::string> texts{FormText(Designer())};
   const std::string path = TempFile("every.txt");
   for (int round = 0; round < 2; ++round) {
@@ -77,9 +77,13 @@ TEST_F(DesignerTest, EveryComponentIsPlacedSetThroughItsEditorsSavedAndReadAgain
   }
   EXPECT_EQ(ObjectLines(texts[1]), ObjectLines(texts[0]));
   // Line by line, so that a difference shows where it is.
-  std::istringstream before(texts[1]), after(texts[2]);
-  int line = 1;
-  for (std::string a, b; std::getline(before, a) && std::getline(after, b); ++line) ASSERT_EQ(b, a) << "line " << line;
+  for (int round = 0; round < 2; ++round) {
+    std::istringstream before(texts[round]), after(texts[round + 1]);
+    int line = 1;
+    for (std::string a, b; std::getline(before, a) && std::getline(after, b); ++line)
+      ASSERT_EQ(b, a) << "round " << round << ", line " << line;
+    EXPECT_EQ(texts[round + 1].size(), texts[round].size()) << "round " << round;
+  }
 }
 
 }  // namespace

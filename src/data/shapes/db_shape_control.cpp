@@ -37,6 +37,11 @@ void TZYKDBShapeControl::Loaded() {
   if (binding_.Designing()) DataChange(this);
 }
 
+void TZYKDBShapeControl::SetName(const std::string& name) {
+  Inherited::SetName(name);
+  if (binding_.Designing() && !binding_.Field() && !ComponentState().Contains(csLoading)) UpdateCaption(true);
+}
+
 void TZYKDBShapeControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
   binding_.Notification(component, operation);

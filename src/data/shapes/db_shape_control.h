@@ -19,6 +19,8 @@ class TZYKDBShapeControl : public TZYKShapeControl {
   void SetDataField(const std::string& value);
   /// nullptr while there is none.
   TField* Field() const { return binding_.Field(); }
+  /// Designed without a field, the caption shows the name: a new name shows at once, as it does once read.
+  void SetName(const std::string& name) override;
   /// A change of the caption object puts the field's text back into it first: the caption always shows the
   /// field.
   void GetChange(TObject* sender) override;
