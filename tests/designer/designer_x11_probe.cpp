@@ -14,11 +14,9 @@
 //                                          the inspector's rows of a newly selected component; KIND is "e" for a
 //                                          value typed in place, "l" for one picked from a list, "-" for a row that
 //                                          Enter does not set (read only, sub-properties, a dialog of its own)
+//   committed NAME PROP VALUE              the inspector set a row of the component shown, which holds VALUE now
 //   refused MESSAGE                        the inspector refused a value
-#include <cstdlib>
 #include <string>
-
-#include <zyk/platform/user/messages/input.h>
 
 #include <zyk/library/init.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -75,11 +73,6 @@ class Reporter {
         probe::Say("button " + std::to_string(i++) + " " + std::string(b->ComponentClass()->Name()) + " " +
                    Offset(*b, TPoint{b->Width() / 2, b->Height() / 2}));
     }
-    if (getenv("ZYK_PROBE_FOCUS")) {
-      TWinControl* f = TWinControl::FromHandle(win::GetFocus());
-      std::string now = f ? std::string(f->ClassName()) + ":" + f->Name() : "none";
-      if (now != focus_) probe::Say("focus " + (focus_ = now));
-    }
     const TComponentList& selection = window_.Inspector().Selection();
     TPersistent* shown = selection.Count() == 1 ? selection.Items(0) : nullptr;
     TInspectorGrid& grid = *window_.Inspector().Grid();
@@ -106,7 +99,6 @@ class Reporter {
   int page_ = -2;
   TPersistent* shown_ = nullptr;
   int serial_ = 0;
-  std::string focus_;
 };
 
 }  // namespace
@@ -137,6 +129,17 @@ int main(int argc, char** argv) {
   probe::Say("form " + Offset(window->Work().Designer().DesignedForm(), TPoint{0, 0}));
   TInspectorGrid& grid = *window->Inspector().Grid();
   probe::Say("grid " + Offset(grid, TPoint{grid.Splitter() / 2, grid.RowHeight() / 2}));
+  // Each change that the inspector makes, as the value that its row then holds.
+  FormDesigner& designer = window->Work().Designer();
+  designer.OnChanged = [told = designer.OnChanged, window, &grid] {
+    told();
+    const TComponentList& selection = window->Inspector().Selection();
+    if (!grid.Busy() || grid.Current() < 0 || selection.Count() != 1) return;
+    auto* component = Cast<TComponent>(selection.Items(0));
+    const InspectorRow& row = grid.Rows()[grid.Current()];
+    if (component && row.depth == 0)
+      probe::Say("committed " + component->Name() + " " + row.name + " " + OneLine(row.editor->GetValue()));
+  };
   Reporter reporter(*window);
   Application->OnIdle = [&reporter](TObject*, bool& done) {
     reporter.Look();

@@ -6,6 +6,7 @@
 #include <zyk/platform/dialogs/common_dialog.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/exceptions.h>
+#include <zyk/platform/rtl/guards.h>
 #include <zyk/platform/rtl/objects/properties.h>
 #include <zyk/platform/user/constants.h>
 #include <zyk/platform/user/controls/dialog_items.h>
@@ -603,6 +604,14 @@ void TZYKFormCommonDialog::GetStaticRect(TRect& rect) const {
   if (!item) return;
   rect = WindowRect(item);
   win::MapWindowPoints(0, handle_, reinterpret_cast<win::POINT*>(&rect), 2);
+}
+
+void TZYKFormCommonDialog::SetBounds(int left, int top, int width, int height) {
+  Inherited::SetBounds(left, top, width, height);
+  if (validating_ || !ComponentState().Contains(csDesigning) || ComponentState().Contains(csLoading)) return;
+  validating_ = true;
+  ScopeExit done([this] { validating_ = false; });
+  ValidateBounds();
 }
 
 // ---- Design-time picture ----

@@ -38,6 +38,8 @@ class TZYKFormCommonDialog : public TGraphicControl {
 
   /// Runs the dialog; true when the user confirmed.
   virtual bool Execute() = 0;
+  /// Designed, the control keeps the dialog's size (and a pinned dialog its place) whatever it is set to, at once.
+  void SetBounds(int left, int top, int width, int height) override;
   /// The placeholder item's bounds in the hooked window's client coordinates; empty while no dialog runs.
   virtual void GetStaticRect(TRect& rect) const;
   /// Scales the form once from the base units it was designed at to the running system's.
@@ -160,6 +162,7 @@ class TZYKFormCommonDialog : public TGraphicControl {
   std::string designText_;
   std::string okCaption_, cancelCaption_, helpCaption_;
   bool rescaled_ = false;
+  bool validating_ = false;  ///< the bounds are being forced
   win::LONG dlgBaseUnits_ = 0;
   win::HANDLE template_ = 0;
 };
