@@ -233,6 +233,20 @@ TEST_F(FormColorFontTest, WhileDesignedEachShowsAPictureOfItsDialogPinnedWhereIt
   Look(ui, "form-dialogs-designed");
 }
 
+TEST_F(FormColorFontTest, WhileDesignedTheDialogsSizeAndPlaceHoldAsSoonAsBoundsAreSetNotOnlyOncePainted) {
+  // A form made and saved without being shown (the designer's scripts) holds what a painted one holds.
+  form->SetDesigning(true);
+  auto* color = New<TZYKFormColorDialog>(form);
+  auto* open = New<TZYKFormOpenDialog>(form);
+  for (TControl* c : std::initializer_list<TControl*>{color, open}) c->SetParent(form);
+  color->SetBounds(50, 60, 10, 10);
+  open->SetBounds(50, 60, 10, 10);
+  EXPECT_EQ(color->BoundsRect(), TRect(0, 0, 447, 299));
+  EXPECT_EQ(open->BoundsRect(), TRect(50, 60, 460, 340));
+  open->SetWidth(80);
+  EXPECT_EQ(open->BoundsRect(), TRect(50, 60, 460, 340));
+}
+
 // The dialogs' labels and painted parts have windows of their own, as their other controls do, so that they show
 // above the program's form, which lies under all of the dialog's controls, and not hidden beneath it.
 TEST_F(FormColorFontTest, LabelsAndPaintedPartsShowAboveTheHeldForm) {
