@@ -69,7 +69,7 @@ class Reporter {
     if (palette.PageIndex() != page_) {
       page_ = palette.PageIndex();
       probe::Say("page " + std::to_string(page_) + " " + std::to_string(palette.Buttons().size()));
-      for (size_t i = 0; TPaletteButton* b : palette.Buttons())
+      for (size_t i = 0; TPaletteButton * b : palette.Buttons())
         probe::Say("button " + std::to_string(i++) + " " + std::string(b->ComponentClass()->Name()) + " " +
                    Offset(*b, TPoint{b->Width() / 2, b->Height() / 2}));
     }
@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
   TTabControl* tabs = PaletteTabs(palette);
   for (int i = 0; tabs && i < tabs->Tabs().Count(); ++i) {
     const TRect r = tabs->TabRect(i);
-    probe::Say("tab " + std::to_string(i) + " " + Offset(*tabs, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+    probe::Say("tab " + std::to_string(i) + " " +
+               Offset(*tabs, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
   }
   probe::Say("form " + Offset(window->Work().Designer().DesignedForm(), TPoint{0, 0}));
   TInspectorGrid& grid = *window->Inspector().Grid();
