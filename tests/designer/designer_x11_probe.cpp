@@ -8,12 +8,14 @@
 //   tab PAGE DX DY                         the centre of a palette tab (main)
 //   form DX DY                             the designed form's client origin (form)
 //   grid DX DY                             a point on the first row's name (inspector)
+//   pages PAGE DX DY                       the centre of the inspector's tab "Properties" (0) or "Events" (1)
 // and whenever it changes:
 //   page PAGE COUNT, button INDEX CLASS DX DY   the buttons of the palette page shown (main)
-//   rows SERIAL NAME CLASS COUNT, row INDEX KIND NAME VALUE, end SERIAL
-//                                          the inspector's rows of a newly selected component; KIND is "e" for a
-//                                          value typed in place, "l" for one picked from a list, "-" for a row that
-//                                          Enter does not set (read only, sub-properties, a dialog of its own)
+//   rows SERIAL NAME CLASS COUNT, row INDEX KIND NAME VALUE, event INDEX KIND NAME VALUE, end SERIAL
+//                                          the inspector's rows of a newly selected component, then those of its
+//                                          Events tab; KIND is "e" for a value typed in place, "l" for one picked
+//                                          from a list, "-" for a row that Enter does not set (read only,
+//                                          sub-properties, a dialog of its own)
 //   committed NAME PROP VALUE              the inspector set a row of the component shown, which holds VALUE now
 //   refused MESSAGE                        the inspector refused a value
 #include <string>
@@ -92,6 +94,12 @@ class Reporter {
       if (row.depth > 0) continue;
       probe::Say("row " + std::to_string(i) + " " + Kind(row) + " " + row.name + " " + OneLine(row.value));
     }
+    // The rows of the Events tab, as the inspector makes them when it is shown.
+    InspectorRows events;
+    events.Fill(window_.Inspector().Selection(), &window_.Work().Designer(), InspectorPage::Events);
+    for (int i = 0; i < events.Count(); ++i)
+      probe::Say("event " + std::to_string(i) + " " + Kind(events[i]) + " " + events[i].name + " " +
+                 OneLine(events[i].value));
     probe::Say("end " + serial);
   }
 
@@ -130,6 +138,12 @@ int main(int argc, char** argv) {
   probe::Say("form " + Offset(window->Work().Designer().DesignedForm(), TPoint{0, 0}));
   TInspectorGrid& grid = *window->Inspector().Grid();
   probe::Say("grid " + Offset(grid, TPoint{grid.Splitter() / 2, grid.RowHeight() / 2}));
+  TTabControl& pages = *window->Inspector().Tabs();
+  for (int i = 0; i < pages.Tabs().Count(); ++i) {
+    const TRect r = pages.TabRect(i);
+    probe::Say("pages " + std::to_string(i) + " " +
+               Offset(pages, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+  }
   // Each change that the inspector makes, as the value that its row then holds.
   FormDesigner& designer = window->Work().Designer();
   designer.OnChanged = [told = designer.OnChanged, window, &grid] {
