@@ -1,5 +1,6 @@
 // Every published component of the library on one designed form: placed, each of its published properties set
 // again through its property editor to the text that the editor shows, the form saved, read again and compared.
+#include <functional>
 #include <sstream>
 
 #include <zyk/platform/ide/component_list.h>
@@ -24,21 +25,29 @@ std::vector<std::string> PublishedComponents() {
 
 bool Writable(const PropInfo& p) { return p.setOrd || p.setFloat || p.setString || p.setObject || p.setMethod; }
 
-/// Sets each property that its editor can take as text to the text it shows; the failures, as NAME.PROP: why.
+/// Sets each property that its editor can take as text to the text it shows, and so each sub-property to any depth
+/// (a font's name, a set's elements, a caption object's text); the failures, as NAME.PROP.SUB = VALUE: why.
 void SetEveryProperty(FormDesigner& designer, TComponent* component, std::vector<std::string>& failures) {
   Owned<TComponentList> list(New<TComponentList>());
   list->Add(component);
-  GetComponentProperties(*list, &designer, [&](Owned<TPropertyEditor> editor) {
-    const TPropertyAttributes attributes = editor->GetAttributes();
-    if (attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) || !Writable(*editor->GetPropInfo()))
-      return;
-    const std::string value = editor->GetValue();
-    try {
-      editor->SetValue(value);
-    } catch (const std::exception& e) {
-      failures.push_back(component->Name() + "." + editor->GetName() + " = " + value + ": " + e.what());
-    }
-  });
+  std::function<void(Owned<TPropertyEditor>, const std::string&, int)> set =
+      [&](Owned<TPropertyEditor> editor, const std::string& path, int depth) {
+        const std::string name = path + "." + editor->GetName();
+        const TPropertyAttributes attributes = editor->GetAttributes();
+        if (attributes.Contains(paSubProperties) && depth < 8)
+          editor->GetProperties([&](Owned<TPropertyEditor> sub) { set(std::move(sub), name, depth + 1); });
+        if (attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) ||
+            !Writable(*editor->GetPropInfo()))
+          return;
+        const std::string value = editor->GetValue();
+        try {
+          editor->SetValue(value);
+        } catch (const std::exception& e) {
+          failures.push_back(name + " = " + value + ": " + e.what());
+        }
+      };
+  GetComponentProperties(*list, &designer,
+                         [&](Owned<TPropertyEditor> editor) { set(std::move(editor), component->Name(), 0); });
 }
 
 TEST_F(DesignerTest, EveryComponentIsPlacedSetThroughItsEditorsSavedAndReadAgainAlike) {
