@@ -30,22 +30,21 @@ bool Writable(const PropInfo& p) { return p.setOrd || p.setFloat || p.setString 
 void SetEveryProperty(FormDesigner& designer, TComponent* component, std::vector<std::string>& failures) {
   Owned<TComponentList> list(New<TComponentList>());
   list->Add(component);
-  std::function<void(Owned<TPropertyEditor>, const std::string&, int)> set =
-      [&](Owned<TPropertyEditor> editor, const std::string& path, int depth) {
-        const std::string name = path + "." + editor->GetName();
-        const TPropertyAttributes attributes = editor->GetAttributes();
-        if (attributes.Contains(paSubProperties) && depth < 8)
-          editor->GetProperties([&](Owned<TPropertyEditor> sub) { set(std::move(sub), name, depth + 1); });
-        if (attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) ||
-            !Writable(*editor->GetPropInfo()))
-          return;
-        const std::string value = editor->GetValue();
-        try {
-          editor->SetValue(value);
-        } catch (const std::exception& e) {
-          failures.push_back(name + " = " + value + ": " + e.what());
-        }
-      };
+  std::function<void(Owned<TPropertyEditor>, const std::string&, int)> set = [&](Owned<TPropertyEditor> editor,
+                                                                                 const std::string& path, int depth) {
+    const std::string name = path + "." + editor->GetName();
+    const TPropertyAttributes attributes = editor->GetAttributes();
+    if (attributes.Contains(paSubProperties) && depth < 8)
+      editor->GetProperties([&](Owned<TPropertyEditor> sub) { set(std::move(sub), name, depth + 1); });
+    if (attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) || !Writable(*editor->GetPropInfo()))
+      return;
+    const std::string value = editor->GetValue();
+    try {
+      editor->SetValue(value);
+    } catch (const std::exception& e) {
+      failures.push_back(name + " = " + value + ": " + e.what());
+    }
+  };
   GetComponentProperties(*list, &designer,
                          [&](Owned<TPropertyEditor> editor) { set(std::move(editor), component->Name(), 0); });
 }

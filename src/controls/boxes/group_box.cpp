@@ -1,5 +1,7 @@
 #include <zyk/controls/boxes/group_box.h>
 
+#include <algorithm>
+
 #include <zyk/foundation/text/text_drawing.h>
 #include <zyk/platform/gdi/text/draw_text.h>
 #include <zyk/platform/rtl/objects/properties.h>
@@ -42,6 +44,7 @@ struct CaptionLayout {
 
 /// The offset moves the band away from the corner its placement starts at.
 CaptionLayout LayoutCaption(TZYKGroupCaptionAlign a, int captionHeight, int offset, int w, int h) {
+  offset = std::clamp(offset, -0xFFFF, 0xFFFF);  // an offset past any window's size moves the band out of it alike
   const int ch = captionHeight, h2 = ch / 2 - 1;
   const int s = a == gcaTopLeft || a == gcaLeftBottom || a == gcaBottomLeft || a == gcaRightTop ? offset : 0;
   const int e = a == gcaTopRight || a == gcaLeftTop || a == gcaBottomRight || a == gcaRightBottom ? offset : 0;
